@@ -1,0 +1,118 @@
+#include "platform/text/strings.h"
+
+#include "platform/text/utf8.h"
+
+namespace text {
+namespace {
+
+std::size_t count(long n) { return n < 0 ? 0 : static_cast<std::size_t>(n); }
+
+std::string map_case(std::string_view s, char32_t (*f)(char32_t))
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t pos = 0; pos < s.size();) {
+        const utf8_char c = decode_utf8(s, pos);
+        if (c.valid)
+            append_utf8(out, f(c.code));
+        else
+            out += s[pos];  // a stray byte passes through untouched
+        pos += c.size;
+    }
+    return out;
+}
+
+}  // namespace
+
+long length(std::string_view s)
+{
+    long n = 0;
+    for (std::size_t pos = 0; pos < s.size(); pos += decode_utf8(s, pos).size) ++n;
+    return n;
+}
+
+std::string left(std::string_view s, long n) { return std::string(s.substr(0, byte_offset(s, count(n)))); }
+
+std::string right(std::string_view s, long n)
+{
+    const std::size_t len = static_cast<std::size_t>(length(s));
+    if (count(n) >= len) return std::string(s);
+    return std::string(s.substr(byte_offset(s, len - count(n))));
+}
+
+std::string mid(std::string_view s, long start, long n)
+{
+    const std::size_t from = byte_offset(s, start < 1 ? 0 : static_cast<std::size_t>(start - 1));
+    const std::string_view rest = s.substr(from);
+    return std::string(rest.substr(0, byte_offset(rest, count(n))));
+}
+
+std::string mid(std::string_view s, long start)
+{
+    return std::string(s.substr(byte_offset(s, start < 1 ? 0 : static_cast<std::size_t>(start - 1))));
+}
+
+std::string pad_right(std::string_view s, long n)
+{
+    std::string out = left(s, n);
+    const long len = length(out);
+    if (len < n) out.append(static_cast<std::size_t>(n - len), ' ');
+    return out;
+}
+
+std::string pad_left(std::string_view s, long n)
+{
+    std::string cut = left(s, n);
+    const long len = length(cut);
+    if (len >= n) return cut;
+    return std::string(static_cast<std::size_t>(n - len), ' ') + cut;
+}
+
+std::string space(long n) { return std::string(count(n), ' '); }
+
+std::string ltrim(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+}
+
+std::string rtrim(std::string_view s)
+{
+    const std::size_t last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+}
+
+std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
+
+char32_t upper_char(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;  // à..þ except ÷
+    switch (c) {
+    case 0xFF: return 0x178;   // ÿ -> Ÿ
+    case 0x161: return 0x160;  // š -> Š
+    case 0x153: return 0x152;  // œ -> Œ
+    case 0x17E: return 0x17D;  // ž -> Ž
+    default: return c;
+    }
+}
+
+char32_t lower_char(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // À..Þ except ×
+    switch (c) {
+    case 0x178: return 0xFF;
+    case 0x160: return 0x161;
+    case 0x152: return 0x153;
+    case 0x17D: return 0x17E;
+    default: return c;
+    }
+}
+
+std::string upper(std::string_view s) { return map_case(s, upper_char); }
+std::string lower(std::string_view s) { return map_case(s, lower_char); }
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+
+}  // namespace text

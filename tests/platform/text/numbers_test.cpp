@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/text/text.h"
+
+namespace {
+
+TEST(text_val, number_spelled_from_the_start)
+{
+    struct row {
+        const char* in;
+        double want;
+    };
+    const row rows[] = {
+        {"", 0},        {"abc", 0},     {" 25", 25},      {"12.50", 12.5},  {"12abc", 12},
+        {"5-3", 5},     {"-", 0},       {"/", 0},         {"-12.5", -12.5}, {"+7", 7},
+        {" - 5", -5},   {"1 2", 12},    {".5", 0.5},      {"1.2.3", 1.2},   {"1E3", 1},
+        {"\t42", 42},   {"0x1F", 0},    {"--5", 0},       {"5.", 5},        {"  0012", 12},
+        {"1,234", 1},   {"$5", 0},      {"0.000001", 1e-6},
+    };
+    for (const row& r : rows) EXPECT_DOUBLE_EQ(text::val(r.in), r.want) << '"' << r.in << '"';
+    EXPECT_FALSE(std::signbit(text::val("-0")));
+    EXPECT_TRUE(std::isinf(text::val(std::string(400, '9'))));
+    EXPECT_EQ(text::val("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+TEST(text_val, exact_units)
+{
+    struct row {
+        const char* in;
+        int decimals;
+        std::int64_t want;
+    };
+    const row rows[] = {
+        {"12.345", 2, 1235}, {"12.344", 2, 1234}, {"-0.005", 2, -1}, {"abc", 2, 0},
+        {"40", 0, 40},       {"1.5", 0, 2},       {" 12.5", 2, 1250}, {"0.1", 4, 1000},
+        {"9223372036854775807", 0, INT64_MAX},    {"-9223372036854775808", 0, INT64_MIN},
+        {"9.99", 1, 100},
+    };
+    for (const row& r : rows) EXPECT_EQ(text::val_units(r.in, r.decimals), r.want) << r.in;
+    EXPECT_THROW(text::val_units("99999999999999999999", 0), std::out_of_range);
+    EXPECT_THROW(text::val_units("92233720368547758.08", 2), std::out_of_range);
+}
+
+TEST(text_format, digit_patterns)
+{
+    struct row {
+        double x;
+        const char* pattern;
+        const char* want;
+    };
+    const row rows[] = {
+        {5, "000", "005"},
+        {1234, "000", "1234"},
+        {-1, "00000", "-00001"},
+        {0, "00#", "00"},
+        {5, "00#", "005"},
+        {123, "00000#", "000123"},
+        {0, "##", ""},
+        {12, "##", "12"},
+        {7, "  0", "  7"},
+        {12, "  0", "  12"},
+        {12.5, "###0.00", "12.50"},
+        {1250, "###0.00", "1250.00"},
+        {0, "###0.00", "0.00"},
+        {-12.5, "###0.00", "-12.50"},
+        {0, "###.00", ".00"},
+        {40, "###.00", "40.00"},
+        {0.5, "###.00", ".50"},
+        {1234.5, "##,###.00", "1,234.50"},
+        {12, "##,###.00", "12.00"},
+        {1234567.891, "#,###,###.00", "1,234,567.89"},
+        {1234, "$#,##0.00", "$1,234.00"},
+        {-5, "$##0.00;($##0.00)", "($5.00)"},
+        {5, "$##0.00;($##0.00)", "$5.00"},
+        {2.675, "0.00", "2.68"},
+        {0.125, "0.00", "0.13"},
+        {-0.125, "0.00", "-0.13"},
+        {999.995, "0.00", "1000.00"},
+        {1.5, "0.000##", "1.500"},
+        {1.23456, "0.000##", "1.23456"},
+        {1.2345678, "0.000##", "1.23457"},
+        {-0.001, "0.00", "0.00"},
+        {0, "0;-0;\"none\"", "none"},
+        {static_cast<double>(12.35f), "0.00", "12.35"},
+        {123456, "#", "123456"},
+        {9, "#0", "9"},
+        {0.4, "0", "0"},
+        {2.5, "0", "3"},
+        {42, "\"No. \"0", "No. 42"},
+        {1e20, "0", "100000000000000000000"},
+    };
+    for (const row& r : rows) EXPECT_EQ(text::format_number(r.x, r.pattern), r.want) << r.x << " by " << r.pattern;
+
+    EXPECT_EQ(text::format_fixed(12.5, 2), "12.50");
+    EXPECT_EQ(text::format_fixed(0, 2), "0.00");
+    EXPECT_EQ(text::format_fixed(7.6, 0), "8");
+    EXPECT_EQ(text::format_number(std::nan(""), "0.00"), "NaN");
+}
+
+TEST(text_format, exact_amounts_and_zero_padding)
+{
+    EXPECT_EQ(text::format_units(1250, 2), "12.50");
+    EXPECT_EQ(text::format_units(-5, 2), "-0.05");
+    EXPECT_EQ(text::format_units(0, 2), "0.00");
+    EXPECT_EQ(text::format_units(INT64_MIN, 0), "-9223372036854775808");
+    EXPECT_EQ(text::format_units(7, 0), "7");
+
+    EXPECT_EQ(text::zero_pad(5, 3), "005");
+    EXPECT_EQ(text::zero_pad(1234, 3), "1234");
+    EXPECT_EQ(text::zero_pad(-1, 5), "-00001");
+    EXPECT_EQ(text::zero_pad(0, 2), "00");
+    EXPECT_EQ(text::zero_pad(999999, 6), "999999");
+}
+
+TEST(text_format, plain_conversion)
+{
+    struct row {
+        double x;
+        int significant;
+        const char* general;
+        const char* str;
+    };
+    const row rows[] = {
+        {1234.5, 7, "1234.5", " 1234.5"},
+        {1500, 7, "1500", " 1500"},
+        {265.5f, 7, "265.5", " 265.5"},
+        {0.1f, 7, "0.1", " .1"},
+        {1.0 / 3, 7, "0.3333333", " .3333333"},
+        {0.5, 15, "0.5", " .5"},
+        {-0.5, 15, "-0.5", "-.5"},
+        {-3, 15, "-3", "-3"},
+        {12, 15, "12", " 12"},
+        {0, 15, "0", " 0"},
+        {1e15, 15, "1E+15", " 1E+15"},
+        {12345678, 7, "1.234568E+07", " 1.234568E+07"},
+        {0.1 + 0.2, 15, "0.3", " .3"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(text::general_number(r.x, r.significant), r.general) << r.x;
+        EXPECT_EQ(text::str(r.x, r.significant), r.str) << r.x;
+    }
+}
+
+}  // namespace
