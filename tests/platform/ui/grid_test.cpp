@@ -1,0 +1,381 @@
+#include "platform/ui/grid.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using ui::cell_alignment;
+using ui::grid;
+
+// A grid of 5 rows and 6 columns with one heading row and one heading column,
+// the shape of the score and schedule grids, shown at a known size.
+class grid_fixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.resize(600, 300);
+        g.set_rows(5);
+        g.set_cols(6);
+        g.set_fixed_rows(1);
+        g.set_fixed_cols(1);
+        g.show();
+    }
+    void click(int row, int col)
+    {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(row, col).center());
+    }
+    grid g;
+};
+
+TEST_F(grid_fixture, texts_survive_reshaping_and_cells_outside_are_refused)
+{
+    const std::string bye = "0000  Bye\n          (N/A)\n          , ";
+    g.set_text_matrix(0, 0, "Time/\nTable");
+    g.set_text_matrix(2, 3, bye);
+    g.set_text_matrix(4, 5, "last");
+    EXPECT_EQ(g.text_matrix(2, 3), bye);
+
+    g.set_rows(8);
+    g.set_cols(9);
+    EXPECT_EQ(g.text_matrix(0, 0), "Time/\nTable");
+    EXPECT_EQ(g.text_matrix(2, 3), bye);
+    EXPECT_EQ(g.text_matrix(4, 5), "last");
+    EXPECT_EQ(g.text_matrix(7, 8), "");
+
+    // Shrinking drops what is cut off and keeps the rest in place.
+    g.set_current_cell(6, 7);
+    g.set_rows(3);
+    g.set_cols(4);
+    EXPECT_EQ(g.text_matrix(2, 3), bye);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 3);
+    g.set_rows(5);
+    g.set_cols(6);
+    EXPECT_EQ(g.text_matrix(4, 5), "");
+
+    // The current cell's text is the same cell's text_matrix.
+    g.set_current_cell(3, 2);
+    g.set_text("7-");
+    EXPECT_EQ(g.text_matrix(3, 2), "7-");
+    EXPECT_EQ(g.text(), "7-");
+
+    struct place { int row, col; };
+    for (const place p : {place{-1, 0}, place{0, -1}, place{5, 0}, place{0, 6}, place{5, 6}}) {
+        SCOPED_TRACE(std::to_string(p.row) + "," + std::to_string(p.col));
+        EXPECT_THROW(g.text_matrix(p.row, p.col), std::out_of_range);
+        EXPECT_THROW(g.set_text_matrix(p.row, p.col, "x"), std::out_of_range);
+        EXPECT_THROW(g.set_cell_back_color(p.row, p.col, ui::rgb(255, 0, 0)), std::out_of_range);
+        EXPECT_THROW(g.set_current_cell(p.row, p.col), std::out_of_range);
+    }
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_THROW(g.set_rows(-1), std::invalid_argument);
+    EXPECT_THROW(g.set_fixed_rows(6), std::out_of_range);
+    EXPECT_THROW(g.set_col_width(6, 500), std::out_of_range);
+}
+
+TEST_F(grid_fixture, formats_default_by_kind_of_cell_and_clear_resets_them)
+{
+    EXPECT_EQ(g.cell_back_color(0, 3), ui::button_face);
+    EXPECT_EQ(g.cell_back_color(3, 0), ui::button_face);
+    EXPECT_EQ(g.cell_fore_color(0, 0), ui::button_text);
+    EXPECT_EQ(g.cell_back_color(1, 1), ui::window_background);
+    EXPECT_EQ(g.cell_fore_color(1, 1), ui::window_text);
+    EXPECT_EQ(g.cell_align(2, 2), cell_alignment::general);
+
+    g.set_col_width(2, 3500);
+    g.set_row_height_min(600);
+    g.set_current_cell(2, 4);
+    for (int c = 0; c < g.cols(); ++c) {
+        g.set_text_matrix(1, c, "x");
+        g.set_cell_back_color(1, c, ui::rgb(255, 0, 0));
+        g.set_cell_fore_color(1, c, 0xFFFFFF);
+        g.set_cell_alignment(1, c, cell_alignment::centre_centre);
+        g.set_cell_font_size(1, c, 8);
+    }
+    EXPECT_EQ(g.cell_back_color(1, 3), 0x0000FFu);
+    EXPECT_EQ(g.cell_fore_color(1, 3), 0xFFFFFFu);
+    EXPECT_EQ(g.cell_align(1, 3), cell_alignment::centre_centre);
+    EXPECT_DOUBLE_EQ(g.cell_font_size(1, 3), 8.0);
+
+    g.clear_texts();
+    EXPECT_EQ(g.text_matrix(1, 3), "");
+    EXPECT_EQ(g.cell_back_color(1, 3), 0x0000FFu);
+
+    g.set_text_matrix(1, 3, "x");
+    g.clear();
+    EXPECT_EQ(g.text_matrix(1, 3), "");
+    EXPECT_EQ(g.cell_back_color(1, 3), ui::window_background);
+    EXPECT_EQ(g.cell_back_color(1, 0), ui::button_face);
+    EXPECT_EQ(g.cell_fore_color(1, 3), ui::window_text);
+    EXPECT_EQ(g.cell_align(1, 3), cell_alignment::general);
+    EXPECT_DOUBLE_EQ(g.cell_font_size(1, 3), g.font().pointSizeF());
+    // Shape, sizes and the current cell are not formats.
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.fixed_cols(), 1);
+    EXPECT_EQ(g.col_width(2), 3500);
+    EXPECT_EQ(g.row_height(3), 600);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 4);
+}
+
+TEST_F(grid_fixture, sizes_in_twips_place_the_cells_and_headings_stay_while_scrolling)
+{
+    g.set_rows(60);
+    g.set_cols(20);
+    g.set_col_width(0, 750);   // 50 pixels
+    g.set_col_width(1, 3000);  // 200 pixels
+    g.set_row_height(0, 300);  // below the least height
+    g.set_row_height(1, 900);
+    g.set_row_height_min(600);
+    EXPECT_EQ(g.row_height(0), 600);
+    EXPECT_EQ(g.row_height(1), 900);
+    EXPECT_EQ(g.row_height(2), 600);
+
+    EXPECT_EQ(g.cell_rect(0, 0), QRect(0, 0, 50, 40));
+    EXPECT_EQ(g.cell_rect(1, 1), QRect(50, 40, 200, 60));
+    EXPECT_EQ(g.cell_rect(2, 2), QRect(250, 100, 64, 40));
+
+    g.set_col_width(1, -1);
+    EXPECT_EQ(g.col_width(1), grid::default_col_width);
+    g.set_col_width(1, 3000);
+
+    // Scrolled down by two rows: the heading row stays on top, the rows below move up,
+    // and a row passing under the heading no longer shows.
+    g.verticalScrollBar()->setValue(100);
+    EXPECT_EQ(g.cell_rect(0, 1), QRect(50, 0, 200, 40));
+    EXPECT_EQ(g.cell_rect(3, 0), QRect(0, 40, 50, 40));
+    EXPECT_EQ(g.cell_rect(3, 1), QRect(50, 40, 200, 40));
+    EXPECT_TRUE(g.cell_rect(1, 1).isEmpty());
+    g.horizontalScrollBar()->setValue(200);
+    EXPECT_EQ(g.cell_rect(3, 0), QRect(0, 40, 50, 40));
+    EXPECT_EQ(g.cell_rect(3, 2), QRect(50, 40, 64, 40));
+
+    int row = -1, col = -1;
+    ASSERT_TRUE(g.cell_at(QPoint(60, 45), row, col));
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(col, 2);
+    ASSERT_TRUE(g.cell_at(QPoint(10, 10), row, col));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(col, 0);
+}
+
+TEST_F(grid_fixture, arrows_move_the_current_cell_and_never_into_the_headings)
+{
+    struct step {
+        int row, col;  // current cell before the key
+        int key;
+        Qt::KeyboardModifiers mods;
+        int want_row, want_col;
+    };
+    const step steps[] = {
+        {1, 1, Qt::Key_Up, {}, 1, 1},
+        {1, 1, Qt::Key_Left, {}, 1, 1},
+        {1, 1, Qt::Key_Down, {}, 2, 1},
+        {1, 1, Qt::Key_Right, {}, 1, 2},
+        {4, 5, Qt::Key_Down, {}, 4, 5},
+        {4, 5, Qt::Key_Right, {}, 4, 5},
+        {2, 3, Qt::Key_Home, {}, 2, 1},
+        {2, 3, Qt::Key_End, {}, 2, 5},
+        {2, 3, Qt::Key_End, Qt::ControlModifier, 4, 5},
+        {3, 4, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+        {0, 0, Qt::Key_Down, {}, 1, 1},  // from a heading made current in code
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.row) + "," + std::to_string(s.col) + " key " + std::to_string(s.key));
+        g.set_current_cell(s.row, s.col);
+        QTest::keyClick(&g, static_cast<Qt::Key>(s.key), s.mods);
+        EXPECT_EQ(g.row(), s.want_row);
+        EXPECT_EQ(g.col(), s.want_col);
+    }
+
+    // A grid that is all headings has no cell to move to.
+    g.set_fixed_rows(5);
+    g.set_current_cell(0, 0);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.row(), 0);
+    EXPECT_EQ(g.col(), 0);
+}
+
+TEST_F(grid_fixture, far_cells_reached_by_keys_are_scrolled_into_view)
+{
+    g.set_rows(97);
+    g.set_cols(30);
+    g.set_current_cell(1, 1);
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g.row(), 96);
+    EXPECT_EQ(g.col(), 29);
+    const QRect shown = g.cell_rect(96, 29);
+    EXPECT_EQ(shown.size(), QSize(64, 16));
+    EXPECT_TRUE(g.viewport()->rect().contains(shown));
+    EXPECT_EQ(g.cell_rect(0, 0).topLeft(), QPoint(0, 0));
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    EXPECT_LT(g.row(), 96);
+    EXPECT_FALSE(g.cell_rect(g.row(), 29).isEmpty());
+}
+
+TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
+{
+    QSignalSpy typed(&g, &grid::key_typed);
+    g.set_current_cell(2, 3);
+    g.set_text_matrix(2, 3, "(001) 1800");
+
+    struct stroke {
+        std::function<void()> type;
+        int want;
+    };
+    const stroke strokes[] = {
+        {[&] { QTest::keyClick(&g, 'q'); }, 'q'},
+        {[&] { QTest::keyClick(&g, 'Q'); }, 'Q'},
+        {[&] { QTest::keyClick(&g, 'x'); }, 'x'},
+        {[&] { QTest::keyClick(&g, '5'); }, '5'},
+        {[&] { QTest::keyClick(&g, '-'); }, '-'},
+        {[&] { QTest::keyClick(&g, Qt::Key_Return); }, 13},
+        {[&] { QTest::keyClick(&g, Qt::Key_Escape); }, 27},
+        {[&] { QTest::keyClick(&g, Qt::Key_Backspace); }, 8},
+        // A key event that carries no text still delivers Enter.
+        {[&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+             QApplication::sendEvent(&g, &press);
+         },
+         13},
+    };
+    for (const stroke& s : strokes) {
+        typed.clear();
+        s.type();
+        ASSERT_EQ(typed.size(), 1) << s.want;
+        EXPECT_EQ(typed.front().front().toInt(), s.want);
+    }
+    EXPECT_EQ(g.text_matrix(2, 3), "(001) 1800");
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 3);
+
+    typed.clear();
+    QTest::keyClick(&g, Qt::Key_Down);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(typed.size(), 0);
+}
+
+TEST(grid_focus, tab_moves_the_focus_on_instead_of_reaching_the_screen)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* g = new grid;
+    auto* next = new QLineEdit;
+    layout->addWidget(g);
+    layout->addWidget(next);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    g->setFocus();
+    ASSERT_TRUE(g->hasFocus());
+    QSignalSpy typed(g, &grid::key_typed);
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(typed.size(), 0);
+}
+
+TEST_F(grid_fixture, clicks_make_a_cell_current_and_headings_take_no_click)
+{
+    QSignalSpy clicked(&g, &grid::cell_clicked);
+    QSignalSpy double_clicked(&g, &grid::cell_double_clicked);
+    QSignalSpy moved(&g, &grid::current_cell_changed);
+
+    click(3, 2);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(clicked.front(), (QList<QVariant>{3, 2}));
+    EXPECT_EQ(moved.size(), 1);
+
+    // Headings are not selectable.
+    clicked.clear();
+    for (const QPoint p : {g.cell_rect(0, 3).center(), g.cell_rect(2, 0).center(), g.cell_rect(0, 0).center()}) {
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
+    }
+    EXPECT_EQ(clicked.size(), 0);
+    EXPECT_EQ(double_clicked.size(), 0);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+
+    // Below the last row there is no cell.
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, g.viewport()->height() - 2));
+    EXPECT_EQ(clicked.size(), 0);
+
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(4, 5).center());
+    ASSERT_EQ(double_clicked.size(), 1);
+    EXPECT_EQ(double_clicked.front(), (QList<QVariant>{4, 5}));
+    EXPECT_EQ(g.row(), 4);
+    EXPECT_EQ(g.col(), 5);
+
+    // Code moving the current cell tells the screen too, once per change.
+    moved.clear();
+    g.set_current_cell(1, 1);
+    g.set_current_cell(1, 1);
+    EXPECT_EQ(moved.size(), 1);
+    EXPECT_EQ(clicked.size(), 0);
+}
+
+// The painted cells show the colours the screens give them.
+TEST_F(grid_fixture, cells_are_painted_in_their_colours)
+{
+    g.set_col_width(2, 1500);
+    g.set_row_height_min(600);
+    g.set_cell_back_color(2, 2, ui::rgb(255, 0, 0));
+    g.set_cell_back_color(3, 2, 0x00FF00);
+    g.set_cell_back_color(1, 1, 0x000040);
+    const QImage image = g.viewport()->grab().toImage();
+    auto colour_at = [&](int row, int col) { return image.pixelColor(g.cell_rect(row, col).topLeft() + QPoint(3, 3)); };
+    EXPECT_EQ(colour_at(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(colour_at(3, 2), QColor(0, 255, 0));
+    EXPECT_EQ(colour_at(1, 1), QColor(64, 0, 0));
+    EXPECT_EQ(colour_at(0, 3), ui::to_qcolor(ui::button_face));
+    EXPECT_EQ(colour_at(4, 4), ui::to_qcolor(ui::window_background));
+}
+
+// Line feeds in a cell's text start new lines; the lines stay inside the cell.
+TEST_F(grid_fixture, a_text_with_line_feeds_is_drawn_on_several_lines)
+{
+    g.set_col_width(2, 3000);
+    g.set_row_height_min(900);
+    g.set_cell_alignment(1, 2, cell_alignment::left_top);
+    g.set_cell_alignment(2, 2, cell_alignment::left_top);
+    g.set_text_matrix(1, 2, "0000  Bye");
+    g.set_text_matrix(2, 2, "0000  Bye\n          (N/A)\n          , ");
+    const QImage image = g.viewport()->grab().toImage();
+    auto inked_lines = [&](int row) {
+        const QRect r = g.cell_rect(row, 2).adjusted(1, 1, -2, -2);
+        std::set<int> lines;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) lines.insert(y);
+        return lines;
+    };
+    const std::set<int> one = inked_lines(1), three = inked_lines(2);
+    if (one.empty()) GTEST_SKIP() << "no font to draw text with";
+    EXPECT_GT(*three.rbegin() - *three.begin(), 2 * (*one.rbegin() - *one.begin()));
+    EXPECT_LE(*three.rbegin(), g.cell_rect(2, 2).bottom());
+}
+
+TEST(grid_colours, colour_numbers_are_red_green_blue_from_the_low_byte)
+{
+    EXPECT_EQ(ui::rgb(255, 0, 0), 0x0000FFu);
+    EXPECT_EQ(ui::rgb(255, 128, 128), 0x8080FFu);
+    EXPECT_EQ(ui::to_qcolor(0x8080FF), QColor(255, 128, 128));
+    EXPECT_EQ(ui::to_qcolor(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(ui::to_qcolor(ui::button_face), QApplication::palette().color(QPalette::Button));
+}
+
+}  // namespace
