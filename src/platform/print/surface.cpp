@@ -1,0 +1,417 @@
+#include "platform/print/surface.h"
+
+#include "platform/print/metrics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+
+namespace {
+
+// Positions closer than this (in inches) are the same position.
+constexpr double same_place_in = 1e-4;
+
+// Splits a text at its line breaks: "\r\n", "\n" and "\r" each end a line.
+std::vector<std::string_view> split_lines(std::string_view s)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\n' || s[i] == '\r') {
+            parts.push_back(s.substr(start, i - start));
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+// ---- recording ------------------------------------------------------------------
+
+recording::recording(std::string job_name) : job_name_(std::move(job_name)) {}
+
+std::vector<text_item> recording::texts_on_page(int page) const
+{
+    std::vector<text_item> r;
+    for (const auto& t : texts_)
+        if (t.page == page)
+            r.push_back(t);
+    return r;
+}
+
+std::vector<line_item> recording::lines_on_page(int page) const
+{
+    std::vector<line_item> r;
+    for (const auto& l : lines_)
+        if (l.page == page)
+            r.push_back(l);
+    return r;
+}
+
+std::vector<std::string> recording::page_lines(int page) const
+{
+    std::vector<text_item> items = texts_on_page(page);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const text_item& a, const text_item& b) { return a.top_in < b.top_in - same_place_in; });
+
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < items.size()) {
+        std::size_t j = i;
+        while (j < items.size() && std::abs(items[j].top_in - items[i].top_in) < same_place_in)
+            ++j;
+        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(i), items.begin() + static_cast<std::ptrdiff_t>(j),
+                         [](const text_item& a, const text_item& b) { return a.left_in < b.left_in; });
+        std::string line;
+        double reached = 0;
+        for (std::size_t k = i; k < j; ++k) {
+            const text_item& t = items[k];
+            if (t.text.empty())
+                continue;
+            const double gap = t.left_in - reached;
+            if (gap > 0 && t.blank_width_in > 0)
+                line.append(static_cast<std::size_t>(std::lround(gap / t.blank_width_in)), ' ');
+            line += t.text;
+            reached = t.left_in + t.width_in;
+        }
+        out.push_back(std::move(line));
+        i = j;
+    }
+    return out;
+}
+
+std::vector<std::string> recording::all_lines() const
+{
+    std::vector<std::string> out;
+    for (int p = 1; p <= page_count_; ++p) {
+        auto lines = page_lines(p);
+        out.insert(out.end(), lines.begin(), lines.end());
+    }
+    return out;
+}
+
+const text_item* recording::find(std::string_view part) const
+{
+    for (const auto& t : texts_)
+        if (t.text.find(part) != std::string::npos)
+            return &t;
+    return nullptr;
+}
+
+std::string recording::dump() const
+{
+    std::string out;
+    for (int p = 1; p <= page_count_; ++p) {
+        out += "--- page " + std::to_string(p) + " ---\n";
+        for (const auto& line : page_lines(p))
+            out += line + "\n";
+    }
+    return out;
+}
+
+// ---- surface --------------------------------------------------------------------
+
+surface::surface(std::string job_name, bool breaks_pages)
+    : rec_(std::make_shared<recording>(std::move(job_name))), breaks_pages_(breaks_pages)
+{
+}
+
+surface::~surface() = default;
+
+double surface::to_in(double v) const
+{
+    return scale_ == scale_mode::inches ? v : v / twips_per_inch;
+}
+
+double surface::from_in(double v) const
+{
+    return scale_ == scale_mode::inches ? v : v * twips_per_inch;
+}
+
+void surface::check_open() const
+{
+    if (rec_->ended_)
+        throw print_error("The print job \"" + rec_->job_name_ + "\" has already ended.");
+}
+
+void surface::font(std::string_view name, double points)
+{
+    font_name(name);
+    font_size(points);
+}
+
+void surface::font_name(std::string_view name)
+{
+    font_name_ = std::string(name);
+}
+
+void surface::font_size(double points)
+{
+    if (!(points > 0) || !std::isfinite(points))
+        throw print_error("A font size must be above 0 points.");
+    font_size_ = points;
+}
+
+void surface::bold(bool on)
+{
+    bold_ = on;
+}
+
+void surface::italic(bool on)
+{
+    italic_ = on;
+}
+
+void surface::underline(bool on)
+{
+    underline_ = on;
+}
+
+void surface::plain()
+{
+    bold_ = italic_ = underline_ = false;
+}
+
+double surface::x() const
+{
+    return from_in(x_in_);
+}
+
+double surface::y() const
+{
+    return from_in(y_in_);
+}
+
+void surface::x(double value)
+{
+    x_in_ = to_in(value);
+}
+
+void surface::y(double value)
+{
+    move_to_y(to_in(value));
+}
+
+void surface::at(double x_value, double y_value)
+{
+    x_in_ = to_in(x_value);
+    move_to_y(to_in(y_value));
+}
+
+void surface::move_to_y(double y_in)
+{
+    // Another height is another line, with nothing printed on it yet.
+    if (std::abs(y_in - y_in_) > same_place_in)
+        line_has_text_ = false;
+    y_in_ = y_in;
+}
+
+void surface::column(int n)
+{
+    const font_measures m = measures({font_name_, font_size_, bold_, italic_, underline_});
+    const double target = std::max(0, n - 1) * m.char_width_in;
+    if (x_in_ > target + same_place_in)
+        end_line();
+    x_in_ = target;
+}
+
+text_item surface::make_item(std::string_view s) const
+{
+    const font_spec spec{font_name_, font_size_, bold_, italic_, underline_};
+    const font_measures m = measures(spec);
+    text_item t;
+    t.page = rec_->page_count_;
+    t.scale = scale_;
+    t.x = from_in(x_in_);
+    t.y = from_in(y_in_);
+    t.left_in = x_in_;
+    t.top_in = y_in_;
+    t.width_in = text_width_in(spec, s);
+    t.height_in = m.line_height_in;
+    t.blank_width_in = m.blank_width_in;
+    t.text = std::string(s);
+    t.font_name = font_name_;
+    t.font_size = font_size_;
+    t.bold = bold_;
+    t.italic = italic_;
+    t.underline = underline_;
+    t.fore = fore_;
+    t.order = rec_->next_order_++;
+    return t;
+}
+
+void surface::print_segment(std::string_view s)
+{
+    if (s.empty())
+        return;
+    const double h = measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
+    // A line that would run past the foot of the page goes to the top of the next one.
+    if (breaks_pages_ && y_in_ > same_place_in && y_in_ + h > page_height_in() + same_place_in) {
+        ++rec_->page_count_;
+        y_in_ = 0;
+    }
+    text_item t = make_item(s);
+    x_in_ += t.width_in;
+    rec_->texts_.push_back(std::move(t));
+    line_has_text_ = true;
+    changed();
+}
+
+void surface::end_line()
+{
+    y_in_ += measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
+    x_in_ = 0;
+    line_has_text_ = false;
+}
+
+void surface::text(std::string_view s)
+{
+    check_open();
+    const auto parts = split_lines(s);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        print_segment(parts[i]);
+        if (i + 1 < parts.size())
+            new_line();
+    }
+}
+
+void surface::line_text(std::string_view s)
+{
+    text(s);
+    new_line();
+}
+
+void surface::new_line()
+{
+    check_open();
+    if (!line_has_text_) {
+        // An empty line is kept too, so that a recording reads line for line.
+        rec_->texts_.push_back(make_item({}));
+        changed();
+    }
+    end_line();
+}
+
+double surface::text_width(std::string_view s) const
+{
+    const font_spec spec{font_name_, font_size_, bold_, italic_, underline_};
+    double widest = 0;
+    for (auto part : split_lines(s))
+        widest = std::max(widest, text_width_in(spec, part));
+    return from_in(widest);
+}
+
+double surface::text_height(std::string_view s) const
+{
+    const double h = measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
+    return from_in(h * static_cast<double>(split_lines(s).size()));
+}
+
+void surface::line_width(int dots)
+{
+    line_width_ = std::max(1, dots);
+}
+
+void surface::add_line(shape kind, double x1, double y1, double x2, double y2)
+{
+    check_open();
+    line_item l;
+    l.page = rec_->page_count_;
+    l.kind = kind;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    l.scale = scale_;
+    l.x1_in = to_in(x1);
+    l.y1_in = to_in(y1);
+    l.x2_in = to_in(x2);
+    l.y2_in = to_in(y2);
+    l.width = line_width_;
+    l.fore = fore_;
+    l.order = rec_->next_order_++;
+    rec_->lines_.push_back(l);
+    x_in_ = l.x2_in;
+    move_to_y(l.y2_in);
+    changed();
+}
+
+void surface::line(double x1, double y1, double x2, double y2)
+{
+    add_line(shape::line, x1, y1, x2, y2);
+}
+
+void surface::line_to(double x2, double y2)
+{
+    add_line(shape::line, x(), y(), x2, y2);
+}
+
+void surface::box(double x1, double y1, double x2, double y2)
+{
+    add_line(shape::box, x1, y1, x2, y2);
+}
+
+void surface::filled_box(double x1, double y1, double x2, double y2)
+{
+    add_line(shape::filled_box, x1, y1, x2, y2);
+}
+
+void surface::new_page()
+{
+    check_open();
+    ++rec_->page_count_;
+    x_in_ = y_in_ = 0;
+    line_has_text_ = false;
+    changed();
+}
+
+double surface::page_width() const
+{
+    return from_in(page_width_in());
+}
+
+double surface::page_height() const
+{
+    return from_in(page_height_in());
+}
+
+void surface::end_doc()
+{
+    if (rec_->ended_)
+        return;
+    rec_->ended_ = true;
+    finish();
+}
+
+void surface::clear_drawing()
+{
+    rec_->texts_.clear();
+    rec_->lines_.clear();
+    rec_->page_count_ = 1;
+    rec_->next_order_ = 0;
+    rec_->ended_ = false;
+    x_in_ = y_in_ = 0;
+    line_has_text_ = false;
+    changed();
+}
+
+// ---- recording surface ----------------------------------------------------------
+
+recording_surface::recording_surface(std::string job_name) : surface(std::move(job_name), true) {}
+
+double recording_surface::page_width_in() const
+{
+    return letter_printable_width_in;
+}
+
+double recording_surface::page_height_in() const
+{
+    return letter_printable_height_in;
+}
+
+}  // namespace print

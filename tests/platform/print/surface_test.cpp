@@ -1,0 +1,207 @@
+// The print position, measures, automatic page breaks and what a recording reads back.
+#include "platform/print/metrics.h"
+#include "platform/print/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr double eps = 1e-6;
+
+struct inches_surface : print::recording_surface {
+    inches_surface() : print::recording_surface("test")
+    {
+        inches();
+        font("Courier New", 10);
+    }
+};
+
+TEST(print_surface, text_keeps_the_line_and_line_text_ends_it)
+{
+    inches_surface p;
+    const double h = p.text_height();
+    p.at(1.0, 2.0);
+    p.text("ab");
+    EXPECT_NEAR(p.x(), 1.0 + p.text_width("ab"), eps);
+    EXPECT_NEAR(p.y(), 2.0, eps);
+    p.line_text("cd");
+    EXPECT_NEAR(p.x(), 0.0, eps);
+    EXPECT_NEAR(p.y(), 2.0 + h, eps);
+    p.new_line();
+    EXPECT_NEAR(p.y(), 2.0 + 2 * h, eps);
+
+    // A line break inside a text continues at the left edge of the next line.
+    p.at(3.0, 5.0);
+    p.text("one\r\ntwo\nthree");
+    const auto& t = p.drawing().texts();
+    ASSERT_GE(t.size(), 3u);
+    const auto& three = t.back();
+    EXPECT_EQ(three.text, "three");
+    EXPECT_NEAR(three.x, 0.0, eps);
+    EXPECT_NEAR(three.y, 5.0 + 2 * h, eps);
+    EXPECT_NEAR(t[t.size() - 2].x, 0.0, eps);  // "two"
+    EXPECT_NEAR(t[t.size() - 3].x, 3.0, eps);  // "one"
+
+    // Read back line by line, the blanks before a text standing for its left edge.
+    const auto blanks = [&](double inches) { return std::string(std::lround(inches / p.text_width(" ")), ' '); };
+    EXPECT_EQ(p.drawing().page_lines(1),
+              (std::vector<std::string>{blanks(1.0) + "abcd", "", blanks(3.0) + "one", "two", "three"}));
+}
+
+TEST(print_surface, positions_follow_the_scale)
+{
+    print::recording_surface p;
+    EXPECT_EQ(p.scale(), print::scale_mode::twips);  // the scale until inches are chosen
+    p.at(1440, 720);
+    p.text("x");
+    p.inches();
+    EXPECT_NEAR(p.y(), 0.5, eps);
+    EXPECT_NEAR(p.page_width(), print::letter_printable_width_in, eps);
+    p.x(2.0);
+    p.twips();
+    EXPECT_NEAR(p.x(), 2880, 1e-3);
+    EXPECT_NEAR(p.page_height(), print::letter_printable_height_in * 1440, 1e-3);
+
+    const auto& t = p.drawing().texts().front();
+    EXPECT_EQ(t.scale, print::scale_mode::twips);
+    EXPECT_NEAR(t.x, 1440, 1e-3);
+    EXPECT_NEAR(t.y, 720, 1e-3);
+    EXPECT_NEAR(t.left_in, 1.0, eps);
+}
+
+TEST(print_surface, lines_and_boxes_leave_the_position_at_their_end)
+{
+    inches_surface p;
+    p.line_width(2);
+    p.line(0.3, 1.5, 2.25, 1.5);
+    EXPECT_NEAR(p.x(), 2.25, eps);
+    EXPECT_NEAR(p.y(), 1.5, eps);
+    p.box(1, 1, 2, 2);
+    p.filled_box(3, 3, 4, 4.5);
+    EXPECT_NEAR(p.y(), 4.5, eps);
+    p.line_to(5, 5);
+
+    const auto& l = p.drawing().lines();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].kind, print::shape::line);
+    EXPECT_EQ(l[0].width, 2);
+    EXPECT_EQ(l[1].kind, print::shape::box);
+    EXPECT_EQ(l[2].kind, print::shape::filled_box);
+    EXPECT_NEAR(l[3].x1, 4, eps);
+    EXPECT_NEAR(l[3].y1, 4.5, eps);
+}
+
+TEST(print_surface, courier_new_is_fixed_pitch)
+{
+    inches_surface p;
+    const double one = p.text_width("W");
+    // Courier New at 10 points is 6 points (1/12 inch) a character.
+    EXPECT_NEAR(one, 10.0 * 0.6 / 72.0, 0.001);
+    for (const std::string s : {"i", "iiiii", "WWWWW", "Smith, John                   000417", "é ü"}) {
+        const auto chars = QString::fromStdString(s).size();
+        EXPECT_NEAR(p.text_width(s), one * static_cast<double>(chars), 0.001) << s;
+    }
+    // Text widths and heights of several lines.
+    EXPECT_NEAR(p.text_width("ab\nabcd"), 4 * one, 0.001);
+    EXPECT_NEAR(p.text_height("a\nb\nc"), 3 * p.text_height(), eps);
+
+    // Times New Roman is proportional, and larger type is taller.
+    p.font("Times New Roman", 12);
+    EXPECT_LT(p.text_width("iiii"), p.text_width("WWWW"));
+    const double h12 = p.text_height();
+    p.font_size(14);
+    EXPECT_GT(p.text_height(), h12);
+}
+
+TEST(print_surface, character_columns)
+{
+    inches_surface p;
+    const double w = p.text_width("0");
+    p.column(30);
+    EXPECT_NEAR(p.x(), 29 * w, 0.001);
+    p.text("Title");
+    p.column(10);  // already past column 10: the next line
+    EXPECT_NEAR(p.x(), 9 * w, 0.001);
+    EXPECT_NEAR(p.y(), p.text_height(), eps);
+    p.text("x");
+    EXPECT_EQ(p.drawing().page_lines(1),
+              (std::vector<std::string>{std::string(29, ' ') + "Title", std::string(9, ' ') + "x"}));
+}
+
+TEST(print_surface, font_and_style_are_recorded_and_fonts_resolve_to_liberation)
+{
+    print::recording_surface p;
+    p.font("Times New Roman", 14);
+    p.bold(true);
+    p.italic(true);
+    p.underline(true);
+    p.text("ROUND ROBIN MATCH SHEET");
+    p.plain();
+    p.font_size(12);
+    p.text("Tournament: ");
+
+    const auto& t = p.drawing().texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].font_name, "Times New Roman");
+    EXPECT_EQ(t[0].font_size, 14);
+    EXPECT_TRUE(t[0].bold && t[0].italic && t[0].underline);
+    EXPECT_FALSE(t[1].bold || t[1].italic || t[1].underline);
+    EXPECT_EQ(t[1].font_size, 12);
+    EXPECT_EQ(p.drawing().find("Tournament")->text, "Tournament: ");
+    EXPECT_EQ(p.drawing().find("absent"), nullptr);
+
+    EXPECT_EQ(print::resolve_font_family("Courier New"), "Liberation Mono");
+    EXPECT_EQ(print::resolve_font_family("times new roman"), "Liberation Serif");
+    EXPECT_EQ(print::resolve_font_family("Arial"), "Arial");
+    EXPECT_THROW(p.font_size(0), print::print_error);
+}
+
+TEST(print_surface, a_line_past_the_foot_of_the_page_begins_the_next_page)
+{
+    inches_surface p;
+    const double h = p.text_height();
+    const int fit = static_cast<int>(p.page_height() / h);  // whole lines on a page
+    for (int i = 0; i < fit; ++i)
+        p.line_text("row " + std::to_string(i));
+    EXPECT_EQ(p.page(), 1);  // the last line that fits stays on page 1
+
+    // An empty line does not start a page on its own; the next text does, at the top.
+    p.new_line();
+    EXPECT_EQ(p.page(), 1);
+    p.at(2.0, p.y());
+    p.text("next");
+    EXPECT_EQ(p.page(), 2);
+    EXPECT_NEAR(p.y(), 0.0, eps);
+    const auto& moved = p.drawing().texts().back();
+    EXPECT_EQ(moved.page, 2);
+    EXPECT_NEAR(moved.y, 0.0, eps);
+    EXPECT_NEAR(moved.x, 2.0, eps);  // the line keeps its left edge
+    EXPECT_EQ(p.drawing().page_lines(1).size(), static_cast<std::size_t>(fit + 1));
+    EXPECT_EQ(p.drawing().texts_on_page(1).front().text, "row 0");
+
+    // An explicit new page puts the position at the top left of the next page.
+    p.at(3, 3);
+    p.new_page();
+    EXPECT_EQ(p.page(), 3);
+    EXPECT_NEAR(p.x(), 0, eps);
+    EXPECT_NEAR(p.y(), 0, eps);
+}
+
+TEST(print_surface, nothing_can_be_drawn_after_the_end_of_the_document)
+{
+    inches_surface p;
+    p.line_text("last");
+    p.end_doc();
+    EXPECT_TRUE(p.ended());
+    EXPECT_TRUE(p.drawing().ended());
+    p.end_doc();  // ending again changes nothing
+    EXPECT_THROW(p.text("more"), print::print_error);
+    EXPECT_THROW(p.line(0, 0, 1, 1), print::print_error);
+    EXPECT_THROW(p.new_page(), print::print_error);
+    EXPECT_EQ(p.drawing().texts().size(), 1u);
+}
+
+}  // namespace
