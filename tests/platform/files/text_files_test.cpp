@@ -1,0 +1,111 @@
+#include "files_fixture.h"
+
+namespace {
+
+using text_files = drive_fixture;
+using lines = std::vector<std::string>;
+
+TEST_F(text_files, lines_end_at_cr_lf_cr_or_lf)
+{
+    struct row {
+        std::string bytes;
+        lines want;
+    };
+    const row rows[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+        {"Jos\xE9\t\x80\r\n", {"José\t€"}},
+    };
+    for (const row& r : rows) {
+        put("in.txt", r.bytes);
+        EXPECT_EQ(files::read_lines("c:\\IN.TXT"), r.want) << r.bytes;
+    }
+    EXPECT_THROW(files::read_lines("c:\\missing.txt"), files::error);
+}
+
+TEST_F(text_files, written_with_cr_lf_in_the_code_page)
+{
+    files::write_lines("c:\\Out.txt", {"José", "", "€5", "日本"});
+    EXPECT_EQ(get("Out.txt"), "Jos\xE9\r\n\r\n\x80" "5\r\n??\r\n");
+    files::write_lines("c:\\OUT.TXT", {"again"});  // replaces the file found without regard to case
+    EXPECT_EQ(get("Out.txt"), "again\r\n");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "OUT.TXT"));
+
+    {
+        files::text_writer w("c:\\out.txt", files::text_writer::mode::append);
+        w.write("x = ");
+        w.line("1");
+        w.close();
+    }
+    EXPECT_EQ(get("Out.txt"), "again\r\nx = 1\r\n");
+    {
+        files::text_writer w("c:\\new.txt", files::text_writer::mode::append);  // append to nothing
+        w.line("first");
+        w.close();
+    }
+    EXPECT_EQ(get("new.txt"), "first\r\n");
+}
+
+TEST_F(text_files, nothing_reaches_the_file_until_close)
+{
+    put("master.txt", "old\r\n");
+    try {
+        files::text_writer w("c:\\master.txt");
+        w.line("half");
+        throw std::runtime_error("the export failed half way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(get("master.txt"), "old\r\n");
+    {
+        files::text_writer w("c:\\master.txt");
+        w.line("never closed");
+    }
+    EXPECT_EQ(get("master.txt"), "old\r\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), std::filesystem::directory_iterator()), 1);
+
+    try {
+        files::write_lines("c:\\nodir\\x.txt", {"a"});
+        FAIL();
+    } catch (const files::error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write c:\\nodir\\x.txt: path not found");
+        EXPECT_EQ(e.path(), "c:\\nodir\\x.txt");
+    }
+    EXPECT_THROW(files::write_lines("c:\\", {"a"}), files::error);
+}
+
+#ifndef _WIN32
+TEST_F(text_files, a_read_only_file_is_refused_and_kept)
+{
+    const std::filesystem::path p = put("ro.txt", "keep\r\n");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+    if (FILE* probe = std::fopen(p.c_str(), "ab")) {
+        std::fclose(probe);
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    }
+    EXPECT_THROW(files::write_lines("c:\\ro.txt", {"new"}), files::error);
+    EXPECT_EQ(get("ro.txt"), "keep\r\n");
+}
+#endif
+
+TEST_F(text_files, raw_bytes_whole)
+{
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    files::write_bytes("c:\\raw.bin", bytes);
+    EXPECT_EQ(files::read_bytes("c:\\RAW.BIN"), bytes);
+    const std::filesystem::path p = root_ / "raw.bin";
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                        std::filesystem::perms::group_read);
+    files::write_bytes("c:\\raw.bin", "x");
+    EXPECT_EQ(std::filesystem::status(p).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);  // the file keeps its permissions
+}
+
+}  // namespace
