@@ -10,8 +10,9 @@
 //   - a path starting with "\" is on drive c: (the current drive), "x:" alone is the root
 //     of drive x:, a relative path is relative to the current directory, and a path
 //     starting with "/" is already a host path and is left as it is;
-//   - "\" and "/" both separate names, doubled separators collapse, "." is skipped and
-//     ".." goes up one name (never above the drive root);
+//   - "\" and "/" both separate names, doubled separators collapse, "." is skipped,
+//     ".." goes up one name (never above the drive root), and trailing blanks and dots
+//     are dropped from a name as Windows drops them ("c:\quorvex \" is "c:\quorvex");
 //   - each name is looked up without regard to case (letters of Windows-1252) when its
 //     exact spelling does not exist, so "C:\QUORVEX\Utils.DAT" finds
 //     <home>/quorvex/utils.dat; a name that does not exist keeps the spelling given, so

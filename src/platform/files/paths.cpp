@@ -114,13 +114,16 @@ std::filesystem::path host_path(std::string_view wp)
     std::size_t start = 0;
     for (std::size_t i = 0; i <= rest.size(); ++i) {
         if (i < rest.size() && rest[i] != '\\' && rest[i] != '/') continue;
-        const std::string_view name = rest.substr(start, i - start);
+        std::string_view name = rest.substr(start, i - start);
         start = i + 1;
-        if (name.empty() || name == ".") continue;
         if (name == "..") {
             if (!names.empty()) names.pop_back();
             continue;
         }
+        // As on Windows, trailing blanks and dots are no part of a name ("c:\quorvex \"
+        // is "c:\quorvex"), and "." names the directory itself.
+        while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.remove_suffix(1);
+        if (name.empty()) continue;
         for (char c : name)
             if (!valid_name_char(c)) bad_name(wp);
         names.push_back(name);

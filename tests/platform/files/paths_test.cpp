@@ -25,6 +25,7 @@ TEST_F(paths, windows_paths_map_below_the_drive_root)
         {"c:\\quorvex\\data\\..\\utils.dat", q / "Utils.DAT"},
         {"c:\\.\\quorvex\\.\\utils.dat", q / "Utils.DAT"},
         {"c:\\..\\..\\x", root_ / "x"},                    // never above the drive root
+        {"c:\\quorvex \\utils.dat.", q / "Utils.DAT"},      // trailing blanks and dots dropped
         {"\\utils.dat", root_ / "utils.dat"},              // root of the current drive
         {"c:", root_},
         {"c:\\", root_},
