@@ -61,6 +61,7 @@ record_file& record_file::operator=(record_file&& other) noexcept
 
 void record_file::close()
 {
+    block_.clear();
     if (!f_) return;
     const int rc = std::fclose(std::exchange(f_, nullptr));
     if (rc != 0) detail::fail("Cannot close", path_, detail::reason_errno(errno));

@@ -184,7 +184,7 @@ std::string apply_section(const pattern_section& sec, double absx)
             leftmost = static_cast<long>(i);
             break;
         }
-    if (leftmost < 0)  // no integer places: the digits go right before the point
+    if (leftmost < 0 && sec.has_point)  // no integer places: the digits go right before the point
         while (remaining > 0) emit(int_digits[--remaining]);
     for (std::size_t i = sec.int_part.size(); i-- > 0;) {
         const pattern_token& t = sec.int_part[i];

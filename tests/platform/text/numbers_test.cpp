@@ -90,6 +90,8 @@ TEST(text_format, digit_patterns)
         {0.4, "0", "0"},
         {2.5, "0", "3"},
         {42, "\"No. \"0", "No. 42"},
+        {12.5, ".00", "12.50"},
+        {5, "\"n/a\"", "n/a"},
         {1e20, "0", "100000000000000000000"},
     };
     for (const row& r : rows) EXPECT_EQ(text::format_number(r.x, r.pattern), r.want) << r.x << " by " << r.pattern;
