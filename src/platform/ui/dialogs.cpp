@@ -1,0 +1,300 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+std::string& title_store()
+{
+    static std::string title = "Quorvex";
+    return title;
+}
+
+std::unique_ptr<dialogs>& backend()
+{
+    static std::unique_ptr<dialogs> current = std::make_unique<qt_dialogs>();
+    return current;
+}
+
+std::string title_or_default(std::string_view title)
+{
+    return title.empty() ? application_title() : std::string(title);
+}
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+answer default_answer(const message& m)
+{
+    const auto offered = answers_of(m.buttons);
+    const int i = std::clamp(m.default_button, 1, static_cast<int>(offered.size())) - 1;
+    return offered[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+std::vector<answer> answers_of(buttons b)
+{
+    switch (b) {
+    case buttons::ok: return {answer::ok};
+    case buttons::ok_cancel: return {answer::ok, answer::cancel};
+    case buttons::yes_no: return {answer::yes, answer::no};
+    case buttons::yes_no_cancel: return {answer::yes, answer::no, answer::cancel};
+    }
+    return {answer::ok};
+}
+
+const char* answer_name(answer a)
+{
+    switch (a) {
+    case answer::ok: return "OK";
+    case answer::cancel: return "Cancel";
+    case answer::yes: return "Yes";
+    case answer::no: return "No";
+    }
+    return "?";
+}
+
+const std::string& application_title()
+{
+    return title_store();
+}
+
+void set_application_title(std::string title)
+{
+    title_store() = std::move(title);
+}
+
+dialogs& current_dialogs()
+{
+    return *backend();
+}
+
+std::unique_ptr<dialogs> set_dialogs(std::unique_ptr<dialogs> replacement)
+{
+    if (!replacement)
+        replacement = std::make_unique<qt_dialogs>();
+    std::swap(backend(), replacement);
+    return replacement;
+}
+
+answer msgbox(std::string_view text, buttons b, icon i, std::string_view title, int default_button)
+{
+    message m;
+    m.text = std::string(text);
+    m.title = title_or_default(title);
+    m.buttons = b;
+    m.icon = i;
+    m.default_button = default_button;
+    return current_dialogs().message_box(m);
+}
+
+std::string inputbox(std::string_view prompt, std::string_view title, std::string_view default_text)
+{
+    input_request r{std::string(prompt), title_or_default(title), std::string(default_text)};
+    return current_dialogs().input_box(r).value_or(std::string());
+}
+
+void beep()
+{
+    current_dialogs().beep();
+}
+
+// ---- Qt backend -----------------------------------------------------------------
+
+answer qt_dialogs::message_box(const message& m)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(q(m.title));
+    box.setText(q(m.text));
+    box.setTextFormat(Qt::PlainText);
+    switch (m.icon) {
+    case icon::none: box.setIcon(QMessageBox::NoIcon); break;
+    case icon::question: box.setIcon(QMessageBox::Question); break;
+    case icon::exclamation: box.setIcon(QMessageBox::Warning); break;
+    case icon::stop: box.setIcon(QMessageBox::Critical); break;
+    case icon::information: box.setIcon(QMessageBox::Information); break;
+    }
+    const auto offered = answers_of(m.buttons);
+    std::vector<QPushButton*> pushed;
+    for (answer a : offered) {
+        QMessageBox::StandardButton sb = QMessageBox::Ok;
+        switch (a) {
+        case answer::ok: sb = QMessageBox::Ok; break;
+        case answer::cancel: sb = QMessageBox::Cancel; break;
+        case answer::yes: sb = QMessageBox::Yes; break;
+        case answer::no: sb = QMessageBox::No; break;
+        }
+        pushed.push_back(box.addButton(sb));
+    }
+    const int d = std::clamp(m.default_button, 1, static_cast<int>(pushed.size())) - 1;
+    box.setDefaultButton(pushed[static_cast<std::size_t>(d)]);
+    // Esc answers Cancel where there is one, otherwise the only or the last button
+    // (No), as the system's message boxes do.
+    if (m.buttons == buttons::ok)
+        box.setEscapeButton(pushed.front());
+    else if (m.buttons != buttons::yes_no)
+        box.setEscapeButton(pushed.back());
+    box.exec();
+    for (std::size_t i = 0; i < pushed.size(); ++i)
+        if (box.clickedButton() == pushed[i])
+            return offered[i];
+    return offered.size() > 1 ? offered.back() : offered.front();
+}
+
+std::optional<std::string> qt_dialogs::input_box(const input_request& r)
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(QApplication::activeWindow(), q(r.title),
+                                                q(r.prompt), QLineEdit::Normal,
+                                                q(r.default_text), &ok);
+    if (!ok)
+        return std::nullopt;
+    return typed.toStdString();
+}
+
+void qt_dialogs::beep()
+{
+    QApplication::beep();
+}
+
+// ---- Scripted backend --------------------------------------------------------------
+
+scripted_dialogs::scripted_dialogs(failure_handler on_failure)
+    : on_failure_(std::move(on_failure))
+{
+}
+
+void scripted_dialogs::expect_message(std::string text, answer reply, match how)
+{
+    expectation e;
+    e.what = kind::message;
+    e.text = std::move(text);
+    e.how = how;
+    e.reply = reply;
+    script_.push_back(std::move(e));
+}
+
+void scripted_dialogs::expect_input(std::string reply, std::string prompt)
+{
+    expectation e;
+    e.what = kind::input;
+    e.text = std::move(prompt);
+    e.how = match::contains;
+    e.typed = std::move(reply);
+    script_.push_back(std::move(e));
+}
+
+void scripted_dialogs::expect_input_cancelled(std::string prompt)
+{
+    expectation e;
+    e.what = kind::input;
+    e.text = std::move(prompt);
+    e.how = match::contains;
+    script_.push_back(std::move(e));
+}
+
+std::string scripted_dialogs::describe(const expectation& e)
+{
+    if (e.what == kind::message)
+        return std::string("message box ") + (e.how == match::exact ? "\"" : "containing \"") +
+               e.text + "\" answered " + answer_name(e.reply);
+    return "input box" + (e.text.empty() ? std::string() : " asking \"" + e.text + "\"") +
+           (e.typed ? " answered \"" + *e.typed + "\"" : std::string(" cancelled"));
+}
+
+void scripted_dialogs::fail(const std::string& what)
+{
+    if (on_failure_)
+        on_failure_(what);
+    else
+        throw std::logic_error(what);
+}
+
+answer scripted_dialogs::message_box(const message& m)
+{
+    shown s;
+    s.what = kind::message;
+    s.text = m.text;
+    s.title = m.title;
+    s.buttons = m.buttons;
+    s.icon = m.icon;
+    s.default_button = m.default_button;
+    s.chosen = default_answer(m);
+
+    const bool matches = !script_.empty() && script_.front().what == kind::message &&
+                         (script_.front().how == match::exact
+                              ? m.text == script_.front().text
+                              : m.text.find(script_.front().text) != std::string::npos);
+    if (!matches) {
+        fail("unexpected message box \"" + m.text + "\" (title \"" + m.title + "\")" +
+             (script_.empty() ? std::string(", none was expected")
+                              : ", expected " + describe(script_.front())));
+    } else {
+        const answer reply = script_.front().reply;
+        script_.pop_front();
+        const auto offered = answers_of(m.buttons);
+        if (std::find(offered.begin(), offered.end(), reply) == offered.end())
+            fail("message box \"" + m.text + "\" has no " + answer_name(reply) + " button");
+        else
+            s.chosen = reply;
+    }
+    history_.push_back(s);
+    return s.chosen;
+}
+
+std::optional<std::string> scripted_dialogs::input_box(const input_request& r)
+{
+    shown s;
+    s.what = kind::input;
+    s.text = r.prompt;
+    s.title = r.title;
+    s.default_text = r.default_text;
+
+    const bool matches = !script_.empty() && script_.front().what == kind::input &&
+                         r.prompt.find(script_.front().text) != std::string::npos;
+    if (!matches) {
+        fail("unexpected input box \"" + r.prompt + "\" (title \"" + r.title + "\")" +
+             (script_.empty() ? std::string(", none was expected")
+                              : ", expected " + describe(script_.front())));
+    } else {
+        s.typed = script_.front().typed;
+        script_.pop_front();
+    }
+    history_.push_back(s);
+    return s.typed;
+}
+
+void scripted_dialogs::beep()
+{
+    ++beeps_;
+}
+
+std::vector<std::string> scripted_dialogs::texts() const
+{
+    std::vector<std::string> out;
+    for (const auto& s : history_)
+        out.push_back(s.text);
+    return out;
+}
+
+void scripted_dialogs::verify()
+{
+    while (!script_.empty()) {
+        const expectation e = script_.front();
+        script_.pop_front();
+        fail("expected dialog never shown: " + describe(e));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,616 @@
+#include "platform/ui/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+std::vector<screen*>& registry()
+{
+    static std::vector<screen*> open;
+    return open;
+}
+
+QPointer<main_frame>& the_main_window()
+{
+    static QPointer<main_frame> frame;
+    return frame;
+}
+
+modal_hook& the_modal_hook()
+{
+    static modal_hook hook;
+    return hook;
+}
+
+// Activation bookkeeping. A screen's activated() runs when activation moves to it
+// from another window of the program; a window that gets the activation back from a
+// message box or from another program is not activated again.
+QPointer<QWidget> last_window;     // the main window or a top-level screen
+QPointer<QWidget> last_activated;  // whichever window or child screen ran last
+
+void unregister(screen* s)
+{
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), s), r.end());
+    if (last_window == s)
+        last_window = nullptr;
+    if (last_activated == s)
+        last_activated = nullptr;
+}
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+void child_activated(screen* s)
+{
+    if (!s || s->is_closing() || last_activated == s)
+        return;
+    last_activated = s;
+    s->activated();
+}
+
+}  // namespace
+
+// Runs the activation of a window of the program that has become the active window.
+void fire_activation(QWidget* w)
+{
+    if (last_window == w)
+        return;
+    last_window = w;
+    if (auto* s = qobject_cast<screen*>(w)) {
+        if (s->is_closing())
+            return;
+        last_activated = s;
+        s->activated();
+        return;
+    }
+    if (auto* m = qobject_cast<main_frame*>(w)) {
+        // The child that is active in the work area is activated with the main window,
+        // unless it was the last one activated (activation comes back to it).
+        const QPointer<QWidget> before = last_activated;
+        last_activated = m;
+        QPointer<main_frame> alive(m);
+        m->activated();
+        if (!alive)
+            return;
+        if (QMdiSubWindow* sub = m->work_area()->activeSubWindow()) {
+            auto* s = qobject_cast<ui::screen*>(sub->widget());
+            if (s && before == s)
+                last_activated = s;
+            else
+                child_activated(s);
+        }
+    }
+}
+
+int twips_memo::read(int actual_pixels) const
+{
+    return set && pixels == actual_pixels ? twips : to_twips(actual_pixels);
+}
+
+void twips_memo::remember(int value, int actual_pixels)
+{
+    twips = value;
+    pixels = actual_pixels;
+    set = true;
+}
+
+int to_pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / static_cast<double>(twips_per_pixel)));
+}
+
+int to_twips(int pixels)
+{
+    return pixels * twips_per_pixel;
+}
+
+QString qstr(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
+
+std::string indexed(std::string_view name, int index)
+{
+    return std::string(name) + "(" + std::to_string(index) + ")";
+}
+
+namespace {
+
+window_state state_of(const QWidget* w)
+{
+    const Qt::WindowStates st = w->windowState();
+    if (st & Qt::WindowMinimized)
+        return window_state::minimised;
+    if (st & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return window_state::maximised;
+    return window_state::normal;
+}
+
+Qt::WindowStates qt_state(window_state s)
+{
+    switch (s) {
+    case window_state::minimised: return Qt::WindowMinimized;
+    case window_state::maximised: return Qt::WindowMaximized;
+    case window_state::normal: break;
+    }
+    return Qt::WindowNoState;
+}
+
+// Outer size of a frame widget: a window's frame includes its decorations.
+QSize outer_size(const QWidget* w)
+{
+    return w->isWindow() ? w->frameGeometry().size() : w->size();
+}
+
+void set_outer_size(QWidget* w, int width_px, int height_px)
+{
+    const QSize extra = outer_size(w) - w->size();
+    w->resize(std::max(0, width_px - extra.width()), std::max(0, height_px - extra.height()));
+}
+
+}  // namespace
+
+// ---- Main window ------------------------------------------------------------------
+
+main_frame::main_frame(std::string name)
+    : name_(std::move(name)), area_(new QMdiArea(this))
+{
+    setObjectName(qstr(name_));
+    area_->setObjectName("work_area");
+    area_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(area_);
+    the_main_window() = this;
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (sub)
+            child_activated(qobject_cast<ui::screen*>(sub->widget()));
+    });
+}
+
+main_frame::~main_frame()
+{
+    if (the_main_window() == this)
+        the_main_window() = nullptr;
+}
+
+std::string main_frame::caption() const
+{
+    return str(windowTitle());
+}
+
+void main_frame::set_caption(std::string_view caption)
+{
+    setWindowTitle(qstr(caption));
+}
+
+int main_frame::left_twips() const { return left_.read(pos().x()); }
+int main_frame::top_twips() const { return top_.read(pos().y()); }
+int main_frame::width_twips() const { return width_.read(outer_size(this).width()); }
+int main_frame::height_twips() const { return height_.read(outer_size(this).height()); }
+
+void main_frame::move_twips(int left, int top, int width, int height)
+{
+    move(to_pixels(left), to_pixels(top));
+    set_outer_size(this, to_pixels(width), to_pixels(height));
+    left_.remember(left, pos().x());
+    top_.remember(top, pos().y());
+    width_.remember(width, outer_size(this).width());
+    height_.remember(height, outer_size(this).height());
+}
+
+window_state main_frame::state() const
+{
+    return state_of(this);
+}
+
+void main_frame::set_state(window_state s)
+{
+    if (state() != s)
+        setWindowState(qt_state(s));
+}
+
+bool main_frame::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        fire_activation(this);
+    return QMainWindow::event(e);
+}
+
+void main_frame::closeEvent(QCloseEvent* e)
+{
+    // The main window takes its screens with it; nothing is asked.
+    for (ui::screen* s : open_screens())
+        s->close_screen();
+    QMainWindow::closeEvent(e);
+}
+
+main_frame* main_window()
+{
+    return the_main_window();
+}
+
+// ---- Screens ------------------------------------------------------------------------
+
+screen::screen(std::string name, kind k)
+    : QWidget(k == kind::top_level ? main_window() : nullptr, Qt::Window),
+      name_(std::move(name)),
+      kind_(k),
+      client_(new QWidget(this))
+{
+    setObjectName(qstr(name_));
+    client_->setObjectName("client");
+    setAttribute(Qt::WA_DeleteOnClose);
+    registry().push_back(this);
+}
+
+screen::~screen()
+{
+    unregister(this);
+}
+
+std::string screen::caption() const
+{
+    return str(windowTitle());
+}
+
+void screen::set_caption(std::string_view caption)
+{
+    setWindowTitle(qstr(caption));
+}
+
+QMdiSubWindow* screen::sub_window() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget* screen::frame_widget() const
+{
+    if (QMdiSubWindow* sub = sub_window())
+        return sub;
+    return const_cast<screen*>(this);
+}
+
+int screen::left_twips() const { return left_.read(frame_widget()->pos().x()); }
+int screen::top_twips() const { return top_.read(frame_widget()->pos().y()); }
+int screen::width_twips() const { return width_.read(outer_size(frame_widget()).width()); }
+int screen::height_twips() const { return height_.read(outer_size(frame_widget()).height()); }
+
+void screen::set_left_twips(int left)
+{
+    QWidget* f = frame_widget();
+    f->move(to_pixels(left), f->pos().y());
+    left_.remember(left, f->pos().x());
+}
+
+void screen::set_top_twips(int top)
+{
+    QWidget* f = frame_widget();
+    f->move(f->pos().x(), to_pixels(top));
+    top_.remember(top, f->pos().y());
+}
+
+void screen::set_width_twips(int width)
+{
+    QWidget* f = frame_widget();
+    set_outer_size(f, to_pixels(width), outer_size(f).height());
+    width_.remember(width, outer_size(f).width());
+}
+
+void screen::set_height_twips(int height)
+{
+    QWidget* f = frame_widget();
+    set_outer_size(f, outer_size(f).width(), to_pixels(height));
+    height_.remember(height, outer_size(f).height());
+}
+
+void screen::move_twips(int left, int top, int width, int height)
+{
+    QWidget* f = frame_widget();
+    f->move(to_pixels(left), to_pixels(top));
+    set_outer_size(f, to_pixels(width), to_pixels(height));
+    left_.remember(left, f->pos().x());
+    top_.remember(top, f->pos().y());
+    width_.remember(width, outer_size(f).width());
+    height_.remember(height, outer_size(f).height());
+}
+
+int screen::client_width_twips() const { return client_width_.read(client_->width()); }
+int screen::client_height_twips() const { return client_height_.read(client_->height()); }
+
+void screen::set_client_size_twips(int width, int height)
+{
+    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    const QSize wanted(to_pixels(width), to_pixels(height) + menu);
+    if (QMdiSubWindow* sub = sub_window())
+        sub->resize(sub->size() - size() + wanted);
+    else
+        resize(wanted);
+    layout_client();
+    client_width_.remember(width, client_->width());
+    client_height_.remember(height, client_->height());
+}
+
+window_state screen::state() const
+{
+    return state_of(frame_widget());
+}
+
+void screen::set_state(window_state s)
+{
+    // Setting the state a frame already has would restore an older geometry.
+    if (state() != s)
+        frame_widget()->setWindowState(qt_state(s));
+}
+
+QMenuBar* screen::menu_bar()
+{
+    if (!menu_bar_) {
+        menu_bar_ = new QMenuBar(this);
+        menu_bar_->setObjectName("menu_bar");
+        menu_bar_->setNativeMenuBar(false);
+        menu_bar_->show();
+        layout_client();
+    }
+    return menu_bar_;
+}
+
+void screen::layout_client()
+{
+    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    if (menu_bar_)
+        menu_bar_->setGeometry(0, 0, width(), menu);
+    client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+}
+
+void screen::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    layout_client();
+}
+
+void screen::place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));
+}
+
+bool screen::has_control(std::string_view name) const
+{
+    return findChild<QWidget*>(qstr(name)) != nullptr;
+}
+
+void screen::show_modeless()
+{
+    if (closing_)
+        return;
+    main_frame* frame = main_window();
+    if (is_child() && frame) {
+        QMdiSubWindow* sub = sub_window();
+        if (!sub) {
+            // Position, size and state set before the first showing carry over to the
+            // frame it gets inside the work area.
+            const QRect wanted(pos(), size());
+            const Qt::WindowStates st = windowState();
+            sub = frame->work_area()->addSubWindow(this);
+            sub->setGeometry(wanted);
+            if (st & (Qt::WindowMaximized | Qt::WindowMinimized))
+                sub->setWindowState(st);
+        }
+        sub->show();
+        show();
+        frame->work_area()->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void screen::show_modal()
+{
+    if (is_child())
+        throw std::logic_error("screen " + name_ + " is a child window and cannot be shown modally");
+    if (closing_)
+        return;
+    if (isVisible())
+        hide();
+    setWindowModality(Qt::ApplicationModal);
+    in_modal_ = true;
+    QPointer<screen> self(this);
+    QEventLoop wait;
+    connect(this, &screen::modal_ended, &wait, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &wait, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (the_modal_hook()) {
+        QTimer::singleShot(0, this, [this] {
+            if (the_modal_hook() && in_modal_ && !closing_)
+                the_modal_hook()(*this);
+        });
+    }
+    if (in_modal_ && isVisible())
+        wait.exec();
+    if (self) {
+        in_modal_ = false;
+        if (!closing_)
+            setWindowModality(Qt::NonModal);
+    }
+}
+
+bool screen::is_modal() const
+{
+    return in_modal_;
+}
+
+void screen::bring_forward()
+{
+    show_modeless();
+}
+
+void screen::close_screen()
+{
+    if (QMdiSubWindow* sub = sub_window())
+        sub->close();
+    else
+        close();
+}
+
+bool screen::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (isWindow())
+            fire_activation(this);
+        break;
+    case QEvent::Hide:
+        if (in_modal_ && isWindow()) {
+            in_modal_ = false;
+            emit modal_ended();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
+void screen::closeEvent(QCloseEvent* e)
+{
+    if (!closing_ && !query_close()) {
+        e->ignore();
+        return;
+    }
+    closing_ = true;
+    unregister(this);
+    e->accept();
+    emit closed();
+    if (in_modal_) {
+        in_modal_ = false;
+        emit modal_ended();
+    }
+    // A child screen closed by itself takes its frame in the work area with it.
+    if (QMdiSubWindow* sub = sub_window())
+        QMetaObject::invokeMethod(sub, "close", Qt::QueuedConnection);
+}
+
+void screen::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier &&
+        default_button_ && default_button_->isVisible() && default_button_->isEnabled()) {
+        default_button_->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && cancel_button_ && cancel_button_->isVisible() &&
+        cancel_button_->isEnabled()) {
+        cancel_button_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// ---- Registry ------------------------------------------------------------------------
+
+screen* find_screen(std::string_view name)
+{
+    for (screen* s : registry())
+        if (same_name(s->name(), name))
+            return s;
+    return nullptr;
+}
+
+std::vector<screen*> open_screens()
+{
+    return registry();
+}
+
+void close_all_screens()
+{
+    std::vector<QPointer<QWidget>> closing;
+    for (screen* s : open_screens()) {
+        closing.emplace_back(s);
+        if (QMdiSubWindow* sub = s->sub_window())
+            closing.emplace_back(sub);
+        s->closing_ = true;  // no question is asked
+        s->close_screen();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto& w : closing)
+        if (w && !w->parent())
+            delete w.data();
+    for (auto& w : closing)
+        if (w)
+            delete w.data();
+    registry().clear();
+    last_window = nullptr;
+    last_activated = nullptr;
+}
+
+void activate(QWidget* window)
+{
+    if (!window)
+        return;
+    auto* s = qobject_cast<screen*>(window);
+    if (s && s->sub_window()) {
+        if (main_frame* frame = main_window()) {
+            frame->work_area()->setActiveSubWindow(s->sub_window());
+            child_activated(s);
+            activate(frame);
+        }
+        return;
+    }
+    window->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    // The window system may not report the change (a headless platform); the
+    // activation runs all the same, once.
+    fire_activation(window);
+}
+
+void center_form(screen& s)
+{
+    if (s.state() != window_state::normal)
+        return;
+    int width = 0;
+    if (main_frame* frame = main_window())
+        width = frame->width_twips();
+    else if (QScreen* desk = QGuiApplication::primaryScreen())
+        width = to_twips(desk->availableGeometry().width());
+    s.set_left_twips((width - s.width_twips()) / 2);
+    s.set_top_twips(10);
+}
+
+void set_modal_hook(modal_hook hook)
+{
+    the_modal_hook() = std::move(hook);
+}
+
+}  // namespace ui

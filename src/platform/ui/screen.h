@@ -1,0 +1,284 @@
+#pragma once
+// Screens: the main window, the screens opened from it, and the registry through
+// which one screen reaches another.
+//
+// Geometry is in twips, 15 to a pixel. Left, top, width and height are those of the
+// screen's outer frame; a child screen's position is inside the main window's work
+// area, a top-level screen's on the desktop. Every screen exists at most once: it is
+// loaded (constructed) on first use, shown modally or not, brought forward when shown
+// again, and destroyed when closed, so the next opening loads it afresh.
+#include <QMainWindow>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QPushButton;
+
+namespace ui {
+
+constexpr int twips_per_pixel = 15;
+int to_pixels(int twips);
+int to_twips(int pixels);
+
+// UTF-8 text to and from Qt's strings.
+QString qstr(std::string_view s);
+std::string str(const QString& s);
+
+// The name of element `index` of a control array: indexed("Combo1", 0) is "Combo1(0)".
+std::string indexed(std::string_view name, int index);
+
+enum class window_state { normal, minimised, maximised };
+
+// A twips value as last set, kept while the pixel value it became is unchanged, so
+// that a position set in twips reads back exactly (10 twips is not a whole pixel).
+struct twips_memo {
+    int twips = 0;
+    int pixels = -1;
+    bool set = false;
+    int read(int actual_pixels) const;
+    void remember(int value, int actual_pixels);
+};
+
+// The main window: a multiple-document frame whose work area holds the child screens.
+// Top-level screens opened while it exists are owned by it (they stay above it and
+// close with it).
+class main_frame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit main_frame(std::string name = "MDIForm1");
+    ~main_frame() override;
+
+    const std::string& name() const { return name_; }
+    QMdiArea* work_area() const { return area_; }
+
+    std::string caption() const;
+    void set_caption(std::string_view caption);
+
+    int left_twips() const;
+    int top_twips() const;
+    int width_twips() const;
+    int height_twips() const;
+    void move_twips(int left, int top, int width, int height);
+    window_state state() const;
+    void set_state(window_state s);
+
+    // Runs each time the main window becomes the active window of the program
+    // (not when it comes back from a message box or from another program).
+    virtual void activated() {}
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::string name_;
+    QMdiArea* area_;
+    twips_memo left_, top_, width_, height_;
+};
+
+// The main window, or nullptr when none exists.
+main_frame* main_window();
+
+class screen : public QWidget {
+    Q_OBJECT
+public:
+    enum class kind { top_level, child };
+
+    // `name` is the screen's name in the registry ("master", "rrgroups").
+    explicit screen(std::string name, kind k = kind::top_level);
+    ~screen() override;
+
+    const std::string& name() const { return name_; }
+    bool is_child() const { return kind_ == kind::child; }
+
+    std::string caption() const;
+    void set_caption(std::string_view caption);
+
+    // Outer frame, in twips.
+    int left_twips() const;
+    int top_twips() const;
+    int width_twips() const;
+    int height_twips() const;
+    void set_left_twips(int left);
+    void set_top_twips(int top);
+    void set_width_twips(int width);
+    void set_height_twips(int height);
+    void move_twips(int left, int top, int width, int height);
+    // The area inside the frame (below the menu bar), where controls are placed.
+    int client_width_twips() const;
+    int client_height_twips() const;
+    void set_client_size_twips(int width, int height);
+
+    window_state state() const;
+    void set_state(window_state s);
+
+    // The widget controls are placed on: the screen below its menu bar.
+    QWidget* client() const { return client_; }
+    // The screen's menu bar (made on first use); it takes room above the client.
+    QMenuBar* menu_bar();
+
+    // Makes a control of type W named `name` on the client area (or inside
+    // `container`, a frame) at left, top, width, height in twips.
+    template <class W>
+    W* add(std::string_view name, int left, int top, int width, int height)
+    {
+        return add_in<W>(client_, name, left, top, width, height);
+    }
+    template <class W>
+    W* add_in(QWidget* container, std::string_view name, int left, int top, int width,
+              int height)
+    {
+        auto* w = new W(container);
+        w->setObjectName(qstr(name));
+        place(w, left, top, width, height);
+        return w;
+    }
+    // Places a control at left, top, width, height in twips within its parent.
+    static void place(QWidget* control, int left, int top, int width, int height);
+
+    // The control named `name` on this screen; throws std::out_of_range naming the
+    // screen and the control when there is none of that name and type.
+    template <class T = QWidget>
+    T* control(std::string_view name) const
+    {
+        T* found = findChild<T*>(qstr(name));
+        if (!found)
+            throw std::out_of_range("screen " + name_ + " has no control " + std::string(name));
+        return found;
+    }
+    bool has_control(std::string_view name) const;
+
+    // Enter typed on the screen clicks the default button, unless the key was taken by
+    // the control that has the focus (a focused button takes it and clicks itself);
+    // Esc clicks the cancel button.
+    void set_default_button(QPushButton* b) { default_button_ = b; }
+    void set_cancel_button(QPushButton* b) { cancel_button_ = b; }
+
+    // Shows the screen without waiting (a child screen inside the main window when
+    // there is one) and brings it forward; showing it again only brings it forward.
+    void show_modeless();
+    // Shows the screen modally and returns when it has been closed or hidden; the rest
+    // of the program waits meanwhile. Child screens cannot be shown modally.
+    void show_modal();
+    bool is_modal() const;
+    void bring_forward();
+    // Closes the screen as its close box would; it is destroyed once control returns
+    // to the event loop and leaves the registry at once.
+    void close_screen();
+    bool is_closing() const { return closing_; }
+
+    // Runs each time the screen becomes the active window of the program (see
+    // main_frame::activated).
+    virtual void activated() {}
+    // Asked before the screen closes; false keeps it open.
+    virtual bool query_close() { return true; }
+
+    // The widget that carries the frame: the MDI sub-window of a child screen shown
+    // inside the main window, otherwise the screen itself.
+    QWidget* frame_widget() const;
+    QMdiSubWindow* sub_window() const;
+
+signals:
+    // The screen has closed (it is about to be destroyed) or a modal showing has ended.
+    void closed();
+    void modal_ended();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend class main_frame;
+    friend void close_all_screens();
+    void layout_client();
+
+    std::string name_;
+    kind kind_;
+    QWidget* client_;
+    QMenuBar* menu_bar_ = nullptr;
+    QPushButton* default_button_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    bool closing_ = false;
+    bool in_modal_ = false;
+    twips_memo left_, top_, width_, height_, client_width_, client_height_;
+};
+
+// ---- Registry ------------------------------------------------------------------------
+
+// The open (loaded and not closed) screen called `name` (any letter case), or nullptr.
+screen* find_screen(std::string_view name);
+// Every open screen, in the order they were loaded.
+std::vector<screen*> open_screens();
+
+template <class T>
+T* find_screen()
+{
+    for (screen* s : open_screens())
+        if (auto* t = dynamic_cast<T*>(s))
+            return t;
+    return nullptr;
+}
+
+// The open instance of T, loading (constructing) it when there is none.
+template <class T>
+T& load_screen()
+{
+    if (T* existing = find_screen<T>())
+        return *existing;
+    return *new T();
+}
+
+// Shows the single instance of T without waiting (loading it first when needed).
+template <class T>
+T& show_screen()
+{
+    T& s = load_screen<T>();
+    s.show_modeless();
+    return s;
+}
+
+// Loads and shows T modally; returns when it has closed.
+template <class T>
+void show_screen_modal()
+{
+    load_screen<T>().show_modal();
+}
+
+// The control `control_name` of the open screen `screen_name`; throws
+// std::out_of_range when the screen is not open or has no such control.
+template <class T = QWidget>
+T* find_control(std::string_view screen_name, std::string_view control_name)
+{
+    screen* s = find_screen(screen_name);
+    if (!s)
+        throw std::out_of_range("screen " + std::string(screen_name) + " is not open");
+    return s->control<T>(control_name);
+}
+
+// Closes every open screen (the main window stays) and destroys them at once.
+void close_all_screens();
+
+// Makes `window` (a screen or the main window) the active window and lets its
+// activation run, as a click on it would.
+void activate(QWidget* window);
+
+// Centres a screen in its normal window state across the main window: left becomes
+// (main window width - screen width) / 2 and top 10 twips. A minimised or maximised
+// screen stays where it is.
+void center_form(screen& s);
+
+// Called with each screen shown modally, once its modal wait has begun (tests drive
+// modal screens through it). An empty hook removes it.
+using modal_hook = std::function<void(screen&)>;
+void set_modal_hook(modal_hook hook);
+
+}  // namespace ui

@@ -1,0 +1,248 @@
+// The screen base: geometry in twips, single instances, the registry, the main window's
+// work area, activation, centring, modal showing and the default button.
+#include "demo_screen.h"
+#include "support/qt/fixture.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+
+class screens : public screen_test {};
+
+TEST_F(screens, places_controls_and_frames_in_twips)
+{
+    demo& d = ui::load_screen<demo>();
+    // 120, 840, 2055 x 285 twips is 8, 56, 137 x 19 pixels.
+    EXPECT_EQ(d.name2->geometry(), QRect(8, 56, 137, 19));
+    EXPECT_EQ(d.client_width_twips(), 6000);
+    EXPECT_EQ(d.client_height_twips(), 4000);
+
+    d.show_modeless();
+    d.move_twips(1500, 700, 7500, 4500);
+    EXPECT_EQ(d.left_twips(), 1500);
+    EXPECT_EQ(d.top_twips(), 700);
+    EXPECT_EQ(d.width_twips(), 7500);
+    EXPECT_EQ(d.height_twips(), 4500);
+    d.set_top_twips(6500);
+    EXPECT_EQ(d.top_twips(), 6500);
+    EXPECT_EQ(d.left_twips(), 1500);
+
+    // A menu bar takes its room above the client area, where controls are placed.
+    d.menu_bar()->addMenu("&File");
+    d.set_client_size_twips(6000, 4000);
+    EXPECT_EQ(d.client_height_twips(), 4000);
+    EXPECT_GT(d.client()->y(), 0);
+}
+
+TEST_F(screens, each_screen_is_one_instance_and_closing_unloads_it)
+{
+    demo& first = ui::show_screen<demo>();
+    first.name2->set_text("SMITH");
+    demo& again = ui::show_screen<demo>();
+    EXPECT_EQ(&first, &again);
+    EXPECT_EQ(again.name2->text(), "SMITH");
+    EXPECT_EQ(ui::open_screens().size(), 1u);
+
+    first.close_screen();
+    EXPECT_EQ(ui::find_screen("demo"), nullptr);
+    ui::do_events();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The next showing loads the screen afresh.
+    demo& fresh = ui::show_screen<demo>();
+    EXPECT_EQ(fresh.name2->text(), "");
+    EXPECT_EQ(ui::open_screens().size(), 1u);
+}
+
+TEST_F(screens, registry_finds_screens_and_controls_by_name)
+{
+    demo& d = ui::load_screen<demo>();
+    EXPECT_EQ(ui::find_screen("demo"), &d);
+    EXPECT_EQ(ui::find_screen("DEMO"), &d);
+    EXPECT_EQ(ui::find_screen<demo>(), &d);
+    EXPECT_EQ(ui::find_screen<demo_child>(), nullptr);
+
+    // One screen fills another's box; the box's change runs as typing would.
+    int changes = 0;
+    d.name2->on_change([&] { ++changes; });
+    ui::find_control<ui::text_box>("demo", "name2")->set_text("JONES");
+    EXPECT_EQ(d.name2->text(), "JONES");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(d.control<ui::list_box>("List1"), d.list);
+    EXPECT_EQ(ui::indexed("Combo1", 0), "Combo1(0)");
+
+    try {
+        ui::find_control("demo", "nosuch");
+        ADD_FAILURE() << "a missing control was found";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "screen demo has no control nosuch");
+    }
+    EXPECT_THROW(ui::find_control("master", "name2"), std::out_of_range);
+    // A control of another kind under that name is not the one asked for.
+    EXPECT_THROW(d.control<ui::list_box>("name2"), std::out_of_range);
+}
+
+TEST_F(screens, child_screens_live_in_the_work_area_and_others_above_it)
+{
+    demo_main& main = open_main_window<demo_main>();
+    demo_child& child = ui::show_screen<demo_child>();
+    demo& top = ui::show_screen<demo>();
+
+    ASSERT_NE(child.sub_window(), nullptr);
+    EXPECT_EQ(main.work_area()->subWindowList().size(), 1);
+    EXPECT_EQ(main.work_area()->subWindowList().front()->widget(), &child);
+    EXPECT_EQ(top.sub_window(), nullptr);
+    EXPECT_TRUE(top.isWindow());
+    EXPECT_EQ(top.parentWidget(), &main);  // owned by the main window
+
+    // Geometry of a child is its frame's inside the work area.
+    child.move_twips(300, 450, 6000, 3000);
+    EXPECT_EQ(child.sub_window()->geometry(), QRect(20, 30, 400, 200));
+
+    // Closing a child closes its frame in the work area too.
+    child.close_screen();
+    ui::do_events();
+    EXPECT_TRUE(main.work_area()->subWindowList().isEmpty());
+    EXPECT_EQ(ui::find_screen("demo_child"), nullptr);
+
+    // A child cannot wait modally.
+    EXPECT_THROW(ui::load_screen<demo_child>().show_modal(), std::logic_error);
+}
+
+TEST_F(screens, activation_runs_each_time_a_screen_becomes_the_active_window)
+{
+    demo_main& main = open_main_window<demo_main>();
+    EXPECT_EQ(main.activations, 1);
+
+    demo& top = ui::show_screen<demo>();
+    ui::activate(&top);
+    EXPECT_EQ(top.activations, 1);
+    ui::activate(&top);  // already active: nothing runs again
+    EXPECT_EQ(top.activations, 1);
+
+    demo_child& c1 = ui::show_screen<demo_child>();
+    demo_child2& c2 = ui::show_screen<demo_child2>();
+    ui::do_events();
+    EXPECT_EQ(c1.activations, 1);
+    EXPECT_EQ(c2.activations, 1);
+
+    ui::activate(&c1);
+    EXPECT_EQ(c1.activations, 2);
+    ui::activate(&c2);
+    EXPECT_EQ(c2.activations, 2);
+
+    // Away to the top-level screen and back: the main window and its active child run.
+    const int main_before = main.activations;
+    ui::activate(&top);
+    EXPECT_EQ(top.activations, 2);
+    ui::activate(&main);
+    EXPECT_EQ(main.activations, main_before + 1);
+    EXPECT_EQ(c2.activations, 3);
+    EXPECT_EQ(c1.activations, 2);
+
+    // A message box over the main window does not activate it again when it closes.
+    expect_message("Hello");
+    ui::msgbox("Hello");
+    ui::activate(&main);
+    EXPECT_EQ(main.activations, main_before + 1);
+}
+
+TEST_F(screens, center_form_centres_a_normal_screen_across_the_main_window)
+{
+    struct row {
+        ui::window_state state;
+        int width;
+        int left, top;  // expected
+    };
+    const row rows[] = {
+        {ui::window_state::normal, 6000, 3000, 10},
+        {ui::window_state::normal, 12000, 0, 10},
+        {ui::window_state::maximised, 6000, 450, 900},  // stays where it was
+    };
+    demo_main& main = open_main_window<demo_main>();
+    main.move_twips(0, 0, 12000, 9000);
+    ASSERT_EQ(main.width_twips(), 12000);
+    for (const row& r : rows) {
+        demo_child& c = ui::show_screen<demo_child>();
+        c.move_twips(450, 900, r.width, 3000);
+        c.set_state(r.state);
+        const int left_before = c.left_twips();
+        const int top_before = c.top_twips();
+        ui::center_form(c);
+        if (r.state == ui::window_state::normal) {
+            EXPECT_EQ(c.left_twips(), r.left) << r.width;
+            EXPECT_EQ(c.top_twips(), r.top) << r.width;
+        } else {
+            EXPECT_EQ(c.left_twips(), left_before);
+            EXPECT_EQ(c.top_twips(), top_before);
+        }
+        c.close_screen();
+        ui::do_events();
+    }
+}
+
+TEST_F(screens, modal_screen_waits_until_closed_and_modeless_returns_at_once)
+{
+    open_main_window<demo_main>();
+    bool shown_while_waiting = false;
+    expect_modal<demo_modal>([&](demo_modal& m) {
+        shown_while_waiting = m.isVisible() && m.is_modal();
+        m.ok->click();
+    });
+    ui::show_screen_modal<demo_modal>();
+    EXPECT_TRUE(shown_while_waiting);
+    EXPECT_EQ(ui::find_screen("demo_modal"), nullptr);
+
+    // Hiding a modal screen also ends the wait; the screen stays loaded.
+    expect_modal<demo_modal>([](demo_modal& m) { m.hide(); });
+    ui::show_screen_modal<demo_modal>();
+    ASSERT_NE(ui::find_screen<demo_modal>(), nullptr);
+    EXPECT_FALSE(ui::find_screen<demo_modal>()->is_modal());
+
+    demo& d = ui::show_screen<demo>();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(d.is_modal());
+}
+
+TEST_F(screens, screen_keeps_its_state_maximised_or_normal)
+{
+    demo_main& main = open_main_window<demo_main>();
+    (void)main;
+    demo_child& c = ui::load_screen<demo_child>();
+    c.set_state(ui::window_state::maximised);
+    c.show_modeless();
+    EXPECT_EQ(c.state(), ui::window_state::maximised);
+    c.set_state(ui::window_state::normal);
+    EXPECT_EQ(c.state(), ui::window_state::normal);
+
+    demo& d = ui::load_screen<demo>();
+    d.set_state(ui::window_state::maximised);
+    d.show_modeless();
+    EXPECT_EQ(d.state(), ui::window_state::maximised);
+}
+
+TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
+{
+    demo& d = ui::show_screen<demo>();
+    ui::activate(&d);
+    d.name2->setFocus();
+    expect_message("Saved ADAMS.");
+    ui::send_keys(d.name2, "ADAMS{ENTER}");
+    EXPECT_EQ(d.updates, 1);
+
+    // Enter on a focused button presses that button, not the default one.
+    d.slow->setFocus();
+    ui::send_keys(d.slow, "{ENTER}");
+    EXPECT_EQ(d.slow_runs, 1);
+    EXPECT_EQ(d.updates, 1);
+
+    // A hidden default button is not pressed.
+    d.update->hide();
+    ui::send_keys(d.name2, "{ENTER}");
+    EXPECT_EQ(d.updates, 1);
+}
+
+}  // namespace
