@@ -1,0 +1,684 @@
+// The keyed cursor: index order, seeks, moves, the edit buffer and the refusals.
+#include "platform/store/internal.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace store {
+namespace detail {
+namespace {
+
+constexpr std::int64_t rid_min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t rid_max = std::numeric_limits<std::int64_t>::max();
+
+void bind_value(sqlite3_stmt* st, int i, const value& v, bool transient)
+{
+    switch (v.kind()) {
+    case value::kind_t::null:
+        sqlite3_bind_null(st, i);
+        break;
+    case value::kind_t::integer:
+        sqlite3_bind_int64(st, i, v.as_int());
+        break;
+    case value::kind_t::money:
+        sqlite3_bind_int64(st, i, v.as_currency().units);
+        break;
+    case value::kind_t::text: {
+        std::string_view s = v.text_view();
+        sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), transient ? SQLITE_TRANSIENT : SQLITE_STATIC);
+        break;
+    }
+    }
+}
+
+// A number written in full (blanks around it, an optional sign, digits with at most
+// one decimal point), as its text without blanks; empty when the text is something else.
+std::string plain_number(std::string_view s)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    std::size_t i = 0, digits = 0, points = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9')
+            ++digits;
+        else if (s[i] == '.' && ++points == 1)
+            continue;
+        else
+            return {};
+    }
+    return digits ? std::string(s) : std::string();
+}
+
+}  // namespace
+
+cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
+{
+    t->cursors.push_back(this);
+}
+
+cursor::~cursor()
+{
+    reset_chain();
+    std::erase(t->cursors, this);
+}
+
+const std::string& cursor::file() const { return t->file->path; }
+const std::string& cursor::table_name() const { return t->def.name; }
+
+void cursor::raise(error_kind k, const std::string& field, const std::string& v, const std::string& detail) const
+{
+    throw error(k, file(), table_name(), field, v, detail);
+}
+
+int cursor::field_or_throw(std::string_view name) const
+{
+    int f = t->field_index(name);
+    if (f < 0) raise(error_kind::no_such_field, std::string(name));
+    return f;
+}
+
+void cursor::not_while_editing() const
+{
+    if (mode != mode_t::none) raise(error_kind::pending_edit);
+}
+
+// ---- reading rows ------------------------------------------------------------------
+
+value cursor::column(sqlite3_stmt* st, int f) const
+{
+    const int col = f + 1;  // column 0 is rid
+    if (sqlite3_column_type(st, col) == SQLITE_NULL) return {};
+    switch (t->def.fields[static_cast<std::size_t>(f)].type) {
+    case field_type::int16:
+    case field_type::int32:
+    case field_type::counter:
+        return value(static_cast<long long>(sqlite3_column_int64(st, col)));
+    case field_type::currency:
+        return value(currency{sqlite3_column_int64(st, col)});
+    case field_type::text: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        return value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
+    }
+    }
+    return {};
+}
+
+value cursor::key_of_current()
+{
+    if (anchor_ready) return anchor;
+    if (ix->field < 0 || ix->key == "rid") return value(static_cast<long long>(rid));
+    if (live) return column(live, ix->field);
+    return current_value(ix->field);
+}
+
+void cursor::load_row()
+{
+    sqlite3_stmt* st = conn->acquire(t->sql_by_rid, file());
+    sqlite3_bind_int64(st, 1, rid);
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        row.resize(t->def.fields.size());
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = column(st, static_cast<int>(i));
+        conn->release(t->sql_by_rid, st);
+        row_ready = true;
+        return;
+    }
+    std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+    conn->release(t->sql_by_rid, st);
+    if (rc != SQLITE_DONE) throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+    // The row was removed meanwhile (through another handle): moves go on from its place.
+    on_row = false;
+    removed = true;
+    raise(error_kind::no_current_row);
+}
+
+value cursor::current_value(int f)
+{
+    if (live) return column(live, f);
+    if (!row_ready) load_row();
+    return row[static_cast<std::size_t>(f)];
+}
+
+// ---- the live statement chain ----------------------------------------------------------
+
+void cursor::reset_chain()
+{
+    if (live) conn->release(*live_sql, live);
+    live = nullptr;
+    live_sql = nullptr;
+    next_stage = stage_count = 0;
+}
+
+void cursor::start(std::initializer_list<stmt_kind> kinds, const value& key, std::int64_t r, bool forward)
+{
+    reset_chain();
+    for (auto k : kinds) next_stages[stage_count++] = &ix->sql[k];
+    chain_key = key;
+    chain_rid = r;
+    live_forward = forward;
+}
+
+bool cursor::step()
+{
+    for (;;) {
+        if (!live) {
+            if (next_stage >= stage_count) return false;
+            live_sql = next_stages[next_stage++];
+            live = conn->acquire(*live_sql, file());
+            int n = sqlite3_bind_parameter_count(live);
+            if (n >= 1) bind_value(live, 1, chain_key, true);
+            if (n >= 2) sqlite3_bind_int64(live, 2, chain_rid);
+        }
+        int rc = sqlite3_step(live);
+        if (rc == SQLITE_ROW) {
+            rid = sqlite3_column_int64(live, 0);
+            return true;
+        }
+        std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+        conn->release(*live_sql, live);
+        live = nullptr;
+        if (rc != SQLITE_DONE) {
+            next_stage = stage_count = 0;
+            on_row = false;
+            conn->after_error();
+            throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+        }
+    }
+}
+
+void cursor::land(bool found, bool forward)
+{
+    on_row = found;
+    removed = false;
+    anchor_ready = false;
+    row_ready = false;
+    if (found) {
+        bof_flag = eof_flag = false;
+    } else {
+        bof_flag = !forward;
+        eof_flag = forward;
+    }
+}
+
+void cursor::let_go()
+{
+    if (live) {
+        if (on_row && !anchor_ready) {
+            anchor = key_of_current();
+            anchor_ready = true;
+        }
+        reset_chain();
+    }
+    row_ready = false;
+}
+
+void cursor::writing()
+{
+    conn->check_usable(*t->file);
+    for (cursor* c : t->cursors) c->let_go();
+}
+
+// ---- positioning ---------------------------------------------------------------------
+
+void cursor::set_index(std::string_view name)
+{
+    not_while_editing();
+    const index_info* found = nullptr;
+    for (const auto& x : t->indexes)
+        if (!found && same_name(x.def.name, name)) found = &x;
+    if (!found) raise(error_kind::no_such_index, {}, std::string(name));
+    reset_chain();
+    ix = found;
+    move_first();
+}
+
+void cursor::move_first()
+{
+    not_while_editing();
+    start({fwd_all}, {}, 0, true);
+    bool found = step();
+    land(found, true);
+    if (!found) bof_flag = true;  // an empty table: both ends at once
+}
+
+void cursor::move_last()
+{
+    not_while_editing();
+    start({bwd_all}, {}, 0, false);
+    bool found = step();
+    land(found, false);
+    if (!found) eof_flag = true;
+}
+
+void cursor::move_next()
+{
+    not_while_editing();
+    if (eof_flag) raise(error_kind::no_current_row);
+    if (bof_flag) {
+        move_first();
+        return;
+    }
+    if (!(live && live_forward && on_row)) {
+        value k = key_of_current();
+        if (ix->key == "rid")
+            start({fwd_after}, k, rid, true);
+        else if (k.is_null())
+            start({fwd_null_same, fwd_nonnull}, k, rid, true);
+        else
+            start({fwd_same, fwd_after}, k, rid, true);
+    }
+    land(step(), true);
+}
+
+void cursor::move_previous()
+{
+    not_while_editing();
+    if (bof_flag) raise(error_kind::no_current_row);
+    if (eof_flag) {
+        move_last();
+        return;
+    }
+    if (!(live && !live_forward && on_row)) {
+        value k = key_of_current();
+        if (ix->key == "rid")
+            start({bwd_before}, k, rid, false);
+        else if (k.is_null())
+            start({bwd_null_same}, k, rid, false);
+        else
+            start({bwd_same, bwd_before, bwd_nulls}, k, rid, false);
+    }
+    land(step(), false);
+}
+
+void cursor::seek(std::string_view op, const value& key)
+{
+    not_while_editing();
+    if (ix == &t->natural) raise(error_kind::no_such_index, {}, {}, "no index is selected for the seek");
+    const field_def& fd = t->def.fields[static_cast<std::size_t>(ix->field)];
+    value k;
+    // The key takes the type of the index field; a key that no row could hold finds nothing.
+    if (!key.is_null()) {
+        if (fd.type == field_type::text) {
+            k = key.kind() == value::kind_t::text ? key : value(key.as_text());
+        } else if (fd.type == field_type::currency) {
+            if (key.kind() == value::kind_t::text) {
+                std::string n = plain_number(key.text_view());
+                if (n.empty()) raise(error_kind::wrong_type, fd.name, key.as_text(), "seek key");
+                k = value(key.as_currency());
+            } else {
+                k = value(key.as_currency());
+            }
+        } else {
+            if (key.kind() == value::kind_t::text) {
+                std::string n = plain_number(key.text_view());
+                if (n.empty()) raise(error_kind::wrong_type, fd.name, key.as_text(), "seek key");
+                currency c = currency::from_text(n);
+                if (c.units % 10000 != 0) raise(error_kind::wrong_type, fd.name, key.as_text(), "seek key");
+                k = value(static_cast<long long>(c.units / 10000));
+            } else if (key.kind() == value::kind_t::money) {
+                currency c = key.as_currency();
+                if (c.units % 10000 != 0) raise(error_kind::wrong_type, fd.name, key.as_text(), "seek key");
+                k = value(static_cast<long long>(c.units / 10000));
+            } else {
+                k = key;
+            }
+        }
+    }
+    const bool null_key = k.is_null();
+    bool forward = true;
+    if (op == "=") {
+        if (null_key)
+            start({fwd_null_same, fwd_nonnull}, k, rid_min, true);
+        else
+            start({fwd_same, fwd_after}, k, rid_min, true);
+    } else if (op == ">=") {
+        if (null_key)
+            start({fwd_all}, k, 0, true);
+        else
+            start({seek_ge}, k, 0, true);
+    } else if (op == ">") {
+        if (null_key)
+            start({fwd_nonnull}, k, 0, true);
+        else
+            start({seek_gt}, k, 0, true);
+    } else if (op == "<=") {
+        forward = false;
+        if (null_key)
+            start({bwd_nulls}, k, 0, false);
+        else
+            start({seek_le, bwd_nulls}, k, 0, false);
+    } else if (op == "<") {
+        forward = false;
+        if (null_key)
+            start({}, k, 0, false);
+        else
+            start({bwd_before, bwd_nulls}, k, 0, false);
+    } else {
+        throw std::invalid_argument("seek: unknown comparison \"" + std::string(op) + "\"");
+    }
+    bool found = step();
+    // "=" matches only within its first stage (rows whose key equals the one sought).
+    if (found && op == "=" && next_stage != 1) found = false;
+    if (found) {
+        land(true, forward);
+        no_match_flag = false;
+        return;
+    }
+    reset_chain();
+    on_row = false;
+    removed = false;
+    anchor_ready = false;
+    row_ready = false;
+    no_match_flag = true;
+    bof_flag = false;
+    eof_flag = true;
+}
+
+long cursor::record_count()
+{
+    if (t->count < 0) {
+        sqlite3_stmt* st = conn->acquire(t->sql_count, file());
+        int rc = sqlite3_step(st);
+        std::int64_t n = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        std::string m = rc == SQLITE_ROW ? std::string() : sqlite3_errmsg(conn->db);
+        conn->release(t->sql_count, st);
+        if (n < 0) throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+        t->count = n;
+    }
+    return static_cast<long>(t->count);
+}
+
+// ---- editing -----------------------------------------------------------------------
+
+void cursor::add_new()
+{
+    not_while_editing();
+    mode = mode_t::adding;
+    buf.assign(t->def.fields.size(), value());
+    changed.assign(t->def.fields.size(), false);
+}
+
+void cursor::edit()
+{
+    not_while_editing();
+    if (!on_row) raise(error_kind::no_current_row);
+    mode = mode_t::editing;
+    buf.assign(t->def.fields.size(), value());
+    changed.assign(t->def.fields.size(), false);
+}
+
+void cursor::cancel_update()
+{
+    mode = mode_t::none;
+    buf.clear();
+    changed.clear();
+}
+
+void cursor::set(std::string_view name, const value& v)
+{
+    if (mode == mode_t::none) raise(error_kind::not_editing, std::string(name));
+    const int f = field_or_throw(name);
+    const field_def& fd = t->def.fields[static_cast<std::size_t>(f)];
+    auto refuse = [&](error_kind k, const std::string& detail = {}) {
+        raise(k, fd.name, v.as_text(), detail);
+    };
+    value out;
+    switch (fd.type) {
+    case field_type::counter:
+        refuse(error_kind::wrong_type, "the store numbers this field itself");
+        break;
+    case field_type::int16:
+    case field_type::int32: {
+        std::int64_t n = 0;
+        switch (v.kind()) {
+        case value::kind_t::null:
+            break;
+        case value::kind_t::integer:
+            n = v.as_int();
+            break;
+        case value::kind_t::money: {
+            currency c = v.as_currency();
+            if (c.units % 10000 != 0) refuse(error_kind::wrong_type, "not a whole number");
+            n = c.units / 10000;
+            break;
+        }
+        case value::kind_t::text: {
+            std::string s = plain_number(v.text_view());
+            if (s.empty()) refuse(error_kind::wrong_type, "not a number");
+            std::int64_t units = 0;
+            try {
+                units = text::val_units(s, 4);
+            } catch (const std::out_of_range&) {
+                refuse(error_kind::out_of_range);
+            }
+            if (units % 10000 != 0) refuse(error_kind::wrong_type, "not a whole number");
+            n = units / 10000;
+            break;
+        }
+        }
+        if (!v.is_null()) {
+            const bool small = fd.type == field_type::int16;
+            const std::int64_t lo = small ? -32768 : std::numeric_limits<std::int32_t>::min();
+            const std::int64_t hi = small ? 32767 : std::numeric_limits<std::int32_t>::max();
+            if (n < lo || n > hi) refuse(error_kind::out_of_range);
+            out = value(static_cast<long long>(n));
+        }
+        break;
+    }
+    case field_type::currency:
+        switch (v.kind()) {
+        case value::kind_t::null:
+            break;
+        case value::kind_t::integer: {
+            std::int64_t n = v.as_int();
+            if (n > rid_max / 10000 || n < rid_min / 10000) refuse(error_kind::out_of_range);
+            out = value(currency{n * 10000});
+            break;
+        }
+        case value::kind_t::money:
+            out = v;
+            break;
+        case value::kind_t::text: {
+            std::string s = plain_number(v.text_view());
+            if (s.empty()) refuse(error_kind::wrong_type, "not a number");
+            try {
+                out = value(currency{text::val_units(s, 4)});
+            } catch (const std::out_of_range&) {
+                refuse(error_kind::out_of_range);
+            }
+            break;
+        }
+        }
+        break;
+    case field_type::text:
+        if (!v.is_null()) {
+            out = v.kind() == value::kind_t::text ? v : value(v.as_text());
+            std::string_view s = out.text_view();
+            if (s.empty()) refuse(error_kind::empty_text);
+            if (text::length(s) > fd.size)
+                refuse(error_kind::text_too_long, "at most " + std::to_string(fd.size) + " characters");
+        }
+        break;
+    }
+    buf[static_cast<std::size_t>(f)] = std::move(out);
+    changed[static_cast<std::size_t>(f)] = true;
+}
+
+void cursor::update()
+{
+    if (mode == mode_t::none) raise(error_kind::not_editing);
+    const bool adding = mode == mode_t::adding;
+    if (!adding && !on_row) raise(error_kind::no_current_row);
+
+    // Every primary index needs a value in its field (a counter is given by the store).
+    for (const auto& x : t->indexes) {
+        if (!x.def.primary || x.field == t->counter_field) continue;
+        const auto f = static_cast<std::size_t>(x.field);
+        value v = changed[f] ? buf[f] : adding ? value() : current_value(x.field);
+        if (v.is_null()) raise(error_kind::missing_primary, t->def.fields[f].name);
+    }
+
+    const bool any_change = std::find(changed.begin(), changed.end(), true) != changed.end();
+    if (!adding && !any_change) {
+        cancel_update();
+        return;
+    }
+    writing();  // every cursor on the table (this one too) keeps its place and lets go
+    const value old_key = adding ? value() : key_of_current();
+
+    const std::string& sql = adding ? t->sql_insert : t->update_sql(changed);
+    sqlite3_stmt* st = conn->acquire(sql, file());
+    int p = 1;
+    for (std::size_t i = 0; i < buf.size(); ++i) {
+        if (static_cast<int>(i) == t->counter_field) continue;
+        if (adding || changed[i]) bind_value(st, p++, buf[i], false);
+    }
+    if (!adding) sqlite3_bind_int64(st, p, rid);
+    int rc = sqlite3_step(st);
+    std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+    conn->release(sql, st);
+    if (rc != SQLITE_DONE) {
+        conn->after_error();
+        if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
+            // "UNIQUE constraint failed: t<n>.c<k>": the field is number k.
+            std::string field, shown;
+            auto dot = m.rfind(".c");
+            if (dot != std::string::npos) {
+                int k = std::atoi(m.c_str() + dot + 2);
+                if (k >= 0 && k < static_cast<int>(buf.size())) {
+                    field = t->def.fields[static_cast<std::size_t>(k)].name;
+                    shown = changed[static_cast<std::size_t>(k)] || adding ? buf[static_cast<std::size_t>(k)].as_text()
+                                                                            : std::string();
+                }
+            }
+            raise(error_kind::duplicate_key, field, shown);
+        }
+        throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+    }
+    if (adding) {
+        rid = sqlite3_last_insert_rowid(conn->db);
+        if (t->count >= 0) ++t->count;
+        if (t->counter_field >= 0 && rid > std::numeric_limits<std::int32_t>::max()) {
+            sqlite3_stmt* del = conn->acquire(t->sql_delete, file());
+            sqlite3_bind_int64(del, 1, rid);
+            sqlite3_step(del);
+            conn->release(t->sql_delete, del);
+            if (t->count >= 0) --t->count;
+            raise(error_kind::out_of_range, t->def.fields[static_cast<std::size_t>(t->counter_field)].name,
+                  std::to_string(rid), "no more numbers");
+        }
+    } else if (sqlite3_changes(conn->db) == 0) {
+        cancel_update();
+        on_row = false;
+        removed = true;
+        raise(error_kind::no_current_row);
+    }
+
+    // The written row is the current one, in its (possibly new) place in the index.
+    value new_key;
+    if (ix->key == "rid")
+        new_key = value(static_cast<long long>(rid));
+    else if (changed[static_cast<std::size_t>(ix->field)])
+        new_key = buf[static_cast<std::size_t>(ix->field)];
+    else
+        new_key = old_key;
+    on_row = true;
+    removed = false;
+    bof_flag = eof_flag = false;
+    anchor = std::move(new_key);
+    anchor_ready = true;
+    row_ready = false;
+    cancel_update();
+}
+
+void cursor::remove()
+{
+    not_while_editing();
+    if (!on_row) raise(error_kind::no_current_row);
+    writing();
+    sqlite3_stmt* st = conn->acquire(t->sql_delete, file());
+    sqlite3_bind_int64(st, 1, rid);
+    int rc = sqlite3_step(st);
+    std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+    conn->release(t->sql_delete, st);
+    if (rc != SQLITE_DONE) {
+        conn->after_error();
+        throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+    }
+    const bool gone_already = sqlite3_changes(conn->db) == 0;
+    on_row = false;
+    removed = true;
+    row_ready = false;
+    if (gone_already) raise(error_kind::no_current_row);
+    if (t->count >= 0) --t->count;
+}
+
+value cursor::get(std::string_view name)
+{
+    const int f = field_or_throw(name);
+    const auto i = static_cast<std::size_t>(f);
+    if (mode != mode_t::none) {
+        if (changed[i]) return buf[i];
+        if (mode == mode_t::adding) return {};
+    }
+    if (!on_row) raise(error_kind::no_current_row, t->def.fields[i].name);
+    return current_value(f);
+}
+
+}  // namespace detail
+
+// ---- store::table --------------------------------------------------------------------
+
+namespace {
+
+detail::cursor& cur(const std::shared_ptr<table_state>& s)
+{
+    if (!s || !s->open || !s->cur) throw error(error_kind::closed, s ? s->file : std::string());
+    return *s->cur;
+}
+
+}  // namespace
+
+void table::set_index(std::string_view index_name)
+{
+    auto& c = cur(s_);
+    c.set_index(index_name);
+    s_->index_name = c.ix->def.name;
+}
+
+const std::string& table::index() const
+{
+    static const std::string none;
+    return s_ ? s_->index_name : none;
+}
+
+void table::seek(std::string_view op, const value& key) { cur(s_).seek(op, key); }
+bool table::no_match() const { return cur(s_).no_match_flag; }
+bool table::bof() const { return cur(s_).bof_flag; }
+bool table::eof() const { return cur(s_).eof_flag; }
+void table::move_first() { cur(s_).move_first(); }
+void table::move_next() { cur(s_).move_next(); }
+void table::move_previous() { cur(s_).move_previous(); }
+void table::move_last() { cur(s_).move_last(); }
+long table::record_count() const { return cur(s_).record_count(); }
+void table::add_new() { cur(s_).add_new(); }
+void table::edit() { cur(s_).edit(); }
+void table::update() { cur(s_).update(); }
+void table::cancel_update() { cur(s_).cancel_update(); }
+void table::remove() { cur(s_).remove(); }
+value table::get(std::string_view field) const { return cur(s_).get(field); }
+void table::set(std::string_view field, const value& v) { cur(s_).set(field, v); }
+
+void table::close()
+{
+    if (s_) s_->close();
+}
+
+bool table::is_open() const { return s_ && s_->open; }
+
+}  // namespace store

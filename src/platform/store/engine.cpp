@@ -1,0 +1,912 @@
+// Connections, open files, definitions, database handles and actions.
+#include "platform/store/internal.h"
+#include "platform/text/collation.h"
+#include "platform/text/strings.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace store {
+namespace detail {
+namespace {
+
+constexpr int application_id = 0x51564442;  // marks a file made by this store
+constexpr int format_version = 1;
+constexpr int busy_open_ms = 250;    // how long an open waits for a file another program holds
+constexpr int busy_work_ms = 5000;   // how long a write or commit waits for a passing reader
+
+int collate_callback(void*, int la, const void* a, int lb, const void* b)
+{
+    return text::collate(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
+                         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
+}
+
+const char* type_name(field_type t)
+{
+    switch (t) {
+    case field_type::int16: return "int16";
+    case field_type::int32: return "int32";
+    case field_type::currency: return "currency";
+    case field_type::text: return "text";
+    case field_type::counter: return "counter";
+    }
+    return "";
+}
+
+std::optional<field_type> type_of_name(std::string_view s)
+{
+    for (auto t : {field_type::int16, field_type::int32, field_type::currency, field_type::text,
+                   field_type::counter})
+        if (s == type_name(t)) return t;
+    return std::nullopt;
+}
+
+bool ascii_equal_ignoring_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        if (x >= 'A' && x <= 'Z') x += 32;
+        if (y >= 'A' && y <= 'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool is_ascii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+// Names of tables, fields and indexes compare without regard to case.
+bool same_name(std::string_view a, std::string_view b)
+{
+    if (ascii_equal_ignoring_case(a, b)) return true;
+    if (is_ascii(a) && is_ascii(b)) return false;
+    return text::equal_ignoring_case(a, b);
+}
+
+// ---- SQLite helpers -------------------------------------------------------------
+
+error_kind kind_of(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return error_kind::file_in_use;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return error_kind::file_damaged;
+    case SQLITE_CONSTRAINT:
+        return error_kind::duplicate_key;
+    default:
+        return error_kind::io;
+    }
+}
+
+void fail(sqlite3* db, int rc, const std::string& file, const std::string& table, const std::string& what)
+{
+    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (!what.empty()) detail = what + ": " + detail;
+    throw error(kind_of(rc), file, table, {}, {}, detail);
+}
+
+namespace {
+
+int run(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+
+void run_or_throw(sqlite3* db, const std::string& sql, const std::string& file)
+{
+    int rc = run(db, sql);
+    if (rc != SQLITE_OK) fail(db, rc, file);
+}
+
+std::int64_t query_int(sqlite3* db, const std::string& sql, const std::string& file)
+{
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, file);
+    rc = sqlite3_step(st);
+    std::int64_t v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        std::string m = sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+        throw error(kind_of(rc), file, {}, {}, {}, m);
+    }
+    sqlite3_finalize(st);
+    return v;
+}
+
+// A prepared statement that finalizes itself.
+struct statement {
+    sqlite3_stmt* st = nullptr;
+    statement(sqlite3* db, const std::string& sql, const std::string& file)
+    {
+        int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (rc != SQLITE_OK) fail(db, rc, file);
+    }
+    ~statement() { sqlite3_finalize(st); }
+    statement(const statement&) = delete;
+    statement& operator=(const statement&) = delete;
+};
+
+sqlite3* open_sqlite(const std::string& path, bool create)
+{
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw error(rc == SQLITE_CANTOPEN && !std::filesystem::exists(path) ? error_kind::file_missing
+                                                                            : kind_of(rc),
+                    path, {}, {}, {}, m);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_create_collation_v2(db, "quorvex", SQLITE_UTF8, nullptr, collate_callback, nullptr);
+    sqlite3_busy_timeout(db, busy_open_ms);
+    // Locks once taken are kept until the connection closes: the file stays ours.
+    run(db, "PRAGMA locking_mode=EXCLUSIVE");
+    return db;
+}
+
+std::string quote_schema(const std::string& schema) { return "\"" + schema + "\""; }
+
+// The file must carry this store's mark; anything else is not one of ours.
+void check_ours(sqlite3* db, const std::string& schema, const std::string& path)
+{
+    std::int64_t id, version;
+    try {
+        id = query_int(db, "PRAGMA " + quote_schema(schema) + ".application_id", path);
+        version = query_int(db, "PRAGMA " + quote_schema(schema) + ".user_version", path);
+    } catch (const error& e) {
+        if (e.kind() == error_kind::io) throw error(error_kind::file_damaged, path, {}, {}, {}, e.detail());
+        throw;
+    }
+    if (id != application_id) throw error(error_kind::file_damaged, path, {}, {}, {}, "not a table file");
+    if (version < 1 || version > format_version)
+        throw error(error_kind::file_damaged, path, {}, {}, {}, "unknown format " + std::to_string(version));
+}
+
+void init_file(sqlite3* db, const std::string& schema, const std::string& path)
+{
+    const std::string s = quote_schema(schema);
+    run_or_throw(db, "PRAGMA " + s + ".application_id=" + std::to_string(application_id), path);
+    run_or_throw(db, "PRAGMA " + s + ".user_version=" + std::to_string(format_version), path);
+    run_or_throw(db, "CREATE TABLE " + s + ".store_tables(seq INTEGER PRIMARY KEY, name TEXT NOT NULL)", path);
+    run_or_throw(db,
+                 "CREATE TABLE " + s +
+                     ".store_fields(table_seq INTEGER, pos INTEGER, name TEXT NOT NULL, type TEXT NOT NULL,"
+                     " size INTEGER NOT NULL, PRIMARY KEY(table_seq, pos))",
+                 path);
+    run_or_throw(db,
+                 "CREATE TABLE " + s +
+                     ".store_indexes(table_seq INTEGER, pos INTEGER, name TEXT NOT NULL, field TEXT NOT NULL,"
+                     " is_primary INTEGER NOT NULL, is_unique INTEGER NOT NULL, PRIMARY KEY(table_seq, pos))",
+                 path);
+}
+
+// Checks a file before it is attached to a connection that is inside a transaction:
+// held by another program, damaged, not ours. A crashed writer's journal is rolled
+// back here too.
+void probe(const std::string& path)
+{
+    sqlite3* db = open_sqlite(path, false);
+    try {
+        run_or_throw(db, "BEGIN EXCLUSIVE", path);
+        check_ours(db, "main", path);
+        run_or_throw(db, "COMMIT", path);
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    sqlite3_close_v2(db);
+}
+
+std::string column_name(int k) { return "c" + std::to_string(k); }
+
+void build_index_sql(index_info& ix, const std::string& select_from)
+{
+    const std::string& k = ix.key;
+    bool by_rid = k == "rid";
+    const std::string fwd = by_rid ? " ORDER BY rid" : " ORDER BY " + k + ", rid";
+    const std::string bwd = by_rid ? " ORDER BY rid DESC" : " ORDER BY " + k + " DESC, rid DESC";
+    ix.sql.assign(stmt_kind_count, {});
+    ix.sql[fwd_all] = select_from + fwd;
+    ix.sql[bwd_all] = select_from + bwd;
+    ix.sql[fwd_same] = select_from + " WHERE " + k + " = ?1 AND rid > ?2 ORDER BY rid";
+    ix.sql[fwd_after] = select_from + " WHERE " + k + " > ?1" + fwd;
+    ix.sql[fwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid > ?2 ORDER BY rid";
+    ix.sql[fwd_nonnull] = select_from + " WHERE " + k + " IS NOT NULL" + fwd;
+    ix.sql[bwd_same] = select_from + " WHERE " + k + " = ?1 AND rid < ?2 ORDER BY rid DESC";
+    ix.sql[bwd_before] = select_from + " WHERE " + k + " < ?1" + bwd;
+    ix.sql[bwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid < ?2 ORDER BY rid DESC";
+    ix.sql[bwd_nulls] = select_from + " WHERE " + k + " IS NULL ORDER BY rid DESC";
+    ix.sql[seek_ge] = select_from + " WHERE " + k + " >= ?1" + fwd;
+    ix.sql[seek_le] = select_from + " WHERE " + k + " <= ?1" + bwd;
+    ix.sql[seek_gt] = ix.sql[fwd_after];
+}
+
+std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, table_def def)
+{
+    auto t = std::make_unique<table_info>();
+    t->file = f;
+    t->seq = seq;
+    t->def = std::move(def);
+    t->sql_name = quote_schema(f->schema) + ".t" + std::to_string(seq);
+    std::string insert_cols, insert_vals;
+    int p = 0;
+    t->select_list = "rid";
+    for (std::size_t i = 0; i < t->def.fields.size(); ++i) {
+        const auto& fd = t->def.fields[i];
+        if (fd.type == field_type::counter) {
+            t->counter_field = static_cast<int>(i);
+            t->column.push_back("rid");
+        } else {
+            t->column.push_back(column_name(static_cast<int>(i)));
+            insert_cols += (p ? ", " : "") + t->column.back();
+            insert_vals += (p ? ", ?" : "?") + std::to_string(p + 1);
+            ++p;
+        }
+        t->select_list += ", " + t->column.back();
+    }
+    const std::string select_from = "SELECT " + t->select_list + " FROM " + t->sql_name;
+    t->natural.key = "rid";
+    t->natural.field = t->counter_field;
+    build_index_sql(t->natural, select_from);
+    for (const auto& d : t->def.indexes) {
+        index_info ix;
+        ix.def = d;
+        ix.field = t->field_index(d.field);
+        ix.key = t->column[static_cast<std::size_t>(ix.field)];
+        build_index_sql(ix, select_from);
+        t->indexes.push_back(std::move(ix));
+    }
+    t->sql_by_rid = select_from + " WHERE rid = ?1";
+    t->sql_insert = p ? "INSERT INTO " + t->sql_name + "(" + insert_cols + ") VALUES(" + insert_vals + ")"
+                      : "INSERT INTO " + t->sql_name + " DEFAULT VALUES";
+    t->sql_delete = "DELETE FROM " + t->sql_name + " WHERE rid = ?1";
+    t->sql_count = "SELECT count(*) FROM " + t->sql_name;
+    return t;
+}
+
+// Reads the definitions kept in a file.
+void load_tables(sqlite3* db, file_entry& f)
+{
+    const std::string s = quote_schema(f.schema);
+    auto damaged = [&](const std::string& why) { return error(error_kind::file_damaged, f.path, {}, {}, {}, why); };
+    try {
+        std::vector<std::pair<std::int64_t, table_def>> defs;
+        {
+            statement q(db, "SELECT seq, name FROM " + s + ".store_tables ORDER BY seq", f.path);
+            int rc;
+            while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+                table_def d;
+                d.name = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1));
+                defs.emplace_back(sqlite3_column_int64(q.st, 0), std::move(d));
+            }
+            if (rc != SQLITE_DONE) fail(db, rc, f.path);
+        }
+        auto find = [&](std::int64_t seq) -> table_def& {
+            for (auto& [n, d] : defs)
+                if (n == seq) return d;
+            throw damaged("a definition names no table");
+        };
+        {
+            statement q(db, "SELECT table_seq, name, type, size FROM " + s + ".store_fields ORDER BY table_seq, pos",
+                        f.path);
+            int rc;
+            while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+                field_def fd;
+                const char* name = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1));
+                const char* type = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 2));
+                auto t = type_of_name(type ? type : "");
+                if (!name || !t) throw damaged("a field definition cannot be read");
+                fd.name = name;
+                fd.type = *t;
+                fd.size = sqlite3_column_int(q.st, 3);
+                find(sqlite3_column_int64(q.st, 0)).fields.push_back(std::move(fd));
+            }
+            if (rc != SQLITE_DONE) fail(db, rc, f.path);
+        }
+        {
+            statement q(db,
+                        "SELECT table_seq, name, field, is_primary, is_unique FROM " + s +
+                            ".store_indexes ORDER BY table_seq, pos",
+                        f.path);
+            int rc;
+            while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+                index_def id;
+                const char* name = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1));
+                const char* field = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 2));
+                if (!name || !field) throw damaged("an index definition cannot be read");
+                id.name = name;
+                id.field = field;
+                id.primary = sqlite3_column_int(q.st, 3) != 0;
+                id.unique = sqlite3_column_int(q.st, 4) != 0;
+                find(sqlite3_column_int64(q.st, 0)).indexes.push_back(std::move(id));
+            }
+            if (rc != SQLITE_DONE) fail(db, rc, f.path);
+        }
+        for (auto& [seq, d] : defs) {
+            for (const auto& id : d.indexes) {
+                bool found = false;
+                for (const auto& fd : d.fields) found = found || same_name(fd.name, id.field);
+                if (!found) throw damaged("an index names no field");
+            }
+            f.tables.push_back(make_table_info(&f, seq, std::move(d)));
+        }
+    } catch (const error& e) {
+        if (e.kind() == error_kind::io) throw damaged(e.detail());
+        throw;
+    }
+}
+
+// ---- The process-wide registry of open files ---------------------------------------
+
+struct registry_t {
+    std::vector<std::shared_ptr<connection>> conns;
+    std::unordered_map<std::string, file_entry*> files;  // by file key
+    int action_depth = 0;
+    std::shared_ptr<connection> action_conn;
+    bool action_failed = false;
+    bool action_rollback = false;
+};
+
+registry_t& registry()
+{
+    static registry_t r;
+    return r;
+}
+
+std::string key_of(const std::string& path)
+{
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
+    if (ec) p = std::filesystem::absolute(std::filesystem::path(path), ec);
+    return p.lexically_normal().string();
+}
+
+void shutdown(connection& c)
+{
+    for (auto& [sql, list] : c.pool)
+        for (auto* st : list) sqlite3_finalize(st);
+    c.pool.clear();
+    if (c.db) sqlite3_close_v2(c.db);
+    c.db = nullptr;
+}
+
+void forget_counts(connection& c)
+{
+    for (auto& f : c.files)
+        for (auto& t : f->tables) t->count = -1;
+}
+
+// Ends a connection's transaction and closes it: commits, or rolls back (and removes
+// the files made inside it). A failed commit rolls back and is reported.
+void finish(const std::shared_ptr<connection>& c, bool commit)
+{
+    auto& r = registry();
+    for (auto& f : c->files) {
+        auto it = r.files.find(f->key);
+        if (it != r.files.end() && it->second == f.get()) r.files.erase(it);
+    }
+    r.conns.erase(std::remove(r.conns.begin(), r.conns.end(), c), r.conns.end());
+    if (r.action_conn == c) r.action_conn.reset();
+    if (!c->db) return;
+
+    const std::string main_path = c->files.empty() ? std::string() : c->files.front()->path;
+    std::optional<error> problem;
+    if (commit && c->broken) {
+        problem.emplace(error_kind::io, main_path, std::string(), std::string(), std::string(),
+                        "the changes were lost after an earlier error");
+    } else if (commit) {
+        for (auto& [sql, list] : c->pool)
+            for (auto* st : list) sqlite3_reset(st);
+        sqlite3_busy_timeout(c->db, busy_work_ms);
+        int rc = run(c->db, "COMMIT");
+        if (rc != SQLITE_OK)
+            problem.emplace(kind_of(rc) == error_kind::duplicate_key ? error_kind::io : kind_of(rc), main_path,
+                            std::string(), std::string(), std::string(), sqlite3_errmsg(c->db));
+    }
+    bool rolled_back = !commit || problem;
+    if (rolled_back && !sqlite3_get_autocommit(c->db)) run(c->db, "ROLLBACK");
+    std::vector<std::string> created;
+    for (auto& f : c->files)
+        if (f->created) created.push_back(f->path);
+    shutdown(*c);
+    if (rolled_back) {
+        for (const auto& p : created) {
+            std::error_code ec;
+            std::filesystem::remove(p, ec);
+        }
+    }
+    if (problem) throw *problem;
+}
+
+std::shared_ptr<connection> new_connection(const std::string& path, bool create, file_entry*& out)
+{
+    auto c = std::make_shared<connection>();
+    c->db = open_sqlite(path, true);
+    try {
+        run_or_throw(c->db, "BEGIN EXCLUSIVE", path);
+        auto f = std::make_unique<file_entry>();
+        f->conn = c.get();
+        f->path = path;
+        f->schema = "main";
+        if (create) {
+            init_file(c->db, "main", path);
+            f->created = true;
+        } else {
+            check_ours(c->db, "main", path);
+            load_tables(c->db, *f);
+        }
+        out = f.get();
+        c->files.push_back(std::move(f));
+    } catch (...) {
+        shutdown(*c);
+        if (create) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+        throw;
+    }
+    sqlite3_busy_timeout(c->db, busy_work_ms);
+    return c;
+}
+
+file_entry* attach(connection& c, const std::string& path, bool create)
+{
+    if (!create) probe(path);
+    const std::string schema = "f" + std::to_string(c.next_schema++);
+    {
+        statement a(c.db, "ATTACH ?1 AS " + quote_schema(schema), path);
+        sqlite3_bind_text(a.st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(a.st);
+        if (rc != SQLITE_DONE) fail(c.db, rc, path);
+    }
+    auto f = std::make_unique<file_entry>();
+    f->conn = &c;
+    f->path = path;
+    f->schema = schema;
+    try {
+        sqlite3_busy_timeout(c.db, busy_open_ms);
+        if (create) {
+            init_file(c.db, schema, path);
+            f->created = true;
+        } else {
+            // A write that changes nothing takes the file's write lock, so no other
+            // program can open it while this action holds it.
+            run_or_throw(c.db, "DELETE FROM " + quote_schema(schema) + ".store_tables WHERE 0", path);
+            check_ours(c.db, schema, path);
+            load_tables(c.db, *f);
+        }
+        sqlite3_busy_timeout(c.db, busy_work_ms);
+    } catch (...) {
+        sqlite3_busy_timeout(c.db, busy_work_ms);
+        c.after_error();
+        run(c.db, "DETACH " + quote_schema(schema));  // may be refused inside the transaction
+        if (create) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+        throw;
+    }
+    file_entry* out = f.get();
+    c.files.push_back(std::move(f));
+    return out;
+}
+
+void release(database_state& s, bool by_error)
+{
+    s.open = false;
+    for (auto& w : s.tables)
+        if (auto t = w.lock()) t->close();
+    s.tables.clear();
+    auto c = s.conn;
+    s.file->handles--;
+    c->handles--;
+    if (by_error) c->failed = true;
+    if (c->handles == 0 && !c->action) finish(c, !c->failed);
+}
+
+}  // namespace
+
+// ---- connection -------------------------------------------------------------------
+
+connection::~connection() { shutdown(*this); }
+
+sqlite3_stmt* connection::acquire(const std::string& sql, const std::string& file)
+{
+    auto& list = pool[&sql];
+    if (!list.empty()) {
+        sqlite3_stmt* st = list.back();
+        list.pop_back();
+        return st;
+    }
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st,
+                                nullptr);
+    if (rc != SQLITE_OK) fail(db, rc, file);
+    return st;
+}
+
+void connection::release(const std::string& sql, sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    pool[&sql].push_back(st);
+}
+
+void connection::check_usable(const file_entry& f) const
+{
+    if (broken)
+        throw error(error_kind::io, f.path, {}, {}, {}, "the changes were lost after an earlier error");
+}
+
+void connection::after_error()
+{
+    if (db && sqlite3_get_autocommit(db)) broken = true;
+}
+
+void exec(connection& c, const char* sql, const std::string& file) { run_or_throw(c.db, sql, file); }
+
+// ---- table_info -------------------------------------------------------------------
+
+int table_info::field_index(std::string_view name) const
+{
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
+        if (ascii_equal_ignoring_case(def.fields[i].name, name)) return static_cast<int>(i);
+    if (!is_ascii(name))
+        for (std::size_t i = 0; i < def.fields.size(); ++i)
+            if (same_name(def.fields[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& table_info::update_sql(const std::vector<bool>& changed)
+{
+    std::string mask(changed.size(), '0');
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        if (changed[i]) mask[i] = '1';
+    auto it = sql_update.find(mask);
+    if (it != sql_update.end()) return it->second;
+    std::string sql = "UPDATE " + sql_name + " SET ";
+    int p = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (!changed[i]) continue;
+        sql += (p ? ", " : "") + column[i] + " = ?" + std::to_string(p + 1);
+        ++p;
+    }
+    sql += " WHERE rid = ?" + std::to_string(p + 1);
+    return sql_update.emplace(mask, std::move(sql)).first->second;
+}
+
+}  // namespace detail
+
+// ---- database ---------------------------------------------------------------------
+
+using detail::registry;
+
+namespace {
+
+std::shared_ptr<database_state> open_file(const std::string& path, bool create)
+{
+    auto& r = registry();
+    std::error_code ec;
+    bool exists = std::filesystem::exists(path, ec);
+    if (create && exists) throw error(error_kind::file_exists, path);
+    if (!create && !exists) throw error(error_kind::file_missing, path);
+    const std::string key = detail::key_of(path);
+
+    std::shared_ptr<detail::connection> c;
+    detail::file_entry* f = nullptr;
+    if (auto it = r.files.find(key); it != r.files.end()) {
+        if (create) throw error(error_kind::file_exists, path);
+        f = it->second;
+        for (auto& cc : r.conns)
+            if (cc.get() == f->conn) c = cc;
+    } else if (r.action_depth > 0 && r.action_conn) {
+        c = r.action_conn;
+        c->check_usable(*c->files.front());
+        f = detail::attach(*c, path, create);
+    } else {
+        c = detail::new_connection(path, create, f);
+        c->action = r.action_depth > 0;
+        if (c->action) r.action_conn = c;
+        r.conns.push_back(c);
+    }
+    f->key = key;
+    r.files[key] = f;
+    f->handles++;
+    c->handles++;
+    auto s = std::make_shared<database_state>();
+    s->conn = c;
+    s->file = f;
+    s->path = path;
+    s->open = true;
+    s->exceptions_at_open = std::uncaught_exceptions();
+    return s;
+}
+
+void require_open(const std::shared_ptr<database_state>& s)
+{
+    if (!s || !s->open) throw error(error_kind::closed, s ? s->path : std::string());
+}
+
+detail::table_info* find_table(const database_state& s, std::string_view name)
+{
+    for (auto& t : s.file->tables)
+        if (detail::same_name(t->def.name, name)) return t.get();
+    return nullptr;
+}
+
+void check_definition(const database_state& s, const table_def& def)
+{
+    auto bad = [&](const std::string& why) { return error(error_kind::bad_definition, s.path, def.name, {}, {}, why); };
+    if (def.name.empty()) throw bad("the table has no name");
+    if (find_table(s, def.name)) throw bad("a table of this name exists");
+    if (def.fields.empty()) throw bad("the table has no fields");
+    int counters = 0;
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+        const auto& f = def.fields[i];
+        if (f.name.empty()) throw bad("a field has no name");
+        for (std::size_t j = 0; j < i; ++j)
+            if (detail::same_name(def.fields[j].name, f.name)) throw bad("the field " + f.name + " is named twice");
+        if (f.type == field_type::text && (f.size < 1 || f.size > 255))
+            throw bad("the text field " + f.name + " needs a size of 1 to 255 characters");
+        if (f.type == field_type::counter && ++counters > 1) throw bad("a table has at most one counter");
+    }
+    int primaries = 0;
+    for (std::size_t i = 0; i < def.indexes.size(); ++i) {
+        const auto& x = def.indexes[i];
+        if (x.name.empty()) throw bad("an index has no name");
+        for (std::size_t j = 0; j < i; ++j)
+            if (detail::same_name(def.indexes[j].name, x.name)) throw bad("the index " + x.name + " is named twice");
+        bool found = false;
+        for (const auto& f : def.fields) found = found || detail::same_name(f.name, x.field);
+        if (!found) throw error(error_kind::no_such_field, s.path, def.name, x.field, {}, "index " + x.name);
+        if (x.primary && ++primaries > 1) throw bad("a table has at most one primary index");
+    }
+}
+
+}  // namespace
+
+database create_database(const std::string& path)
+{
+    database d;
+    d.s_ = open_file(path, true);
+    return d;
+}
+
+database database::open(const std::string& path)
+{
+    database d;
+    d.s_ = open_file(path, false);
+    return d;
+}
+
+void database::create_table(const table_def& def)
+{
+    require_open(s_);
+    check_definition(*s_, def);
+    auto& c = *s_->conn;
+    auto& f = *s_->file;
+    c.check_usable(f);
+    const std::string schema = "\"" + f.schema + "\"";
+    std::int64_t seq = 0;
+    for (auto& t : f.tables) seq = std::max(seq, t->seq);
+    ++seq;
+    const std::string tname = "t" + std::to_string(seq);
+    try {
+        std::string sql = "CREATE TABLE " + schema + "." + tname + "(rid INTEGER PRIMARY KEY";
+        bool has_counter = false;
+        for (std::size_t i = 0; i < def.fields.size(); ++i) {
+            const auto& fd = def.fields[i];
+            if (fd.type == field_type::counter) {
+                has_counter = true;
+                continue;
+            }
+            sql += ", " + detail::column_name(static_cast<int>(i)) +
+                   (fd.type == field_type::text ? " TEXT COLLATE quorvex" : " INTEGER");
+        }
+        if (has_counter) sql.replace(sql.find("PRIMARY KEY"), 11, "PRIMARY KEY AUTOINCREMENT");
+        sql += ")";
+        detail::run_or_throw(c.db, sql, s_->path);
+        for (std::size_t j = 0; j < def.indexes.size(); ++j) {
+            const auto& x = def.indexes[j];
+            int fi = -1;
+            for (std::size_t i = 0; i < def.fields.size(); ++i)
+                if (fi < 0 && detail::same_name(def.fields[i].name, x.field)) fi = static_cast<int>(i);
+            if (def.fields[static_cast<std::size_t>(fi)].type == field_type::counter) continue;  // rows are kept by it
+            // A primary index holds every value once, whatever its unique flag says.
+            detail::run_or_throw(c.db,
+                                 std::string("CREATE ") + (x.primary || x.unique ? "UNIQUE " : "") + "INDEX " +
+                                     schema + "." + tname + "_i" + std::to_string(j) + " ON " + tname + "(" +
+                                     detail::column_name(fi) + ")",
+                                 s_->path);
+        }
+        {
+            detail::statement q(c.db, "INSERT INTO " + schema + ".store_tables(seq, name) VALUES(?1, ?2)", s_->path);
+            sqlite3_bind_int64(q.st, 1, seq);
+            sqlite3_bind_text(q.st, 2, def.name.data(), static_cast<int>(def.name.size()), SQLITE_STATIC);
+            int rc = sqlite3_step(q.st);
+            if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, def.name);
+        }
+        {
+            detail::statement q(c.db,
+                                "INSERT INTO " + schema +
+                                    ".store_fields(table_seq, pos, name, type, size) VALUES(?1, ?2, ?3, ?4, ?5)",
+                                s_->path);
+            for (std::size_t i = 0; i < def.fields.size(); ++i) {
+                const auto& fd = def.fields[i];
+                sqlite3_reset(q.st);
+                sqlite3_bind_int64(q.st, 1, seq);
+                sqlite3_bind_int64(q.st, 2, static_cast<std::int64_t>(i));
+                sqlite3_bind_text(q.st, 3, fd.name.data(), static_cast<int>(fd.name.size()), SQLITE_STATIC);
+                sqlite3_bind_text(q.st, 4, detail::type_name(fd.type), -1, SQLITE_STATIC);
+                sqlite3_bind_int(q.st, 5, fd.type == field_type::text ? fd.size : 0);
+                int rc = sqlite3_step(q.st);
+                if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, def.name);
+            }
+        }
+        {
+            detail::statement q(c.db,
+                                "INSERT INTO " + schema +
+                                    ".store_indexes(table_seq, pos, name, field, is_primary, is_unique)"
+                                    " VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                                s_->path);
+            for (std::size_t j = 0; j < def.indexes.size(); ++j) {
+                const auto& x = def.indexes[j];
+                sqlite3_reset(q.st);
+                sqlite3_bind_int64(q.st, 1, seq);
+                sqlite3_bind_int64(q.st, 2, static_cast<std::int64_t>(j));
+                sqlite3_bind_text(q.st, 3, x.name.data(), static_cast<int>(x.name.size()), SQLITE_STATIC);
+                sqlite3_bind_text(q.st, 4, x.field.data(), static_cast<int>(x.field.size()), SQLITE_STATIC);
+                sqlite3_bind_int(q.st, 5, x.primary ? 1 : 0);
+                sqlite3_bind_int(q.st, 6, x.unique ? 1 : 0);
+                int rc = sqlite3_step(q.st);
+                if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, def.name);
+            }
+        }
+    } catch (const error&) {
+        c.after_error();
+        throw;
+    }
+    f.tables.push_back(detail::make_table_info(&f, seq, def));  // kept as given, names as spelled
+}
+
+table database::open_table(std::string_view name)
+{
+    require_open(s_);
+    detail::table_info* t = find_table(*s_, name);
+    if (!t) throw error(error_kind::no_such_table, s_->path, std::string(name));
+    auto ts = std::make_shared<table_state>();
+    ts->file = s_->path;
+    ts->cur = std::make_unique<detail::cursor>(s_->conn, t);
+    ts->open = true;
+    std::erase_if(s_->tables, [](const std::weak_ptr<table_state>& w) { return w.expired(); });
+    s_->tables.push_back(ts);
+    ts->cur->move_first();
+    table r;
+    r.s_ = std::move(ts);
+    return r;
+}
+
+std::vector<std::string> database::table_names() const
+{
+    require_open(s_);
+    std::vector<std::string> names;
+    for (auto& t : s_->file->tables) names.push_back(t->def.name);
+    return names;
+}
+
+table_def database::describe(std::string_view table_name) const
+{
+    require_open(s_);
+    detail::table_info* t = find_table(*s_, table_name);
+    if (!t) throw error(error_kind::no_such_table, s_->path, std::string(table_name));
+    return t->def;
+}
+
+void database::close()
+{
+    if (!s_ || !s_->open) return;
+    detail::release(*s_, false);
+}
+
+bool database::is_open() const { return s_ && s_->open; }
+
+const std::string& database::path() const
+{
+    static const std::string none;
+    return s_ ? s_->path : none;
+}
+
+database_state::~database_state()
+{
+    if (!open) return;
+    // Dropped without close: while an error unwinds, what this handle wrote is abandoned;
+    // otherwise it is kept as by close (call close to learn whether the commit worked).
+    bool by_error = std::uncaught_exceptions() > exceptions_at_open;
+    try {
+        detail::release(*this, by_error);
+    } catch (...) {
+    }
+}
+
+table_state::~table_state() { close(); }
+
+void table_state::close()
+{
+    cur.reset();
+    open = false;
+}
+
+// ---- action -----------------------------------------------------------------------
+
+action::action() : exceptions_at_start_(std::uncaught_exceptions())
+{
+    auto& r = registry();
+    if (r.action_depth++ == 0) {
+        r.action_failed = false;
+        r.action_rollback = false;
+    }
+}
+
+action::~action() noexcept(false)
+{
+    auto& r = registry();
+    bool unwinding = std::uncaught_exceptions() > exceptions_at_start_;
+    if (unwinding) r.action_failed = true;
+    if (--r.action_depth > 0) return;
+    std::shared_ptr<detail::connection> c = std::move(r.action_conn);
+    r.action_conn.reset();
+    if (!c) return;
+    c->action = false;
+    bool commit = !r.action_failed && !r.action_rollback && !c->failed;
+    if (c->handles == 0) {
+        if (unwinding) {
+            try {
+                detail::finish(c, false);
+            } catch (...) {
+            }
+            return;
+        }
+        detail::finish(c, commit);
+        return;
+    }
+    // Handles opened inside the action are still open: the action's writes end here and
+    // those handles go on in a transaction of their own.
+    if (!c->db) return;
+    for (auto& [sql, list] : c->pool)
+        for (auto* st : list) sqlite3_reset(st);
+    std::optional<error> problem;
+    const std::string& main_path = c->files.front()->path;
+    if (commit && c->broken) {
+        problem.emplace(error_kind::io, main_path, std::string(), std::string(), std::string(),
+                        "the changes were lost after an earlier error");
+    } else if (commit) {
+        if (detail::run(c->db, "COMMIT") != SQLITE_OK)
+            problem.emplace(error_kind::io, main_path, std::string(), std::string(), std::string(),
+                            sqlite3_errmsg(c->db));
+    }
+    if (!commit || problem) {
+        if (!sqlite3_get_autocommit(c->db)) detail::run(c->db, "ROLLBACK");
+        detail::forget_counts(*c);
+    }
+    c->failed = false;
+    c->broken = false;
+    for (auto& f : c->files) f->created = false;
+    if (detail::run(c->db, "BEGIN EXCLUSIVE") != SQLITE_OK) c->broken = true;
+    if (problem && !unwinding) throw *problem;
+}
+
+void action::rollback() { registry().action_rollback = true; }
+
+}  // namespace store

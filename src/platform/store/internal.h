@@ -1,0 +1,218 @@
+#pragma once
+// Inside the table store: connections, open files, table layouts and cursors.
+//
+// One SQLite connection carries one transaction. A database opened outside an action
+// gets a connection of its own; every database opened while an action is alive is
+// attached to the action's one connection, so SQLite commits all of them atomically
+// (its multi-file commit through a super-journal). A second handle on a file that is
+// already open in this process joins the connection that holds it.
+//
+// Inside a file the table's rows live in "t<n>" with one column "c<k>" per field and
+// "rid", the row's number, which keeps rows with equal keys in the order they were
+// added. A counter field is "rid" itself (AUTOINCREMENT, so a number is never given
+// twice). Definitions are stored in the file ("store_tables", "store_fields",
+// "store_indexes"), so names are never spliced into SQL: only these made-up names are.
+#include "platform/store/store.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <initializer_list>
+#include <unordered_map>
+#include <vector>
+
+namespace store::detail {
+
+struct connection;
+struct file_entry;
+struct table_info;
+struct cursor;
+
+// Names of tables, fields and indexes compare without regard to case.
+bool same_name(std::string_view a, std::string_view b);
+
+// Raises the store error for an SQLite result code.
+[[noreturn]] void fail(sqlite3* db, int rc, const std::string& file, const std::string& table = {},
+                       const std::string& what = {});
+error_kind kind_of(int rc);
+
+// Steps a statement that must finish (no rows); throws on failure.
+void exec(connection& c, const char* sql, const std::string& file);
+
+struct index_info {
+    index_def def;
+    int field = -1;        // position in the table's fields
+    std::string key;       // SQL of the key: "c<k>" or "rid"
+    // Statements of the cursor, by kind (see cursor.cpp).
+    std::vector<std::string> sql;
+};
+
+struct table_info {
+    file_entry* file = nullptr;
+    table_def def;                  // as created
+    std::int64_t seq = 0;           // the n of "t<n>"
+    std::string sql_name;           // "<schema>".t<n>
+    int counter_field = -1;
+    std::vector<std::string> column;  // per field: "c<k>" or "rid"
+    std::string select_list;          // "rid, c0, c1, ..."
+    std::vector<index_info> indexes;
+    index_info natural;               // no index selected: the order rows were added in
+    std::string sql_by_rid, sql_insert, sql_delete, sql_count, sql_natural_fwd, sql_natural_bwd;
+    std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields
+    std::int64_t count = -1;          // rows, once counted
+    std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
+
+    int field_index(std::string_view name) const;  // -1 when there is none
+    const std::string& update_sql(const std::vector<bool>& changed);
+};
+
+struct file_entry {
+    connection* conn = nullptr;
+    std::string path;    // as the caller gave it, for messages
+    std::string key;     // the path that identifies the file in this process
+    std::string schema;  // "main" or "f<n>"
+    int handles = 0;
+    bool created = false;  // made in this connection's transaction
+    std::vector<std::unique_ptr<table_info>> tables;
+};
+
+struct connection {
+    sqlite3* db = nullptr;
+    std::vector<std::unique_ptr<file_entry>> files;
+    int handles = 0;        // open database handles over all its files
+    bool action = false;    // belongs to the live action
+    bool failed = false;    // a handle was dropped by an error: roll back at the end
+    bool broken = false;    // SQLite ended the transaction by itself after an error
+    int next_schema = 1;
+    std::unordered_map<const std::string*, std::vector<sqlite3_stmt*>> pool;
+
+    ~connection();
+    sqlite3_stmt* acquire(const std::string& sql, const std::string& file);
+    void release(const std::string& sql, sqlite3_stmt* st);
+    void check_usable(const file_entry& f) const;  // throws when the transaction is lost
+    void after_error();  // notes a transaction that SQLite rolled back by itself
+};
+
+// Kinds of cursor statements of an index (k is the index key, rid the row number).
+enum stmt_kind : int {
+    fwd_all,        // every row, in order
+    bwd_all,        // every row, backwards
+    fwd_same,       // k = ?1 and rid > ?2
+    fwd_after,      // k > ?1
+    fwd_null_same,  // k is Null and rid > ?2
+    fwd_nonnull,    // k is not Null
+    bwd_same,       // k = ?1 and rid < ?2, backwards
+    bwd_before,     // k < ?1, backwards
+    bwd_null_same,  // k is Null and rid < ?2, backwards
+    bwd_nulls,      // k is Null, backwards
+    seek_ge,        // k >= ?1
+    seek_le,        // k <= ?1, backwards
+    seek_gt,        // k > ?1 (as fwd_after)
+    stmt_kind_count
+};
+
+// One cursor over a table: the state behind store::table.
+//
+// Walking keeps one SQLite statement stepping in index order ("live"), so a walk costs
+// one step per row. Any write to the table (through any cursor of this process) first
+// asks every cursor on it to let go of its live statement; the cursor then keeps the
+// key and number of its current row and starts a fresh statement from there at its
+// next move. Fields of the current row are read straight from the live statement, or
+// else from a copy loaded by row number.
+struct cursor {
+    enum class mode_t { none, adding, editing };
+
+    std::shared_ptr<connection> conn;
+    table_info* t = nullptr;
+    const index_info* ix = nullptr;  // the selected index (natural order when none)
+
+    bool on_row = false;     // a current row (not Null position, not removed)
+    bool removed = false;    // the current row was removed: moves go on from its place
+    bool bof_flag = true, eof_flag = true;
+    bool no_match_flag = false;
+    std::int64_t rid = 0;
+    value anchor;            // key of the current (or removed) row, when not live
+    bool anchor_ready = false;
+
+    // The live statement chain.
+    sqlite3_stmt* live = nullptr;
+    const std::string* live_sql = nullptr;
+    bool live_forward = true;
+    const std::string* next_stages[3] = {nullptr, nullptr, nullptr};
+    int next_stage = 0, stage_count = 0;
+    value chain_key;
+    std::int64_t chain_rid = 0;
+
+    // Copy of the current row when it is not read from the live statement.
+    std::vector<value> row;
+    bool row_ready = false;
+
+    // Edit buffer.
+    mode_t mode = mode_t::none;
+    std::vector<value> buf;
+    std::vector<bool> changed;
+
+    cursor(std::shared_ptr<connection> c, table_info* table);
+    ~cursor();
+
+    const std::string& file() const;
+    const std::string& table_name() const;
+    [[noreturn]] void raise(error_kind k, const std::string& field = {}, const std::string& value = {},
+                            const std::string& detail = {}) const;
+
+    void let_go();  // before a write: keep the position, drop the live statement
+    void set_index(std::string_view name);
+    void seek(std::string_view op, const value& key);
+    void move_first();
+    void move_last();
+    void move_next();
+    void move_previous();
+    long record_count();
+    void add_new();
+    void edit();
+    void update();
+    void cancel_update();
+    void remove();
+    value get(std::string_view field);
+    void set(std::string_view field, const value& v);
+
+private:
+    int field_or_throw(std::string_view name) const;
+    void not_while_editing() const;
+    void reset_chain();
+    void start(std::initializer_list<stmt_kind> kinds, const value& key, std::int64_t r, bool forward);
+    bool step();
+    value key_of_current();
+    value column(sqlite3_stmt* st, int f) const;
+    void load_row();
+    value current_value(int f);
+    void land(bool found, bool forward);
+    void writing();  // every cursor on the table lets go before a write
+};
+
+}  // namespace store::detail
+
+namespace store {
+
+struct database_state {
+    std::shared_ptr<detail::connection> conn;
+    detail::file_entry* file = nullptr;
+    std::string path;
+    bool open = false;
+    int exceptions_at_open = 0;
+    std::vector<std::weak_ptr<table_state>> tables;
+    ~database_state();
+};
+
+struct table_state {
+    std::unique_ptr<detail::cursor> cur;
+    std::string file;  // for errors after close
+    bool open = false;
+    std::string index_name;
+    ~table_state();
+    void close();
+};
+
+}  // namespace store

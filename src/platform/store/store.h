@@ -1,0 +1,232 @@
+#pragma once
+// Keyed-cursor table store over SQLite: one database file holds one table.
+//
+// The shape every data operation of the program is written in: open a database
+// exclusively, open its table as a cursor, select an index by name, seek or walk in
+// index order, read and write fields by name, close. Names of tables, fields and
+// indexes compare without regard to case. Text keys order by text::collate.
+//
+// Transactions: a database handle is one transaction from its open to its close.
+// An `action` scope groups the handles opened inside it: they commit together when
+// the scope ends normally and roll back together when an exception leaves it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace store {
+
+// ---- Definitions --------------------------------------------------------------
+
+enum class field_type {
+    int16,     // 16-bit signed integer
+    int32,     // 32-bit signed integer
+    currency,  // fixed point, four decimals
+    text,      // at most `size` characters, never empty, trailing blanks kept
+    counter,   // 32-bit auto-increment, given by the store, never given twice
+};
+
+struct field_def {
+    std::string name;
+    field_type type = field_type::int16;
+    int size = 0;  // characters, for text; ignored otherwise
+    bool operator==(const field_def&) const = default;
+};
+
+struct index_def {
+    std::string name;
+    std::string field;  // the field's name as the creation spells it (any case)
+    bool primary = false;
+    bool unique = false;
+    bool operator==(const index_def&) const = default;
+};
+
+struct table_def {
+    std::string name;
+    std::vector<field_def> fields;   // in creation order
+    std::vector<index_def> indexes;
+    bool operator==(const table_def&) const = default;
+};
+
+// ---- Values -------------------------------------------------------------------
+
+// Money as a whole number of ten-thousandths; never a binary float.
+struct currency {
+    std::int64_t units = 0;  // 1 unit = 0.0001
+    static currency from_text(std::string_view s);  // "12.5" -> 125000; numeric value of text rules
+    std::string to_text(int decimals = 2) const;    // rounded half away from zero
+    auto operator<=>(const currency&) const = default;
+};
+
+// A field's value: Null, an integer, money or text (UTF-8).
+class value {
+public:
+    value() = default;  // Null
+    value(std::nullptr_t) {}
+    value(int v) : v_(std::int64_t{v}) {}
+    value(long v) : v_(std::int64_t{v}) {}
+    value(long long v) : v_(std::int64_t{v}) {}
+    value(currency c) : v_(c) {}
+    value(std::string s) : v_(std::move(s)) {}
+    value(std::string_view s) : v_(std::string(s)) {}
+    value(const char* s) : v_(std::string(s)) {}
+
+    enum class kind_t { null, integer, money, text };
+    kind_t kind() const { return static_cast<kind_t>(v_.index()); }
+    bool is_null() const { return std::holds_alternative<std::monostate>(v_); }
+    // Conversions a reader expects; Null gives 0 / "" / 0.00. A text reads as its numeric
+    // value (rounded to a whole number for as_int); money as text is its shortest form
+    // ("12.5"); money as an integer is rounded half away from zero.
+    std::int64_t as_int() const;
+    std::string as_text() const;
+    currency as_currency() const;
+    // The stored text without a copy ("" unless the value is text).
+    std::string_view text_view() const
+    {
+        const auto* s = std::get_if<std::string>(&v_);
+        return s ? std::string_view(*s) : std::string_view();
+    }
+    bool operator==(const value&) const = default;
+
+private:
+    std::variant<std::monostate, std::int64_t, currency, std::string> v_;
+};
+
+// ---- Errors -------------------------------------------------------------------
+
+enum class error_kind {
+    file_missing,
+    file_damaged,      // not a database, or not one this store made
+    file_in_use,       // held by another process
+    file_exists,       // create over an existing file
+    no_such_table,
+    no_such_field,
+    no_such_index,
+    text_too_long,
+    empty_text,
+    duplicate_key,     // repeated primary or unique value
+    missing_primary,   // primary index field left Null
+    out_of_range,      // integer outside its type
+    wrong_type,        // e.g. text into an integer field
+    no_current_row,
+    not_editing,       // update without add_new/edit
+    closed,            // handle used after close
+    io,                // anything else the file system or SQLite reports
+    bad_definition,    // a table definition the store cannot make (repeated name, bad size, ...)
+    pending_edit,      // moving or seeking while add_new/edit is not yet updated or cancelled
+};
+
+class error : public std::runtime_error {
+public:
+    error(error_kind kind, std::string file, std::string table = {}, std::string field = {},
+          std::string value = {}, std::string detail = {});
+    error_kind kind() const { return kind_; }
+    const std::string& file() const { return file_; }
+    const std::string& table() const { return table_; }
+    const std::string& field() const { return field_; }
+    const std::string& value_text() const { return value_; }
+    const std::string& detail() const { return detail_; }
+
+private:
+    error_kind kind_;
+    std::string file_, table_, field_, value_, detail_;
+};
+
+// ---- Handles ------------------------------------------------------------------
+
+class table;
+struct database_state;
+struct table_state;
+
+// Creates a new database file at `path` (host path) holding no table yet.
+// Refuses an existing file (error_kind::file_exists).
+class database;
+database create_database(const std::string& path);
+
+class database {
+public:
+    database() = default;
+    // Opens exclusively for reading and writing. Another process holding the file:
+    // file_in_use. A second handle of this process on the same file works beside it.
+    static database open(const std::string& path);
+
+    void create_table(const table_def& def);
+    table open_table(std::string_view name);
+    std::vector<std::string> table_names() const;
+    table_def describe(std::string_view table_name) const;  // as created, names as spelled
+
+    // Commits (unless inside an `action`, which then commits at its end) and releases
+    // the file. Closing also closes every table opened through this handle.
+    void close();
+    bool is_open() const;
+    const std::string& path() const;
+
+private:
+    std::shared_ptr<database_state> s_;
+    friend class table;
+    friend database create_database(const std::string& path);
+};
+
+// A cursor on one table, in the order of its selected index (rows with equal keys in
+// the order they were added; Null keys first).
+class table {
+public:
+    table() = default;
+
+    void set_index(std::string_view index_name);  // also moves to the first row
+    const std::string& index() const;
+
+    // Seek on the selected index: op is "=", ">=" or "<=". On no match the
+    // current row is undefined and no_match() is true.
+    void seek(std::string_view op, const value& key);
+    bool no_match() const;
+
+    bool bof() const;
+    bool eof() const;
+    void move_first();
+    void move_next();
+    void move_previous();
+    void move_last();
+    long record_count() const;  // exact
+
+    void add_new();        // a new row in the edit buffer, every field Null
+    void edit();           // copy the current row into the edit buffer
+    void update();         // write the buffer; the written row becomes current
+    void cancel_update();
+    void remove();         // delete the current row; move_next then goes to the row after it
+
+    value get(std::string_view field) const;   // current row, or the edit buffer while editing
+    value operator[](std::string_view field) const { return get(field); }
+    void set(std::string_view field, const value& v);  // only while editing
+
+    void close();
+    bool is_open() const;
+
+private:
+    std::shared_ptr<table_state> s_;
+    friend class database;
+};
+
+// ---- Actions ------------------------------------------------------------------
+
+// The writes of one user action land together. Every database opened while an action
+// is alive joins it; its close only releases the handle. When the outermost action ends
+// normally all joined databases commit; when it ends by an exception they roll back.
+// Actions nest (an inner action joins the outer one).
+class action {
+public:
+    action();
+    ~action() noexcept(false);
+    action(const action&) = delete;
+    action& operator=(const action&) = delete;
+    void rollback();  // abandon explicitly; the scope then ends without committing
+
+private:
+    int exceptions_at_start_;
+};
+
+}  // namespace store

@@ -1,0 +1,248 @@
+// The keyed cursor: index order (Null keys first, equal keys in the order added), the
+// text order without regard to case, seeks, moves and ends, and where the cursor stands
+// after adding, editing and removing rows.
+#include "store_fixture.h"
+
+namespace {
+
+using namespace store_test;
+using store::error_kind;
+using store::value;
+
+class store_cursor : public store_dir {
+protected:
+    void SetUp() override
+    {
+        store_dir::SetUp();
+        make("players.mdb", players_def());
+        db = store::database::open(path("players.mdb"));
+        rs = db.open_table("players");
+    }
+    void fill(const std::vector<std::pair<int, const char*>>& rows)
+    {
+        for (const auto& [num, name] : rows) {
+            if (name)
+                add(rs, {{"playernum", num}, {"fullname", name}});
+            else
+                add(rs, {{"playernum", num}});
+        }
+    }
+    store::database db;
+    store::table rs;
+};
+
+TEST_F(store_cursor, empty_table_stands_at_both_ends)
+{
+    rs.set_index("PrimaryKey");
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.record_count(), 0);
+    EXPECT_EQ(error_of([&] { rs.get("lname"); }).kind(), error_kind::no_current_row);
+    EXPECT_EQ(error_of([&] { rs.move_next(); }).kind(), error_kind::no_current_row);
+    EXPECT_EQ(error_of([&] { rs.edit(); }).kind(), error_kind::no_current_row);
+    EXPECT_EQ(error_of([&] { rs.remove(); }).kind(), error_kind::no_current_row);
+    rs.move_last();
+    EXPECT_TRUE(rs.eof() && rs.bof());
+}
+
+TEST_F(store_cursor, walks_in_index_order_with_null_keys_first_and_ties_in_added_order)
+{
+    fill({{5, "smith john"}, {3, nullptr}, {9, "Adams Ann"}, {1, "SMITH JOHN"}, {4, nullptr},
+          {2, "Smith John"}, {8, "Élan Eve"}, {7, "Elan Zed"}, {6, "0 Zero"}, {10, " Blank"}});
+    EXPECT_EQ(rs.record_count(), 10);
+
+    rs.set_index("Name");
+    // "Élan Eve" and "Elan Zed" differ first at E/Z, so the accent does not decide.
+    std::vector<std::string> expected = {"3", "4", "10", "6", "9", "8", "7", "5", "1", "2"};
+    EXPECT_EQ(walk(rs, "playernum"), expected);
+
+    // The same order backwards, and move_previous from the end.
+    std::vector<std::string> back;
+    for (rs.move_last(); !rs.bof(); rs.move_previous()) back.push_back(rs.get("playernum").as_text());
+    EXPECT_EQ(back, std::vector<std::string>(expected.rbegin(), expected.rend()));
+
+    // Turning round in the middle of the Null keys and of the equal keys.
+    rs.move_first();
+    rs.move_next();  // 4
+    rs.move_previous();
+    EXPECT_EQ(rs.get("playernum").as_int(), 3);
+    rs.seek("=", "smith JOHN");
+    EXPECT_EQ(rs.get("playernum").as_int(), 5);
+    rs.move_next();
+    rs.move_next();
+    EXPECT_EQ(rs.get("playernum").as_int(), 2);
+    rs.move_previous();
+    EXPECT_EQ(rs.get("playernum").as_int(), 1);
+    rs.move_next();
+    rs.move_next();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(error_of([&] { rs.move_next(); }).kind(), error_kind::no_current_row);
+    rs.move_previous();
+    EXPECT_EQ(rs.get("playernum").as_int(), 2);
+
+    rs.set_index("primarykey");
+    EXPECT_EQ(walk(rs, "playernum"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+}
+
+TEST_F(store_cursor, seeks_find_rows_without_regard_to_case)
+{
+    fill({{1, "ADAMS ANN"}, {2, "BAKER BOB"}, {3, "BAKER BOB"}, {4, "DAVIS DAN"}, {5, nullptr}});
+    rs.set_index("Name");
+    struct seek_case {
+        const char* op;
+        value key;
+        long long found;  // 0: no match
+    };
+    const seek_case cases[] = {
+        {"=", "baker bob", 2},    // the first of equal keys
+        {"=", "Baker Bo", 0},
+        {"=", "adams ann", 1},
+        {">=", "b", 2},           // a prefix finds the first name that starts with it
+        {">=", "BAKER BOB", 2},
+        {">=", "c", 4},
+        {">=", "z", 0},
+        {">", "baker bob", 4},
+        {"<=", "c", 3},           // the last row at or before the key
+        {"<=", "baker bob", 3},
+        {"<=", "a", 5},           // only the Null key lies before "a"
+        {"<", "adams ann", 5},
+        {"=", value(), 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.key.as_text());
+        rs.seek(c.op, c.key);
+        EXPECT_EQ(rs.no_match(), c.found == 0);
+        if (c.found) {
+            EXPECT_EQ(rs.get("playernum").as_int(), c.found);
+            EXPECT_FALSE(rs.eof());
+        } else {
+            EXPECT_TRUE(rs.eof());
+            EXPECT_EQ(error_of([&] { rs.get("playernum"); }).kind(), error_kind::no_current_row);
+        }
+    }
+    // A walk goes on from the row a seek found.
+    rs.seek(">=", "b");
+    std::vector<long long> after;
+    for (; !rs.eof(); rs.move_next()) after.push_back(rs.get("playernum").as_int());
+    EXPECT_EQ(after, (std::vector<long long>{2, 3, 4}));
+
+    // Integer keys, also given as text.
+    rs.set_index("PrimaryKey");
+    rs.seek("=", "4");
+    EXPECT_EQ(rs.get("fullname").as_text(), "DAVIS DAN");
+    rs.seek(">=", 40000);
+    EXPECT_TRUE(rs.no_match());
+    EXPECT_EQ(error_of([&] { rs.seek("=", "four"); }).kind(), error_kind::wrong_type);
+
+    // A seek needs a selected index.
+    auto plain = db.open_table("Players");
+    EXPECT_EQ(error_of([&] { plain.seek("=", 1); }).kind(), error_kind::no_such_index);
+    EXPECT_EQ(walk(plain, "playernum"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));  // order added
+}
+
+TEST_F(store_cursor, edited_key_moves_the_row_and_it_stays_current)
+{
+    fill({{1, "ADAMS"}, {2, "BAKER"}, {3, "CLARK"}, {4, "DAVIS"}});
+    rs.set_index("Name");
+    rs.seek("=", "baker");
+    rs.edit();
+    rs.set("fullname", "EVANS");
+    EXPECT_EQ(rs.get("fullname").as_text(), "EVANS");  // the edit buffer while editing
+    rs.update();
+    EXPECT_EQ(rs.get("playernum").as_int(), 2);
+    EXPECT_EQ(rs.get("fullname").as_text(), "EVANS");
+    rs.move_previous();
+    EXPECT_EQ(rs.get("fullname").as_text(), "DAVIS");
+    rs.move_next();
+    rs.move_next();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(walk(rs, "fullname"), (std::vector<std::string>{"ADAMS", "CLARK", "DAVIS", "EVANS"}));
+
+    // Editing during a walk: every row is visited once.
+    std::vector<std::string> seen;
+    for (rs.move_first(); !rs.eof(); rs.move_next()) {
+        seen.push_back(rs.get("fullname").as_text());
+        rs.edit();
+        rs.set("rating", 1500);
+        rs.update();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"ADAMS", "CLARK", "DAVIS", "EVANS"}));
+    rs.set_index("primarykey");
+    for (rs.move_first(); !rs.eof(); rs.move_next()) EXPECT_EQ(rs.get("rating").as_int(), 1500);
+
+    // A new row is current after its update; cancel_update leaves the table alone.
+    rs.set_index("name");
+    add(rs, {{"playernum", 9}, {"fullname", "BROWN"}});
+    EXPECT_EQ(rs.get("playernum").as_int(), 9);
+    rs.move_next();
+    EXPECT_EQ(rs.get("fullname").as_text(), "CLARK");
+    rs.add_new();
+    rs.set("playernum", 10);
+    EXPECT_EQ(error_of([&] { rs.move_next(); }).kind(), error_kind::pending_edit);
+    rs.cancel_update();
+    EXPECT_EQ(rs.record_count(), 5);
+    EXPECT_EQ(rs.get("fullname").as_text(), "CLARK");
+}
+
+TEST_F(store_cursor, removing_the_current_row_lets_the_walk_go_on)
+{
+    fill({{1, "A"}, {2, "B"}, {3, "B"}, {4, "C"}, {5, nullptr}, {6, nullptr}});
+    rs.set_index("Name");
+    // Remove every second row along the walk: the rows after a removed one still come.
+    std::vector<long long> seen;
+    bool drop = false;
+    for (rs.move_first(); !rs.eof(); rs.move_next()) {
+        seen.push_back(rs.get("playernum").as_int());
+        if (drop) {
+            rs.remove();
+            EXPECT_EQ(error_of([&] { rs.get("playernum"); }).kind(), error_kind::no_current_row);
+        }
+        drop = !drop;
+    }
+    EXPECT_EQ(seen, (std::vector<long long>{5, 6, 1, 2, 3, 4}));
+    EXPECT_EQ(rs.record_count(), 3);
+    EXPECT_EQ(walk(rs, "playernum"), (std::vector<std::string>{"5", "1", "3"}));
+    // Removing before the first row moves back to the row before the removed one.
+    rs.seek("=", "b");
+    rs.remove();
+    rs.move_previous();
+    EXPECT_EQ(rs.get("playernum").as_int(), 1);
+}
+
+TEST_F(store_cursor, two_handles_on_one_file_see_each_others_writes)
+{
+    fill({{1, "A"}, {2, "B"}, {3, "C"}});
+    auto db2 = store::database::open(path("players.mdb"));
+    auto rs2 = db2.open_table("Players");
+    rs.set_index("Name");
+    rs2.set_index("PrimaryKey");
+
+    rs.move_first();  // on A, walking
+    rs2.seek("=", 1);
+    rs2.edit();
+    rs2.set("rating", 2100);
+    rs2.update();
+    EXPECT_EQ(rs.get("rating").as_int(), 2100);  // the other cursor's current row reads the new value
+    rs2.seek("=", 2);
+    rs2.remove();
+    rs.move_next();  // B is gone: the walk goes from A to C
+    EXPECT_EQ(rs.get("fullname").as_text(), "C");
+    add(rs2, {{"playernum", 4}, {"fullname", "D"}});
+    rs.move_next();
+    EXPECT_EQ(rs.get("fullname").as_text(), "D");
+    EXPECT_EQ(rs.record_count(), 3);
+    EXPECT_EQ(rs2.record_count(), 3);
+
+    // The row under one cursor removed through the other: reading it is refused.
+    rs2.seek("=", 4);
+    rs2.remove();
+    EXPECT_EQ(error_of([&] { rs.get("fullname"); }).kind(), error_kind::no_current_row);
+    rs2.close();
+    db2.close();
+    // Closing the database closes its tables.
+    db.close();
+    EXPECT_FALSE(rs.is_open());
+    EXPECT_EQ(error_of([&] { rs.move_first(); }).kind(), error_kind::closed);
+}
+
+}  // namespace

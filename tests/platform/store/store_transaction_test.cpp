@@ -1,0 +1,300 @@
+// Transactions: a handle keeps its writes from open to close, an action makes the
+// writes of every file it opened land together or not at all, an error abandons them,
+// a killed process leaves its files as they were, and another process cannot open a
+// file this one holds.
+#include "store_fixture.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace store_test;
+using store::error_kind;
+
+long count_rows(const std::string& file, const std::string& table)
+{
+    auto db = store::database::open(file);
+    auto rs = db.open_table(table);
+    long n = rs.record_count();
+    db.close();
+    return n;
+}
+
+// Runs this test program again as a child doing `job` (see child_job below).
+pid_t spawn_child(const std::string& job)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("STORE_TEST_CHILD", job.c_str(), 1);
+        execl("/proc/self/exe", "store_child", static_cast<char*>(nullptr));
+        _exit(99);
+    }
+    return pid;
+}
+
+int wait_child(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+bool wait_for_file(const std::string& file, pid_t pid)
+{
+    for (int i = 0; i < 6000; ++i) {
+        if (std::filesystem::exists(file)) return true;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+std::vector<std::string> split(const std::string& s)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0, bar;
+    while ((bar = s.find('|', start)) != std::string::npos) {
+        parts.push_back(s.substr(start, bar - start));
+        start = bar + 1;
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+// The child's side. Jobs: "open|file|free" tries to open a file and exits 0 when it is
+// refused as in use (naming the file), 1 when it opens; "hold|file|ready" opens a file
+// and waits to be killed; "crash|a|b|ready" writes into two files inside one action
+// and says when it is well under way, then goes on writing until it is killed.
+// It runs before the tests start, and ends the process.
+bool child_job()
+{
+    const char* job = std::getenv("STORE_TEST_CHILD");
+    if (!job) return false;
+    auto p = split(job);
+    if (p[0] == "open") {
+        // Once as a file of its own, once joining an action that holds another file.
+        int refused = 0, other = 0;
+        auto attempt = [&](auto&& open) {
+            try {
+                open();
+            } catch (const store::error& e) {
+                (e.kind() == error_kind::file_in_use && e.file() == p[1] ? refused : other)++;
+            }
+        };
+        attempt([&] { store::database::open(p[1]).close(); });
+        attempt([&] {
+            store::action act;
+            auto free = store::database::open(p[2]);
+            store::database::open(p[1]).close();
+        });
+        std::_Exit(other ? 2 : refused == 2 ? 0 : refused == 0 ? 1 : 3);
+    }
+    if (p[0] == "hold") {
+        auto db = store::database::open(p[1]);
+        std::ofstream(p[2]) << "ready";
+        std::this_thread::sleep_for(std::chrono::seconds(60));
+        std::_Exit(3);
+    }
+    if (p[0] == "crash") {
+        store::action act;
+        auto a = store::database::open(p[1]);
+        auto b = store::database::open(p[2]);
+        auto ra = a.open_table("Players");
+        auto rb = b.open_table("teams");
+        for (int i = 1;; ++i) {
+            add(ra, {{"playernum", 1000 + i}, {"lname", std::string(30, 'x')}, {"fullname", std::string(50, 'y')}});
+            add(rb, {{"recordid", "r" + std::to_string(i)}, {"teamname", std::string(200, 'z')}});
+            if (i == 20000) std::ofstream(p[3]) << "ready";
+        }
+    }
+    std::_Exit(4);
+}
+
+[[maybe_unused]] const bool is_child = child_job();
+
+class store_transactions : public store_dir {};
+
+TEST_F(store_transactions, close_commits_and_an_error_abandons_the_handles_writes)
+{
+    const auto file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 1}});
+        db.close();
+    }
+    EXPECT_EQ(count_rows(file, "Players"), 1);
+    try {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 2}});
+        add(rs, {{"playernum", 3}});
+        throw std::runtime_error("the operation fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(count_rows(file, "Players"), 1);
+    // Nothing lingers beside the file.
+    EXPECT_EQ(files(), std::vector<std::string>{"players.mdb"});
+}
+
+TEST_F(store_transactions, an_action_lands_all_its_files_together_or_none)
+{
+    const auto players = make("players.mdb", players_def());
+    const auto teams = make("dblsteam.mdb", teams_def());
+    auto write_both = [&](int n) {
+        auto pdb = store::database::open(players);
+        auto p = pdb.open_table("players");
+        add(p, {{"playernum", n}});
+        pdb.close();  // inside an action this only lets go of the handle
+        auto tdb = store::database::open(teams);
+        auto t = tdb.open_table("teams");
+        add(t, {{"recordid", "r" + std::to_string(n)}});
+        // The first file again, inside the same action: its write is there to read.
+        auto again = store::database::open(players);
+        auto p2 = again.open_table("players");
+        p2.set_index("primarykey");
+        p2.seek("=", n);
+        EXPECT_FALSE(p2.no_match());
+        again.close();
+        tdb.close();
+    };
+    {
+        store::action act;
+        write_both(1);
+        {
+            store::action inner;  // nested actions join the outer one
+            write_both(2);
+        }
+        EXPECT_EQ(std::filesystem::exists(players + "-journal"), true);  // still one open transaction
+    }
+    EXPECT_EQ(count_rows(players, "Players"), 2);
+    EXPECT_EQ(count_rows(teams, "teams"), 2);
+
+    try {
+        store::action act;
+        write_both(3);
+        throw std::runtime_error("the action fails after writing");
+    } catch (const std::runtime_error&) {
+    }
+    {
+        store::action act;
+        write_both(4);
+        act.rollback();
+    }
+    {
+        // A failure caught inside the action still abandons the whole action.
+        store::action act;
+        write_both(5);
+        try {
+            auto db = store::database::open(players);
+            auto rs = db.open_table("players");
+            add(rs, {{"playernum", 6}});
+            throw std::runtime_error("half way");
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_EQ(count_rows(players, "Players"), 2);
+    EXPECT_EQ(count_rows(teams, "teams"), 2);
+
+    // A file made inside an abandoned action is gone with it.
+    try {
+        store::action act;
+        auto db = store::create_database(path("new.mdb"));
+        db.create_table(players_def());
+        db.close();
+        throw std::runtime_error("abandon");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("new.mdb")));
+    EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb"}));
+}
+
+TEST_F(store_transactions, another_process_cannot_open_a_file_this_one_holds)
+{
+    const auto players = make("players.mdb", players_def());
+    const auto teams = make("dblsteam.mdb", teams_def());
+    const auto events = make("events.mdb", players_def());
+    const auto free = make("free.mdb", players_def());
+    {
+        // Held by a handle of its own, and held as a file joined to an action.
+        auto db = store::database::open(players);
+        EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 0);
+        store::action act;
+        auto first = store::database::open(events);
+        auto joined = store::database::open(teams);
+        EXPECT_EQ(wait_child(spawn_child("open|" + teams + "|" + free)), 0);
+    }
+    // Released: the other process opens it.
+    EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 1);
+
+    // The other way round: a file the child holds is refused here, by name, both as a
+    // file of its own and as one that would join an action; what this process holds
+    // meanwhile goes on working.
+    const auto ready = path("ready");
+    pid_t child = spawn_child("hold|" + players + "|" + ready);
+    ASSERT_TRUE(wait_for_file(ready, child));
+    auto e = error_of([&] { store::database::open(players); });
+    EXPECT_EQ(e.kind(), error_kind::file_in_use);
+    EXPECT_EQ(e.file(), players);
+    {
+        store::action act;
+        auto tdb = store::database::open(teams);
+        auto t = tdb.open_table("teams");
+        e = error_of([&] { store::database::open(players); });
+        EXPECT_EQ(e.kind(), error_kind::file_in_use);
+        add(t, {{"recordid", "still works"}});
+    }
+    kill(child, SIGKILL);
+    wait_child(child);
+    EXPECT_EQ(count_rows(teams, "teams"), 1);
+    EXPECT_EQ(count_rows(players, "Players"), 0);
+}
+
+TEST_F(store_transactions, a_process_killed_in_the_middle_of_an_action_leaves_its_files_as_they_were)
+{
+    const auto players = make("players.mdb", players_def());
+    const auto teams = make("dblsteam.mdb", teams_def());
+    {
+        auto db = store::database::open(players);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 1}, {"fullname", "KEPT ROW"}});
+        db.close();
+    }
+    const auto size_before = std::filesystem::file_size(players);
+    const auto ready = path("ready");
+    pid_t child = spawn_child("crash|" + players + "|" + teams + "|" + ready);
+    ASSERT_TRUE(wait_for_file(ready, child));
+    kill(child, SIGKILL);
+    EXPECT_EQ(wait_child(child), -SIGKILL);
+    // The action had already written pages into the file itself (its journal holds what
+    // they were), so opening it must undo them.
+    EXPECT_GT(std::filesystem::file_size(players), size_before);
+    EXPECT_TRUE(std::filesystem::exists(players + "-journal"));
+
+    auto db = store::database::open(players);
+    auto rs = db.open_table("Players");
+    rs.set_index("Name");
+    EXPECT_EQ(walk(rs, "fullname"), std::vector<std::string>{"KEPT ROW"});
+    EXPECT_EQ(rs.record_count(), 1);
+    add(rs, {{"playernum", 2}});
+    db.close();
+    auto tdb = store::database::open(teams);
+    auto t = tdb.open_table("teams");
+    EXPECT_EQ(t.record_count(), 0);
+    EXPECT_TRUE(t.eof());
+    add(t, {{"recordid", "after"}});
+    EXPECT_EQ(t.get("recordnum").as_int(), 1);  // the lost action's numbers are not taken either
+    tdb.close();
+    EXPECT_EQ(count_rows(players, "Players"), 2);
+    EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb", "ready"}));
+}
+
+}  // namespace
