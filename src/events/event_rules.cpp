@@ -1,0 +1,157 @@
+#include "events/event_rules.h"
+
+#include "platform/text/text.h"
+
+#include <cmath>
+
+std::string encode_event_time(const time_boxes& boxes)
+{
+    return boxes.hour + ":" + boxes.minutes + text::left(boxes.half, 1);
+}
+
+time_boxes decode_event_time(std::string_view stored)
+{
+    std::string t = text::trim(text::upper(stored));
+    std::string compact;
+    for (char c : t)
+        if (c != ':' && c != ' ')
+            compact += c;
+    if (text::length(compact) > 5)
+        compact = text::left(compact, 5);
+    else
+        compact = text::pad_left(compact, 5);
+    std::string half = text::mid(compact, 5, 1);
+    if (half != "A" && half != "P")
+        half = "A";
+    return {text::mid(compact, 1, 2), text::mid(compact, 3, 2), half + "m"};
+}
+
+std::optional<event_format> encode_event_format(std::string_view t)
+{
+    if (t == format_rr_only) return event_format{0, 1};
+    if (t == format_rr_to_se) return event_format{0, 0};
+    if (t == format_se_only) return event_format{1, 1};
+    return std::nullopt;
+}
+
+std::optional<std::string> event_format_text(int typ, int pty)
+{
+    if (typ == 0 && pty == 1) return std::string(format_rr_only);
+    if (typ == 0 && pty == 0) return std::string(format_rr_to_se);
+    if (typ == 1 && pty == 1) return std::string(format_se_only);
+    return std::nullopt;
+}
+
+int encode_criteria(bool rating, bool age) { return (rating ? 1 : 0) + (age ? 2 : 0); }
+
+criteria_checks decode_criteria(int ety)
+{
+    switch (ety) {
+    case 0: return {false, false};
+    case 1: return {true, false};
+    case 2: return {false, true};
+    default: return {true, true};
+    }
+}
+
+std::optional<int> parse_whole_number16(std::string_view s)
+{
+    const std::string t = text::trim(s);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        negative = t[i] == '-';
+        ++i;
+    }
+    if (i == t.size()) return std::nullopt;
+    long long n = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return std::nullopt;
+        n = n * 10 + (t[i] - '0');
+        if (n > 32768) return std::nullopt;
+    }
+    if (negative) n = -n;
+    if (n < -32768 || n > 32767) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+namespace {
+
+// The whole day number of a stored date; a value that is no date counts as day 0.
+long whole_day(double serial)
+{
+    if (auto d = text::date_of_serial(serial)) return text::day_number(*d);
+    return 0;
+}
+
+// The three letters of a weekday (1 Sunday ... 7 Saturday).
+std::string weekday_letters(int w)
+{
+    static constexpr std::string_view names = "SunMonTueWedThuFriSat";
+    return std::string(names.substr(static_cast<std::size_t>(w - 1) * 3, 3));
+}
+
+}  // namespace
+
+std::vector<std::string> tournament_day_names(double start_date, double end_date)
+{
+    const long start = whole_day(start_date);
+    long last = whole_day(end_date) - start;
+    if (last > 6) last = 6;
+    std::vector<std::string> names;
+    const int first_weekday = text::weekday(start);
+    for (long k = 0; k <= last; ++k) {
+        int w = first_weekday + static_cast<int>(k);
+        while (w > 7) w -= 7;
+        names.push_back(weekday_letters(w) + ".");
+    }
+    return names;
+}
+
+std::string report_day_name(int day)
+{
+    // Day 0 is called Saturday whatever the start date's weekday.
+    static constexpr std::string_view names = "SatSunMonTueWedThuFri";
+    if (day < 0 || day > 6) return {};
+    return std::string(names.substr(static_cast<std::size_t>(day) * 3, 3));
+}
+
+std::string listing_day_name(int day)
+{
+    const std::string name = report_day_name(day);
+    return name.empty() ? name : name + ".";
+}
+
+limit_step step_limit(event_limit which, long long v, bool up)
+{
+    switch (which) {
+    case event_limit::rr_games:
+    case event_limit::se_games:
+        if (up) return {v < 9 ? v + 2 : 9, false};
+        return {v > 3 ? v - 2 : 3, false};
+    case event_limit::points:
+        if (up) return {v == 11 ? std::optional<long long>(21) : std::nullopt, false};
+        return {v == 21 ? std::optional<long long>(11) : std::nullopt, false};
+    case event_limit::advancers:
+        if (up) return v < 2 ? limit_step{v + 1, true} : limit_step{};
+        return v > 1 ? limit_step{v - 1, true} : limit_step{};
+    case event_limit::seedouts:
+        if (up) return v < 63 ? limit_step{v + 1, true} : limit_step{};
+        return v > 0 ? limit_step{v - 1, true} : limit_step{};
+    case event_limit::max_entry:
+        if (up) return v < 512 ? limit_step{v + 1, false} : limit_step{};
+        return v > 0 ? limit_step{v - 1, false} : limit_step{};
+    }
+    return {};
+}
+
+std::optional<long long> propose_max_entrants(long long seedouts, long long advancers,
+                                              std::int64_t cap_base)
+{
+    if (advancers == 0) return std::nullopt;
+    // Both values come from 16-bit labels, so the arithmetic stays far inside 64 bits;
+    // the cap is formed in 64 bits too, where five times any 32-bit number fits.
+    const long long proposal = (16 - seedouts) / advancers * 5;
+    if (cap_base > 0 && proposal > 5 * cap_base) return 5 * cap_base;
+    return proposal;
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The rules of an event's definition, apart from any screen: how its start time, format,
+// criteria and day are written into the Events table and read back, how the up-down
+// limits step, and which maximum number of entrants a step proposes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- Start time ------------------------------------------------------------------------
+
+// The texts of the three time boxes: hour (" 9", "10"), minutes ("00") and half of the
+// day ("Am", "Pm").
+struct time_boxes {
+    std::string hour;
+    std::string minutes;
+    std::string half;
+    bool operator==(const time_boxes&) const = default;
+};
+
+inline constexpr int event_time_len = 6;  // the most characters Events.Time holds
+
+// The stored time: hour text, ":", minutes text and the first character of the half-day
+// text ("9:00A", "10:30P"; " 9:00A" when the hour box keeps its first text " 9").
+std::string encode_event_time(const time_boxes& boxes);
+
+// A stored time read back into the three boxes: upper-cased and trimmed, every ":" and
+// blank removed, cut or left-padded with blanks to 5 characters, a 5th character other
+// than "A" or "P" taken as "A"; characters 1-2 are the hour, 3-4 the minutes, 5 and "m"
+// the half of the day. "9:00A" gives " 9", "00", "Am".
+time_boxes decode_event_time(std::string_view stored);
+
+// ---- Format ----------------------------------------------------------------------------
+
+inline constexpr std::string_view format_rr_only = "Round Robin Only";
+inline constexpr std::string_view format_rr_to_se = "Round Robin to Single Elim";
+inline constexpr std::string_view format_se_only = "Single Elim Only";
+
+struct event_format {
+    int typ = 0;  // 0 the event starts with groups, 1 single elimination only
+    int pty = 0;  // 0 elimination follows the groups, 1 it does not
+    bool operator==(const event_format&) const = default;
+};
+
+// The typ and pty of a format text; nothing for a text that is none of the three.
+std::optional<event_format> encode_event_format(std::string_view text);
+// The format text of a stored pair; nothing for a pair that names no format.
+std::optional<std::string> event_format_text(int typ, int pty);
+
+// ---- Criteria ----------------------------------------------------------------------------
+
+// ety: 1 for the rating criterion plus 2 for the age criterion.
+int encode_criteria(bool rating, bool age);
+struct criteria_checks {
+    bool rating = false;
+    bool age = false;
+    bool operator==(const criteria_checks&) const = default;
+};
+// 0 neither, 1 rating only, 2 age only, any other value both.
+criteria_checks decode_criteria(int ety);
+
+// A whole number typed into a rating or age box, as the 16-bit field stores it: blanks
+// around it, an optional sign and digits. Nothing for any other text (an empty one
+// included) or a number outside -32768 to 32767.
+std::optional<int> parse_whole_number16(std::string_view text);
+
+// ---- Days ------------------------------------------------------------------------------
+
+// The day choices of the event screen: one per day from the start date to the end date,
+// at most seven, each named by its real weekday ("Fri.", "Sat.", "Sun."). Dates are the
+// settings' day numbers (days since 30 December 1899); an end date before the start
+// date gives no day.
+std::vector<std::string> tournament_day_names(double start_date, double end_date);
+
+// The fixed day names of the listings, by 0-based tournament day: 0 "Sat.", 1 "Sun.",
+// ... 6 "Fri."; "" for any other day.
+std::string listing_day_name(int day);
+// The same without the point, for the all-events report: "Sat" ... "Fri".
+std::string report_day_name(int day);
+
+// ---- Limits ------------------------------------------------------------------------------
+
+enum class event_limit {
+    rr_games,    // best-of games of a round-robin match, 3 to 9 by twos
+    se_games,    // best-of games of an elimination match, likewise
+    points,      // points that win a game, 11 or 21
+    advancers,   // advancers per group, 1 or 2
+    seedouts,    // entrants seeded out of the round robin, 0 to 63
+    max_entry,   // maximum entrants, 0 to 512
+};
+
+struct limit_step {
+    std::optional<long long> value;  // the label's new number; nothing when the arrow does nothing
+    bool propose = false;            // the step proposes a new maximum of entrants
+};
+
+// One click of an arrow on a limit whose label shows `value`.
+limit_step step_limit(event_limit which, long long value, bool up);
+
+// The maximum entrants proposed for `seedouts` and `advancers`: (16 - seedouts) divided
+// by advancers (truncated) times 5, but not more than 5 times `cap_base` when that is
+// above 0 (0 or less means no cap). Nothing when advancers is 0.
+std::optional<long long> propose_max_entrants(long long seedouts, long long advancers,
+                                              std::int64_t cap_base);

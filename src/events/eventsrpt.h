@@ -1,0 +1,30 @@
+#pragma once
+// The All Events Report: every event on one fixed-width line with all its settings.
+// A double click on a line opens that event on the event screen.
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+
+class eventsrpt : public ui::screen {
+public:
+    eventsrpt();
+
+    // Rebuilds the title, heading and list from the settings and the Events table.
+    void fill_events_report();
+    // Prints the report and says "Report printed".
+    void print_report();
+    // Opens the event screen on the event of the selected line.
+    void open_selected_event();
+
+    void activated() override;
+
+    ui::command_button* start;
+    ui::command_button* Exit;
+    ui::command_button* Print;
+    ui::label* Label2;
+    ui::label* Label1;
+    ui::list_box* List1;
+
+private:
+    ui::busy_flag opening_;
+};

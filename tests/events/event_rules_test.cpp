@@ -1,0 +1,193 @@
+#include "events/event_rules.h"
+
+#include "platform/text/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+TEST(event_time, boxes_encode_into_the_stored_time)
+{
+    struct row {
+        time_boxes boxes;
+        const char* stored;
+    };
+    const row rows[] = {
+        {{" 9", "00", "Am"}, " 9:00A"},  // the hour box untouched keeps its blank
+        {{"9", "00", "Am"}, "9:00A"},
+        {{"10", "30", "Pm"}, "10:30P"},
+        {{"12", "45", ""}, "12:45"},
+        {{"", "", ""}, ":"},
+        {{"123", "00", "Am"}, "123:00A"},  // seven characters: the screen refuses it
+    };
+    for (const auto& r : rows) EXPECT_EQ(encode_event_time(r.boxes), r.stored) << r.stored;
+}
+
+TEST(event_time, stored_time_decodes_into_the_three_boxes)
+{
+    struct row {
+        const char* stored;
+        time_boxes boxes;
+    };
+    const row rows[] = {
+        {"9:00A", {" 9", "00", "Am"}},
+        {" 9:00A", {" 9", "00", "Am"}},
+        {"10:30P", {"10", "30", "Pm"}},
+        {"10:30pm", {"10", "30", "Pm"}},  // cut to five characters after upper-casing
+        {"9:00", {"  ", "90", "Am"}},      // no letter: the last digit is taken for it
+        {"7:15X", {" 7", "15", "Am"}},
+        {"", {"  ", "  ", "Am"}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(decode_event_time(r.stored), r.boxes) << r.stored;
+}
+
+TEST(event_format, texts_and_stored_pairs_map_both_ways)
+{
+    EXPECT_EQ(encode_event_format("Round Robin Only"), (event_format{0, 1}));
+    EXPECT_EQ(encode_event_format("Round Robin to Single Elim"), (event_format{0, 0}));
+    EXPECT_EQ(encode_event_format("Single Elim Only"), (event_format{1, 1}));
+    EXPECT_EQ(encode_event_format("12"), std::nullopt);
+    EXPECT_EQ(encode_event_format(""), std::nullopt);
+    EXPECT_EQ(encode_event_format("round robin only"), std::nullopt);
+
+    EXPECT_EQ(event_format_text(0, 1), "Round Robin Only");
+    EXPECT_EQ(event_format_text(0, 0), "Round Robin to Single Elim");
+    EXPECT_EQ(event_format_text(1, 1), "Single Elim Only");
+    EXPECT_EQ(event_format_text(1, 0), std::nullopt);
+    EXPECT_EQ(event_format_text(2, 1), std::nullopt);
+}
+
+TEST(event_criteria, checks_encode_and_decode)
+{
+    EXPECT_EQ(encode_criteria(false, false), 0);
+    EXPECT_EQ(encode_criteria(true, false), 1);
+    EXPECT_EQ(encode_criteria(false, true), 2);
+    EXPECT_EQ(encode_criteria(true, true), 3);
+    EXPECT_EQ(decode_criteria(0), (criteria_checks{false, false}));
+    EXPECT_EQ(decode_criteria(1), (criteria_checks{true, false}));
+    EXPECT_EQ(decode_criteria(2), (criteria_checks{false, true}));
+    EXPECT_EQ(decode_criteria(3), (criteria_checks{true, true}));
+    EXPECT_EQ(decode_criteria(7), (criteria_checks{true, true}));
+    EXPECT_EQ(decode_criteria(-1), (criteria_checks{true, true}));
+}
+
+TEST(event_criteria, limits_must_be_whole_16_bit_numbers)
+{
+    EXPECT_EQ(parse_whole_number16("0"), 0);
+    EXPECT_EQ(parse_whole_number16(" 1800 "), 1800);
+    EXPECT_EQ(parse_whole_number16("-32768"), -32768);
+    EXPECT_EQ(parse_whole_number16("+32767"), 32767);
+    for (const char* bad : {"", " ", "32768", "-32769", "12.5", "abc", "12a", "-", "99999999999"})
+        EXPECT_EQ(parse_whole_number16(bad), std::nullopt) << '"' << bad << '"';
+}
+
+TEST(event_days, the_day_list_names_real_weekdays_from_the_start_date)
+{
+    const auto day = [](int y, int m, int d) { return text::serial_of({y, m, d}); };
+    // 7 March 2025 is a Friday.
+    EXPECT_EQ(tournament_day_names(day(2025, 3, 7), day(2025, 3, 9)),
+              (std::vector<std::string>{"Fri.", "Sat.", "Sun."}));
+    EXPECT_EQ(tournament_day_names(day(2025, 3, 7), day(2025, 3, 7)),
+              (std::vector<std::string>{"Fri."}));
+    // Ten days offer only seven.
+    EXPECT_EQ(tournament_day_names(day(2025, 3, 5), day(2025, 3, 14)),
+              (std::vector<std::string>{"Wed.", "Thu.", "Fri.", "Sat.", "Sun.", "Mon.", "Tue."}));
+    // Empty (zero) dates: 30 December 1899, a Saturday.
+    EXPECT_EQ(tournament_day_names(0, 0), (std::vector<std::string>{"Sat."}));
+    // End before start: no day.
+    EXPECT_TRUE(tournament_day_names(day(2025, 3, 9), day(2025, 3, 7)).empty());
+}
+
+TEST(event_days, listings_name_day_0_saturday_whatever_the_start_date)
+{
+    const char* listing[] = {"Sat.", "Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri."};
+    const char* report[] = {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri"};
+    for (int d = 0; d < 7; ++d) {
+        EXPECT_EQ(listing_day_name(d), listing[d]);
+        EXPECT_EQ(report_day_name(d), report[d]);
+    }
+    for (int d : {-1, 7, 100}) {
+        EXPECT_EQ(listing_day_name(d), "");
+        EXPECT_EQ(report_day_name(d), "");
+    }
+}
+
+TEST(event_limits, each_arrow_steps_its_label_within_its_bounds)
+{
+    using L = event_limit;
+    struct row {
+        L which;
+        long long from;
+        bool up;
+        std::optional<long long> to;
+        bool propose;
+    };
+    const std::optional<long long> none;
+    const row rows[] = {
+        {L::rr_games, 5, false, 3, false},
+        {L::rr_games, 3, false, 3, false},
+        {L::rr_games, 3, true, 5, false},
+        {L::rr_games, 7, true, 9, false},
+        {L::rr_games, 9, true, 9, false},
+        {L::rr_games, 4, false, 2, false},  // an even count loaded from a stored event
+        {L::rr_games, 2, false, 3, false},
+        {L::se_games, 5, true, 7, false},
+        {L::se_games, 10, true, 9, false},
+        {L::points, 11, false, none, false},
+        {L::points, 11, true, 21, false},
+        {L::points, 21, true, none, false},
+        {L::points, 21, false, 11, false},
+        {L::points, 15, true, none, false},
+        {L::advancers, 1, true, 2, true},
+        {L::advancers, 2, true, none, false},
+        {L::advancers, 2, false, 1, true},
+        {L::advancers, 1, false, none, false},
+        {L::advancers, 3, false, 2, true},
+        {L::seedouts, 0, false, none, false},
+        {L::seedouts, 0, true, 1, true},
+        {L::seedouts, 62, true, 63, true},
+        {L::seedouts, 63, true, none, false},
+        {L::seedouts, 19, true, 20, true},
+        {L::max_entry, 512, true, none, false},
+        {L::max_entry, 511, true, 512, false},
+        {L::max_entry, 0, false, none, false},
+        {L::max_entry, 64, false, 63, false},
+        {L::max_entry, -20, true, -19, false},
+    };
+    for (const auto& r : rows) {
+        const limit_step s = step_limit(r.which, r.from, r.up);
+        EXPECT_EQ(s.value, r.to) << int(r.which) << " from " << r.from << (r.up ? " up" : " down");
+        EXPECT_EQ(s.propose, r.propose) << int(r.which) << " from " << r.from;
+    }
+}
+
+TEST(event_limits, proposed_maximum_entrants)
+{
+    const std::int64_t no_cap = 0;
+    struct row {
+        long long seedouts, advancers;
+        std::int64_t cap;
+        std::optional<long long> proposal;
+    };
+    const row rows[] = {
+        {0, 1, no_cap, 80}, {0, 2, no_cap, 40},  {4, 1, no_cap, 60},   {4, 2, no_cap, 30},
+        {15, 2, no_cap, 0}, {16, 1, no_cap, 0},  {20, 1, no_cap, -20}, {21, 2, no_cap, -10},
+        {1, 1, no_cap, 75},  // a cap of 0 is no cap (Tournament Setup always stores 0)
+        {0, 1, -5, 80},
+        {0, 2, 100, 40},
+        {0, 1, 10, 50},      // capped at five times the base
+        {20, 1, 10, -20},
+        // The blank settings record's base: five times it does not fit 32 bits.
+        {0, 1, 538976288, 80},
+        {0, 1, std::numeric_limits<std::int32_t>::max(), 80},
+        {3, 0, no_cap, std::nullopt},  // no advancers: nothing to divide by
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(propose_max_entrants(r.seedouts, r.advancers, r.cap), r.proposal)
+            << r.seedouts << "/" << r.advancers << " cap " << r.cap;
+}
+
+}  // namespace
