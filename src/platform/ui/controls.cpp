@@ -322,8 +322,17 @@ void check_box::nextCheckState()
 option_button::option_button(QWidget* parent)
     : QRadioButton(parent)
 {
+    // The group is the buttons placed directly on the same container; Qt's own
+    // grouping would also take in the buttons of frames inside that container.
+    setAutoExclusive(false);
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && on_click_)
+        if (!on)
+            return;
+        if (QWidget* container = parentWidget())
+            for (auto* other : container->findChildren<option_button*>(Qt::FindDirectChildrenOnly))
+                if (other != this && other->isChecked())
+                    other->setChecked(false);
+        if (on_click_)
             on_click_();
     });
 }
@@ -340,15 +349,15 @@ void option_button::set_caption(std::string_view c)
 
 void option_button::set_value(bool on)
 {
-    if (on) {
+    // Code may also clear the chosen button, leaving none of its group chosen.
+    setChecked(on);
+}
+
+void option_button::nextCheckState()
+{
+    // A click chooses the button; clicking the chosen one keeps it chosen.
+    if (!isChecked())
         setChecked(true);
-        return;
-    }
-    // A chosen button of a group can be cleared by code, leaving none chosen.
-    const bool exclusive = autoExclusive();
-    setAutoExclusive(false);
-    setChecked(false);
-    setAutoExclusive(exclusive);
 }
 
 int option_group::selected() const

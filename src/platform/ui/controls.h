@@ -163,6 +163,9 @@ public:
     void set_value(bool on);
     void on_click(std::function<void()> h) { on_click_ = std::move(h); }
 
+protected:
+    void nextCheckState() override;
+
 private:
     std::function<void()> on_click_;
 };

@@ -108,6 +108,11 @@ void send_keys(QWidget* target, std::string_view keys)
     if (!target)
         return;
     QPointer<QWidget> alive(target);
+    // Keys come after what is already waiting, as typed keys do (a menu built just
+    // now has its shortcuts in place once its pending events have run).
+    QApplication::sendPostedEvents();
+    if (!alive)
+        return;
     const QString all = QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size()));
     Qt::KeyboardModifiers mods;
     for (qsizetype i = 0; i < all.size(); ++i) {

@@ -586,6 +586,8 @@ void activate(QWidget* window)
         }
         return;
     }
+    // A window just shown is made known to the window system first.
+    QApplication::processEvents();
     window->activateWindow();
     QApplication::processEvents();
     if (QApplication::activeWindow() != window)

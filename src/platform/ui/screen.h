@@ -125,7 +125,8 @@ public:
     QMenuBar* menu_bar();
 
     // Makes a control of type W named `name` on the client area (or inside
-    // `container`, a frame) at left, top, width, height in twips.
+    // `container`, a frame) at left, top, width, height in twips. It is visible: it
+    // shows whenever the screen does, until it is hidden.
     template <class W>
     W* add(std::string_view name, int left, int top, int width, int height)
     {
@@ -138,6 +139,7 @@ public:
         auto* w = new W(container);
         w->setObjectName(qstr(name));
         place(w, left, top, width, height);
+        w->show();  // shown with its screen (also when added to a screen already showing)
         return w;
     }
     // Places a control at left, top, width, height in twips within its parent.

@@ -8,9 +8,35 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 
-screen_test::screen_test() = default;
+namespace {
+
+QtMessageHandler earlier_handler = nullptr;
+
+// The headless platform says for every window that it cannot raise it or pass on size
+// hints; those notes would bury the test output.
+void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith("This plugin does not support"))
+        return;
+    if (earlier_handler)
+        earlier_handler(type, context, text);
+    else
+        fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+}  // namespace
+
+screen_test::screen_test()
+{
+    static const bool installed = [] {
+        earlier_handler = qInstallMessageHandler(quiet_platform_notes);
+        return true;
+    }();
+    (void)installed;
+}
 screen_test::~screen_test() = default;
 
 QDateTime screen_test::fixed_now()

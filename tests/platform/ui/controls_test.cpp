@@ -1,0 +1,379 @@
+// The controls' behaviour that screens rely on.
+#include "demo_screen.h"
+#include "support/qt/fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <cctype>
+
+namespace {
+
+class controls : public screen_test {
+protected:
+    void SetUp() override
+    {
+        screen_test::SetUp();
+        d = &ui::show_screen<demo>();
+        d->update->hide();  // Enter presses no default button in these tests
+        ui::activate(d);
+    }
+    demo* d = nullptr;
+};
+
+TEST_F(controls, text_box_keeps_to_its_length_and_key_filter)
+{
+    const auto upper = [](int& c) { c = std::toupper(c); };
+    struct row {
+        int max_length;
+        ui::key_press_handler filter;
+        const char* start;
+        const char* keys;
+        const char* text;
+    };
+    const row rows[] = {
+        {5, {}, "", "abcdefg", "abcde"},
+        {5, {}, "abcdefgh", "x{BS}", "abcdefg"},  // text set by code is not cut
+        {0, ui::key_filter::digits().handler(), "", "1a2.3{BS}-", "123"},
+        {0, ui::key_filter::digits(true).handler(), "", "12{BS}3", "13"},
+        {0, ui::key_filter::digits_and_point().handler(), "", "12.5x{BS}", "12.5"},
+        {0, ui::key_filter::digits_and_point(true).handler(), "", "12.5x{BS}", "12."},
+        {0, ui::key_filter::nothing().handler(), "7", "abc12{BS}", "7"},
+        {0, ui::key_filter::nothing().handler(), "7", "{END}{DEL}{HOME}{DEL}", ""},  // Delete is no typed key
+        {3, upper, "", "abcd", "ABC"},
+    };
+    ui::text_box* box = d->name2;
+    for (const row& r : rows) {
+        box->set_max_length(r.max_length);
+        box->on_key_press(r.filter);
+        box->set_text(r.start);
+        box->end(false);
+        ui::send_keys(box, r.keys);
+        EXPECT_EQ(box->text(), r.text) << r.keys;
+    }
+
+    // Pasting is cut to the room left.
+    box->on_key_press({});
+    box->set_max_length(5);
+    box->set_text("ab");
+    box->end(false);
+    QApplication::clipboard()->setText("123456789");
+    ui::send_keys(box, "^v");
+    EXPECT_EQ(box->text(), "ab123");
+}
+
+TEST_F(controls, text_box_focus_selects_all_and_reports_change_and_leaving)
+{
+    auto* other = d->add<ui::text_box>("address1", 120, 2800, 2000, 285);
+    other->show();
+    std::vector<std::string> events;
+    ui::text_box* box = d->name2;
+    box->set_select_all_on_focus(true);
+    box->on_change([&] { events.push_back("change " + box->text()); });
+    box->on_got_focus([&] { events.push_back("got"); });
+    box->on_lost_focus([&] {
+        events.push_back("lost");
+        // The screen sends the focus back while the text is not a number.
+        if (box->text().find_first_not_of("0123456789") != std::string::npos)
+            box->setFocus();
+    });
+
+    box->set_text("12x");
+    other->setFocus();
+    box->setFocus();
+    EXPECT_EQ(box->selectedText(), "12x");
+    ui::send_keys(box, "4");  // replaces the selected text
+    EXPECT_EQ(box->text(), "4");
+    other->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    box->setFocus();
+    ui::send_keys(box, "{END}a");
+    other->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), box);  // refused to leave
+
+    EXPECT_EQ(events, (std::vector<std::string>{"change 12x", "lost", "got", "change 4", "lost", "got",
+                                                "change 4a", "lost", "got"}));
+}
+
+TEST_F(controls, check_box_changed_by_code_runs_the_click_handler)
+{
+    auto* box = d->add<ui::check_box>("rate0", 120, 3000, 1500, 255);
+    box->show();
+    int clicks = 0;
+    box->on_click([&] { ++clicks; });
+
+    struct step {
+        std::function<void()> act;
+        int value, clicks;
+    };
+    const step steps[] = {
+        {[&] { box->set_value(1); }, 1, 1},
+        {[&] { box->set_value(1); }, 1, 1},  // no change, no click
+        {[&] { box->click(); }, 0, 2},
+        {[&] { box->set_value(2); }, 2, 3},   // greyed, by code only
+        {[&] { box->click(); }, 1, 4},        // a click on greyed checks
+        {[&] { box->click(); }, 0, 5},        // and never makes it greyed again
+        {[&] { ui::send_keys(box, " "); }, 1, 6},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].act();
+        EXPECT_EQ(box->value(), steps[i].value) << "step " << i;
+        EXPECT_EQ(clicks, steps[i].clicks) << "step " << i;
+    }
+}
+
+TEST_F(controls, option_buttons_form_one_group_per_container)
+{
+    auto* criteria = d->add<ui::frame>("Frame1", 120, 3000, 3000, 900);
+    criteria->set_caption("Event Fee?");
+    auto* by_event = d->add_in<ui::option_button>(criteria, "ev_fee(0)", 120, 240, 1200, 255);
+    auto* by_table = d->add_in<ui::option_button>(criteria, "ev_fee(1)", 1400, 240, 1200, 255);
+    auto* over = d->add<ui::option_button>("age1(0)", 3300, 3000, 900, 255);
+    auto* under = d->add<ui::option_button>("age1(1)", 4300, 3000, 900, 255);
+    ui::option_group fee{by_event, by_table};
+    int table_clicks = 0;
+    by_table->on_click([&] { ++table_clicks; });
+
+    EXPECT_EQ(fee.selected(), -1);
+    fee.select(1);  // by code: the click handler runs
+    EXPECT_EQ(table_clicks, 1);
+    EXPECT_EQ(d->control<ui::option_button>("ev_fee(1)")->value(), true);
+    over->set_value(true);
+    EXPECT_TRUE(by_table->value());  // another container, another group
+    by_event->click();
+    EXPECT_EQ(fee.selected(), 0);
+    EXPECT_FALSE(by_table->value());
+    EXPECT_TRUE(over->value());
+    under->click();
+    EXPECT_FALSE(over->value());
+    under->click();  // clicking the chosen one keeps it chosen
+    EXPECT_TRUE(under->value());
+
+    by_event->set_value(false);  // code may leave none chosen
+    EXPECT_EQ(fee.selected(), -1);
+    EXPECT_EQ(table_clicks, 1);
+}
+
+TEST_F(controls, sorted_list_orders_as_the_program_always_has)
+{
+    // Blanks before digits before letters, letter case ignored, equal items in the order
+    // they came. The list need not be shown: it serves as a work list for sorting too.
+    ui::list_box work;
+    work.set_sorted(true);
+    for (const char* s : {"smith", "Adams", "  blank", "10 - X", "9", "adams", "Zed", "McDonald", "mcadam"})
+        work.add_item(s);
+    EXPECT_EQ(work.items(), (std::vector<std::string>{"  blank", "10 - X", "9", "Adams", "adams",
+                                                      "mcadam", "McDonald", "smith", "Zed"}));
+    EXPECT_EQ(work.add_item("b"), 5);
+    EXPECT_EQ(work.new_index(), 5);
+
+    ui::list_box plain;
+    for (const char* s : {"b", "a", "c"})
+        plain.add_item(s);
+    EXPECT_EQ(plain.items(), (std::vector<std::string>{"b", "a", "c"}));
+    plain.add_item("first", 0);
+    EXPECT_EQ(plain.item_text(0), "first");
+    EXPECT_EQ(plain.item_text(7), "");
+}
+
+TEST_F(controls, list_current_item_and_selection_by_mode)
+{
+    using sel = ui::list_box::selection;
+    struct row {
+        sel mode;
+        std::vector<int> clicks;
+        std::vector<int> selected;  // afterwards
+        int list_index;
+    };
+    const row rows[] = {
+        {sel::single, {1, 3}, {3}, 3},  // (one click is one change of the index)
+        {sel::simple, {1, 3, 1}, {3}, 1},       // a click toggles; current apart from selection
+        {sel::simple, {0, 2, 4}, {0, 2, 4}, 4},
+        {sel::extended, {1, 3}, {3}, 3},        // a plain click selects that one only
+    };
+    for (const row& r : rows) {
+        ui::list_box* list = d->list;
+        list->clear_items();
+        list->set_sorted(false);
+        list->set_selection(r.mode);
+        int clicks = 0;
+        list->on_click([&] { ++clicks; });
+        for (const char* s : {"a", "b", "c", "d", "e"})
+            list->add_item(s);
+        EXPECT_EQ(clicks, 0) << "adding is no click";
+        for (int i : r.clicks)
+            list->click_item(i);
+        EXPECT_EQ(list->selected_indexes(), r.selected);
+        EXPECT_EQ(list->list_index(), r.list_index);
+        EXPECT_EQ(list->selected_count(), static_cast<int>(r.selected.size()));
+        EXPECT_EQ(clicks, static_cast<int>(r.clicks.size()));
+    }
+
+    // Single: setting the index selects, -1 selects nothing; removing the current item
+    // leaves none current.
+    ui::list_box* list = d->list;
+    list->set_selection(sel::single);
+    list->set_list_index(2);
+    EXPECT_TRUE(list->selected(2));
+    EXPECT_EQ(list->text(), "c");
+    list->set_list_index(-1);
+    EXPECT_EQ(list->selected_count(), 0);
+    EXPECT_EQ(list->text(), "");
+    list->set_list_index(1);
+    list->remove_item(1);
+    EXPECT_EQ(list->list_index(), -1);
+    EXPECT_EQ(list->count(), 4);
+    list->set_list_index(3);
+    list->add_item("0 first", 0);  // the same item stays current
+    EXPECT_EQ(list->text(), "e");
+
+    // Multiple: setting the index moves the current item and leaves the selection.
+    list->set_list_index(-1);
+    list->set_selection(sel::extended);
+    list->set_selected(0, true);
+    list->set_selected(2, true);
+    list->set_list_index(1);
+    EXPECT_EQ(list->selected_indexes(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(list->list_index(), 1);
+
+    list->set_item_data(2, 1234);
+    EXPECT_EQ(list->item_data(2), 1234);
+    EXPECT_EQ(list->item_data(3), 0);
+}
+
+TEST_F(controls, list_double_click_enter_delete_and_typed_search)
+{
+    ui::list_box* list = d->list;
+    for (const char* s : {"JONES, ANN", "SMITH, BOB", "SMYTHE, CY", "ADAMS, DI"})
+        list->add_item(s);
+    std::vector<std::string> events;
+    list->on_double_click([&] { events.push_back("double " + list->text()); });
+    list->on_delete_key([&] { events.push_back("delete " + list->text()); });
+    list->on_enter([&] { events.push_back("enter " + list->text()); });
+
+    list->double_click_item(2);
+    // A real double click on the first line.
+    list->show();
+    QApplication::processEvents();
+    const QRect r = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    ui::send_keys(list, "sm{DELETE}");
+    ui::send_keys(list, "{ESC}j{ENTER}");
+    ui::send_keys(list, "smy{ENTER}");
+
+    EXPECT_EQ(events, (std::vector<std::string>{"double SMITH, BOB", "double ADAMS, DI",
+                                                "delete SMITH, BOB", "enter JONES, ANN",
+                                                "enter SMYTHE, CY"}));
+}
+
+TEST_F(controls, combo_boxes_fixed_and_editable)
+{
+    auto* hour = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);
+    hour->set_style(ui::combo_box::style::editable);
+    hour->set_text(" 9");
+    for (int h = 1; h <= 12; ++h)
+        hour->add_item(std::to_string(h));
+    EXPECT_EQ(hour->text(), " 9");  // filling the list keeps the text
+    EXPECT_EQ(hour->list_index(), -1);
+    int clicks = 0, changes = 0;
+    hour->on_click([&] { ++clicks; });
+    hour->on_change([&] { ++changes; });
+    hour->choose_item(8);
+    EXPECT_EQ(hour->text(), "9");
+    EXPECT_EQ(hour->list_index(), 8);
+    EXPECT_EQ(clicks, 1);
+
+    // Digits only: letters and Backspace are discarded; typed digits give any text.
+    hour->set_key_filter(ui::key_filter::digits());
+    hour->lineEdit()->end(false);
+    ui::send_keys(hour, "a0{BS}x");
+    EXPECT_EQ(hour->text(), "90");
+    EXPECT_EQ(hour->list_index(), -1);
+    EXPECT_EQ(changes, 1);
+    hour->set_text("0");  // a value outside the list, set by code
+    EXPECT_EQ(hour->text(), "0");
+    EXPECT_EQ(changes, 2);
+    hour->set_list_index(11);
+    EXPECT_EQ(hour->text(), "12");
+    EXPECT_EQ(clicks, 2);
+    hour->clear_items();
+    EXPECT_EQ(hour->count(), 0);
+    EXPECT_EQ(hour->text(), "");
+
+    // A fixed list shows one of its items or nothing.
+    auto* sex = d->add<ui::combo_box>("sex", 120, 3400, 900, 315);
+    for (const char* s : {"Any", "Male", "Female"})
+        sex->add_item(s);
+    EXPECT_EQ(sex->list_index(), -1);  // adding chooses nothing
+    sex->set_text("male");
+    EXPECT_EQ(sex->text(), "Male");
+    sex->set_text("Other");
+    EXPECT_EQ(sex->text(), "Male");
+    sex->set_key_filter(ui::key_filter::nothing());
+    ui::send_keys(sex, "f");
+    EXPECT_EQ(sex->text(), "Male");
+
+    // A sorted list (the year box) and Enter handed to the screen's key handler.
+    auto* year = d->add<ui::combo_box>("Combo2", 120, 3800, 900, 315);
+    year->set_sorted(true);
+    for (const char* y : {"2001", "1999", "2000"})
+        year->add_item(y);
+    EXPECT_EQ(year->item_text(0), "1999");
+    EXPECT_EQ(year->item_text(2), "2001");
+    int enters = 0;
+    year->on_key_press([&](int& c) {
+        if (c == 13)
+            ++enters;
+        c = 0;
+    });
+    ui::send_keys(year, "2{ENTER}");
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(year->list_index(), -1);
+}
+
+TEST_F(controls, up_down_reports_clicks_only_and_labels_show_plain_text)
+{
+    auto* arrows = d->add<ui::up_down>("UpDown4", 3000, 3000, 255, 495);
+    arrows->show();
+    std::string clicks;
+    arrows->on_up([&] { clicks += "U"; });
+    arrows->on_down([&] { clicks += "D"; });
+    arrows->click_up();
+    arrows->click_down();
+    QApplication::processEvents();
+    QTest::mouseClick(arrows->up_arrow(), Qt::LeftButton);
+    EXPECT_EQ(clicks, "UDU");
+
+    auto* caption = d->add<ui::label>("Label1", 120, 3000, 1500, 255);
+    caption->set_caption("<<Chg>> & <b>");
+    EXPECT_EQ(caption->caption(), "<<Chg>> & <b>");
+    EXPECT_EQ(caption->textFormat(), Qt::PlainText);
+}
+
+TEST_F(controls, menu_items_choose_only_when_shown_and_enabled)
+{
+    std::string chosen;
+    auto note = [&](const char* what) { return [&chosen, what] { chosen += what; }; };
+    d->menu_bar();
+    ui::build_menus(d->menu_bar(),
+                    {{"file", "&File", {
+                          {"save_menu", "&Save", {}, note("s")},
+                          {"hidden_item", "&Hidden", {}, note("h"), "", false},
+                          {"off_item", "&Off", {}, note("o"), "", true, false},
+                          {"sub", "&More", {{"deep", "&Deep", {}, note("d")}}, {}, "", false},
+                      }},
+                     {"opdraw", "&Round Robin Draws", {}, note("r")}});
+    EXPECT_TRUE(ui::choose_menu_item(d, "save_menu"));
+    EXPECT_TRUE(ui::choose_menu_item(d, "opdraw"));  // a command on the bar itself
+    EXPECT_FALSE(ui::choose_menu_item(d, "hidden_item"));
+    EXPECT_FALSE(ui::choose_menu_item(d, "off_item"));
+    EXPECT_FALSE(ui::choose_menu_item(d, "deep"));  // inside a hidden menu
+    EXPECT_FALSE(ui::choose_menu_item(d, "nosuch"));
+    EXPECT_EQ(chosen, "sr");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Message boxes and input boxes: the scripted backend of the tests, and the Qt backend.
+#include "platform/ui/dialogs.h"
+#include "support/qt/fixture.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class message_boxes : public screen_test {};
+
+// A scripted backend of its own, whose complaints the test collects.
+struct collected {
+    std::vector<std::string> problems;
+    ui::scripted_dialogs script{[this](const std::string& p) { problems.push_back(p); }};
+};
+
+TEST_F(message_boxes, scripted_answers_in_order_and_records_texts_and_titles)
+{
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message_containing("not found", ui::answer::ok);
+    expect_input("Y", "Change Tournament Data Path also?");
+    expect_input_cancelled();
+
+    EXPECT_EQ(ui::msgbox("Are you sure?", ui::buttons::yes_no, ui::icon::question, "Exiting"),
+              ui::answer::yes);
+    EXPECT_EQ(ui::msgbox("Player 17 not found"), ui::answer::ok);
+    EXPECT_EQ(ui::inputbox("Change Tournament Data Path also? (Y/N)", "", "Y"), "Y");
+    EXPECT_EQ(ui::inputbox("Group size?"), "");  // Cancel gives the empty text
+    ui::beep();
+
+    const auto& h = dialogs().history();
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[0].title, "Exiting");
+    EXPECT_EQ(h[0].icon, ui::icon::question);
+    EXPECT_EQ(h[0].buttons, ui::buttons::yes_no);
+    EXPECT_EQ(h[1].title, "Quorvex");  // no title given: the application's
+    EXPECT_EQ(h[2].default_text, "Y");
+    EXPECT_FALSE(h[3].typed.has_value());
+    EXPECT_EQ(dialogs().beeps(), 1);
+    EXPECT_EQ(dialog_texts(), (std::vector<std::string>{"Are you sure?", "Player 17 not found",
+                                                        "Change Tournament Data Path also? (Y/N)",
+                                                        "Group size?"}));
+}
+
+TEST_F(message_boxes, scripted_backend_reports_what_was_not_expected)
+{
+    struct row {
+        const char* what;
+        std::function<void(ui::scripted_dialogs&)> script;
+        std::function<void(ui::scripted_dialogs&)> act;
+        const char* problem;  // the start of the complaint
+    };
+    const row rows[] = {
+        {"unexpected message", [](auto&) {},
+         [](auto& d) {
+             ui::message m{"Boom", "Quorvex", ui::buttons::yes_no_cancel, ui::icon::stop, 2};
+             // Answered with its default button.
+             EXPECT_EQ(d.message_box(m), ui::answer::no);
+         },
+         "unexpected message box \"Boom\" (title \"Quorvex\"), none was expected"},
+        {"other text", [](auto& d) { d.expect_message("Saved"); },
+         [](auto& d) { d.message_box({"Not saved", "Quorvex"}); },
+         "unexpected message box \"Not saved\""},
+        {"input where a message was expected", [](auto& d) { d.expect_message("Saved"); },
+         [](auto& d) { EXPECT_FALSE(d.input_box({"Name?", "Quorvex", ""}).has_value()); },
+         "unexpected input box \"Name?\""},
+        {"answer the box does not offer", [](auto& d) { d.expect_message("Saved", ui::answer::yes); },
+         [](auto& d) { EXPECT_EQ(d.message_box({"Saved", "Quorvex"}), ui::answer::ok); },
+         "message box \"Saved\" has no Yes button"},
+        {"answer left unused", [](auto& d) { d.expect_input("7", "Group"); }, [](auto&) {},
+         "expected dialog never shown: input box asking \"Group\" answered \"7\""},
+    };
+    for (const row& r : rows) {
+        collected c;
+        r.script(c.script);
+        r.act(c.script);
+        c.script.verify();
+        // (A dialog that did not match leaves its expectation queued: that is reported too.)
+        ASSERT_FALSE(c.problems.empty()) << r.what;
+        EXPECT_EQ(c.problems[0].rfind(r.problem, 0), 0u) << r.what << ": " << c.problems[0];
+    }
+}
+
+// Answers the next real dialog once it is up: the Qt backend waits in it.
+void answer_real_dialog(std::function<void(QWidget*)> act)
+{
+    QTimer::singleShot(0, [act] { act(QApplication::activeModalWidget()); });
+}
+
+TEST_F(message_boxes, qt_backend_shows_real_boxes_with_buttons_title_and_default)
+{
+    auto previous = ui::set_dialogs(nullptr);  // the Qt backend for this test
+    struct row {
+        ui::buttons buttons;
+        ui::icon icon;
+        int default_button;
+        QMessageBox::StandardButton click;  // 0: press Enter (the default button)
+        ui::answer expected;
+    };
+    const row rows[] = {
+        {ui::buttons::ok, ui::icon::none, 1, QMessageBox::NoButton, ui::answer::ok},
+        {ui::buttons::yes_no, ui::icon::question, 1, QMessageBox::No, ui::answer::no},
+        {ui::buttons::yes_no, ui::icon::question, 2, QMessageBox::NoButton, ui::answer::no},
+        {ui::buttons::yes_no_cancel, ui::icon::exclamation, 1, QMessageBox::Cancel, ui::answer::cancel},
+        {ui::buttons::ok_cancel, ui::icon::stop, 1, QMessageBox::NoButton, ui::answer::ok},
+        {ui::buttons::ok, ui::icon::information, 1, QMessageBox::Ok, ui::answer::ok},
+    };
+    for (const row& r : rows) {
+        QString title, text;
+        QMessageBox::Icon shown_icon = QMessageBox::NoIcon;
+        answer_real_dialog([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box)
+                return;
+            title = box->windowTitle();
+            text = box->text();
+            shown_icon = box->icon();
+            if (r.click == QMessageBox::NoButton)
+                box->defaultButton()->click();
+            else
+                box->button(r.click)->click();
+        });
+        EXPECT_EQ(ui::msgbox("Are you sure?", r.buttons, r.icon, "", r.default_button), r.expected);
+        EXPECT_EQ(title, "Quorvex");
+        EXPECT_EQ(text, "Are you sure?");
+        const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Question,
+                                           QMessageBox::Warning, QMessageBox::Critical,
+                                           QMessageBox::Information};
+        EXPECT_EQ(shown_icon, icons[static_cast<int>(r.icon)]);
+    }
+
+    // Input box: the default text is offered; OK gives the text, Cancel "".
+    QString offered;
+    answer_real_dialog([&](QWidget* w) {
+        auto* box = qobject_cast<QInputDialog*>(w);
+        if (!box)
+            return;
+        offered = box->textValue();
+        box->setTextValue("Yes");
+        box->accept();
+    });
+    EXPECT_EQ(ui::inputbox("Change? (Y/N)", "Paths", "Y"), "Yes");
+    EXPECT_EQ(offered, "Y");
+    answer_real_dialog([](QWidget* w) {
+        if (auto* box = qobject_cast<QInputDialog*>(w))
+            box->reject();
+    });
+    EXPECT_EQ(ui::inputbox("Change? (Y/N)", "Paths", "Y"), "");
+
+    ui::set_dialogs(std::move(previous));
+}
+
+}  // namespace
