@@ -426,11 +426,19 @@ void screen::show_modeless()
         show();
         frame->work_area()->setActiveSubWindow(sub);
         sub->raise();
+        // Showing a child brings the main window forward with it; the activations run
+        // before the showing returns.
+        frame->activateWindow();
+        fire_activation(frame);
+        child_activated(this);
         return;
     }
     show();
     raise();
     activateWindow();
+    // The activation runs before the showing returns, whether or not the window
+    // system reports the change (a headless platform may not).
+    fire_activation(this);
 }
 
 void screen::show_modal()
@@ -450,6 +458,7 @@ void screen::show_modal()
     show();
     raise();
     activateWindow();
+    fire_activation(this);
     if (the_modal_hook()) {
         QTimer::singleShot(0, this, [this] {
             if (the_modal_hook() && in_modal_ && !closing_)

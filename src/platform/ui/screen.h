@@ -165,9 +165,12 @@ public:
 
     // Shows the screen without waiting (a child screen inside the main window when
     // there is one) and brings it forward; showing it again only brings it forward.
+    // The screen's activation (and the main window's, for a child) has run when it
+    // returns, unless the screen was already the active one.
     void show_modeless();
     // Shows the screen modally and returns when it has been closed or hidden; the rest
-    // of the program waits meanwhile. Child screens cannot be shown modally.
+    // of the program waits meanwhile (its activation runs first). Child screens cannot
+    // be shown modally.
     void show_modal();
     bool is_modal() const;
     void bring_forward();

@@ -117,13 +117,17 @@ TEST_F(screens, activation_runs_each_time_a_screen_becomes_the_active_window)
     demo_main& main = open_main_window<demo_main>();
     EXPECT_EQ(main.activations, 1);
 
+    // Showing a screen activates it before the showing returns.
     demo& top = ui::show_screen<demo>();
-    ui::activate(&top);
     EXPECT_EQ(top.activations, 1);
     ui::activate(&top);  // already active: nothing runs again
+    ui::show_screen<demo>();
+    ui::do_events();
     EXPECT_EQ(top.activations, 1);
 
     demo_child& c1 = ui::show_screen<demo_child>();
+    EXPECT_EQ(c1.activations, 1);
+    EXPECT_EQ(main.activations, 2);  // the main window comes forward with its child
     demo_child2& c2 = ui::show_screen<demo_child2>();
     ui::do_events();
     EXPECT_EQ(c1.activations, 1);
@@ -186,7 +190,7 @@ TEST_F(screens, center_form_centres_a_normal_screen_across_the_main_window)
 
 TEST_F(screens, modal_screen_waits_until_closed_and_modeless_returns_at_once)
 {
-    open_main_window<demo_main>();
+    demo_main& main = open_main_window<demo_main>();
     bool shown_while_waiting = false;
     expect_modal<demo_modal>([&](demo_modal& m) {
         shown_while_waiting = m.isVisible() && m.is_modal();
@@ -194,6 +198,11 @@ TEST_F(screens, modal_screen_waits_until_closed_and_modeless_returns_at_once)
     });
     ui::show_screen_modal<demo_modal>();
     EXPECT_TRUE(shown_while_waiting);
+    // Back from the modal screen, the main window is activated again when it becomes
+    // the active window.
+    const int before = main.activations;
+    ui::activate(&main);
+    EXPECT_EQ(main.activations, before + 1);
     EXPECT_EQ(ui::find_screen("demo_modal"), nullptr);
 
     // Hiding a modal screen also ends the wait; the screen stays loaded.
