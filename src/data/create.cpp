@@ -1,0 +1,122 @@
+#include "data/create.h"
+
+#include "data/open.h"
+#include "data/paths.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+creation_error::creation_error(std::string file, const std::string& reason)
+    : std::runtime_error("The file " + file + " could not be made: " + reason),
+      file_(std::move(file))
+{
+}
+
+const table_file& table_file_of(const store::table_def& def)
+{
+    for (const auto& f : table_files())
+        if (&f.def == &def) return f;
+    throw std::logic_error("no file for table " + def.name);
+}
+
+namespace {
+
+std::string directory_of(const table_file& f)
+{
+    return f.directory == data_directory::player ? player_path : tournament_path;
+}
+
+void create_database_file(const std::string& path, const store::table_def& def)
+{
+    try {
+        store::database db = store::create_database(files::host_path(path).string());
+        db.create_table(def);
+        db.close();
+    } catch (const store::error& e) {
+        throw creation_error(path, e.what());
+    } catch (const files::error& e) {
+        throw creation_error(path, e.what());
+    }
+}
+
+}  // namespace
+
+void make_table_file(const table_file& file, std::string_view directory)
+{
+    const std::string path = std::string(directory) + file.file_name;
+    if (file_exists(path)) {
+        try {
+            files::remove_file(path);
+        } catch (const files::error& e) {
+            throw creation_error(path, e.what());
+        }
+    }
+    create_database_file(path, file.def);
+}
+
+bool make_membership_file(std::string_view directory)
+{
+    const table_file& file = table_file_of(membership_table_def());
+    const std::string path = std::string(directory) + file.file_name;
+    if (file_exists(path)) return false;
+    create_database_file(path, file.def);
+    try {
+        store::database db = open_database(path);
+        store::table rs = db.open_table("member");
+        for (const auto& row : default_membership_types()) {
+            rs.add_new();
+            rs.set("membertype", row.code);
+            rs.set("description", text::pad_right(row.description, 30));
+            rs.set("amount", row.amount);
+            rs.update();
+        }
+        rs.close();
+        db.close();
+    } catch (const store::error& e) {
+        throw creation_error(path, e.what());
+    }
+    return true;
+}
+
+namespace {
+
+void make_one(const store::table_def& def) { make_table_file(table_file_of(def), directory_of(table_file_of(def))); }
+
+}  // namespace
+
+void make_teams_table() { make_one(teams_table_def()); }
+
+void make_membership_table()
+{
+    make_membership_file(tournament_path);
+    make_teams_table();
+}
+
+void make_rrgroups_table()
+{
+    make_one(rrgroups_table_def());
+    make_membership_table();
+}
+
+void make_scores_table()
+{
+    make_one(scores_table_def());
+    make_rrgroups_table();
+}
+
+void make_tourny_table()
+{
+    make_one(tourny_table_def());
+    make_scores_table();
+}
+
+void make_events_table()
+{
+    make_one(events_table_def());
+    make_tourny_table();
+}
+
+void make_players_table()
+{
+    make_one(players_table_def());
+    make_events_table();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Making the tournament's database files.
+//
+// The creation chain makes all seven: players.mdb in the player data directory, then
+// events, tourny, scores, rrgroups, membshp (only when it is missing, with the default
+// membership types) and dblsteam in the tournament data directory. Each operation runs
+// itself and every one after it. An existing file is deleted and made anew, except
+// membshp.mdb, which is left as it is.
+//
+// A file that cannot be deleted, made or opened stops the chain with a creation_error
+// naming the file; the files made before it stay.
+#include "data/tables.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class creation_error : public std::runtime_error {
+public:
+    creation_error(std::string file, const std::string& reason);
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+
+void make_players_table();
+void make_events_table();
+void make_tourny_table();
+void make_scores_table();
+void make_rrgroups_table();
+void make_membership_table();
+void make_teams_table();
+
+// One file, no chain: deletes `directory` + file name when it exists and makes the file
+// with its empty table. `directory` ends in "\".
+void make_table_file(const table_file& file, std::string_view directory);
+
+// Makes membshp.mdb in `directory` with the default membership types, unless a file of
+// that name is already there. Returns whether it made the file.
+bool make_membership_file(std::string_view directory);
+
+// The file of `def` among table_files().
+const table_file& table_file_of(const store::table_def& def);

@@ -1,0 +1,17 @@
+#include "data/keys.h"
+
+#include "platform/text/text.h"
+
+std::string event_code(int eventnum) { return text::zero_pad(eventnum, 2); }
+
+std::optional<int> parse_event_code(std::string_view code)
+{
+    if (code.size() != 2) return std::nullopt;
+    for (char c : code)
+        if (c < '0' || c > '9') return std::nullopt;
+    return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+std::string key3(int n) { return text::zero_pad(n, 3); }
+
+std::string key6(long n) { return text::zero_pad(n, 6); }

@@ -1,0 +1,131 @@
+#include "data/tables.h"
+
+using store::field_type;
+
+namespace {
+
+store::field_def i16(const char* name) { return {name, field_type::int16, 0}; }
+store::field_def i32(const char* name) { return {name, field_type::int32, 0}; }
+store::field_def txt(const char* name, int size) { return {name, field_type::text, size}; }
+
+store::index_def primary(const char* name, const char* field) { return {name, field, true, true}; }
+store::index_def unique(const char* name, const char* field) { return {name, field, false, true}; }
+store::index_def plain(const char* name, const char* field) { return {name, field, false, false}; }
+
+}  // namespace
+
+const store::table_def& players_table_def()
+{
+    static const store::table_def def{
+        "Players",
+        {i32("playernum"), txt("lname", 30), txt("fname", 30), txt("address1", 30),
+         txt("address2", 30), txt("city", 30), txt("state", 2), txt("zip", 10),
+         txt("telnum", 30), txt("korbanum", 8), txt("club", 13), i16("ittf"), txt("bday", 10),
+         i16("tourn"), i16("rating"), txt("edate", 10), i16("dblstm"), txt("sex", 1),
+         i16("team"), txt("country", 50), txt("fullname", 50), txt("lplayed", 10),
+         txt("email", 255)},
+        {primary("PrimaryKey", "playerNum"), plain("Name", "fullname"),
+         plain("korbanm", "korbanum")}};
+    return def;
+}
+
+const store::table_def& events_table_def()
+{
+    // The event number index is made unique like every other primary index: events are
+    // numbered one above the row count and never deleted, so no two rows share a number.
+    static const store::table_def def{
+        "Events",
+        {i16("EventNum"), txt("EventName", 30), i16("Day"), txt("Time", 6),
+         {"price", field_type::currency, 7}, i16("ety"), i16("rcr"), i16("aty"), i16("acr"),
+         i16("typ"), i16("pty"), i16("mxe"), i16("irt"), i16("adv"), i16("sdo"), i16("dbl"),
+         i16("emg"), i16("pmg"), i16("tem"), i16("sex"), i16("dis"), i16("mnr"), i16("tyg")},
+        {primary("PrimaryKey", "EventNum"), plain("EventName", "EventName")}};
+    return def;
+}
+
+const store::table_def& tourny_table_def()
+{
+    static const store::table_def def{
+        "tourny",
+        {i32("Playernum"), txt("Events", 40), i16("signature"), i16("membership"),
+         txt("partner", 40), txt("notes", 40), txt("totaldue", 10), txt("totalpaid", 10),
+         i16("chin"), txt("adj", 10), i32("playnum"), i16("late"), txt("misc_but", 40),
+         txt("misc_qty", 40)},
+        {primary("PrimaryKey", "Playernum")}};
+    return def;
+}
+
+const store::table_def& scores_table_def()
+{
+    static const store::table_def def = [] {
+        store::table_def d{
+            "Scores",
+            {txt("recordid", 22), i16("eventnum"), i16("numgames"), i16("typegames"),
+             i16("groupnum"), i32("player1"), i32("player2"), txt("matchstatep1", 1),
+             txt("matchstatep2", 1), txt("typematch", 1), i16("round")},
+            {primary("PrimaryKey", "recordid"), plain("player1", "player1"),
+             plain("player2", "player2")}};
+        for (int g = 1; g <= 9; ++g)
+            d.fields.push_back({"game" + std::to_string(g), field_type::int16, 0});
+        d.fields.push_back(i16("Advance"));
+        return d;
+    }();
+    return def;
+}
+
+const store::table_def& rrgroups_table_def()
+{
+    static const store::table_def def{
+        "RRGroups",
+        {txt("recordid", 21), i16("eventnum"), i16("position"), i16("groupnum"), i16("rating"),
+         i32("player"), i16("advanceposition")},
+        {primary("PrimaryKey", "recordid"), plain("eventnum", "eventnum")}};
+    return def;
+}
+
+const store::table_def& membership_table_def()
+{
+    static const store::table_def def{
+        "member",
+        {txt("MemberType", 2), txt("Description", 30), txt("amount", 7)},
+        {primary("PrimaryKey", "Membertype")}};
+    return def;
+}
+
+const store::table_def& teams_table_def()
+{
+    static const store::table_def def{
+        "teams",
+        {{"recordnum", field_type::counter, 0}, txt("recordid", 33), i16("eventnum"),
+         i32("player1"), i32("player2"), i32("player3"), i32("player4"), i32("player5"),
+         txt("teamname", 200), i16("teamrating")},
+        {primary("PrimaryKey", "recordnum"), unique("recid", "recordid"),
+         plain("eventnum", "eventnum")}};
+    return def;
+}
+
+const std::vector<table_file>& table_files()
+{
+    static const std::vector<table_file> files{
+        {"players.mdb", data_directory::player, players_table_def()},
+        {"events.mdb", data_directory::tournament, events_table_def()},
+        {"tourny.mdb", data_directory::tournament, tourny_table_def()},
+        {"scores.mdb", data_directory::tournament, scores_table_def()},
+        {"rrgroups.mdb", data_directory::tournament, rrgroups_table_def()},
+        {"membshp.mdb", data_directory::tournament, membership_table_def()},
+        {"dblsteam.mdb", data_directory::tournament, teams_table_def()},
+    };
+    return files;
+}
+
+const std::vector<membership_type_row>& default_membership_types()
+{
+    static const std::vector<membership_type_row> rows{
+        {"01", "One-Year Adult", "40"},       {"02", "Three-Year Adult", "100"},
+        {"03", "One-Year Junior", "20"},      {"04", "Three-Year Junior", "50"},
+        {"05", "One-Year Household", "60"},   {"06", "Three-Year Household", "150"},
+        {"07", "Collegiate", "20"},           {"08", "Millenium Life", "650"},
+        {"09", "Tournament Pass", "10"},
+    };
+    return rows;
+}

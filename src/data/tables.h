@@ -1,0 +1,36 @@
+#pragma once
+// The tournament's seven tables: one definition each, used by every code path that
+// makes a table (the creation chain, Create Tables, Create New Tournament, imports).
+#include "platform/store/store.h"
+
+#include <string>
+#include <vector>
+
+const store::table_def& players_table_def();
+const store::table_def& events_table_def();
+const store::table_def& tourny_table_def();
+const store::table_def& scores_table_def();
+const store::table_def& rrgroups_table_def();
+const store::table_def& membership_table_def();
+const store::table_def& teams_table_def();
+
+// Where a table's file lives.
+enum class data_directory { tournament, player };
+
+struct table_file {
+    std::string file_name;   // "events.mdb"
+    data_directory directory;
+    const store::table_def& def;
+};
+
+// The seven files in creation-chain order: players, events, tourny, scores, rrgroups,
+// member, teams.
+const std::vector<table_file>& table_files();
+
+// The default membership types a new membership table starts with.
+struct membership_type_row {
+    std::string code;         // "01"
+    std::string description;  // unpadded name
+    std::string amount;       // "40"
+};
+const std::vector<membership_type_row>& default_membership_types();

@@ -1,0 +1,55 @@
+#include "platform/ui/openers.h"
+
+#include "platform/text/strings.h"
+
+#include <map>
+
+namespace ui {
+
+namespace {
+
+struct by_name_ignoring_case {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return text::lower(a) < text::lower(b);
+    }
+};
+
+std::map<std::string, screen_loader, by_name_ignoring_case>& screens()
+{
+    static std::map<std::string, screen_loader, by_name_ignoring_case> m;
+    return m;
+}
+
+std::map<std::string, std::function<void()>, by_name_ignoring_case>& commands()
+{
+    static std::map<std::string, std::function<void()>, by_name_ignoring_case> m;
+    return m;
+}
+
+}  // namespace
+
+void register_screen(std::string name, screen_loader load) { screens()[std::move(name)] = std::move(load); }
+
+bool is_screen_registered(std::string_view name) { return screens().find(name) != screens().end(); }
+
+screen* load_registered_screen(std::string_view name)
+{
+    auto it = screens().find(name);
+    return it == screens().end() ? nullptr : &it->second();
+}
+
+void register_command(std::string name, std::function<void()> run) { commands()[std::move(name)] = std::move(run); }
+
+bool is_command_registered(std::string_view name) { return commands().find(name) != commands().end(); }
+
+bool run_registered_command(std::string_view name)
+{
+    auto it = commands().find(name);
+    if (it == commands().end()) return false;
+    it->second();
+    return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// Screens and commands known by name, so that the main window's menus can open a
+// screen of any part of the program without depending on it. Each part registers its
+// screens once at program start; a menu item whose screen is not registered is shown
+// disabled.
+#include "platform/ui/screen.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// Loads (constructs when not open) the screen and returns it, without showing it.
+using screen_loader = std::function<screen&()>;
+
+void register_screen(std::string name, screen_loader load);
+bool is_screen_registered(std::string_view name);
+// The registered screen, loaded; nullptr when no screen of that name is registered.
+screen* load_registered_screen(std::string_view name);
+
+// A command that is not a screen (a report printed at once).
+void register_command(std::string name, std::function<void()> run);
+bool is_command_registered(std::string_view name);
+// Runs it; false when no command of that name is registered.
+bool run_registered_command(std::string_view name);
+
+// Registers T (constructed by load_screen<T>) under `name`.
+template <class T>
+void register_screen_type(std::string name)
+{
+    register_screen(std::move(name), []() -> screen& { return load_screen<T>(); });
+}
+
+}  // namespace ui

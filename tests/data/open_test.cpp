@@ -1,0 +1,134 @@
+#include "data/create.h"
+#include "data/open.h"
+#include "data_fixture.h"
+#include "platform/text/text.h"
+
+namespace {
+
+class open_operations : public data_test {
+protected:
+    void SetUp() override
+    {
+        data_test::SetUp();
+        make_players_table();
+    }
+};
+
+std::vector<long> walk(store::table& rs, const char* field)
+{
+    std::vector<long> out;
+    for (; !rs.eof(); rs.move_next()) out.push_back(rs[field].as_int());
+    return out;
+}
+
+void add_player(long num, const char* lname, const char* fname)
+{
+    players_rs.add_new();
+    players_rs.set("playernum", num);
+    players_rs.set("lname", lname);
+    players_rs.set("fname", fname);
+    players_rs.set("fullname", std::string(lname) + " " + fname);
+    players_rs.update();
+}
+
+TEST_F(open_operations, each_stands_on_the_first_row_of_its_index)
+{
+    {
+        auto events = open_events();
+        EXPECT_TRUE(events_rs.eof());  // empty table: at the end at once
+        for (int n : {3, 1, 2}) {
+            events_rs.add_new();
+            events_rs.set("EventNum", n);
+            events_rs.update();
+        }
+    }
+    {
+        auto events = open_events();
+        EXPECT_EQ(walk(events_rs, "EventNum"), (std::vector<long>{1, 2, 3}));
+    }
+    {
+        auto players = open_players();
+        add_player(30, "ADAMS", "Zed");
+        add_player(10, "young", "amy");
+        add_player(20, "Brown", "Al");
+    }
+    {
+        auto players = open_players();
+        EXPECT_EQ(walk(players_rs, "playernum"), (std::vector<long>{10, 20, 30}));
+    }
+    {
+        auto players = open_players_by_name();
+        EXPECT_EQ(walk(players_rs, "playernum"), (std::vector<long>{30, 20, 10}));
+        players_rs.seek("=", "adams zed");
+        ASSERT_FALSE(players_rs.no_match());
+        EXPECT_EQ(players_rs["playernum"].as_int(), 30);
+    }
+}
+
+TEST_F(open_operations, reach_every_table_by_the_names_they_pass)
+{
+    struct case_t { table_pair (*open)(); store::table* rs; long rows; };
+    const case_t cases[] = {
+        {open_membership_types, &member_rs, 9}, {open_tourny, &tourny_rs, 0},
+        {open_scores, &scores_rs, 0}, {open_scores_second, &scores2_rs, 0},
+        {open_rrgroups, &rrgroups_rs, 0}, {open_teams, &teams_rs, 0},
+    };
+    for (const auto& c : cases) {
+        auto pair = c.open();
+        EXPECT_TRUE(c.rs->is_open());
+        EXPECT_TRUE(text::equal_ignoring_case(c.rs->index(), "PrimaryKey")) << c.rs->index();
+        EXPECT_EQ(c.rs->record_count(), c.rows);
+        EXPECT_EQ(c.rs->eof(), c.rows == 0);
+    }
+    EXPECT_FALSE(member_rs.is_open());  // closed when each pair left its scope
+}
+
+TEST_F(open_operations, score_table_opens_twice_side_by_side)
+{
+    auto first = open_scores();
+    auto second = open_scores_second();
+    scores_rs.add_new();
+    scores_rs.set("recordid", "001R001000001000002");
+    scores_rs.update();
+    second.close();
+    auto again = open_scores_second();
+    EXPECT_EQ(scores2_rs.record_count(), 1);
+}
+
+TEST_F(open_operations, missing_file_names_it_and_leaves_nothing_open)
+{
+    files::remove_file(tournament_path + "events.mdb");
+    try {
+        auto events = open_events();
+        FAIL() << "opened a missing file";
+    } catch (const store::error& e) {
+        EXPECT_EQ(e.kind(), store::error_kind::file_missing);
+        EXPECT_EQ(e.file(), "c:\\quorvex\\events.mdb");
+    }
+    EXPECT_FALSE(events_db.is_open());
+}
+
+TEST_F(open_operations, a_failed_operation_writes_nothing)
+{
+    try {
+        auto events = open_events();
+        events_rs.add_new();
+        events_rs.set("EventNum", 1);
+        events_rs.update();
+        throw std::runtime_error("the operation fails after writing");
+    } catch (const std::runtime_error&) {
+    }
+    auto events = open_events();
+    EXPECT_EQ(events_rs.record_count(), 0);
+}
+
+TEST_F(open_operations, file_exists_cases)
+{
+    files::record_file(tournament_path + "quorvex.dat", 200).write(1, "x");
+    EXPECT_TRUE(file_exists("c:\\quorvex"));
+    EXPECT_TRUE(file_exists("c:\\quorvex\\quorvex.dat"));
+    EXPECT_FALSE(file_exists(""));
+    EXPECT_FALSE(file_exists("c:\\nowhere\\quorvex.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "data/create.h"
+#include "data/open.h"
+#include "data_fixture.h"
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using store::field_type;
+
+struct expected_table {
+    const char* file;
+    bool in_player_dir;
+    const char* table;
+    const char* fields;   // name:type[:size], type i16 i32 cur txt ctr
+    const char* indexes;  // name:field:flags, flags p (primary) u (unique) - (plain)
+};
+
+// The tables as the tournament files must hold them, written out independently of the
+// definitions in the code.
+const expected_table expected[] = {
+    {"players.mdb", true, "Players",
+     "playernum:i32 lname:txt:30 fname:txt:30 address1:txt:30 address2:txt:30 city:txt:30 "
+     "state:txt:2 zip:txt:10 telnum:txt:30 korbanum:txt:8 club:txt:13 ittf:i16 bday:txt:10 "
+     "tourn:i16 rating:i16 edate:txt:10 dblstm:i16 sex:txt:1 team:i16 country:txt:50 "
+     "fullname:txt:50 lplayed:txt:10 email:txt:255",
+     "PrimaryKey:playerNum:pu Name:fullname:- korbanm:korbanum:-"},
+    {"events.mdb", false, "Events",
+     "EventNum:i16 EventName:txt:30 Day:i16 Time:txt:6 price:cur ety:i16 rcr:i16 aty:i16 "
+     "acr:i16 typ:i16 pty:i16 mxe:i16 irt:i16 adv:i16 sdo:i16 dbl:i16 emg:i16 pmg:i16 tem:i16 "
+     "sex:i16 dis:i16 mnr:i16 tyg:i16",
+     "PrimaryKey:EventNum:pu EventName:EventName:-"},
+    {"tourny.mdb", false, "tourny",
+     "Playernum:i32 Events:txt:40 signature:i16 membership:i16 partner:txt:40 notes:txt:40 "
+     "totaldue:txt:10 totalpaid:txt:10 chin:i16 adj:txt:10 playnum:i32 late:i16 "
+     "misc_but:txt:40 misc_qty:txt:40",
+     "PrimaryKey:Playernum:pu"},
+    {"scores.mdb", false, "Scores",
+     "recordid:txt:22 eventnum:i16 numgames:i16 typegames:i16 groupnum:i16 player1:i32 "
+     "player2:i32 matchstatep1:txt:1 matchstatep2:txt:1 typematch:txt:1 round:i16 game1:i16 "
+     "game2:i16 game3:i16 game4:i16 game5:i16 game6:i16 game7:i16 game8:i16 game9:i16 "
+     "Advance:i16",
+     "PrimaryKey:recordid:pu player1:player1:- player2:player2:-"},
+    {"rrgroups.mdb", false, "RRGroups",
+     "recordid:txt:21 eventnum:i16 position:i16 groupnum:i16 rating:i16 player:i32 "
+     "advanceposition:i16",
+     "PrimaryKey:recordid:pu eventnum:eventnum:-"},
+    {"membshp.mdb", false, "member", "MemberType:txt:2 Description:txt:30 amount:txt:7",
+     "PrimaryKey:Membertype:pu"},
+    {"dblsteam.mdb", false, "teams",
+     "recordnum:ctr recordid:txt:33 eventnum:i16 player1:i32 player2:i32 player3:i32 "
+     "player4:i32 player5:i32 teamname:txt:200 teamrating:i16",
+     "PrimaryKey:recordnum:pu recid:recordid:u eventnum:eventnum:-"},
+};
+
+std::vector<std::string> words(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string describe_fields(const store::table_def& d)
+{
+    static const std::map<field_type, std::string> names{{field_type::int16, "i16"},
+        {field_type::int32, "i32"}, {field_type::currency, "cur"}, {field_type::text, "txt"},
+        {field_type::counter, "ctr"}};
+    std::string s;
+    for (const auto& f : d.fields) {
+        s += (s.empty() ? "" : " ") + f.name + ":" + names.at(f.type);
+        if (f.type == field_type::text) s += ":" + std::to_string(f.size);
+    }
+    return s;
+}
+
+std::string describe_indexes(const store::table_def& d)
+{
+    std::string s;
+    for (const auto& i : d.indexes) {
+        std::string flags = std::string(i.primary ? "p" : "") + (i.unique ? "u" : "");
+        s += (s.empty() ? "" : " ") + i.name + ":" + i.field + ":" + (flags.empty() ? "-" : flags);
+    }
+    return s;
+}
+
+long row_count(const std::string& path, const char* table)
+{
+    store::database db = open_database(path);
+    long n = db.open_table(table).record_count();
+    db.close();
+    return n;
+}
+
+std::vector<std::string> member_rows(const std::string& dir)
+{
+    std::vector<std::string> rows;
+    std::string saved = tournament_path;
+    tournament_path = dir;
+    {
+        auto member = open_membership_types();
+        for (; !member_rs.eof(); member_rs.move_next())
+            rows.push_back(member_rs["MemberType"].as_text() + "|" +
+                           member_rs["Description"].as_text() + "|" +
+                           member_rs["amount"].as_text());
+    }
+    tournament_path = saved;
+    return rows;
+}
+
+using creation_chain = data_test;
+
+TEST_F(creation_chain, makes_every_table_as_defined_each_in_its_own_directory)
+{
+    make_players_table();
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.file);
+        const std::string dir = e.in_player_dir ? player_path : tournament_path;
+        const std::string other = e.in_player_dir ? tournament_path : player_path;
+        EXPECT_TRUE(file_exists(dir + e.file));
+        EXPECT_FALSE(file_exists(other + e.file));
+        store::database db = open_database(dir + e.file);
+        ASSERT_EQ(db.table_names(), std::vector<std::string>{e.table});
+        const store::table_def d = db.describe(e.table);
+        db.close();
+        EXPECT_EQ(d.name, e.table);
+        EXPECT_EQ(words(describe_fields(d)), words(e.fields));
+        EXPECT_EQ(words(describe_indexes(d)), words(e.indexes));
+    }
+}
+
+TEST_F(creation_chain, new_membership_table_holds_the_nine_default_types)
+{
+    make_membership_table();  // runs on to the teams table, nothing before it
+    EXPECT_FALSE(file_exists(tournament_path + "events.mdb"));
+    EXPECT_TRUE(file_exists(tournament_path + "dblsteam.mdb"));
+    const auto rows = member_rows(tournament_path);
+    ASSERT_EQ(rows.size(), 9u);
+    const char* codes_amounts[][2] = {{"01", "40"}, {"02", "100"}, {"03", "20"}, {"04", "50"},
+        {"05", "60"}, {"06", "150"}, {"07", "20"}, {"08", "650"}, {"09", "10"}};
+    for (int i = 0; i < 9; ++i) {
+        const std::string& row = rows[i];
+        const auto bar1 = row.find('|'), bar2 = row.rfind('|');
+        EXPECT_EQ(row.substr(0, bar1), codes_amounts[i][0]);
+        EXPECT_EQ(bar2 - bar1 - 1, 30u) << row;  // description padded to exactly 30
+        EXPECT_EQ(row.substr(bar2 + 1), codes_amounts[i][1]);
+    }
+}
+
+TEST_F(creation_chain, keeps_an_existing_membership_file_and_empties_the_others)
+{
+    make_players_table();
+    {
+        auto member = open_membership_types();
+        member_rs.seek("=", "05");
+        ASSERT_FALSE(member_rs.no_match());
+        member_rs.edit();
+        member_rs.set("amount", "75");
+        member_rs.update();
+        auto events = open_events();
+        events_rs.add_new();
+        events_rs.set("EventNum", 1);
+        events_rs.set("EventName", "Open Singles");
+        events_rs.update();
+    }
+    const auto before = member_rows(tournament_path);
+    make_players_table();
+    EXPECT_EQ(member_rows(tournament_path), before);
+    EXPECT_EQ(row_count(tournament_path + "events.mdb", "Events"), 0);
+}
+
+TEST_F(creation_chain, twice_gives_the_same_files_as_once)
+{
+    make_players_table();
+    make_players_table();
+    EXPECT_EQ(member_rows(tournament_path).size(), 9u);
+    for (const auto& f : table_files()) {
+        if (f.def.name == "member") continue;
+        const std::string dir = f.directory == data_directory::player ? player_path : tournament_path;
+        EXPECT_EQ(row_count(dir + f.file_name, f.def.name.c_str()), 0) << f.file_name;
+    }
+}
+
+TEST_F(creation_chain, first_pair_or_team_gets_record_number_one)
+{
+    make_players_table();
+    auto teams = open_teams();
+    for (int i = 1; i <= 2; ++i) {
+        teams_rs.add_new();
+        teams_rs.set("recordid", "00" + std::to_string(i));
+        teams_rs.update();
+        EXPECT_EQ(teams_rs["recordnum"].as_int(), i);
+    }
+}
+
+TEST_F(creation_chain, stops_at_a_file_it_cannot_make_and_names_it)
+{
+    tournament_path = "c:\\missing\\";
+    try {
+        make_players_table();
+        FAIL() << "the chain went on";
+    } catch (const creation_error& e) {
+        EXPECT_EQ(e.file(), "c:\\missing\\events.mdb");
+        EXPECT_NE(std::string(e.what()).find("c:\\missing\\events.mdb"), std::string::npos);
+    }
+    EXPECT_TRUE(file_exists(player_path + "players.mdb"));  // made before the failure, kept
+}
+
+}  // namespace
