@@ -1,0 +1,67 @@
+#pragma once
+// A player's entry in the tournament (one row of the entry table) as the Player Entry
+// Screen loads and saves it, and the run of two-digit event codes that lists its events.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An entry holds at most this many events (two characters each in a 40-character field).
+inline constexpr int max_entry_events = 20;
+inline constexpr int fee_button_count = 10;
+
+// The entry as stored.
+struct entry_record {
+    std::string events = " ";       // the run of event codes, " " for none
+    int signature = 0;              // 1 while a signature is needed
+    int membership = 0;             // membership type needed, 0 for none
+    std::string partner = " ";
+    std::string notes = " ";
+    std::string totaldue = "0";     // number texts
+    std::string totalpaid = "0";
+    int chin = 0;                   // 2 once checked in
+    std::string adj = "0";
+    int late = 0;                   // 1 when the late fee applies
+    std::string misc_but;           // ten 4-character fields: fee button bought (0/1)
+    std::string misc_qty;           // ten 4-character fields: quantity
+};
+
+// The event numbers of a stored run of codes, in stored order: trailing blanks are
+// removed and the text is read two characters at a time. A code that is not two digits
+// naming an event from 1 to `event_count` ("00", "7 " at an odd end, "ab", "45" with 12
+// events) is passed over.
+std::vector<int> stored_event_numbers(std::string_view events, int event_count);
+
+// The run of codes of the entered-events list: the first two characters of each item,
+// joined; " " when the list is empty.
+std::string events_run(const std::vector<std::string>& items);
+
+// Ten 4-character fields, each value right-aligned: its last four characters after four
+// blanks ("3" -> "   3", "12345" -> "2345", "" -> four blanks).
+std::string fee_button_fields(const std::array<std::string, fee_button_count>& values);
+// Field i (0 to 9) of such a run: the text of characters 4i+1 to 4i+4.
+std::string fee_button_field(std::string_view fields, int i);
+
+// An entry's partner or notes box as stored: a single blank for an empty box, so that
+// clearing the box removes what was stored. Cut to 40 characters.
+std::string entry_text_field(std::string_view box);
+// A stored partner or notes text as its box shows it: empty for a blank text.
+std::string entry_text_box(std::string_view stored);
+
+// What stops an entry from being stored, in the program's words, or "" when it can be:
+// more events than the field holds, or an amount whose number text is too long.
+std::string entry_problem(const entry_record& e);
+
+// Reads the entry of `playernum`; empty when there is none. Opens and closes the entry
+// table.
+std::optional<entry_record> read_entry(long playernum);
+
+// Writes the entry of `playernum` (adding its row or rewriting it) and marks the player
+// as entered, as one action: a refusal leaves both tables as they were. Returns false
+// when the player's row is missing (the entry is written all the same).
+bool write_entry(long playernum, const entry_record& e);
+
+// The amount of the membership type whose code has the numeric value `type`; empty
+// when there is no such type. Opens and closes the membership types.
+std::optional<double> membership_amount(int type);

@@ -1,0 +1,84 @@
+#pragma once
+// The event filter of the list screens: a hidden list of every event, all selected when
+// the screen becomes active, which "Specify Events" shows in place of the report so the
+// director can narrow the report to some events, and "Close Events List" hides again,
+// rebuilding the report from the selection.
+//
+// The screens differ in the text of an item and in how they read an event from it:
+// the team list takes item i (from 0) as event i + 1, other screens read the number
+// from the item's first two characters.
+#include "players/team_list.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+namespace store {
+class table;
+}
+namespace ui {
+class command_button;
+class list_box;
+class screen;
+}  // namespace ui
+
+// The text of the item of the event on the current row of the event table.
+using event_item_text = std::function<std::string(const store::table& events)>;
+
+// The team list's item: the event number as two digits, " - " and the event name
+// ("03 - WOMENS DOUBLES").
+std::string team_filter_item(const store::table& events);
+
+// One item per event, read in event-number order. Opens and closes the event table;
+// throws store::error naming the file when it cannot be opened.
+std::vector<std::string> event_filter_items(const event_item_text& item_text);
+
+enum class filter_numbering {
+    by_position,  // item i (from 0) is event i + 1
+    by_code,      // the item's first two characters are the event's number
+};
+
+// The events selected in the filter, as flags by event number.
+event_flags selected_events(const ui::list_box& filter, filter_numbering numbering);
+
+// The filter list as the screens have it: "List3", sorted, extended multiple selection,
+// "Courier New" 9.75 bold, hidden.
+ui::list_box* make_event_filter_list(ui::screen& s);
+
+class event_filter {
+public:
+    struct controls {
+        ui::list_box* list = nullptr;            // List3
+        ui::command_button* specify = nullptr;   // "Specify Events"
+        ui::command_button* close = nullptr;     // "Close Events List"
+        std::vector<QWidget*> report;            // hidden while the filter shows
+    };
+
+    // `rebuild` builds the report from the selection; it shows its own errors.
+    event_filter(controls c, event_item_text item_text, std::function<void()> rebuild);
+
+    // The item text "Specify Events" fills the list with, when it differs from the one
+    // used on activation.
+    void set_specify_item_text(event_item_text t) { specify_text_ = std::move(t); }
+
+    // The screen became active: refill the list with every event selected, then rebuild.
+    void activated();
+    // "Specify Events": refill and show the list in place of the report.
+    void specify();
+    // "Close Events List": hide the list, show the report and rebuild it.
+    void close_list();
+
+    bool showing() const;
+    event_flags selection(filter_numbering numbering) const;
+
+private:
+    // Clears, places and refills the list and selects every item; a table that cannot be
+    // read is shown in a message and leaves the list empty.
+    void fill(const event_item_text& item_text);
+
+    controls c_;
+    event_item_text item_text_;
+    event_item_text specify_text_;
+    std::function<void()> rebuild_;
+};

@@ -1,0 +1,112 @@
+#include "players/lookup.h"
+
+#include "data/open.h"
+#include "platform/text/text.h"
+
+std::string lookup_text(std::string_view last_name_box, std::string_view first_name_box)
+{
+    return text::trim(text::trim(last_name_box) + " " + text::trim(first_name_box));
+}
+
+bool listed_by_lookup(std::string_view lname, std::string_view fname)
+{
+    if (!lname.empty() && (lname.front() == '\0' || lname.front() == '-'))
+        return false;
+    if (!fname.empty() && fname.front() == ' ')
+        return false;
+    return !(text::trim(lname).empty() && text::trim(fname).empty());
+}
+
+namespace {
+
+// A whole or decimal number, blanks around it allowed: what the number pattern of the
+// membership column formats. Anything else is shown as it is.
+bool is_plain_number(std::string_view s)
+{
+    const std::string t = text::trim(s);
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            digits = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::string membership_number_text(std::string_view korbanum)
+{
+    if (!is_plain_number(korbanum))
+        return std::string(korbanum);
+    return text::format_number(text::val(korbanum), "#######0");
+}
+
+std::string lookup_line(const lookup_fields& p)
+{
+    std::string line;
+    line.reserve(lookup_line_width + 16);
+    line += text::pad_right(text::rtrim(p.lname) + " " + text::rtrim(p.fname), 23);
+    line += "  ";
+    line += text::right(text::space(7) + membership_number_text(p.korbanum), 7);
+    line += " ";
+    line += text::pad_right(p.address1, 30);
+    line += " ";
+    line += text::pad_right(p.address2, 30);
+    line += " ";
+    line += text::pad_right(p.city, 27);
+    line += " ";
+    line += text::pad_right(p.state, 2);
+    line += " ";
+    line += text::pad_right(p.zip, 5);
+    // The number with the blank that stands for its sign, right-aligned; a seven-digit
+    // number fills the column.
+    line += text::right(text::space(lookup_number_width) + " " + std::to_string(p.playernum),
+                        lookup_number_width);
+    return line;
+}
+
+long lookup_line_playernum(std::string_view line)
+{
+    const double v = text::val(text::right(line, lookup_number_width));
+    return static_cast<long>(v);
+}
+
+std::vector<std::string> lookup_players(std::string_view look_up)
+{
+    std::vector<std::string> lines;
+    if (look_up.empty())
+        return lines;
+    const std::string wanted = text::upper(look_up);
+    const long width = text::length(look_up);
+
+    auto players = open_players_by_name();
+    players_rs.seek(">=", std::string(look_up));
+    if (players_rs.no_match() || players_rs.eof())
+        return lines;
+    for (int examined = 0; examined < lookup_row_limit && !players_rs.eof();
+         ++examined, players_rs.move_next()) {
+        const std::string full = players_rs.get("fullname").as_text();
+        if (text::upper(text::left(full, width)) != wanted)
+            break;
+        lookup_fields p;
+        p.lname = players_rs.get("lname").as_text();
+        p.fname = players_rs.get("fname").as_text();
+        if (!listed_by_lookup(p.lname, p.fname))
+            continue;
+        p.address1 = players_rs.get("address1").as_text();
+        p.address2 = players_rs.get("address2").as_text();
+        p.city = players_rs.get("city").as_text();
+        p.state = players_rs.get("state").as_text();
+        p.zip = players_rs.get("zip").as_text();
+        p.korbanum = players_rs.get("korbanum").as_text();
+        p.playernum = static_cast<long>(players_rs.get("playernum").as_int());
+        lines.push_back(lookup_line(p));
+    }
+    return lines;
+}

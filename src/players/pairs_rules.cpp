@@ -1,0 +1,143 @@
+#include "players/pairs_rules.h"
+
+#include "data/keys.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::string rating4(long rating) { return text::zero_pad(rating < 1 ? 0 : rating, 4); }
+
+std::string name40(std::string_view lname, std::string_view fname)
+{
+    return text::pad_right(text::trim(lname) + " " + text::trim(fname), 40);
+}
+
+long whole(double x)
+{
+    if (!std::isfinite(x)) return 0;
+    return static_cast<long>(std::clamp(x, -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+bool offers_pairs(long dbl, long tem) { return dbl == 1 || tem == 1; }
+
+std::string event_list_item(int eventnum, std::string_view event_name)
+{
+    return event_code(eventnum) + ". " + text::pad_right(event_name, 30);
+}
+
+int event_list_item_number(std::string_view item)
+{
+    return static_cast<int>(whole(text::val(text::left(item, 2))));
+}
+
+std::string member_row(long rating, std::string_view lname, std::string_view fname,
+                       long playernum)
+{
+    return rating4(rating) + " " + name40(lname, fname) + key6(playernum);
+}
+
+std::string empty_place_row()
+{
+    return "0000 " + text::pad_right(missing_player_name, 40) + key6(0);
+}
+
+std::string returned_member_row(long stored_rating, std::string_view lname,
+                                std::string_view fname, long playernum)
+{
+    return text::zero_pad(stored_rating, 4) + " " + name40(lname, fname) + " " +
+           rating4(stored_rating) + " " + key6(playernum);
+}
+
+long row_playernum(std::string_view row) { return whole(text::val(text::right(row, 6))); }
+
+long row_rating(std::string_view row)
+{
+    const std::size_t blank = row.find(' ');
+    const long rating = whole(text::val(row.substr(0, blank)));
+    return rating < 0 ? 0 : rating;
+}
+
+std::string row_short_name(std::string_view row)
+{
+    const std::string name = text::mid(row, 6, 15) + "  ";
+    return name.substr(0, name.find("  "));
+}
+
+bool entry_holds_event(std::string_view events, std::string_view code)
+{
+    const std::string run = text::rtrim(events);
+    const long n = text::length(run);
+    for (long i = 1; i <= n; i += 2)
+        if (text::mid(run, i, 2) == code) return true;
+    return false;
+}
+
+std::string pair_name(const std::vector<std::string>& short_names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < short_names.size(); ++i) {
+        if (i) out += "/";
+        out += short_names[i];
+    }
+    return out;
+}
+
+std::string created_team_line(creation_mode mode, long rating, std::string_view pair,
+                              std::string_view team_name)
+{
+    std::string line = text::zero_pad(rating, 5) + " ";
+    if (mode == creation_mode::doubles) return line + std::string(pair);
+    return line + std::string(team_name) + "\\ " + std::string(pair);
+}
+
+std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,
+                             const std::array<std::string, team_places>& member_names)
+{
+    std::string line = text::zero_pad(rating, 5) + " " + std::string(teamname) + "\\ ";
+    if (mode == creation_mode::team)
+        line += pair_name({member_names.begin(), member_names.end()});
+    return line;
+}
+
+std::string team_line_member(std::string_view lname, std::string_view fname)
+{
+    return text::trim(lname) + " " + text::trim(fname);
+}
+
+std::string team_line_name(std::string_view line)
+{
+    const std::string name = text::trim(text::mid(line, 6));
+    return name.substr(0, name.find('\\'));
+}
+
+std::string team_key(int eventnum, const team_members& members)
+{
+    std::string key = key3(eventnum);
+    for (long m : members) key += key6(m);
+    return key;
+}
+
+std::string combined_name(std::string_view name) { return text::trim(text::left(name, 30)); }
+
+std::string typed_team_name(std::string_view typed)
+{
+    return text::trim(text::left(text::trim(typed), 200));
+}
+
+long combined_rating(const std::vector<long>& member_ratings)
+{
+    long sum = 0;
+    for (long r : member_ratings)
+        if (r > 0) sum += r;
+    return sum;
+}
+
+bool combined_rating_too_high(long ety, long rcr, long combined)
+{
+    return (ety == 1 || ety == 3) && combined >= rcr;
+}

@@ -1,0 +1,312 @@
+#include "players/player_record.h"
+
+#include "data/open.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+#include "platform/ui/clock.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// The number formed by the leading digits of s (0 when there are none), held below a
+// bound far above any year or day so that a long run of digits cannot overflow.
+std::int64_t leading_number(std::string_view s)
+{
+    constexpr std::int64_t cap = 1'000'000'000'000LL;
+    std::int64_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            break;
+        n = n * 10 + (c - '0');
+        if (n > cap)
+            n = cap;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string normalise_date_text(std::string_view stored_text)
+{
+    // Blanks around the date are no part of it (a trailing blank would otherwise add a
+    // digit to the year). Inside it only digits and "-" are left: "/" separates like
+    // "-", anything else reads as 0.
+    const std::string trimmed = text::trim(stored_text);
+    const std::string_view stored = trimmed;
+    std::string t;
+    for (std::size_t i = 0; i < stored.size();) {
+        const text::utf8_char ch = text::decode_utf8(stored, i);
+        i += ch.size;
+        const char32_t c = ch.code;
+        if (c == '/' || c == '-')
+            t += '-';
+        else if (c >= '0' && c <= '9')
+            t += static_cast<char>(c);
+        else
+            t += '0';
+    }
+
+    std::int64_t month = 1, day = 1, year = 2000;
+    const std::size_t first = t.find('-');
+    if (first != std::string::npos) {
+        const std::string month_text = t.substr(0, first);
+        const std::string rest = t.substr(first + 1);
+        std::string day_text, year_text;
+        const std::size_t second = rest.find('-');
+        if (second != std::string::npos) {
+            day_text = rest.substr(0, second);
+            year_text = rest.substr(second + 1);
+        } else {
+            year_text = rest;
+        }
+        year = leading_number(year_text);
+        if (year > 9999) year -= 9999;
+        if (year < 100) year += 2000;
+        if (year > 900 && year < 1000) year += 1000;
+        day = leading_number(day_text);
+        if (day > 31 || day < 1) day = 1;
+        month = leading_number(month_text);
+        if (month > 12 || month < 1) month = 1;
+    }
+    if (year <= 9999 && text::valid_date(static_cast<int>(year), static_cast<int>(month),
+                                         static_cast<int>(day)))
+        return text::format_date(
+            {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)},
+            "mm-dd-yyyy");
+    return std::to_string(month) + "-" + std::to_string(day) + "-" + std::to_string(year);
+}
+
+std::string stored_date_text(std::string_view box)
+{
+    const std::string t = text::trim(box);
+    if (auto d = text::parse_date_lenient(t))
+        return text::format_date(*d, "mm/dd/yyyy");
+    return t;
+}
+
+player_boxes boxes_of_row(const store::table& players)
+{
+    auto txt = [&](const char* field) { return players.get(field).as_text(); };
+    player_boxes b;
+    b.name2 = txt("lname");
+    b.name3 = txt("fname");
+    b.address1 = txt("address1");
+    b.address2 = txt("address2");
+    b.city = txt("city");
+    b.state = txt("state");
+    b.zip = txt("zip");
+    b.telnum = txt("telnum");
+    b.korbanum = txt("korbanum");
+    b.club = txt("club");
+    b.country = txt("country");
+
+    // The rank right-aligned in four places; no rank (0 or below) shows as 0.
+    std::int64_t rank = players.get("ittf").as_int();
+    if (rank < 1) rank = 0;
+    const std::string r = std::to_string(rank);
+    b.ittfrank = text::length(r) < 4 ? text::space(4 - text::length(r)) + r : r;
+
+    b.rating = std::to_string(players.get("rating").as_int());
+    b.dbltm = players.get("dblstm").as_int() == 1 ? 1 : 0;
+    b.team = players.get("team").as_int() == 1 ? 1 : 0;
+    b.sex = txt("sex") == "F" ? "F" : "M";
+
+    const std::string bday = txt("bday");
+    b.birthdate = text::trim(bday).empty() ? "" : normalise_date_text(bday);
+    const std::string edate = txt("edate");
+    b.expdate = text::trim(edate).empty() ? "" : normalise_date_text(edate);
+    return b;
+}
+
+std::string full_name(std::string_view last_name, std::string_view first_name)
+{
+    return text::left(text::trim(last_name) + " " + text::trim(first_name), 50);
+}
+
+bool player_name_blank(const player_boxes& b)
+{
+    return text::trim(b.name2).empty() || text::trim(b.name3).empty();
+}
+
+bool rating_in_range(std::string_view rating_box)
+{
+    const double r = std::round(text::val(rating_box));
+    return r >= -max_rating - 1 && r <= max_rating;
+}
+
+bool player_exists(std::string_view last_name, std::string_view first_name,
+                   std::string_view korbanum_box)
+{
+    // The full name as typed is looked for; the walk goes on over the rows that spell it
+    // exactly as typed.
+    const std::string wanted = text::trim(last_name) + " " + text::trim(first_name);
+    const double number = text::val(korbanum_box);
+
+    auto players = open_players_by_name();
+    players_rs.seek("=", wanted);
+    if (players_rs.no_match())
+        return false;
+    while (!players_rs.eof()) {
+        if (text::val(players_rs.get("korbanum").as_text()) == number)
+            return true;
+        players_rs.move_next();
+        if (players_rs.eof())
+            break;
+        const std::string name = text::trim(players_rs.get("lname").as_text()) + " " +
+                                 text::trim(players_rs.get("fname").as_text());
+        if (name != wanted)
+            break;
+    }
+    return false;
+}
+
+namespace {
+
+// The number after the highest one in `players_rs` (ordered by number), skipping any
+// number that turns out to be taken.
+long next_number_in_open_table()
+{
+    if (players_rs.record_count() == 0)
+        return 1;
+    players_rs.move_last();
+    long n = static_cast<long>(players_rs.get("playernum").as_int()) + 1;
+    for (;;) {
+        players_rs.seek("=", n);
+        if (players_rs.no_match())
+            return n;
+        ++n;
+    }
+}
+
+std::string or_blank(const std::string& s) { return s.empty() ? " " : s; }
+std::string or_zero(const std::string& s) { return s.empty() ? "0" : s; }
+
+int box_number(std::string_view box) { return static_cast<int>(std::lround(text::val(box))); }
+
+}  // namespace
+
+long new_player_number()
+{
+    auto players = open_players();
+    return next_number_in_open_table();
+}
+
+add_result add_player(player_boxes& boxes)
+{
+    if (player_name_blank(boxes))
+        return {record_outcome::blank_name, 0};
+    if (!rating_in_range(boxes.rating))
+        return {record_outcome::bad_rating, 0};
+
+    store::action act;
+    if (player_exists(boxes.name2, boxes.name3, boxes.korbanum))
+        return {record_outcome::duplicate, 0};
+
+    // What the boxes show once the player is added: the blanks and zeros written.
+    player_boxes b = boxes;
+    b.address1 = or_blank(b.address1);
+    b.address2 = or_blank(b.address2);
+    b.city = or_blank(b.city);
+    b.state = or_blank(b.state);
+    b.zip = or_blank(b.zip);
+    b.telnum = or_blank(b.telnum);
+    b.club = or_blank(b.club);
+    b.country = or_blank(b.country);
+    b.korbanum = or_zero(b.korbanum);
+    b.ittfrank = or_zero(b.ittfrank);
+    b.rating = or_zero(b.rating);
+
+    auto players = open_players();
+    const long number = next_number_in_open_table();
+    players_rs.add_new();
+    players_rs.set("playernum", number);
+    players_rs.set("lname", text::left(text::trim(b.name2), 30));
+    players_rs.set("fname", text::left(text::trim(b.name3), 30));
+    players_rs.set("address1", text::left(b.address1, 30));
+    players_rs.set("address2", text::left(b.address2, 30));
+    players_rs.set("city", text::left(b.city, 30));
+    players_rs.set("state", text::left(b.state, 2));
+    players_rs.set("zip", text::left(b.zip, 10));
+    players_rs.set("telnum", text::left(b.telnum, 30));
+    players_rs.set("korbanum", text::left(b.korbanum, 8));
+    players_rs.set("club", text::left(b.club, 13));
+    players_rs.set("country", text::left(b.country, 50));
+    players_rs.set("ittf", box_number(b.ittfrank));
+    players_rs.set("rating", box_number(b.rating));
+    players_rs.set("tourn", 0);
+    players_rs.set("bday", text::trim(b.birthdate).empty()
+                               ? std::string("1/1/1900")
+                               : text::left(stored_date_text(b.birthdate), 10));
+    players_rs.set("edate", text::trim(b.expdate).empty()
+                                ? std::string("1/1/1900")
+                                : text::left(stored_date_text(b.expdate), 10));
+    players_rs.set("dblstm", b.dbltm);
+    players_rs.set("team", b.team);
+    players_rs.set("sex", text::left(or_blank(b.sex), 1));
+    players_rs.set("fullname", full_name(b.name2, b.name3));
+    players_rs.update();
+    players.close();
+
+    boxes = b;
+    return {record_outcome::done, number};
+}
+
+record_outcome change_player(long playernum, player_boxes& boxes, date_changes changed)
+{
+    if (player_name_blank(boxes))
+        return record_outcome::blank_name;
+    if (!rating_in_range(boxes.rating))
+        return record_outcome::bad_rating;
+
+    player_boxes b = boxes;
+    b.name2 = text::left(text::trim(b.name2), 30);
+    b.name3 = text::left(text::trim(b.name3), 30);
+    auto fitted = [](const std::string& s, long width) {
+        return text::left(or_blank(text::trim(s)), width);
+    };
+    b.address1 = fitted(b.address1, 30);
+    b.address2 = fitted(b.address2, 30);
+    b.city = fitted(b.city, 30);
+    b.telnum = fitted(b.telnum, 30);
+    b.state = fitted(b.state, 2);
+    b.korbanum = fitted(b.korbanum, 8);
+    b.club = fitted(b.club, 13);
+    b.country = fitted(b.country, 5);
+
+    store::action act;
+    auto players = open_players();
+    players_rs.seek("=", playernum);
+    if (players_rs.no_match())
+        return record_outcome::not_found;
+    players_rs.edit();
+    players_rs.set("lname", b.name2);
+    players_rs.set("fname", b.name3);
+    players_rs.set("address1", b.address1);
+    players_rs.set("address2", b.address2);
+    players_rs.set("city", b.city);
+    players_rs.set("telnum", b.telnum);
+    players_rs.set("state", b.state);
+    players_rs.set("korbanum", b.korbanum);
+    players_rs.set("club", b.club);
+    players_rs.set("country", b.country);
+    players_rs.set("zip", text::left(or_blank(b.zip), 10));
+    players_rs.set("ittf", box_number(b.ittfrank));
+    players_rs.set("rating", box_number(b.rating));
+    // A date is rewritten only when the user picked a new one: a stored "LIFE", a short
+    // year or a date in another form is never replaced by the form the box shows it in.
+    if (changed.birthdate && !text::trim(b.birthdate).empty())
+        players_rs.set("bday", text::left(stored_date_text(b.birthdate), 10));
+    if (changed.expdate && !text::trim(b.expdate).empty())
+        players_rs.set("edate", text::left(stored_date_text(b.expdate), 10));
+    players_rs.set("dblstm", b.dbltm);
+    players_rs.set("team", b.team);
+    players_rs.set("sex", text::left(or_blank(b.sex), 1));
+    players_rs.set("fullname", full_name(b.name2, b.name3));
+    players_rs.update();
+    players.close();
+
+    boxes = b;
+    return record_outcome::done;
+}

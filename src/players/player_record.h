@@ -1,0 +1,87 @@
+#pragma once
+// The master player record as the Player Entry Screen shows and writes it: the text of
+// each record box, how a stored row fills the boxes, Add Player (with its duplicate test
+// and new player number) and Change Player.
+#include <string>
+#include <string_view>
+
+namespace store {
+class table;
+}
+
+// A stored date as a date box shows it. Blanks around it are dropped; "/" becomes "-",
+// any other character that is no digit becomes "0"; the text before the first "-" is the month, then the day, then the
+// year (a year below 100 is in the 2000s, 901 to 999 in the 1900s); a month or day out of
+// range is 1, and without a "-" the date is 1 January 2000. A real date is shown as
+// "mm-dd-yyyy"; otherwise the parts are shown as they came out ("2-30-2000").
+std::string normalise_date_text(std::string_view stored);
+
+// A date box's text as a date is stored: "mm/dd/yyyy" when it reads as a date (blanks
+// around it ignored), otherwise the trimmed text as it is.
+std::string stored_date_text(std::string_view box);
+
+// The texts of the record boxes (and the values of the two check boxes).
+struct player_boxes {
+    std::string name2, name3;                   // last name, first name
+    std::string address1, address2, city, state, zip, country;
+    std::string korbanum, telnum, club, ittfrank, rating;
+    std::string birthdate, expdate;             // shown dates, "mm-dd-yyyy" or empty
+    std::string sex = "M";                      // the "Sex" box
+    int dbltm = 0, team = 0;                    // "Doubles Pair", "Team"
+};
+
+// The boxes that show the current row of `players` (a cursor on the player table).
+player_boxes boxes_of_row(const store::table& players);
+
+// The full name the name index and the look-up search: the trimmed last name, a blank,
+// the trimmed first name, cut to 50 characters.
+std::string full_name(std::string_view last_name, std::string_view first_name);
+
+// True when the last or the first name is blank.
+bool player_name_blank(const player_boxes& b);
+
+// The highest rating the table can hold.
+inline constexpr int max_rating = 32767;
+
+// True when the rating box reads as a rating the table can hold (an empty box is 0).
+bool rating_in_range(std::string_view rating_box);
+
+// The duplicate test of Add Player: a player of the same full name (letter case ignored
+// for the first row found, counting for the rows after it) whose membership number has
+// the same numeric value. Opens and closes the player table.
+bool player_exists(std::string_view last_name, std::string_view first_name,
+                   std::string_view korbanum_box);
+
+// The number a new player gets: 1 in an empty table, else one above the highest number
+// in use (and above any number found taken). Opens and closes the player table.
+long new_player_number();
+
+enum class record_outcome {
+    done,
+    blank_name,     // last or first name blank: nothing written
+    duplicate,      // Add Player: the player is in the master list already
+    bad_rating,     // a rating the table cannot hold: nothing written
+    not_found,      // Change Player: no row has the player's number: nothing written
+};
+
+struct add_result {
+    record_outcome outcome = record_outcome::done;
+    long playernum = 0;  // the new player's number when added
+};
+
+// Add Player: checks the names and the rating, runs the duplicate test, gives the new
+// number and appends the row, all as one action. On success the boxes hold what the
+// screen shows afterwards: empty boxes filled with the single blank (membership number,
+// rank and rating with "0") that was written.
+add_result add_player(player_boxes& boxes);
+
+// Which of the two date boxes the user changed (through its "Cal" button) since the
+// player was shown. A date box that was not changed, or is empty, keeps the stored date.
+struct date_changes {
+    bool birthdate = false;
+    bool expdate = false;
+};
+
+// Change Player: rewrites the row of `playernum` from the boxes, as one action. The
+// boxes are trimmed and cut as the row is written and hold that text afterwards.
+record_outcome change_player(long playernum, player_boxes& boxes, date_changes changed);

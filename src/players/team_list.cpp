@@ -1,0 +1,87 @@
+#include "players/team_list.h"
+
+#include "data/open.h"
+#include "data/paths.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+
+std::string team_list_header()
+{
+    return "# Rating" + text::space(8) + "Team Name   " + text::space(25) + "Players";
+}
+
+std::string team_list_member(std::string_view fname, std::string_view lname)
+{
+    return std::string(fname) + " " + std::string(lname);
+}
+
+std::string team_list_row(long eventnum, long rating, std::string_view teamname,
+                          const std::array<std::string, 5>& members)
+{
+    std::string row = std::to_string(eventnum) + " " + text::zero_pad(rating, 5) + " " +
+                      text::pad_right(teamname, 30) + " ";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i) row += "\\";
+        row += members[i];
+    }
+    return row;
+}
+
+std::string team_count_caption(long count)
+{
+    return "Total number of teams is " + text::str(static_cast<double>(count));
+}
+
+event_flags all_events_selected()
+{
+    event_flags f{};
+    std::fill(f.begin() + 1, f.end(), true);
+    return f;
+}
+
+std::vector<std::string> build_team_list(const event_flags& selected)
+{
+    static const char* const member_fields[5] = {"player1", "player2", "player3", "player4",
+                                                 "player5"};
+    std::vector<std::string> rows;
+    auto players = open_players();
+    auto teams = open_teams();
+    for (; !teams_rs.eof(); teams_rs.move_next()) {
+        const long eventnum = static_cast<long>(teams_rs.get("eventnum").as_int());
+        if (eventnum < 1 || eventnum >= static_cast<long>(selected.size()) ||
+            !selected[static_cast<std::size_t>(eventnum)])
+            continue;
+        std::array<std::string, 5> members;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            members[i] = empty_team_list_member;
+            const long m = static_cast<long>(teams_rs.get(member_fields[i]).as_int());
+            if (m <= 0) continue;
+            players_rs.seek("=", m);
+            if (!players_rs.no_match())
+                members[i] = team_list_member(players_rs.get("fname").as_text(),
+                                              players_rs.get("lname").as_text());
+        }
+        rows.push_back(team_list_row(eventnum, teams_rs.get("teamrating").as_int(),
+                                     teams_rs.get("teamname").as_text(), members));
+    }
+    return rows;
+}
+
+void sort_as_listed(std::vector<std::string>& lines)
+{
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return text::collate(a, b) < 0;
+    });
+}
+
+void write_team_list_file(const std::vector<std::string>& rows)
+{
+    std::vector<std::string> lines;
+    lines.reserve(rows.size() + 1);
+    lines.emplace_back(team_list_file_header);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+    files::write_lines(tournament_path + std::string(team_list_file_name), lines);
+}

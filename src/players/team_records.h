@@ -1,0 +1,107 @@
+#pragma once
+// Doubles pairs and teams as they are stored.
+//
+// A pair or team is a row of the pair and team table (its event, its members, its name
+// and rating) together with a combined player: a row of the master list named after the
+// pair or team, with a blank first name and its event's number in address1, and that
+// row's entry for the one event. Draws, sheets and reports work from entries, so they
+// treat the pair or team as one entrant.
+//
+// The three rows are written and removed as one action: all of them land or none.
+// Every operation opens and closes its tables; a table that cannot be opened or written
+// throws store::error (or files::error) naming the file, and leaves every table as it was.
+#include "players/pairs_rules.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace store {
+class table;
+}
+
+// The event the pair and team screen works on.
+struct pair_event {
+    int eventnum = 0;
+    std::string name;  // the event's name, trimmed
+    creation_mode mode = creation_mode::doubles;
+    long ety = 0;  // eligibility criteria: 1 rating, 3 rating and age limit the rating
+    long rcr = 0;  // the rating limit
+};
+
+// The event's row when it is a doubles event (a team event when it is marked both ways,
+// or only as a team event); nothing when the row is missing or has neither mark.
+std::optional<pair_event> read_pair_event(int eventnum);
+
+// A stored pair or team of an event, as the screen lists it.
+struct stored_pair {
+    long recordnum = 0;
+    long rating = 0;
+    std::string teamname;
+    team_members members{};
+    std::string line;  // stored_team_line
+};
+
+// What the pair and team screen shows of an event.
+struct pair_lists {
+    std::vector<stored_pair> pairs;         // the event's pairs or teams, in stored order
+    std::vector<std::string> member_rows;   // entrants on no pair or team of the event
+    long entered_count = 0;                 // entries of the event (pairs' rows aside)
+};
+
+// Reads the event's pairs or teams and its entrants. An entrant is offered when his
+// entry holds the event, he is on no pair or team of it, and he is a person: no hidden
+// mark ("-") or "/" in the last name, no blank first name. A player number without a
+// master row is passed over; a stored member without one is shown by number.
+pair_lists read_pair_lists(const pair_event& ev);
+
+// A new pair or team.
+struct new_pair_or_team {
+    int eventnum = 0;
+    creation_mode mode = creation_mode::doubles;
+    team_members members{};  // 0 for an empty place
+    std::string name;        // the pair name, or the team name as typed (trimmed)
+    long rating = 0;
+};
+
+enum class store_outcome {
+    stored,
+    same_members,  // the event has a pair or team of these very members (same key)
+    name_taken,    // the event has a pair or team known by this name already
+};
+
+struct store_result {
+    store_outcome outcome = store_outcome::stored;
+    long recordnum = 0;  // the stored row's number
+    long playernum = 0;  // the combined player's number
+};
+
+// Stores the pair or team row, its combined player and the combined player's entry, as
+// one action. Refused (nothing written) when the event already has a pair or team of the
+// same key, or one whose name is the same in the master list (its first 30 characters,
+// trimmed, letter case ignored).
+store_result store_pair_or_team(const new_pair_or_team& p);
+
+// The number a new combined player gets: counting up from the number of rows plus one,
+// the first number no row has. `players` is a cursor on the master list's primary key.
+long new_combined_player_number(store::table& players);
+
+// What was removed with a pair or team.
+struct removed_pair {
+    std::string teamname;
+    team_members members{};
+    bool combined_removed = false;  // its combined player and entry were found and removed
+};
+
+// Removes the pair or team stored as row `recordnum` of the event, with its combined
+// player and that player's entry, as one action. Nothing when no such row of the event
+// exists (nothing is removed then).
+std::optional<removed_pair> remove_pair_or_team(int eventnum, long recordnum);
+
+// Removes every pair or team of the event with their combined players and entries, as
+// one action; returns how many were removed.
+int clear_event_pairs(int eventnum);
+
+// The member-list rows of removed members, for the players that are still in the master
+// list (an empty place gives none).
+std::vector<std::string> returned_member_rows(const team_members& members);

@@ -1,0 +1,175 @@
+// The look-up and the master record operations on a real player table.
+#include "players/lookup.h"
+#include "players/player_record.h"
+#include "players_fixture.h"
+
+#include "platform/text/text.h"
+
+namespace {
+
+std::vector<long> numbers_of(const std::vector<std::string>& lines)
+{
+    std::vector<long> out;
+    for (const auto& l : lines)
+        out.push_back(lookup_line_playernum(l));
+    return out;
+}
+
+player_boxes typed(const std::string& last, const std::string& first,
+                   const std::string& korba = "")
+{
+    player_boxes b;
+    b.name2 = last;
+    b.name3 = first;
+    b.korbanum = korba;
+    return b;
+}
+
+}  // namespace
+
+using lookup = players_test;
+
+TEST_F(lookup, lists_full_names_beginning_with_the_text_in_any_case)
+{
+    add_player_row(1, "Smith", "John");
+    add_player_row(2, "SMITHERS", "Ann");
+    add_player_row(3, "smith", "Jane");
+    add_player_row(4, "Smyth", "Jo");
+    add_player_row(5, "Adams", "Smith");
+    add_player_row(6, "-Smith", "Hidden");             // hidden player
+    add_player_row(7, "Smith/Jones", " ");             // a doubles pair's row
+    add_player_row(8, "Smith", "  Tom");               // first name beginning with a blank
+
+    EXPECT_EQ(numbers_of(lookup_players("smi")), (std::vector<long>{3, 1, 2}));
+    EXPECT_EQ(numbers_of(lookup_players("Smith J")), (std::vector<long>{3, 1}));
+    EXPECT_EQ(numbers_of(lookup_players("smith ja")), (std::vector<long>{3}));
+    EXPECT_EQ(numbers_of(lookup_players("Adams")), (std::vector<long>{5}));
+    EXPECT_TRUE(lookup_players("Smz").empty());
+    EXPECT_TRUE(lookup_players("Zz").empty());  // past the end of the index
+    EXPECT_TRUE(lookup_players("").empty());
+}
+
+TEST_F(lookup, examines_at_most_fifty_rows_hidden_ones_included)
+{
+    // 60 players named Lee in index order Lee A00 ... Lee A59; ten of the first fifty
+    // are hidden by a first name beginning with a blank.
+    for (int i = 0; i < 60; ++i) {
+        const std::string first = "A" + text::zero_pad(i, 2);
+        if (i % 5 == 0)
+            add_player_row(100 + i, "Lee", " " + first,
+                           {{"fullname", "Lee " + first}});
+        else
+            add_player_row(100 + i, "Lee", first);
+    }
+    const auto lines = lookup_players("lee");
+    EXPECT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lookup_line_playernum(lines.front()), 101);
+    EXPECT_EQ(lookup_line_playernum(lines.back()), 149);
+}
+
+using records = players_test;
+
+TEST_F(records, add_gives_new_numbers_and_refuses_a_duplicate)
+{
+    player_boxes first = typed("Smith", "John", "123");
+    add_result r = add_player(first);
+    ASSERT_EQ(r.outcome, record_outcome::done);
+    EXPECT_EQ(r.playernum, 1);  // an empty list starts at 1
+
+    player_boxes same = typed(" smith ", "JOHN", "0123");
+    EXPECT_EQ(add_player(same).outcome, record_outcome::duplicate);
+
+    player_boxes other = typed("Smith", "John", "456");
+    r = add_player(other);
+    EXPECT_EQ(r.outcome, record_outcome::done);
+    EXPECT_EQ(r.playernum, 2);
+
+    add_player_row(40, "Jones", "Amy");
+    player_boxes next = typed("Brown", "Bo");
+    EXPECT_EQ(add_player(next).playernum, 41);  // one above the highest
+
+    player_boxes blank = typed("Smith", "  ");
+    EXPECT_EQ(add_player(blank).outcome, record_outcome::blank_name);
+    player_boxes high = typed("Hi", "Rated");
+    high.rating = "40000";
+    EXPECT_EQ(add_player(high).outcome, record_outcome::bad_rating);
+    EXPECT_TRUE(player_field(42, "lname").is_null());
+}
+
+TEST_F(records, add_writes_blanks_zeros_and_the_full_name)
+{
+    player_boxes b = typed(" " + std::string(20, 'L') + " ", std::string(30, 'F'));
+    b.state = "ILL";
+    ASSERT_EQ(add_player(b).outcome, record_outcome::done);
+    EXPECT_EQ(player_field(1, "address1").as_text(), " ");
+    EXPECT_EQ(player_field(1, "zip").as_text(), " ");
+    EXPECT_EQ(player_field(1, "korbanum").as_text(), "0");
+    EXPECT_EQ(player_field(1, "rating").as_int(), 0);
+    EXPECT_EQ(player_field(1, "state").as_text(), "IL");
+    EXPECT_EQ(player_field(1, "bday").as_text(), "1/1/1900");
+    EXPECT_EQ(player_field(1, "edate").as_text(), "1/1/1900");
+    EXPECT_EQ(player_field(1, "tourn").as_int(), 0);
+    EXPECT_EQ(player_field(1, "sex").as_text(), "M");
+    EXPECT_EQ(player_field(1, "lname").as_text(), std::string(20, 'L'));
+    EXPECT_EQ(player_field(1, "fullname").as_text(),
+              std::string(20, 'L') + " " + std::string(29, 'F'));
+    // The boxes show what was written.
+    EXPECT_EQ(b.address1, " ");
+    EXPECT_EQ(b.korbanum, "0");
+    EXPECT_EQ(b.ittfrank, "0");
+    EXPECT_EQ(b.rating, "0");
+    EXPECT_EQ(b.state, "ILL");
+}
+
+TEST_F(records, change_keeps_stored_dates_the_user_did_not_change)
+{
+    const std::pair<const char*, const char*> dates[] = {
+        {"LIFE", "5/12/80"}, {"12/31/05 ", "1/1/980"}, {"2/30/2000", " "}};
+    long n = 1;
+    for (const auto& [edate, bday] : dates) {
+        add_player_row(n, "Date", "Case" + std::to_string(n), {{"edate", edate}, {"bday", bday}});
+        auto players = open_players();
+        players_rs.seek("=", n);
+        player_boxes b = boxes_of_row(players_rs);
+        players.close();
+        b.address1 = "  2 Elm St  ";
+        ASSERT_EQ(change_player(n, b, {}), record_outcome::done);
+        EXPECT_EQ(player_field(n, "edate").as_text(), edate);
+        EXPECT_EQ(player_field(n, "bday").as_text(), bday);
+        EXPECT_EQ(player_field(n, "address1").as_text(), "2 Elm St");
+        ++n;
+    }
+
+    // A date the user picked is written month/day/year; an empty box keeps the date.
+    player_boxes b = typed("Date", "Case1");
+    b.birthdate = "07-04-1990";
+    b.state = "Ohio";
+    ASSERT_EQ(change_player(1, b, {true, true}), record_outcome::done);
+    EXPECT_EQ(player_field(1, "bday").as_text(), "07/04/1990");
+    EXPECT_EQ(player_field(1, "edate").as_text(), "LIFE");
+    EXPECT_EQ(player_field(1, "state").as_text(), "Oh");
+    EXPECT_EQ(b.state, "Oh");
+    EXPECT_EQ(player_field(1, "zip").as_text(), " ");
+
+    EXPECT_EQ(change_player(99, b, {}), record_outcome::not_found);
+    b.name3 = "";
+    EXPECT_EQ(change_player(1, b, {}), record_outcome::blank_name);
+}
+
+TEST_F(records, a_row_fills_the_boxes)
+{
+    add_player_row(7, "Ng", "Lee",
+                   {{"ittf", -3}, {"rating", 2210}, {"sex", "F"}, {"dblstm", 1},
+                    {"bday", " "}, {"edate", "LIFE"}, {"address2", nullptr}});
+    auto players = open_players();
+    players_rs.seek("=", 7);
+    const player_boxes b = boxes_of_row(players_rs);
+    EXPECT_EQ(b.ittfrank, "   0");
+    EXPECT_EQ(b.rating, "2210");
+    EXPECT_EQ(b.sex, "F");
+    EXPECT_EQ(b.dbltm, 1);
+    EXPECT_EQ(b.team, 0);
+    EXPECT_EQ(b.birthdate, "");
+    EXPECT_EQ(b.expdate, "01-01-2000");
+    EXPECT_EQ(b.address2, "");
+}
