@@ -49,8 +49,10 @@ std::string empty_place_row()
 std::string returned_member_row(long stored_rating, std::string_view lname,
                                 std::string_view fname, long playernum)
 {
-    return text::zero_pad(stored_rating, 4) + " " + name40(lname, fname) + " " +
-           rating4(stored_rating) + " " + key6(playernum);
+    // A negative stored rating is written as 0000 in both places: "-0003" would move the
+    // name one character to the right and spoil the short name read back from the row.
+    return rating4(stored_rating) + " " + name40(lname, fname) + " " + rating4(stored_rating) +
+           " " + key6(playernum);
 }
 
 long row_playernum(std::string_view row) { return whole(text::val(text::right(row, 6))); }

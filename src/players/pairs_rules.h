@@ -42,7 +42,7 @@ std::string member_row(long rating, std::string_view lname, std::string_view fna
 std::string empty_place_row();
 
 // The row a member of a removed pair or team is given back with: the stored rating as
-// four digits, a blank, the 40-character name, a blank, the rating again as member_row
+// four digits (below 1 shown as 0000), a blank, the 40-character name, a blank, the rating again as member_row
 // writes it, a blank and the six-digit number. It reads back like a member_row.
 std::string returned_member_row(long stored_rating, std::string_view lname,
                                 std::string_view fname, long playernum);
