@@ -50,7 +50,7 @@ bool read_separator(std::string_view s, std::size_t& pos)
 
 }  // namespace
 
-std::optional<text::date> read_calendar_date(std::string_view s)
+std::optional<text::date> read_month_day_year(std::string_view s)
 {
     while (!s.empty() && s.front() == ' ')
         s.remove_prefix(1);
@@ -62,7 +62,15 @@ std::optional<text::date> read_calendar_date(std::string_view s)
         !read_digits(s, pos, 1, 2, d.day) || !read_separator(s, pos) ||
         !read_digits(s, pos, 4, 4, d.year) || pos != s.size())
         return std::nullopt;
-    if (d.year < calendar_first_year || d.year > calendar_last_year || !text::valid_date(d))
+    if (!text::valid_date(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<text::date> read_calendar_date(std::string_view s)
+{
+    auto d = read_month_day_year(s);
+    if (d && (d->year < calendar_first_year || d->year > calendar_last_year))
         return std::nullopt;
     return d;
 }

@@ -29,6 +29,11 @@ std::string calendar_cell_text(const month_layout& m, int cell);
 // Cell number of `day` (1 to the month's length).
 inline int cell_of_day(const month_layout& m, int day) { return m.first + day - 1; }
 
+// A date written month, day, year: month and day of one or two digits, "-" or "/"
+// between the parts, a four-digit year, a real day; blanks around it are ignored
+// ("3-5-2025", "03-05-2025", "1/5/2024"). Empty for any other text.
+std::optional<text::date> read_month_day_year(std::string_view s);
+
 // The date a caller's text names, when the calendar can show it: month first, month and
 // day of one or two digits, "-" or "/" between the parts, a four-digit year from 1901 to
 // 2099, and a real day ("1/5/2024", "01-05-2024"). Blanks around it are ignored. Any

@@ -145,7 +145,8 @@ TEST_F(date_picker, opens_on_today_when_empty_and_returns_today_when_closed)
 
 TEST_F(date_picker, shows_the_callers_date_and_returns_the_day_clicked)
 {
-    const std::string result = pick("12-13-2024", [](Calendar& c) {
+    const std::string result = pick("12-13-2024", [this](Calendar& c) {
+        screenshot(&c, "Calendar");
         EXPECT_EQ(month_box(c)->text(), "December");
         EXPECT_EQ(year_box(c)->text(), "2024");
         EXPECT_EQ(cell(c, current_cell(c)), " 13");

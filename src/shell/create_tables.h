@@ -1,0 +1,26 @@
+#pragma once
+// Create Tables: recreates one database table at a time, one button per table.
+#include "data/tables.h"
+#include "platform/ui/screen.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The membership types the "Membership Types" button starts a new table with (an
+// earlier list than the creation chain's).
+const std::vector<membership_type_row>& earlier_membership_types();
+
+// Makes membshp.mdb in `directory` (ending in "\") with the earlier membership types,
+// unless a file of that name is there already. Returns whether it made the file; a file
+// that cannot be made throws creation_error naming it.
+bool make_earlier_membership_file(std::string_view directory);
+
+class Create_tables : public ui::screen {
+public:
+    Create_tables();
+
+    enum class table { events, players, tourny, scores, rrgroups, membership, teams };
+    // What the table's button does.
+    void recreate(table t);
+};

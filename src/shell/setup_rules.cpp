@@ -1,0 +1,136 @@
+#include "shell/setup_rules.h"
+
+#include "shell/calendar_rules.h"
+
+#include "platform/text/text.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int name_len = 35;
+constexpr int desc_len = 15;
+constexpr int code_len = 2;
+
+// A fee as the screen shows it: a plain decimal number.
+std::string fee_text(float x)
+{
+    return text::general_number(x, 7);
+}
+
+text::date shown_date(double serial, const text::date& today)
+{
+    const auto d = text::date_of_serial(serial);
+    if (!d || d->month == 0 || d->day == 0 || d->year < 1900)
+        return today;
+    return *d;
+}
+
+std::string date_text(const text::date& d)
+{
+    return text::format_date(d, "m-d-yyyy");
+}
+
+text::date read_date(const std::string& s, const char* what)
+{
+    if (auto d = read_month_day_year(s))
+        return *d;
+    throw setup_refusal(std::string(what) + ": \"" + s + "\" is not a date (month-day-year).");
+}
+
+float fee_value(const std::string& s)
+{
+    return static_cast<float>(text::val(s));
+}
+
+}  // namespace
+
+std::string fee_list_item(int n)
+{
+    return " " + std::to_string(n);
+}
+
+settings_record normalised_settings(settings_record r)
+{
+    if (!(r.rating_fee >= 1))
+        r.rating_fee = 0;
+    if (!(r.registration_fee >= 1 && r.registration_fee <= 99))
+        r.registration_fee = 0;
+    if (r.separation_kind < 1 || r.separation_kind > 3)
+        r.separation_kind = 0;
+    if (!(r.late_fee >= 1))
+        r.late_fee = 0;
+    if (r.fee_by_table != 0 && r.fee_by_table != 1) {
+        r.fee_by_table = 0;
+        for (int n = 1; n <= fee_buttons; ++n) {
+            r.adult_fee_table[n] = 0;
+            r.junior_fee_table[n] = 0;
+        }
+    }
+    if (r.use_separation < 0 || r.use_separation > 3)
+        r.use_separation = 0;
+    return r;
+}
+
+setup_fields setup_fields_of(const settings_record& stored, const text::date& today)
+{
+    const settings_record r = normalised_settings(stored);
+    setup_fields f;
+    // NUL characters (the empty record's) show as nothing; blanks show as stored.
+    for (char c : r.tournament_name)
+        if (c != '\0')
+            f.name += c;
+    f.rating_fee = fee_text(r.rating_fee);
+    f.registration_fee = fee_text(r.registration_fee);
+    f.late_fee = fee_text(r.late_fee);
+    f.separation_kind = r.separation_kind;
+    const text::date start = shown_date(r.start_date, today);
+    f.start_date = date_text(start);
+    // The oldest junior's birthday: the start date 17 years back (29 February falls on
+    // 28 February in a common year).
+    f.cutoff = date_text(text::add_years(start, -17));
+    f.end_date = date_text(shown_date(r.end_date, today));
+    f.fee_by_table = r.fee_by_table;
+    for (int n = 1; n <= fee_buttons; ++n) {
+        f.adult_fees[n - 1] = fee_text(r.adult_fee_table[n]);
+        f.junior_fees[n - 1] = fee_text(r.junior_fee_table[n]);
+        f.button_desc[n - 1] = text::rtrim(settings_text(r.button_desc[n]));
+        f.button_code[n - 1] = text::rtrim(settings_text(r.button_code[n]));
+        f.button_price[n - 1] = text::format_number(r.button_price[n], "###0.00");
+    }
+    f.use_separation = r.use_separation;
+    return f;
+}
+
+settings_record settings_of(const setup_fields& f, const settings_record& base)
+{
+    const text::date start = read_date(f.start_date, "Tournament Dates");
+    const text::date end = read_date(f.end_date, "Tournament Dates");
+    std::string cutoff = "01011900";
+    if (!text::trim(f.cutoff).empty())
+        cutoff = text::format_date(read_date(f.cutoff, "Oldest Jr. B-day Cutoff"), "MMDDYYYY");
+
+    settings_record r = base;
+    r.tournament_name = text::pad_right(f.name, name_len);
+    r.entrant_cap_base = 0;
+    r.spare_fee_1 = 0;
+    r.spare_fee_2 = 0;
+    r.spare_long = 0;
+    r.rating_fee = fee_value(f.rating_fee);
+    r.registration_fee = fee_value(f.registration_fee);
+    r.late_fee = fee_value(f.late_fee);
+    r.separation_kind = f.separation_kind;
+    r.junior_cutoff = cutoff;
+    r.fee_by_table = f.fee_by_table == 1 ? 1 : 0;
+    for (int n = 1; n <= fee_buttons; ++n) {
+        r.adult_fee_table[n] = fee_value(f.adult_fees[n - 1]);
+        r.junior_fee_table[n] = fee_value(f.junior_fees[n - 1]);
+        r.button_desc[n] = text::pad_right(text::rtrim(f.button_desc[n - 1]), desc_len);
+        r.button_code[n] = text::pad_right(text::rtrim(f.button_code[n - 1]), code_len);
+        r.button_price[n] = fee_value(f.button_price[n - 1]);
+    }
+    r.use_separation = f.use_separation;
+    r.start_date = text::serial_of(start);
+    r.end_date = text::serial_of(end);
+    return r;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The rules of Tournament Setup: how the settings record is brought into range and
+// shown, and how the shown texts are read back into a record.
+#include "data/settings.h"
+#include "platform/text/dates.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+inline constexpr int fee_buttons = 10;
+
+// The texts and choices the screen shows for a settings record.
+struct setup_fields {
+    std::string name;              // 35 characters as stored
+    std::string rating_fee;        // "0", "25", "12.5"
+    std::string registration_fee;
+    std::string late_fee;
+    int separation_kind = 0;       // list position: Club, State, Zip, County / State
+    std::string start_date;        // "3-5-2025"
+    std::string end_date;
+    std::string cutoff;            // the start date 17 years earlier
+    int fee_by_table = 0;          // 0 By Event, 1 By Table
+    std::array<std::string, fee_buttons> adult_fees;   // events 1 to 10
+    std::array<std::string, fee_buttons> junior_fees;
+    std::array<std::string, fee_buttons> button_desc;  // buttons 1 to 10
+    std::array<std::string, fee_buttons> button_code;
+    std::array<std::string, fee_buttons> button_price; // "12.50"
+    int use_separation = 0;
+};
+
+// A record brought into the ranges the screen accepts: a rating or late fee below 1, a
+// registration fee outside 1 to 99, a separation kind outside 0 to 3, a fee rule other
+// than 0 or 1 (which also clears both fee tables) and a use-separation value outside 0
+// to 3 each become 0.
+settings_record normalised_settings(settings_record r);
+
+// What the screen shows for a record (normalised first). A stored start or end date
+// before 1900 (as an empty or blank record holds) shows as `today`.
+setup_fields setup_fields_of(const settings_record& r, const text::date& today);
+
+// A text typed or picked into the screen that cannot be stored; what() says which.
+class setup_refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The record Update stores: `base` (the settings in memory, whose elements 0 of the
+// arrays stay) with every field of the screen read back. Fees and prices are the numeric
+// value of their texts; texts are padded or cut to their widths; the cutoff becomes
+// MMDDYYYY ("01011900" when empty). A start, end or cutoff date that is not a
+// month-day-year date throws setup_refusal.
+settings_record settings_of(const setup_fields& f, const settings_record& base);
+
+// The fee lists' items: " 1" to " 99".
+std::string fee_list_item(int n);
