@@ -105,16 +105,16 @@ void eventscr2::build()
     time2->hide();
 
     caption_label(*this, c, "Label4", "Time", 2850, 950, 500);
-    Combo1 = add<ui::combo_box>("Combo1", 3360, 920, 660, 315);
-    Combo2 = add<ui::combo_box>("Combo2", 4050, 920, 660, 315);
-    Combo3 = add<ui::combo_box>("Combo3", 4740, 920, 720, 315);
+    Combo1 = add<ui::combo_box>("Combo1", 3360, 920, 750, 315);
+    Combo2 = add<ui::combo_box>("Combo2", 4140, 920, 750, 315);
+    Combo3 = add<ui::combo_box>("Combo3", 4920, 920, 810, 315);
 
     caption_label(*this, c, "Label5", "Price", 120, 1350, 1600);
     Combo4 = add<ui::combo_box>("Combo4", field, 1320, 900, 315);
 
     caption_label(*this, c, "Label6", "Minimum points to win a game", 120, 1750, 2800);
-    max_games[2] = add<ui::label>(ui::indexed("max_games", 2), 3000, 1720, 480, 315);
-    UpDown6 = add<ui::up_down>("UpDown6", 3500, 1720, 255, 315);
+    max_games[2] = add<ui::label>(ui::indexed("max_games", 2), 3500, 1720, 480, 315);
+    UpDown6 = add<ui::up_down>("UpDown6", 4000, 1720, 255, 315);
 
     caption_label(*this, c, "Label9", "Event Format", 120, 2150, 1600);
     Combo5 = add<ui::combo_box>("Combo5", field, 2120, 3000, 315);
@@ -124,12 +124,12 @@ void eventscr2::build()
     Label11->set_boxed(true);
     Label11->setWordWrap(true);
     Label11->setAlignment(Qt::AlignCenter);
-    caption_label(*this, c, "Label12", "Round Robin", 1800, 2590, 1150);
-    max_games[0] = add<ui::label>(ui::indexed("max_games", 0), 3000, 2560, 480, 315);
-    UpDown4 = add<ui::up_down>("UpDown4", 3500, 2560, 255, 315);
-    caption_label(*this, c, "Label13", "Single Elimination", 1800, 2990, 1150);
-    max_games[1] = add<ui::label>(ui::indexed("max_games", 1), 3000, 2960, 480, 315);
-    UpDown5 = add<ui::up_down>("UpDown5", 3500, 2960, 255, 315);
+    caption_label(*this, c, "Label12", "Round Robin", 1780, 2590, 1680);
+    max_games[0] = add<ui::label>(ui::indexed("max_games", 0), 3500, 2560, 480, 315);
+    UpDown4 = add<ui::up_down>("UpDown4", 4000, 2560, 255, 315);
+    caption_label(*this, c, "Label13", "Single Elimination", 1780, 2990, 1680);
+    max_games[1] = add<ui::label>(ui::indexed("max_games", 1), 3500, 2960, 480, 315);
+    UpDown5 = add<ui::up_down>("UpDown5", 4000, 2960, 255, 315);
 
     caption_label(*this, c, "Label14", "# of Advancers", 120, 3430, 1600);
     advancers = add<ui::label>("advancers", field, 3400, 480, 315);
@@ -157,15 +157,15 @@ void eventscr2::build()
     rate0->set_caption("Rating");
     rate1 = caption_label(*this, criteria, "rate1", "Under....", 1200, 330, 800);
     rate2 = add_in<ui::text_box>(criteria, "rate2", 2000, 300, 700, 285);
-    rate3 = caption_label(*this, criteria, "rate3", "Minimum", 2850, 330, 800);
-    rate4 = add_in<ui::text_box>(criteria, "rate4", 3650, 300, 700, 285);
+    rate3 = caption_label(*this, criteria, "rate3", "Minimum", 2850, 330, 950);
+    rate4 = add_in<ui::text_box>(criteria, "rate4", 3800, 300, 700, 285);
     age0 = add_in<ui::check_box>(criteria, "age0", 120, 700, 1000, 285);
     age0->set_caption("Age");
-    age1[0] = add_in<ui::option_button>(criteria, ui::indexed("age1", 0), 1200, 700, 800, 285);
+    age1[0] = add_in<ui::option_button>(criteria, ui::indexed("age1", 0), 1200, 700, 850, 285);
     age1[0]->set_caption("Over");
-    age1[1] = add_in<ui::option_button>(criteria, ui::indexed("age1", 1), 2000, 700, 800, 285);
+    age1[1] = add_in<ui::option_button>(criteria, ui::indexed("age1", 1), 2100, 700, 1000, 285);
     age1[1]->set_caption("Under");
-    age2 = add_in<ui::text_box>(criteria, "age2", 2850, 700, 700, 285);
+    age2 = add_in<ui::text_box>(criteria, "age2", 3150, 700, 700, 285);
     for (ui::text_box* t : {rate2, rate4, age2}) {
         t->setAlignment(Qt::AlignRight);
         t->set_text("0");

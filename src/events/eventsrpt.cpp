@@ -65,10 +65,13 @@ void eventsrpt::activated()
     set_top_twips(200);
     set_left_twips(100);
     List1->clear_items();
-    fill_events_report();
+    // A failure already told is not told again at every activation.
+    fill(!last_fill_failed_);
 }
 
-void eventsrpt::fill_events_report()
+void eventsrpt::fill_events_report() { fill(true); }
+
+void eventsrpt::fill(bool tell_failure)
 {
     List1->clear_items();
     List1->setFont(courier(8));
@@ -82,9 +85,11 @@ void eventsrpt::fill_events_report()
         for (const auto& e : read_all_events())
             lines.push_back(events_report_line(e));
     } catch (const store::error& e) {
-        ui::msgbox(std::string("The events could not be listed: ") + e.what());
+        last_fill_failed_ = true;
+        if (tell_failure) ui::msgbox(std::string("The events could not be listed: ") + e.what());
         return;
     }
+    last_fill_failed_ = false;
     for (const auto& line : lines)
         List1->add_item(line);
 }

@@ -9,7 +9,8 @@ class eventsrpt : public ui::screen {
 public:
     eventsrpt();
 
-    // Rebuilds the title, heading and list from the settings and the Events table.
+    // Rebuilds the title, heading and list from the settings and the Events table. A
+    // table that cannot be read leaves the list empty and is told to the user.
     void fill_events_report();
     // Prints the report and says "Report printed".
     void print_report();
@@ -26,5 +27,7 @@ public:
     ui::list_box* List1;
 
 private:
+    void fill(bool tell_failure);
     ui::busy_flag opening_;
+    bool last_fill_failed_ = false;
 };
