@@ -61,7 +61,9 @@ master::master()
     : ui::screen("master")
 {
     set_caption("Player Entry Screen");
-    QFont f("MS Sans Serif");
+    // The screen's font, met by a metric-compatible sans serif where it is not installed.
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
     f.setPointSizeF(8.25);
     f.setBold(true);
     setFont(f);
@@ -151,9 +153,9 @@ void master::build_controls()
     field_label("Expiration Date", 9120, 1320, 1335);
     expdate = record_box("expdate", 9120, 1560, 1335);
     field_label("Sex", 10800, 1320, 495);
-    sex = add<ui::combo_box>(ui::indexed("Combo1", 6), 10800, 1560, 495, 285);
+    sex = add<ui::combo_box>(ui::indexed("Combo1", 6), 10800, 1560, 735, 285);
     sex->set_style(ui::combo_box::style::fixed);
-    field_label("Ittf Rank", 11640, 1320, 900);
+    field_label("Ittf Rank", 11640, 1320, 840);
     ittfrank = record_box("ittfrank", 11640, 1560, 495);
     ittfrank->set_max_length(4);
     dbltm = add<ui::check_box>("dbltm", 12480, 1320, 1800, 255);
@@ -251,31 +253,31 @@ void master::build_controls()
         return lab;
     };
     frame_label(Frame4, "Description", 120, 240, 1800);
-    frame_label(Frame4, "Qty.", 2040, 240, 600);
+    frame_label(Frame4, "Qty.", 1860, 240, 600);
     for (int i = 0; i < fee_button_count; ++i) {
         but_misc[i] = add_in<ui::check_box>(Frame4, ui::indexed("but_misc", i), 120,
-                                            480 + 255 * i, 1860, 255);
-        qty[i] = add_in<ui::text_box>(Frame4, ui::indexed("qty", i), 2040, 480 + 255 * i, 555,
+                                            480 + 255 * i, 1680, 255);
+        qty[i] = add_in<ui::text_box>(Frame4, ui::indexed("qty", i), 1860, 480 + 255 * i, 495,
                                       255);
         but_misc[i]->on_click([this, i] { fee_button_clicked(i); });
         qty[i]->on_lost_focus([this] { compute_misc_fees(); });
     }
-    but_late = add_in<ui::check_box>(Frame4, "but_late", 2760, 480, 1860, 255);
+    but_late = add_in<ui::check_box>(Frame4, "but_late", 2460, 480, 2160, 255);
     but_late->set_caption("Late Entry Fee");
     but_late->on_click([this] { late_fee_clicked(); });
-    checkin = add_in<ui::check_box>(Frame4, "checkin", 2760, 780, 1860, 255);
+    checkin = add_in<ui::check_box>(Frame4, "checkin", 2460, 780, 2160, 255);
     checkin->set_caption("Checked In");
     checkin->on_click([this] { checked_in_clicked(); });
-    membership = add_in<ui::check_box>(Frame4, "membership", 2760, 1080, 1860, 255);
+    membership = add_in<ui::check_box>(Frame4, "membership", 2460, 1080, 2160, 255);
     membership->set_caption("Membership Needed");
     membership->on_click([this] { membership_needed_clicked(); });
-    signature = add_in<ui::check_box>(Frame4, "signature", 2760, 1380, 1860, 255);
+    signature = add_in<ui::check_box>(Frame4, "signature", 2460, 1380, 2160, 255);
     signature->set_caption("Signature Needed");
-    frame_label(Frame4, "Partner", 2760, 1740, 1800);
-    partner = add_in<ui::text_box>(Frame4, "partner", 2760, 1980, 1800, 285);
+    frame_label(Frame4, "Partner", 2460, 1740, 2100);
+    partner = add_in<ui::text_box>(Frame4, "partner", 2460, 1980, 2100, 285);
     partner->set_max_length(40);
-    frame_label(Frame4, "Notes", 2760, 2340, 1800);
-    notes = add_in<ui::text_box>(Frame4, "notes", 2760, 2580, 1800, 285);
+    frame_label(Frame4, "Notes", 2460, 2340, 2100);
+    notes = add_in<ui::text_box>(Frame4, "notes", 2460, 2580, 2100, 285);
     notes->set_max_length(40);
 
     // ---- entry area: the fees
