@@ -154,11 +154,11 @@ void cursor::reset_chain()
     next_stage = stage_count = 0;
 }
 
-void cursor::start(std::initializer_list<stmt_kind> kinds, const value& key, std::int64_t r, bool forward)
+void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward)
 {
     reset_chain();
     for (auto k : kinds) next_stages[stage_count++] = &ix->sql[k];
-    chain_key = key;
+    chain_key = std::move(key);  // stays put while the chain's statements use it
     chain_rid = r;
     live_forward = forward;
 }
@@ -171,7 +171,7 @@ bool cursor::step()
             live_sql = next_stages[next_stage++];
             live = conn->acquire(*live_sql, file());
             int n = sqlite3_bind_parameter_count(live);
-            if (n >= 1) bind_value(live, 1, chain_key, true);
+            if (n >= 1) bind_value(live, 1, chain_key, false);
             if (n >= 2) sqlite3_bind_int64(live, 2, chain_rid);
         }
         int rc = sqlite3_step(live);
@@ -266,11 +266,11 @@ void cursor::move_next()
     if (!(live && live_forward && on_row)) {
         value k = key_of_current();
         if (ix->key == "rid")
-            start({fwd_after}, k, rid, true);
+            start({fwd_after}, std::move(k), rid, true);
         else if (k.is_null())
-            start({fwd_null_same, fwd_nonnull}, k, rid, true);
+            start({fwd_null_same, fwd_nonnull}, std::move(k), rid, true);
         else
-            start({fwd_same, fwd_after}, k, rid, true);
+            start({fwd_same, fwd_after}, std::move(k), rid, true);
     }
     land(step(), true);
 }
@@ -286,11 +286,11 @@ void cursor::move_previous()
     if (!(live && !live_forward && on_row)) {
         value k = key_of_current();
         if (ix->key == "rid")
-            start({bwd_before}, k, rid, false);
+            start({bwd_before}, std::move(k), rid, false);
         else if (k.is_null())
-            start({bwd_null_same}, k, rid, false);
+            start({bwd_null_same}, std::move(k), rid, false);
         else
-            start({bwd_same, bwd_before, bwd_nulls}, k, rid, false);
+            start({bwd_same, bwd_before, bwd_nulls}, std::move(k), rid, false);
     }
     land(step(), false);
 }
@@ -331,39 +331,37 @@ void cursor::seek(std::string_view op, const value& key)
     }
     const bool null_key = k.is_null();
     bool forward = true;
+    // (k is handed to the chain below and not used after.)
     if (op == "=") {
-        if (null_key)
-            start({fwd_null_same, fwd_nonnull}, k, rid_min, true);
-        else
-            start({fwd_same, fwd_after}, k, rid_min, true);
+        // Only rows with this key can match; the rest of the walk joins on after a match.
+        start({null_key ? fwd_null_same : fwd_same}, std::move(k), rid_min, true);
     } else if (op == ">=") {
         if (null_key)
-            start({fwd_all}, k, 0, true);
+            start({fwd_all}, std::move(k), 0, true);
         else
-            start({seek_ge}, k, 0, true);
+            start({seek_ge}, std::move(k), 0, true);
     } else if (op == ">") {
         if (null_key)
-            start({fwd_nonnull}, k, 0, true);
+            start({fwd_nonnull}, std::move(k), 0, true);
         else
-            start({seek_gt}, k, 0, true);
+            start({seek_gt}, std::move(k), 0, true);
     } else if (op == "<=") {
         forward = false;
         if (null_key)
-            start({bwd_nulls}, k, 0, false);
+            start({bwd_nulls}, std::move(k), 0, false);
         else
-            start({seek_le, bwd_nulls}, k, 0, false);
+            start({seek_le, bwd_nulls}, std::move(k), 0, false);
     } else if (op == "<") {
         forward = false;
         if (null_key)
-            start({}, k, 0, false);
+            start({}, std::move(k), 0, false);
         else
-            start({bwd_before, bwd_nulls}, k, 0, false);
+            start({bwd_before, bwd_nulls}, std::move(k), 0, false);
     } else {
         throw std::invalid_argument("seek: unknown comparison \"" + std::string(op) + "\"");
     }
     bool found = step();
-    // "=" matches only within its first stage (rows whose key equals the one sought).
-    if (found && op == "=" && next_stage != 1) found = false;
+    if (found && op == "=") next_stages[stage_count++] = &ix->sql[null_key ? fwd_nonnull : fwd_after];
     if (found) {
         land(true, forward);
         no_match_flag = false;

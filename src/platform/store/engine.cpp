@@ -18,6 +18,9 @@ constexpr int application_id = 0x51564442;  // marks a file made by this store
 constexpr int format_version = 1;
 constexpr int busy_open_ms = 250;    // how long an open waits for a file another program holds
 constexpr int busy_work_ms = 5000;   // how long a write or commit waits for a passing reader
+// Page cache per file, in KiB (negative for SQLite): pages come as they are used, and a
+// master list of 100,000 players fits whole, so walks and look-ups seldom read the disk.
+constexpr int cache_kib = -65536;
 
 int collate_callback(void*, int la, const void* a, int lb, const void* b)
 {
@@ -154,6 +157,7 @@ sqlite3* open_sqlite(const std::string& path, bool create)
     sqlite3_busy_timeout(db, busy_open_ms);
     // Locks once taken are kept until the connection closes: the file stays ours.
     run(db, "PRAGMA locking_mode=EXCLUSIVE");
+    run(db, "PRAGMA cache_size=" + std::to_string(cache_kib));
     return db;
 }
 
@@ -479,9 +483,11 @@ file_entry* attach(connection& c, const std::string& path, bool create)
     try {
         sqlite3_busy_timeout(c.db, busy_open_ms);
         if (create) {
+            run_or_throw(c.db, "PRAGMA " + quote_schema(schema) + ".cache_size=" + std::to_string(cache_kib), path);
             init_file(c.db, schema, path);
             f->created = true;
         } else {
+            run_or_throw(c.db, "PRAGMA " + quote_schema(schema) + ".cache_size=" + std::to_string(cache_kib), path);
             // A write that changes nothing takes the file's write lock, so no other
             // program can open it while this action holds it.
             run_or_throw(c.db, "DELETE FROM " + quote_schema(schema) + ".store_tables WHERE 0", path);

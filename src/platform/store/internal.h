@@ -182,7 +182,7 @@ private:
     int field_or_throw(std::string_view name) const;
     void not_while_editing() const;
     void reset_chain();
-    void start(std::initializer_list<stmt_kind> kinds, const value& key, std::int64_t r, bool forward);
+    void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
     bool step();
     value key_of_current();
     value column(sqlite3_stmt* st, int f) const;

@@ -160,7 +160,12 @@ public:
     table_def describe(std::string_view table_name) const;  // as created, names as spelled
 
     // Commits (unless inside an `action`, which then commits at its end) and releases
-    // the file. Closing also closes every table opened through this handle.
+    // the file. Closing also closes every table opened through this handle; closing a
+    // closed handle does nothing. Handles of one file share one transaction: it commits
+    // when the last of them closes. A commit that fails rolls back and throws.
+    // A handle dropped without close while an exception unwinds abandons its writes
+    // (and those of the action it belongs to); dropped otherwise, it commits as close
+    // does, but cannot report a failure: call close.
     void close();
     bool is_open() const;
     const std::string& path() const;
@@ -180,11 +185,18 @@ public:
     void set_index(std::string_view index_name);  // also moves to the first row
     const std::string& index() const;
 
-    // Seek on the selected index: op is "=", ">=" or "<=". On no match the
-    // current row is undefined and no_match() is true.
+    // Seek on the selected index: op is "=", ">=", "<=" (also ">" and "<"). "=" and
+    // ">=" find the first row in index order, "<=" the last. The key takes the type of
+    // the index field (a text of digits seeks an integer key). On no match no_match()
+    // is true and the cursor stands at the end (eof). A seek needs a selected index
+    // (no_such_index otherwise).
     void seek(std::string_view op, const value& key);
     bool no_match() const;
 
+    // An empty table is at both ends at once. move_next at the end and move_previous
+    // before the start refuse with no_current_row; move_next from before the start and
+    // move_previous from the end go to the first and last row. Moving, seeking and
+    // selecting an index while add_new/edit is pending refuse with pending_edit.
     bool bof() const;
     bool eof() const;
     void move_first();
@@ -193,9 +205,13 @@ public:
     void move_last();
     long record_count() const;  // exact
 
+    // set refuses at once what no field of its type holds (text_too_long, empty_text,
+    // out_of_range, wrong_type; a counter is never set); update refuses a Null primary
+    // value (missing_primary) or a value a primary or unique index already holds
+    // (duplicate_key) and keeps the buffer for another try or cancel_update.
     void add_new();        // a new row in the edit buffer, every field Null
-    void edit();           // copy the current row into the edit buffer
-    void update();         // write the buffer; the written row becomes current
+    void edit();           // edit the current row (unchanged fields keep their values)
+    void update();         // write the buffer; the written row becomes current, in its place
     void cancel_update();
     void remove();         // delete the current row; move_next then goes to the row after it
 
@@ -215,8 +231,12 @@ private:
 
 // The writes of one user action land together. Every database opened while an action
 // is alive joins it; its close only releases the handle. When the outermost action ends
-// normally all joined databases commit; when it ends by an exception they roll back.
-// Actions nest (an inner action joins the outer one).
+// normally all joined databases commit at once (a crash part way leaves all of them as
+// they were); when it ends by an exception they roll back, and so they do when an error
+// went through a nested action or dropped one of its handles, even if it was caught
+// inside. Files created in an action that rolls back are removed. Actions nest (an inner
+// action joins the outer one). A file already open in this process when the action
+// started keeps its own transaction. A failed commit rolls back and throws.
 class action {
 public:
     action();

@@ -219,34 +219,24 @@ private:
     int pending_ = 0;
 };
 
-bool is_ascii(std::string_view a)
+// Primary weights of the ASCII characters, for the common case.
+const std::array<std::uint8_t, 128>& ascii_weights()
 {
-    for (char c : a)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    static const std::array<std::uint8_t, 128> w = [] {
+        const weights& t = table();
+        std::array<std::uint8_t, 128> a{};
+        for (int c = 0; c < 128; ++c) {
+            int u = c >= 'a' && c <= 'z' ? c - 32 : c;
+            a[c] = u >= 'A' && u <= 'Z' ? static_cast<std::uint8_t>(t.letter_a + (u - 'A')) : t.symbol[c];
+        }
+        return a;
+    }();
+    return w;
 }
 
-}  // namespace
-
-int collate(std::string_view a, std::string_view b)
+// The general comparison, unit by unit.
+int collate_units(std::string_view a, std::string_view b)
 {
-    // ASCII on both sides: no secondary marks, so the first differing weight decides.
-    if (is_ascii(a) && is_ascii(b)) {
-        const weights& t = table();
-        std::size_t n = a.size() < b.size() ? a.size() : b.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            auto ca = static_cast<unsigned char>(a[i]);
-            auto cb = static_cast<unsigned char>(b[i]);
-            if (ca == cb) continue;
-            if (ca >= 'a' && ca <= 'z') ca -= 0x20;
-            if (cb >= 'a' && cb <= 'z') cb -= 0x20;
-            if (ca == cb) continue;
-            int wa = ca >= 'A' && ca <= 'Z' ? t.letter_a + (ca - 'A') : t.symbol[ca];
-            int wb = cb >= 'A' && cb <= 'Z' ? t.letter_a + (cb - 'A') : t.symbol[cb];
-            return wa < wb ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-    }
     unit_reader ra(a), rb(b);
     int secondary = 0;
     for (;;) {
@@ -261,6 +251,26 @@ int collate(std::string_view a, std::string_view b)
         if (secondary == 0 && ua.secondary != ub.secondary)
             secondary = ua.secondary < ub.secondary ? -1 : 1;
     }
+}
+
+}  // namespace
+
+int collate(std::string_view a, std::string_view b)
+{
+    // While both texts are plain ASCII every character is one unit without an accent
+    // mark, so the first differing weight decides; a character outside ASCII hands the
+    // rest over to the general comparison (the equal start cannot change its answer).
+    const auto& w = ascii_weights();
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto ca = static_cast<unsigned char>(a[i]);
+        auto cb = static_cast<unsigned char>(b[i]);
+        if ((ca | cb) & 0x80) return collate_units(a.substr(i), b.substr(i));
+        if (ca == cb) continue;
+        if (w[ca] != w[cb]) return w[ca] < w[cb] ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 std::string collation_key(std::string_view s)

@@ -42,7 +42,10 @@ inline store::table_def teams_def()
 inline store::table_def scores_def()
 {
     store::table_def d{"Scores",
-                       {{"recordid", field_type::text, 22}, {"eventnum", field_type::int16}, {"price", field_type::currency}},
+                       {{"recordid", field_type::text, 22},
+                        {"eventnum", field_type::int16},
+                        {"player1", field_type::int32},
+                        {"price", field_type::currency}},
                        {{"PrimaryKey", "recordid", true, true}}};
     for (int g = 1; g <= 9; ++g) d.fields.push_back({"game" + std::to_string(g), field_type::int16});
     return d;

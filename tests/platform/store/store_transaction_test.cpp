@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,9 @@ bool child_job()
         std::_Exit(3);
     }
     if (p[0] == "crash") {
+        // Little memory for the page cache, so the action's pages soon go to the files
+        // themselves (with their old contents in the journals) as in a large import.
+        sqlite3_soft_heap_limit64(1 << 20);
         store::action act;
         auto a = store::database::open(p[1]);
         auto b = store::database::open(p[2]);
