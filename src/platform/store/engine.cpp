@@ -366,8 +366,10 @@ struct registry_t {
 
 registry_t& registry()
 {
-    static registry_t r;
-    return r;
+    // Never destroyed: handles kept in global variables may be released after the end
+    // of main, and an open transaction left at exit is rolled back by the next open.
+    static registry_t* r = new registry_t;
+    return *r;
 }
 
 std::string key_of(const std::string& path)

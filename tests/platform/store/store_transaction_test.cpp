@@ -208,16 +208,31 @@ TEST_F(store_transactions, an_action_lands_all_its_files_together_or_none)
     EXPECT_EQ(count_rows(players, "Players"), 2);
     EXPECT_EQ(count_rows(teams, "teams"), 2);
 
-    // A file made inside an abandoned action is gone with it.
-    try {
-        store::action act;
-        auto db = store::create_database(path("new.mdb"));
-        db.create_table(players_def());
-        db.close();
-        throw std::runtime_error("abandon");
-    } catch (const std::runtime_error&) {
+    // A file made inside an action lands with it, or is gone with it. (Made first, it
+    // starts the action's transaction; made after another file, it joins it.)
+    for (bool first : {true, false}) {
+        for (bool keep : {true, false}) {
+            SCOPED_TRACE(std::string(first ? "made first" : "made second") + (keep ? ", kept" : ", abandoned"));
+            std::filesystem::remove(path("new.mdb"));
+            try {
+                store::action act;
+                store::database other;
+                if (!first) other = store::database::open(teams);
+                auto db = store::create_database(path("new.mdb"));
+                db.create_table(players_def());
+                auto rs = db.open_table("Players");
+                add(rs, {{"playernum", 1}});
+                db.close();
+                if (!keep) throw std::runtime_error("abandon");
+            } catch (const std::runtime_error&) {
+            }
+            EXPECT_EQ(std::filesystem::exists(path("new.mdb")), keep);
+            if (keep) {
+                EXPECT_EQ(count_rows(path("new.mdb"), "players"), 1);
+            }
+        }
     }
-    EXPECT_FALSE(std::filesystem::exists(path("new.mdb")));
+    std::filesystem::remove(path("new.mdb"));
     EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb"}));
 }
 
