@@ -589,12 +589,21 @@ void activate(QWidget* window)
     auto* s = qobject_cast<screen*>(window);
     if (s && s->sub_window()) {
         if (main_frame* frame = main_window()) {
+            if (last_activated == s)
+                last_activated = nullptr;
             frame->work_area()->setActiveSubWindow(s->sub_window());
             child_activated(s);
-            activate(frame);
+            QApplication::processEvents();
+            frame->activateWindow();
+            QApplication::processEvents();
+            fire_activation(frame);
         }
         return;
     }
+    // The user comes to this window from another one: its activation runs even when
+    // it was the active window already.
+    if (last_window == window)
+        last_window = nullptr;
     // A window just shown is made known to the window system first.
     QApplication::processEvents();
     window->activateWindow();

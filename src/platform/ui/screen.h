@@ -272,8 +272,9 @@ T* find_control(std::string_view screen_name, std::string_view control_name)
 // Closes every open screen (the main window stays) and destroys them at once.
 void close_all_screens();
 
-// Makes `window` (a screen or the main window) the active window and lets its
-// activation run, as a click on it would.
+// Makes `window` (a screen or the main window) the active window as if the user came
+// to it from another window of the program: its activation runs once, also when it was
+// the active window already (tests use it to bring a screen back to the front).
 void activate(QWidget* window);
 
 // Centres a screen in its normal window state across the main window: left becomes

@@ -120,10 +120,11 @@ TEST_F(screens, activation_runs_each_time_a_screen_becomes_the_active_window)
     // Showing a screen activates it before the showing returns.
     demo& top = ui::show_screen<demo>();
     EXPECT_EQ(top.activations, 1);
-    ui::activate(&top);  // already active: nothing runs again
-    ui::show_screen<demo>();
+    ui::show_screen<demo>();  // already the active one: nothing runs again
     ui::do_events();
     EXPECT_EQ(top.activations, 1);
+    ui::activate(&top);  // the user comes back to it
+    EXPECT_EQ(top.activations, 2);
 
     demo_child& c1 = ui::show_screen<demo_child>();
     EXPECT_EQ(c1.activations, 1);
@@ -141,17 +142,25 @@ TEST_F(screens, activation_runs_each_time_a_screen_becomes_the_active_window)
     // Away to the top-level screen and back: the main window and its active child run.
     const int main_before = main.activations;
     ui::activate(&top);
-    EXPECT_EQ(top.activations, 2);
+    EXPECT_EQ(top.activations, 3);
     ui::activate(&main);
     EXPECT_EQ(main.activations, main_before + 1);
     EXPECT_EQ(c2.activations, 3);
     EXPECT_EQ(c1.activations, 2);
 
-    // A message box over the main window does not activate it again when it closes.
+    // The window system gives the activation back after a message box (or another
+    // program): that is no new activation.
     expect_message("Hello");
     ui::msgbox("Hello");
-    ui::activate(&main);
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &back);
     EXPECT_EQ(main.activations, main_before + 1);
+    EXPECT_EQ(c2.activations, 3);
+    // Activation moving between two top-level windows runs each time.
+    QApplication::sendEvent(&top, &back);
+    QApplication::sendEvent(&main, &back);
+    EXPECT_EQ(top.activations, 4);
+    EXPECT_EQ(main.activations, main_before + 2);
 }
 
 TEST_F(screens, center_form_centres_a_normal_screen_across_the_main_window)
