@@ -758,7 +758,7 @@ void database::create_table(const table_def& def)
                 sqlite3_bind_int64(q.st, 2, static_cast<std::int64_t>(i));
                 sqlite3_bind_text(q.st, 3, fd.name.data(), static_cast<int>(fd.name.size()), SQLITE_STATIC);
                 sqlite3_bind_text(q.st, 4, detail::type_name(fd.type), -1, SQLITE_STATIC);
-                sqlite3_bind_int(q.st, 5, fd.type == field_type::text ? fd.size : 0);
+                sqlite3_bind_int(q.st, 5, fd.size);  // as given, also where the type has a fixed width
                 int rc = sqlite3_step(q.st);
                 if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, def.name);
             }

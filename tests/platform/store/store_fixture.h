@@ -45,7 +45,7 @@ inline store::table_def scores_def()
                        {{"recordid", field_type::text, 22},
                         {"eventnum", field_type::int16},
                         {"player1", field_type::int32},
-                        {"price", field_type::currency}},
+                        {"price", field_type::currency, 7}},  // a size where the width is fixed
                        {{"PrimaryKey", "recordid", true, true}}};
     for (int g = 1; g <= 9; ++g) d.fields.push_back({"game" + std::to_string(g), field_type::int16});
     return d;
