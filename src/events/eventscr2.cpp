@@ -16,6 +16,9 @@
 
 namespace {
 
+constexpr int client_width = 10920;
+constexpr int client_height = 7260;
+
 // The number a label or box shows (its numeric value), as a whole number.
 long long shown_number(const std::string& caption)
 {
@@ -64,8 +67,7 @@ eventscr2::eventscr2() : ui::screen("eventscr2", kind::child)
 
 void eventscr2::build()
 {
-    set_client_size_twips(10920, 7260);
-    setFixedSize(size());
+    set_client_size_twips(client_width, client_height);
     QWidget* c = client();
     const int field = 1800;
 
@@ -234,6 +236,17 @@ void eventscr2::build()
     addbut->on_click([this] { add_event(); });
     chg->on_click([this] { change_event(); });
     exit->on_click([this] { close_screen(); });
+}
+
+void eventscr2::showEvent(QShowEvent* e)
+{
+    ui::screen::showEvent(e);
+    // Inside the main window the frame of the work area is added around the screen;
+    // the controls keep their room.
+    if (!framed_ && sub_window()) {
+        framed_ = true;
+        set_client_size_twips(client_width, client_height);
+    }
 }
 
 void eventscr2::show_criteria()

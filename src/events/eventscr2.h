@@ -63,7 +63,11 @@ public:
     ui::label* Label7;
     ui::label* Label8;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    bool framed_ = false;
     void build();
     void load_screen_data();
     void select_event();

@@ -38,7 +38,10 @@ protected:
 TEST_F(event_screen, opens_with_the_tournament_days_and_the_first_texts)
 {
     store_numbered_events(2);
+    auto& main = open_main_window();
+    main.move_twips(0, 0, 13500, 9500);
     auto& s = open_screen();
+    EXPECT_TRUE(s.is_child());
     EXPECT_EQ(s.caption(), "Access Event Information");
     EXPECT_FALSE(s.number2->isEnabled());
     EXPECT_EQ(s.list->items(), (std::vector<std::string>{"01 - EVENT 1", "02 - EVENT 2"}));
