@@ -106,17 +106,17 @@ masterpath::masterpath() : ui::screen("masterpath")
     for (ui::command_button* cal : {cal_start, cal_end, cal_cutoff})
         cal->set_caption("Cal");
 
-    auto* frame1 = add<ui::frame>("Frame1", 240, 5460, 1815, 1095);
+    auto* frame1 = add<ui::frame>("Frame1", 240, 5460, 1695, 1095);
     frame1->set_caption("Event Fee?");
     const char* ev_captions[] = {"By Event", "By Table"};
     for (int i = 0; i < 2; ++i) {
         auto* b = add_in<ui::option_button>(frame1, ui::indexed("ev_fee", i), 120, 300 + 360 * i,
-                                            1575, 315);
+                                            1455, 315);
         b->set_caption(ev_captions[i]);
         ev_fee_.add(b);
     }
 
-    auto* frame2 = add<ui::frame>("Frame2", 2160, 5460, 5055, 1455);
+    auto* frame2 = add<ui::frame>("Frame2", 2040, 5460, 4950, 1455);
     frame2->set_caption("Number of Events");
     add_in<ui::label>(frame2, "Label10", 90, 660, 630, 255)->set_caption("Adult");
     add_in<ui::label>(frame2, "Label11", 90, 1020, 630, 255)->set_caption("Jrs.");

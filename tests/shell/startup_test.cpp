@@ -4,6 +4,7 @@
 
 #include "shell/startup.h"
 
+#include "platform/print/jobs.h"
 #include "platform/ui/openers.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST_F(startup, configuration_and_settings_present_start_quietly)
     EXPECT_TRUE(dialog_texts().empty());
     EXPECT_EQ(tournament_path, "c:\\cup\\");
     EXPECT_EQ(player_path, "c:\\players\\");
+    EXPECT_EQ(print::output_directory(), host("c:\\cup\\"));  // printouts go with the tournament
     EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Spring Open");
     EXPECT_FALSE(exists(quorvex + "players.mdb"));
     EXPECT_EQ(main_window_title(), "KORBA Tournament Software   -   Spring Open");
