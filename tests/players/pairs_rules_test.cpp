@@ -81,7 +81,7 @@ TEST(pairs_rules, names_lines_and_keys)
               "00900 RIVERSIDE A\\ Smith John/Jones Bob/A Missing Player-/A Missing Player-/"
               "A Missing Player-");
 
-    for (const std::string line :
+    for (const std::string& line :
          {created_team_line(creation_mode::doubles, 3000, "Smith John/Jones Bob", ""),
           stored_team_line(creation_mode::doubles, 3000, "Smith John/Jones Bob", members)})
         EXPECT_EQ(team_line_name(line), "Smith John/Jones Bob");
