@@ -611,11 +611,6 @@ void list_box::double_click_item(int index)
         on_double_click_();
 }
 
-void list_box::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    QListWidget::mouseDoubleClickEvent(e);
-}
-
 void list_box::search_typed(const QString& typed)
 {
     if (!search_clock_.isValid() || search_clock_.elapsed() > 1000)
@@ -632,10 +627,7 @@ void list_box::search_typed(const QString& typed)
     for (int k = 0; k < n; ++k) {
         const int i = (start + k) % n;
         if (item(i)->text().startsWith(search_, Qt::CaseInsensitive)) {
-            if (selection_ == selection::single)
-                set_list_index(i);
-            else
-                set_list_index(i);
+            set_list_index(i);
             scrollToItem(item(i));
             return;
         }

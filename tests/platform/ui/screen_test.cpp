@@ -110,6 +110,30 @@ TEST_F(screens, child_screens_live_in_the_work_area_and_others_above_it)
 
     // A child cannot wait modally.
     EXPECT_THROW(ui::load_screen<demo_child>().show_modal(), std::logic_error);
+
+    // Closing the main window closes every screen with it, asking nothing.
+    ui::show_screen<demo_child>();
+    main.close();
+    EXPECT_TRUE(ui::open_screens().empty());
+}
+
+// A screen that asks before it closes.
+class keeps_open : public ui::screen {
+public:
+    keeps_open() : ui::screen("keeps_open") {}
+    bool query_close() override { return allow; }
+    bool allow = false;
+};
+
+TEST_F(screens, a_screen_may_refuse_to_close)
+{
+    keeps_open& s = ui::show_screen<keeps_open>();
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("keeps_open"), &s);
+    EXPECT_TRUE(s.isVisible());
+    s.allow = true;
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("keeps_open"), nullptr);
 }
 
 TEST_F(screens, activation_runs_each_time_a_screen_becomes_the_active_window)
