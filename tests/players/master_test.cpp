@@ -266,6 +266,7 @@ TEST_F(entry_round_trip, a_saved_entry_loads_and_saves_back_unchanged)
                       {"misc_qty", "   2   0" + zeros}});
     const auto stored = entry_row(5);
     master& s = open_master();
+    s.all_events->click_item(4);  // left selected from before: not entered by the load
     load_by_name(s, "Player");
     ASSERT_EQ(current_playernum, 5);
 
