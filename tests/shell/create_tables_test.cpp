@@ -70,8 +70,9 @@ TEST_F(create_tables, each_button_recreates_its_own_table_only)
         EXPECT_EQ(rows_of(dir + c.file, c.table), 0);
         const auto after = snapshot(dir);
         for (const char* f : files_of_tournament)
-            if (std::string(f) != c.file)
+            if (std::string(f) != c.file) {
                 EXPECT_EQ(after.at(f), before.at(f)) << f;
+            }
     }
     // Pressing a button twice leaves one empty table.
     add_event(dir, 3, "Juniors");

@@ -71,8 +71,9 @@ TEST(calendar_rules, reads_month_first_dates_with_four_digit_years_in_range)
     for (const row& c : cases) {
         const auto d = read_calendar_date(c.text);
         EXPECT_EQ(d.has_value(), c.is_date) << c.text;
-        if (d && c.is_date)
+        if (d && c.is_date) {
             EXPECT_EQ(*d, c.d) << c.text;
+        }
     }
     EXPECT_EQ(calendar_text({2024, 1, 5}), "01-05-2024");
 }

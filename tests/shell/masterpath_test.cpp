@@ -197,8 +197,9 @@ TEST_F(setup_screen, saving_the_player_path_offers_the_tournament_path_too)
                       text::pad_right(c.also ? "Cup" : "Spring Open", 35));
         });
         for (const auto& d : dialogs().history())
-            if (d.what == ui::scripted_dialogs::kind::input)
+            if (d.what == ui::scripted_dialogs::kind::input) {
                 EXPECT_EQ(d.default_text, "Y");
+            }
         EXPECT_EQ(config_player_half(), "c:\\cup");
         EXPECT_EQ(player_path, "c:\\cup\\");
         EXPECT_EQ(config_tournament_half(), c.also ? "c:\\cup" : "c:\\quorvex");
