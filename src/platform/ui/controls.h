@@ -338,6 +338,15 @@ private:
 // One item of a menu tree: a command (action set, no items) or a menu of items.
 // Hidden items are not shown and their shortcuts do not act.
 struct menu_item {
+    menu_item(std::string name = {}, std::string caption = {}, std::vector<menu_item> items = {},
+              std::function<void()> action = {}, std::string shortcut = {}, bool visible = true,
+              bool enabled = true)
+        : name(std::move(name)), caption(std::move(caption)), items(std::move(items)),
+          action(std::move(action)), shortcut(std::move(shortcut)), visible(visible),
+          enabled(enabled)
+    {
+    }
+
     std::string name;      // the action's object name ("exit_menu")
     std::string caption;   // "&File"; "&" marks the access key
     std::vector<menu_item> items;
