@@ -59,6 +59,7 @@ std::string plain_number(std::string_view s)
 cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
 {
     t->cursors.push_back(this);
+    wanted.assign(t->def.fields.size(), false);
 }
 
 cursor::~cursor()
@@ -89,9 +90,8 @@ void cursor::not_while_editing() const
 
 // ---- reading rows ------------------------------------------------------------------
 
-value cursor::column(sqlite3_stmt* st, int f) const
+value cursor::read(sqlite3_stmt* st, int col, int f) const
 {
-    const int col = f + 1;  // column 0 is rid
     if (sqlite3_column_type(st, col) == SQLITE_NULL) return {};
     switch (t->def.fields[static_cast<std::size_t>(f)].type) {
     case field_type::int16:
@@ -112,7 +112,7 @@ value cursor::key_of_current()
 {
     if (anchor_ready) return anchor;
     if (ix->field < 0 || ix->key == "rid") return value(static_cast<long long>(rid));
-    if (live) return column(live, ix->field);
+    if (live) return read(live, live_proj->col[static_cast<std::size_t>(ix->field)], ix->field);
     return current_value(ix->field);
 }
 
@@ -123,7 +123,7 @@ void cursor::load_row()
     int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         row.resize(t->def.fields.size());
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = column(st, static_cast<int>(i));
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = read(st, static_cast<int>(i) + 1, static_cast<int>(i));
         conn->release(t->sql_by_rid, st);
         row_ready = true;
         return;
@@ -139,7 +139,16 @@ void cursor::load_row()
 
 value cursor::current_value(int f)
 {
-    if (live) return column(live, f);
+    if (live) {
+        int col = live_proj->col[static_cast<std::size_t>(f)];
+        if (col >= 0) return read(live, col, f);
+        // Not read by this walk: read the row by its number, and have the walk read the
+        // field from its next move on.
+        if (!wanted[static_cast<std::size_t>(f)]) {
+            wanted[static_cast<std::size_t>(f)] = true;
+            proj = nullptr;
+        }
+    }
     if (!row_ready) load_row();
     return row[static_cast<std::size_t>(f)];
 }
@@ -157,7 +166,9 @@ void cursor::reset_chain()
 void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward)
 {
     reset_chain();
-    for (auto k : kinds) next_stages[stage_count++] = &ix->sql[k];
+    if (!proj) proj = &ix->projection_for(*t, wanted);
+    live_proj = proj;
+    for (auto k : kinds) next_stages[stage_count++] = &live_proj->sql[k];
     chain_key = std::move(key);  // stays put while the chain's statements use it
     chain_rid = r;
     live_forward = forward;
@@ -234,6 +245,7 @@ void cursor::set_index(std::string_view name)
     if (!found) raise(error_kind::no_such_index, {}, std::string(name));
     reset_chain();
     ix = found;
+    proj = nullptr;
     move_first();
 }
 
@@ -263,7 +275,7 @@ void cursor::move_next()
         move_first();
         return;
     }
-    if (!(live && live_forward && on_row)) {
+    if (!(live && live_forward && on_row && live_proj == proj)) {
         value k = key_of_current();
         if (ix->key == "rid")
             start({fwd_after}, std::move(k), rid, true);
@@ -283,7 +295,7 @@ void cursor::move_previous()
         move_last();
         return;
     }
-    if (!(live && !live_forward && on_row)) {
+    if (!(live && !live_forward && on_row && live_proj == proj)) {
         value k = key_of_current();
         if (ix->key == "rid")
             start({bwd_before}, std::move(k), rid, false);
@@ -361,7 +373,7 @@ void cursor::seek(std::string_view op, const value& key)
         throw std::invalid_argument("seek: unknown comparison \"" + std::string(op) + "\"");
     }
     bool found = step();
-    if (found && op == "=") next_stages[stage_count++] = &ix->sql[null_key ? fwd_nonnull : fwd_after];
+    if (found && op == "=") next_stages[stage_count++] = &live_proj->sql[null_key ? fwd_nonnull : fwd_after];
     if (found) {
         land(true, forward);
         no_match_flag = false;

@@ -216,26 +216,25 @@ void probe(const std::string& path)
 
 std::string column_name(int k) { return "c" + std::to_string(k); }
 
-void build_index_sql(index_info& ix, const std::string& select_from)
+void build_index_sql(const std::string& k, std::vector<std::string>& sql, const std::string& select_from)
 {
-    const std::string& k = ix.key;
     bool by_rid = k == "rid";
     const std::string fwd = by_rid ? " ORDER BY rid" : " ORDER BY " + k + ", rid";
     const std::string bwd = by_rid ? " ORDER BY rid DESC" : " ORDER BY " + k + " DESC, rid DESC";
-    ix.sql.assign(stmt_kind_count, {});
-    ix.sql[fwd_all] = select_from + fwd;
-    ix.sql[bwd_all] = select_from + bwd;
-    ix.sql[fwd_same] = select_from + " WHERE " + k + " = ?1 AND rid > ?2 ORDER BY rid";
-    ix.sql[fwd_after] = select_from + " WHERE " + k + " > ?1" + fwd;
-    ix.sql[fwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid > ?2 ORDER BY rid";
-    ix.sql[fwd_nonnull] = select_from + " WHERE " + k + " IS NOT NULL" + fwd;
-    ix.sql[bwd_same] = select_from + " WHERE " + k + " = ?1 AND rid < ?2 ORDER BY rid DESC";
-    ix.sql[bwd_before] = select_from + " WHERE " + k + " < ?1" + bwd;
-    ix.sql[bwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid < ?2 ORDER BY rid DESC";
-    ix.sql[bwd_nulls] = select_from + " WHERE " + k + " IS NULL ORDER BY rid DESC";
-    ix.sql[seek_ge] = select_from + " WHERE " + k + " >= ?1" + fwd;
-    ix.sql[seek_le] = select_from + " WHERE " + k + " <= ?1" + bwd;
-    ix.sql[seek_gt] = ix.sql[fwd_after];
+    sql.assign(stmt_kind_count, {});
+    sql[fwd_all] = select_from + fwd;
+    sql[bwd_all] = select_from + bwd;
+    sql[fwd_same] = select_from + " WHERE " + k + " = ?1 AND rid > ?2 ORDER BY rid";
+    sql[fwd_after] = select_from + " WHERE " + k + " > ?1" + fwd;
+    sql[fwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid > ?2 ORDER BY rid";
+    sql[fwd_nonnull] = select_from + " WHERE " + k + " IS NOT NULL" + fwd;
+    sql[bwd_same] = select_from + " WHERE " + k + " = ?1 AND rid < ?2 ORDER BY rid DESC";
+    sql[bwd_before] = select_from + " WHERE " + k + " < ?1" + bwd;
+    sql[bwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid < ?2 ORDER BY rid DESC";
+    sql[bwd_nulls] = select_from + " WHERE " + k + " IS NULL ORDER BY rid DESC";
+    sql[seek_ge] = select_from + " WHERE " + k + " >= ?1" + fwd;
+    sql[seek_le] = select_from + " WHERE " + k + " <= ?1" + bwd;
+    sql[seek_gt] = sql[fwd_after];
 }
 
 std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, table_def def)
@@ -264,13 +263,11 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     const std::string select_from = "SELECT " + t->select_list + " FROM " + t->sql_name;
     t->natural.key = "rid";
     t->natural.field = t->counter_field;
-    build_index_sql(t->natural, select_from);
     for (const auto& d : t->def.indexes) {
         index_info ix;
         ix.def = d;
         ix.field = t->field_index(d.field);
         ix.key = t->column[static_cast<std::size_t>(ix.field)];
-        build_index_sql(ix, select_from);
         t->indexes.push_back(std::move(ix));
     }
     t->sql_by_rid = select_from + " WHERE rid = ?1";
@@ -566,6 +563,28 @@ void connection::after_error()
 void exec(connection& c, const char* sql, const std::string& file) { run_or_throw(c.db, sql, file); }
 
 // ---- table_info -------------------------------------------------------------------
+
+const projection& index_info::projection_for(const table_info& t, const std::vector<bool>& wanted) const
+{
+    std::string mask(t.def.fields.size(), '0');
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        if ((i < wanted.size() && wanted[i]) || static_cast<int>(i) == field) mask[i] = '1';
+    auto& slot = projections[mask];
+    if (!slot) {
+        auto p = std::make_unique<projection>();
+        std::string list = "rid";
+        int next = 1;
+        p->col.assign(mask.size(), -1);
+        for (std::size_t i = 0; i < mask.size(); ++i) {
+            if (mask[i] != '1') continue;
+            list += ", " + t.column[i];
+            p->col[i] = next++;
+        }
+        build_index_sql(key, p->sql, "SELECT " + list + " FROM " + t.sql_name);
+        slot = std::move(p);
+    }
+    return *slot;
+}
 
 int table_info::field_index(std::string_view name) const
 {

@@ -41,12 +41,22 @@ error_kind kind_of(int rc);
 // Steps a statement that must finish (no rows); throws on failure.
 void exec(connection& c, const char* sql, const std::string& file);
 
+// The cursor statements of an index that read some of the fields: a walk reads only
+// the fields its cursor has asked for (a field asked for later is read by row number
+// once, and from then on by the walk).
+struct projection {
+    std::vector<std::string> sql;  // by stmt_kind
+    std::vector<int> col;          // per field: its column in the result, -1 when not read
+};
+
 struct index_info {
     index_def def;
     int field = -1;        // position in the table's fields
     std::string key;       // SQL of the key: "c<k>" or "rid"
-    // Statements of the cursor, by kind (see cursor.cpp).
-    std::vector<std::string> sql;
+    mutable std::unordered_map<std::string, std::unique_ptr<projection>> projections;  // by field mask
+
+    // The statements reading the wanted fields (and always the key).
+    const projection& projection_for(const table_info& t, const std::vector<bool>& wanted) const;
 };
 
 struct table_info {
@@ -136,6 +146,11 @@ struct cursor {
     value anchor;            // key of the current (or removed) row, when not live
     bool anchor_ready = false;
 
+    // The fields read by the walk, and the statements that read them.
+    std::vector<bool> wanted;
+    const projection* proj = nullptr;  // for the wanted fields; null when they changed
+    const projection* live_proj = nullptr;
+
     // The live statement chain.
     sqlite3_stmt* live = nullptr;
     const std::string* live_sql = nullptr;
@@ -185,7 +200,7 @@ private:
     void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
     bool step();
     value key_of_current();
-    value column(sqlite3_stmt* st, int f) const;
+    value read(sqlite3_stmt* st, int col, int f) const;
     void load_row();
     value current_value(int f);
     void land(bool found, bool forward);

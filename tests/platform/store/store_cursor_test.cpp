@@ -84,6 +84,33 @@ TEST_F(store_cursor, walks_in_index_order_with_null_keys_first_and_ties_in_added
     EXPECT_EQ(walk(rs, "playernum"), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
 }
 
+// A walk reads the fields its cursor asks for; a field first asked for part way must
+// still read right on that row and every row after, forwards and backwards.
+TEST_F(store_cursor, fields_first_read_part_way_through_a_walk)
+{
+    for (int i = 1; i <= 40; ++i)
+        add(rs, {{"playernum", i}, {"fullname", "P" + std::to_string(100 + (i * 7) % 40)}, {"rating", 1000 + i}});
+    rs.set_index("Name");
+    int row = 0;
+    for (rs.move_first(); !rs.eof(); rs.move_next(), ++row) {
+        long long num = rs.get("playernum").as_int();
+        if (row >= 10) {
+            EXPECT_EQ(rs.get("rating").as_int(), 1000 + num) << row;
+        }
+        if (row >= 20) {
+            EXPECT_EQ(rs.get("fullname").as_text(), "P" + std::to_string(100 + (num * 7) % 40)) << row;
+        }
+    }
+    EXPECT_EQ(row, 40);
+    for (rs.move_last(); !rs.bof(); rs.move_previous()) {
+        long long num = rs.get("playernum").as_int();
+        EXPECT_EQ(rs.get("lname").is_null(), true);
+        EXPECT_EQ(rs.get("rating").as_int(), 1000 + num);
+        --row;
+    }
+    EXPECT_EQ(row, 0);
+}
+
 TEST_F(store_cursor, seeks_find_rows_without_regard_to_case)
 {
     fill({{1, "ADAMS ANN"}, {2, "BAKER BOB"}, {3, "BAKER BOB"}, {4, "DAVIS DAN"}, {5, nullptr}});
