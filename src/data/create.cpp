@@ -55,6 +55,11 @@ void make_table_file(const table_file& file, std::string_view directory)
 
 bool make_membership_file(std::string_view directory)
 {
+    return make_membership_file(directory, default_membership_types());
+}
+
+bool make_membership_file(std::string_view directory, const std::vector<membership_type_row>& rows)
+{
     const table_file& file = table_file_of(membership_table_def());
     const std::string path = std::string(directory) + file.file_name;
     if (file_exists(path)) return false;
@@ -62,7 +67,7 @@ bool make_membership_file(std::string_view directory)
     try {
         store::database db = open_database(path);
         store::table rs = db.open_table("member");
-        for (const auto& row : default_membership_types()) {
+        for (const auto& row : rows) {
             rs.add_new();
             rs.set("membertype", row.code);
             rs.set("description", text::pad_right(row.description, 30));

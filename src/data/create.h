@@ -36,9 +36,11 @@ void make_teams_table();
 // with its empty table. `directory` ends in "\".
 void make_table_file(const table_file& file, std::string_view directory);
 
-// Makes membshp.mdb in `directory` with the default membership types, unless a file of
-// that name is already there. Returns whether it made the file.
+// Makes membshp.mdb in `directory` with the given membership types (the default ones
+// unless told otherwise), unless a file of that name is already there. Returns whether
+// it made the file.
 bool make_membership_file(std::string_view directory);
+bool make_membership_file(std::string_view directory, const std::vector<membership_type_row>& rows);
 
 // The file of `def` among table_files().
 const table_file& table_file_of(const store::table_def& def);

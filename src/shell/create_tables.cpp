@@ -28,28 +28,7 @@ const std::vector<membership_type_row>& earlier_membership_types()
 
 bool make_earlier_membership_file(std::string_view directory)
 {
-    const table_file& file = table_file_of(membership_table_def());
-    const std::string path = std::string(directory) + file.file_name;
-    if (file_exists(path))
-        return false;
-    make_table_file(file, directory);
-    try {
-        store::action writes;
-        store::database db = open_database(path);
-        store::table rs = db.open_table("member");
-        for (const membership_type_row& row : earlier_membership_types()) {
-            rs.add_new();
-            rs.set("membertype", row.code);
-            rs.set("description", text::pad_right(row.description, 30));
-            rs.set("amount", row.amount);
-            rs.update();
-        }
-        rs.close();
-        db.close();
-    } catch (const store::error& e) {
-        throw creation_error(path, e.what());
-    }
-    return true;
+    return make_membership_file(directory, earlier_membership_types());
 }
 
 namespace {

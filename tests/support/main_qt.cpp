@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -9,5 +10,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The face the program lays its screens out for (see main.cpp).
+    QApplication::setFont(QFont("Liberation Sans", 8));
     return RUN_ALL_TESTS();
 }
