@@ -560,8 +560,6 @@ void connection::after_error()
     if (db && sqlite3_get_autocommit(db)) broken = true;
 }
 
-void exec(connection& c, const char* sql, const std::string& file) { run_or_throw(c.db, sql, file); }
-
 // ---- table_info -------------------------------------------------------------------
 
 const projection& index_info::projection_for(const table_info& t, const std::vector<bool>& wanted) const

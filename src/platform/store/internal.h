@@ -18,8 +18,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,9 +37,6 @@ bool same_name(std::string_view a, std::string_view b);
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& file, const std::string& table = {},
                        const std::string& what = {});
 error_kind kind_of(int rc);
-
-// Steps a statement that must finish (no rows); throws on failure.
-void exec(connection& c, const char* sql, const std::string& file);
 
 // The cursor statements of an index that read some of the fields: a walk reads only
 // the fields its cursor has asked for (a field asked for later is read by row number
@@ -69,7 +66,7 @@ struct table_info {
     std::string select_list;          // "rid, c0, c1, ..."
     std::vector<index_info> indexes;
     index_info natural;               // no index selected: the order rows were added in
-    std::string sql_by_rid, sql_insert, sql_delete, sql_count, sql_natural_fwd, sql_natural_bwd;
+    std::string sql_by_rid, sql_insert, sql_delete, sql_count;
     std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields
     std::int64_t count = -1;          // rows, once counted
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
