@@ -3,8 +3,51 @@
 #include "platform/text/text.h"
 
 #include <cmath>
+#include <stdexcept>
 
-double figure_value(std::string_view text) { return text::val(text); }
+namespace {
+
+cents clamp_figure(cents c)
+{
+    if (c > max_figure_cents)
+        return max_figure_cents;
+    if (c < -max_figure_cents)
+        return -max_figure_cents;
+    return c;
+}
+
+}  // namespace
+
+cents figure_cents(std::string_view s)
+{
+    try {
+        return clamp_figure(text::val_units(s, 2));
+    } catch (const std::out_of_range&) {
+        return text::val(s) < 0 ? -max_figure_cents : max_figure_cents;
+    }
+}
+
+cents dollars_cents(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (std::fabs(d) >= 1e13)
+        return d < 0 ? -max_figure_cents : max_figure_cents;
+    // A single-precision amount holds about seven significant digits; the digits beyond
+    // them are noise of the binary form (0.1 is held as 0.100000001).
+    const std::string typed = text::general_number(d, 7);
+    if (typed.find('E') != std::string::npos)
+        return clamp_figure(std::llround(d * 100));
+    return figure_cents(typed);
+}
+
+cents times_quantity(cents price, std::string_view quantity)
+{
+    const double product = static_cast<double>(price) * text::val(quantity);
+    if (!std::isfinite(product) || std::fabs(product) >= static_cast<double>(max_figure_cents))
+        return product < 0 ? -max_figure_cents : max_figure_cents;
+    return std::llround(product);
+}
 
 bool is_number_text(std::string_view s)
 {
@@ -23,22 +66,39 @@ bool is_number_text(std::string_view s)
     return digits;
 }
 
-std::string format_amount(double value, std::string_view pattern)
+std::string format_cents(cents amount, std::string_view pattern)
 {
-    return text::format_number(value, pattern);
+    std::string out = text::format_units(amount, 2);
+    // A pattern without a "0" before its point writes no digit there for an amount
+    // below one dollar.
+    const std::size_t point = pattern.find('.');
+    if (pattern.substr(0, point).find('0') == std::string_view::npos) {
+        if (out.starts_with("0."))
+            out.erase(0, 1);
+        else if (out.starts_with("-0."))
+            out.erase(1, 1);
+    }
+    return out;
 }
 
 std::string format_figure(std::string_view s, std::string_view pattern)
 {
     if (!is_number_text(s))
         return std::string(s);
-    return text::format_number(text::val(s), pattern);
+    return format_cents(figure_cents(s), pattern);
+}
+
+std::string cents_number_text(cents amount)
+{
+    std::string out = text::format_units(amount, 2);
+    while (out.back() == '0')
+        out.pop_back();
+    if (out.back() == '.')
+        out.pop_back();
+    return out == "-0" ? "0" : out;
 }
 
 std::string number_text(std::string_view s)
 {
-    const double v = text::val(s);
-    if (!std::isfinite(v))
-        return text::general_number(v);
-    return text::general_number(v == 0 ? 0.0 : v);
+    return cents_number_text(figure_cents(s));
 }

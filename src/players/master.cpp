@@ -4,6 +4,7 @@
 #include "data/open.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "players/fees.h"
 #include "players/figures.h"
 #include "players/lookup.h"
 #include "platform/files/files.h"
@@ -221,19 +222,14 @@ void master::build_controls()
         l->set_sorted(true);
         l->set_selection(ui::list_box::selection::simple);
     }
+    // A double click moves the item clicked, when it is selected.
     all_events->on_double_click([this] {
         const int i = all_events->list_index();
-        if (i < 0 || !all_events->selected(i))
-            return;
-        move_to_entered(i);
-        compute_total_owed(owed_source::events);
+        enter_events(i >= 0 && all_events->selected(i) ? std::vector<int>{i} : std::vector<int>{});
     });
     play_events->on_double_click([this] {
         const int i = play_events->list_index();
-        if (i < 0 || !play_events->selected(i))
-            return;
-        return_to_listing(i);
-        compute_total_owed(owed_source::events);
+        return_events(i >= 0 && play_events->selected(i) ? std::vector<int>{i} : std::vector<int>{});
     });
     add_events = add<ui::command_button>("add_events", 2880, 2760, 1575, 375);
     add_events->set_caption("Add Events >>");
@@ -592,7 +588,7 @@ void master::clear_screen()
     lookup_busy = false;
 
     fill_event_listing();
-    regist->set_caption(format_amount(tournament_settings.registration_fee, "###.00"));
+    regist->set_caption(format_cents(dollars_cents(tournament_settings.registration_fee), "###.00"));
 
     for (int i = 0; i < fee_button_count; ++i) {
         const std::string desc = tournament_settings.button_desc[i + 1];
@@ -674,10 +670,10 @@ void master::load_entry()
             membership->set_value(1);
             if (member_amount) {
                 membership_fee = static_cast<float>(*member_amount);
-                set_figure(Memberfee, format_amount(membership_fee, "###.00"));
+                set_figure(Memberfee, format_cents(dollars_cents(*member_amount), "###.00"));
             }
         }
-        checkin->set_value(entry->chin <= 0 ? 0 : entry->chin == 1 ? 1 : 2);
+        checkin->set_value(entry->chin <= 0 ? 0 : 2);
 
         // The stored events go back through Add Events, so their checks and fees are
         // worked out afresh. A code that names no event is passed over.
@@ -890,31 +886,36 @@ void master::figure_changed(ui::label* figure)
 
 void master::compute_total_owed(owed_source why)
 {
-    const double sum = figure_value(feetotal->caption()) + figure_value(latefee->caption()) +
-                       figure_value(misc_fee->caption()) + figure_value(ratefee->caption()) +
-                       figure_value(Memberfee->caption()) + figure_value(regist->caption()) +
-                       figure_value(adjust->text());
-    set_figure(totalowe, format_amount(sum, "##0.00"));
+    owed_terms t;
+    t.event_fees = figure_cents(feetotal->caption());
+    t.late_fee = figure_cents(latefee->caption());
+    t.misc_fees = figure_cents(misc_fee->caption());
+    t.rate_fee = figure_cents(ratefee->caption());
+    t.membership = figure_cents(Memberfee->caption());
+    t.registration = figure_cents(regist->caption());
+    t.adjustment = figure_cents(adjust->text());
+    set_figure(totalowe, format_cents(total_owed(t), "##0.00"));
     if (why == owed_source::figure || why == owed_source::events)
         adjust->set_text(format_figure(adjust->text(), "##0.00"));
 }
 
 void master::compute_amount_due()
 {
-    const double due = figure_value(totalowe->caption()) - figure_value(totalpd->text());
-    set_figure(amtdue, format_amount(due, "##0.00"));
-    Label32->set_caption(figure_value(amtdue->caption()) >= 0 ? "Amt Due" : "Refund");
+    const cents due = figure_cents(totalowe->caption()) - figure_cents(totalpd->text());
+    set_figure(amtdue, format_cents(due, "##0.00"));
+    Label32->set_caption(amount_due_heading(figure_cents(amtdue->caption())));
 }
 
 void master::compute_misc_fees()
 {
+    std::array<bool, fee_button_count> checked{};
+    std::array<std::string, fee_button_count> quantities;
+    for (int i = 0; i < fee_button_count; ++i) {
+        checked[i] = but_misc[i]->value() == 1;
+        quantities[i] = qty[i]->text();
+    }
     set_figure(misc_fee, "0.00");
-    for (int i = 0; i < fee_button_count; ++i)
-        if (but_misc[i]->value() == 1) {
-            const double fee = tournament_settings.button_price[i + 1] * figure_value(qty[i]->text()) +
-                               figure_value(misc_fee->caption());
-            set_figure(misc_fee, format_amount(fee, "###0.00"));
-        }
+    set_figure(misc_fee, format_cents(misc_fees(tournament_settings, checked, quantities), "###0.00"));
 }
 
 void master::fee_button_clicked(int i)
@@ -931,15 +932,35 @@ void master::fee_button_clicked(int i)
 
 void master::late_fee_clicked()
 {
-    const double now = figure_value(latefee->caption());
-    const double fee = tournament_settings.late_fee;
-    set_figure(latefee, format_amount(but_late->value() == 1 ? now + fee : now - fee, "###0.00"));
+    // The late fee is the settings' late fee while the box is checked, whatever the
+    // figure showed before.
+    set_figure(latefee, late_fee_figure(but_late->value() != 0, tournament_settings));
 }
 
 void master::checked_in_clicked()
 {
+    // A click on an unchecked box checks the player in (shown dimmed and checked); a
+    // click on a checked-in box takes the check-in back.
+    const int was = checkin_was_;
+    checkin_was_ = checkin->value();
     if (checkin->value() == 1)
-        checkin->set_value(2);
+        checkin->set_value(was == 2 ? 0 : 2);
+}
+
+void master::show_membership_fee()
+{
+    // The figure shows the fee of the membership the entry will store: the one just
+    // picked, or else the type chosen before.
+    cents fee = dollars_cents(membership_fee);
+    if (fee == 0 && membership_type != 0) {
+        try {
+            if (const auto amount = membership_amount(membership_type))
+                fee = dollars_cents(*amount);
+        } catch (const std::exception& e) {
+            show_failure("The membership types cannot be read.", e);
+        }
+    }
+    set_figure(Memberfee, format_cents(fee, "###.00"));
 }
 
 void master::membership_needed_clicked()
@@ -949,10 +970,9 @@ void master::membership_needed_clicked()
         set_figure(Memberfee, "0.00");
         return;
     }
-    if (membership_type != 0)
-        return;
-    pick_membership_type();
-    set_figure(Memberfee, format_amount(membership_fee, "###.00"));
+    if (membership_type == 0)
+        pick_membership_type();
+    show_membership_fee();
 }
 
 void master::pick_membership_type()
@@ -967,23 +987,70 @@ void master::pick_membership()
     if (!ui::is_shown(Command4))
         return;
     pick_membership_type();
-    set_figure(Memberfee, format_amount(membership_fee, "###.00"));
-    membership->set_value(1);
+    if (membership->value() == 0) {
+        membership->set_value(1);  // its click shows the fee
+    } else {
+        show_membership_fee();
+    }
 }
 
 // ---- event lists -------------------------------------------------------------------------
 
-bool master::check_event_entry(int /*eventnum*/)
+namespace {
+
+int item_eventnum(const std::string& item)
 {
-    // Every event is open to every player until eligibility rules are set for it.
-    return false;
+    return static_cast<int>(text::val(text::left(item, 2)));
 }
 
-void master::move_to_entered(int index)
+}  // namespace
+
+std::optional<std::map<int, event_terms>> master::read_events_for_entry()
+{
+    try {
+        return read_event_terms();
+    } catch (const std::exception& e) {
+        show_failure("The events cannot be read, so no event was moved.", e);
+        return std::nullopt;
+    }
+}
+
+bool master::check_event_entry(const std::map<int, event_terms>& events, int eventnum)
+{
+    const auto row = events.find(eventnum);
+    if (row == events.end())
+        return false;  // no such event: nothing to test
+    entrant_facts player;
+    player.rating = text::val(rating->text());
+    // An unknown birth date counts as the assumed year for the age rules, but the
+    // birth date box stays empty: the player's record is not given a date he never had.
+    player.birth_year = birth_year_of(birthdate->text());
+    player.sex = sex->text();
+    return refused_by_event(row->second, player, ui::clock::today().year());
+}
+
+void master::update_event_fees(const std::map<int, event_terms>& events)
+{
+    normalise_settings(tournament_settings);
+    bday->set_text(birth_date_key(birthdate->text()));
+    const fee_table table = fee_table_for(bday->text(), tournament_settings.junior_cutoff);
+
+    std::vector<cents> prices;
+    bool any_rated = false;
+    for (const std::string& item : play_events->items()) {
+        const auto row = events.find(item_eventnum(item));
+        prices.push_back(row == events.end() ? 0 : row->second.price);
+        any_rated = any_rated || (row != events.end() && row->second.rated);
+    }
+    set_figure(feetotal, format_cents(event_fees(tournament_settings, table, prices), "##0.00"));
+    set_figure(ratefee, rate_fee_figure(any_rated, tournament_settings));
+    compute_total_owed(owed_source::events);
+}
+
+void master::move_to_entered(int index, bool refused)
 {
     const std::string item = all_events->item_text(index);
-    const int eventnum = static_cast<int>(text::val(text::left(item, 2)));
-    if (check_event_entry(eventnum)) {
+    if (refused) {
         play_events->add_item(text::left(item, 2) + refused_mark + " " + text::mid(item, 5));
         ui::beep();
     } else {
@@ -999,18 +1066,54 @@ void master::return_to_listing(int index)
     play_events->remove_item(index);
 }
 
+void master::enter_events(const std::vector<int>& indexes)
+{
+    // The entry stores at most twenty events; an addition past them is refused whole.
+    if (play_events->count() + static_cast<int>(indexes.size()) > max_entry_events) {
+        ui::msgbox("A player can be entered in at most " + std::to_string(max_entry_events) +
+                       " events.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return;
+    }
+    const auto events = read_events_for_entry();
+    if (!events)
+        return;
+    // From the last item to the first, so a removal leaves the places still to visit.
+    for (int i : indexes)
+        move_to_entered(i, check_event_entry(*events, item_eventnum(all_events->item_text(i))));
+    update_event_fees(*events);
+}
+
+void master::return_events(const std::vector<int>& indexes)
+{
+    const auto events = read_events_for_entry();
+    if (!events)
+        return;
+    for (int i : indexes)
+        return_to_listing(i);
+    update_event_fees(*events);
+}
+
+namespace {
+
+// The selected items of a list, last first.
+std::vector<int> selected_last_first(const ui::list_box* list)
+{
+    std::vector<int> out;
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->selected(i))
+            out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
 void master::add_selected_events()
 {
-    for (int i = all_events->count() - 1; i >= 0; --i)
-        if (all_events->selected(i))
-            move_to_entered(i);
-    compute_total_owed(owed_source::events);
+    enter_events(selected_last_first(all_events));
 }
 
 void master::remove_selected_events()
 {
-    for (int i = play_events->count() - 1; i >= 0; --i)
-        if (play_events->selected(i))
-            return_to_listing(i);
-    compute_total_owed(owed_source::events);
+    return_events(selected_last_first(play_events));
 }

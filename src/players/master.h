@@ -1,6 +1,7 @@
 #pragma once
 // The Player Entry Screen: finds a player by name as it is typed, adds and changes the
 // player's master record, and loads and saves the player's entry in the tournament.
+#include "players/eligibility.h"
 #include "players/entry.h"
 #include "players/player_record.h"
 #include "platform/ui/controls.h"
@@ -8,7 +9,10 @@
 #include "platform/ui/screen.h"
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 class master : public ui::screen {
     Q_OBJECT
@@ -94,10 +98,15 @@ private:
     void pick_membership_type();
 
     // Event lists.
-    void move_to_entered(int index);
+    void enter_events(const std::vector<int>& indexes);
+    void return_events(const std::vector<int>& indexes);
+    std::optional<std::map<int, event_terms>> read_events_for_entry();
+    bool check_event_entry(const std::map<int, event_terms>& events, int eventnum);
+    void update_event_fees(const std::map<int, event_terms>& events);
+    void move_to_entered(int index, bool refused);
     void return_to_listing(int index);
-    bool check_event_entry(int eventnum);
     void fill_event_listing();
+    void show_membership_fee();
 
     void mark_expired_membership();
 
@@ -106,4 +115,5 @@ private:
     // back only when the box no longer shows it.
     std::string shown_birthdate_, shown_expdate_;
     ui::busy_flag busy_;
+    int checkin_was_ = 0;  // the Checked In box's value before its latest change
 };

@@ -376,24 +376,35 @@ TEST_F(entry_round_trip, stored_codes_that_name_no_event_are_skipped)
     EXPECT_EQ(entry_row(5).at("Events").as_text(), "0103");
 }
 
-TEST_F(entry_round_trip, an_entry_too_big_to_store_is_refused_whole)
+TEST_F(entry_round_trip, a_twenty_first_event_is_refused_whole)
 {
     for (int n = 13; n <= 25; ++n)
         add_event(n, "EVENT " + std::to_string(n));
-    add_entry_row(5, {{"Events", "01"}, {"partner", "Kept"}, {"totaldue", "10"},
-                      {"totalpaid", "0"}, {"adj", "0"}});
+    add_entry_row(5, {{"Events", "01"}, {"totaldue", "10"}, {"totalpaid", "0"}, {"adj", "0"}});
     master& s = open_master();
     load_by_name(s, "Player");
-    for (int i = 0; i < 21; ++i)
+    ASSERT_EQ(s.play_events->count(), 1);
+
+    // Twenty more would make 21: nothing moves and the selection stays for the desk.
+    for (int i = 0; i < 20; ++i)
         s.all_events->click_item(i);
+    expect_message("A player can be entered in at most 20 events.");
     s.add_events->click();
-    ASSERT_EQ(s.play_events->count(), 22);
-    s.partner->set_text("Changed");
-    expect_message("A player can be entered in at most 20 events. Nothing was saved.");
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_EQ(s.all_events->count(), 24);
+    EXPECT_EQ(s.all_events->selected_count(), 20);
+
+    // Nineteen more make twenty, which the entry stores.
+    s.all_events->click_item(19);
+    s.add_events->click();
+    ASSERT_EQ(s.play_events->count(), 20);
+    s.all_events->click_item(0);
+    expect_message("A player can be entered in at most 20 events.");
+    s.all_events->double_click_item(0);
+    EXPECT_EQ(s.play_events->count(), 20);
+    expect_message("Player Events Saved.");
     s.Command3->click();
-    EXPECT_EQ(entry_row(5).at("Events").as_text(), "01");
-    EXPECT_EQ(entry_row(5).at("partner").as_text(), "Kept");
-    EXPECT_EQ(current_playernum, 5);  // still loaded, so the desk can correct it
+    EXPECT_EQ(entry_row(5).at("Events").as_text().size(), 40u);
 }
 
 TEST_F(entry_round_trip, a_blank_entry_an_unrated_player_and_an_expired_membership)

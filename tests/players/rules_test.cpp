@@ -131,8 +131,8 @@ TEST(entry_fields, stored_forms_of_the_entry)
     EXPECT_EQ(format_figure("40", "##0.00"), "40.00");
     EXPECT_EQ(format_figure("", "##0.00"), "");
     EXPECT_EQ(format_figure("-", "##0.00"), "-");
-    EXPECT_EQ(format_amount(0, "###.00"), ".00");
-    EXPECT_EQ(format_amount(-3, "###0.00"), "-3.00");
+    EXPECT_EQ(format_cents(0, "###.00"), ".00");
+    EXPECT_EQ(format_cents(-300, "###0.00"), "-3.00");
 
     EXPECT_EQ(entry_text_field(""), " ");
     EXPECT_EQ(entry_text_field("Jane"), "Jane");
