@@ -1,0 +1,95 @@
+#include "reports/membership_rules.h"
+
+#include "data/open.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+std::string membership_types_header()
+{
+    return "Code    Description" + text::space(25) + "Amount";
+}
+
+std::string membership_list_row(std::string_view code, std::string_view description,
+                                std::string_view amount)
+{
+    return std::string(code) + "  " + text::pad_right(description, 30) + text::space(11) +
+           text::right(text::space(3) + std::string(amount), 3);
+}
+
+std::vector<std::string> membership_list_rows()
+{
+    std::vector<std::string> rows;
+    auto member = open_membership_types();
+    for (; !member_rs.eof(); member_rs.move_next())
+        rows.push_back(membership_list_row(member_rs.get("MemberType").as_text(),
+                                           member_rs.get("Description").as_text(),
+                                           member_rs.get("amount").as_text()));
+    return rows;
+}
+
+std::string next_membership_code(std::string_view last_row)
+{
+    const long next = static_cast<long>(text::val(text::left(last_row, 2))) + 1;
+    return text::right(text::zero_pad(next, 2), 2);
+}
+
+std::string row_code(std::string_view row) { return text::left(row, 2); }
+std::string row_description(std::string_view row) { return text::mid(row, 5, 30); }
+std::string row_amount(std::string_view row) { return text::mid(row, 46); }
+
+float row_fee(std::string_view row) { return static_cast<float>(text::val(text::mid(row, 46))); }
+int row_type(std::string_view row) { return static_cast<int>(text::val(text::left(row, 2))); }
+
+type_problem membership_type_problem(std::string_view code, std::string_view description,
+                                     std::string_view amount)
+{
+    if (text::val(code) < 1 || text::length(code) != 2)
+        return type_problem::no_code;
+    if (text::trim(description).empty())
+        return type_problem::no_description;
+    const std::string a = text::trim(amount);
+    if (a.empty() || a.size() > 3 || a.find_first_not_of("0123456789") != std::string::npos)
+        return type_problem::bad_amount;
+    return type_problem::none;
+}
+
+std::string problem_text(type_problem p)
+{
+    switch (p) {
+    case type_problem::none: break;
+    case type_problem::no_code:
+        return "No further membership type can be added: the codes run from 01 to 99.";
+    case type_problem::no_description:
+        return "Enter a description for the membership type.";
+    case type_problem::bad_amount:
+        return "The amount must be a whole number of dollars from 0 to 999.";
+    }
+    return {};
+}
+
+std::string stored_description(std::string_view description)
+{
+    return text::pad_right(description, 30);
+}
+
+std::string stored_amount(std::string_view amount)
+{
+    return text::right(text::space(7) + text::trim(amount), 7);
+}
+
+void save_membership_type(std::string_view code, std::string_view description,
+                          std::string_view amount)
+{
+    store::action act;
+    auto member = open_membership_types();
+    member_rs.seek("=", std::string(code));
+    if (member_rs.no_match()) {
+        member_rs.add_new();
+        member_rs.set("MemberType", std::string(code));
+    } else {
+        member_rs.edit();
+    }
+    member_rs.set("Description", stored_description(description));
+    member_rs.set("amount", stored_amount(amount));
+    member_rs.update();
+}

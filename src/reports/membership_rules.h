@@ -1,0 +1,56 @@
+#pragma once
+// The membership types the desk sells: how a type is listed, which code a new type
+// takes, and what is stored when a type is added or changed.
+//
+// A list row is the code, two blanks, the description in 30 characters, eleven blanks
+// and the amount right-aligned in three characters: code in columns 1-2, description
+// 5-34, amount 46-48. Amounts are whole dollars from 0 to 999.
+#include <string>
+#include <string_view>
+#include <vector>
+
+// "Code    Description", 25 blanks, "Amount".
+std::string membership_types_header();
+
+// The list row of one type as stored (a longer amount shows its last three characters).
+std::string membership_list_row(std::string_view code, std::string_view description,
+                                std::string_view amount);
+
+// The rows of every type, in code order. Opens and closes the membership types; a file
+// that cannot be opened throws store::error naming it.
+std::vector<std::string> membership_list_rows();
+
+// The code Add proposes, from the last row of the sorted list ("" when it is empty):
+// its code plus one, two digits with a leading zero ("09" gives "10", "" gives "01",
+// "99" gives "00", which no type can take).
+std::string next_membership_code(std::string_view last_row);
+
+// The parts of a row an edit starts from: its code (columns 1-2), its padded
+// description (5-34) and its amount column (46 on).
+std::string row_code(std::string_view row);
+std::string row_description(std::string_view row);
+std::string row_amount(std::string_view row);
+
+// What a pick from the picker hands back: the amount shown from column 46 and the
+// code's numeric value.
+float row_fee(std::string_view row);
+int row_type(std::string_view row);
+
+// Why a type cannot be saved: no code left (Add proposes 00 after 99), an empty
+// description, or an amount that is not whole dollars from 0 to 999 (the lists show
+// three digits of it, and the picker charges what they show).
+enum class type_problem { none, no_code, no_description, bad_amount };
+type_problem membership_type_problem(std::string_view code, std::string_view description,
+                                     std::string_view amount);
+// The problem in the program's words.
+std::string problem_text(type_problem p);
+
+// The stored forms: the description cut or blank-filled to 30 characters, the amount
+// right-aligned in 7 (blanks around the typed amount are no part of it).
+std::string stored_description(std::string_view description);
+std::string stored_amount(std::string_view amount);
+
+// Adds the type under `code`, or rewrites its description and amount when the code is
+// taken, as one action. The texts are stored in their stored forms.
+void save_membership_type(std::string_view code, std::string_view description,
+                          std::string_view amount);
