@@ -28,6 +28,9 @@ std::string directory_of(const table_file& f)
 void create_database_file(const std::string& path, const store::table_def& def)
 {
     try {
+        // The file and its table are made together: a failure part way leaves no file
+        // behind that would pass for a made one.
+        store::action act;
         store::database db = store::create_database(files::host_path(path).string());
         db.create_table(def);
         db.close();
@@ -63,8 +66,11 @@ bool make_membership_file(std::string_view directory, const std::vector<membersh
     const table_file& file = table_file_of(membership_table_def());
     const std::string path = std::string(directory) + file.file_name;
     if (file_exists(path)) return false;
-    create_database_file(path, file.def);
     try {
+        // The file and its rows land together. A file left without its rows would be
+        // kept as it is by every later run of the chain.
+        store::action act;
+        create_database_file(path, file.def);
         store::database db = open_database(path);
         store::table rs = db.open_table("member");
         for (const auto& row : rows) {

@@ -41,7 +41,7 @@ store::database open_database(const std::string& path)
     try {
         return store::database::open(files::host_path(path).string());
     } catch (const store::error& e) {
-        throw store::error(e.kind(), path, e.table(), e.field(), e.value_text());
+        throw store::error(e.kind(), path, e.table(), e.field(), e.value_text(), e.detail());
     }
 }
 
@@ -61,7 +61,7 @@ table_pair open_pair(store::database& db, store::table& rs, const std::string& d
         rs = db.open_table(table);
         rs.set_index(index);
     } catch (const store::error& e) {
-        throw store::error(e.kind(), path, e.table(), e.field(), e.value_text());
+        throw store::error(e.kind(), path, e.table(), e.field(), e.value_text(), e.detail());
     }
     return pair;
 }

@@ -67,11 +67,34 @@ TEST_F(open_operations, each_stands_on_the_first_row_of_its_index)
 
 TEST_F(open_operations, reach_every_table_by_the_names_they_pass)
 {
-    struct case_t { table_pair (*open)(); store::table* rs; long rows; };
+    // The two schedule files belong to the time schedule; a stand-in of one row and of
+    // two rows tells them apart.
+    const store::table_def timesch{"timesch", {{"recordid", store::field_type::text, 10}},
+                                   {{"PrimaryKey", "recordid", true, true}}};
+    for (auto [file, rows] : {std::pair{"timesch.mdb", 1}, std::pair{"temp_timesch.mdb", 2}}) {
+        store::database db = store::create_database(files::host_path(tournament_path + file).string());
+        db.create_table(timesch);
+        store::table t = db.open_table("timesch");
+        for (int i = rows; i >= 1; --i) {
+            t.add_new();
+            t.set("recordid", std::to_string(i));
+            t.update();
+        }
+        db.close();
+    }
+    struct case_t {
+        table_pair (*open)();
+        store::table* rs;
+        long rows;
+        const char* key = nullptr;    // the key field and its first value in walk order
+        const char* first = nullptr;
+    };
     const case_t cases[] = {
-        {open_membership_types, &member_rs, 9}, {open_tourny, &tourny_rs, 0},
+        {open_membership_types, &member_rs, 9, "MemberType", "01"}, {open_tourny, &tourny_rs, 0},
         {open_scores, &scores_rs, 0}, {open_scores_second, &scores2_rs, 0},
         {open_rrgroups, &rrgroups_rs, 0}, {open_teams, &teams_rs, 0},
+        {open_timesch, &timesch_rs, 1, "recordid", "1"},
+        {open_temp_timesch, &timesch_rs, 2, "recordid", "1"},
     };
     for (const auto& c : cases) {
         auto pair = c.open();
@@ -79,6 +102,9 @@ TEST_F(open_operations, reach_every_table_by_the_names_they_pass)
         EXPECT_TRUE(text::equal_ignoring_case(c.rs->index(), "PrimaryKey")) << c.rs->index();
         EXPECT_EQ(c.rs->record_count(), c.rows);
         EXPECT_EQ(c.rs->eof(), c.rows == 0);
+        if (c.first) {
+            EXPECT_EQ(c.rs->get(c.key).as_text(), c.first);  // first in key order
+        }
     }
     EXPECT_FALSE(member_rs.is_open());  // closed when each pair left its scope
 }
@@ -95,17 +121,38 @@ TEST_F(open_operations, score_table_opens_twice_side_by_side)
     EXPECT_EQ(scores2_rs.record_count(), 1);
 }
 
-TEST_F(open_operations, missing_file_names_it_and_leaves_nothing_open)
+TEST_F(open_operations, a_file_it_cannot_open_is_named_with_its_reason_and_nothing_is_left_open)
 {
-    files::remove_file(tournament_path + "events.mdb");
-    try {
-        auto events = open_events();
-        FAIL() << "opened a missing file";
-    } catch (const store::error& e) {
-        EXPECT_EQ(e.kind(), store::error_kind::file_missing);
-        EXPECT_EQ(e.file(), "c:\\quorvex\\events.mdb");
+    struct case_t {
+        const char* what;
+        void (*arrange)();
+        store::error_kind kind;
+    };
+    const case_t cases[] = {
+        {"missing", [] { files::remove_file("c:\\quorvex\\events.mdb"); }, store::error_kind::file_missing},
+        {"damaged", [] { files::write_bytes("c:\\quorvex\\events.mdb", std::string(4096, 'x')); },
+         store::error_kind::file_damaged},
+        {"another table", [] {
+             files::write_bytes("c:\\quorvex\\events.mdb", files::read_bytes("c:\\quorvex\\tourny.mdb"));
+         }, store::error_kind::no_such_table},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        try {
+            auto events = open_events();
+            ADD_FAILURE() << "opened";
+        } catch (const store::error& e) {
+            EXPECT_EQ(e.kind(), c.kind);
+            EXPECT_EQ(e.file(), "c:\\quorvex\\events.mdb");
+            EXPECT_NE(std::string(e.what()).find("c:\\quorvex\\events.mdb"), std::string::npos) << e.what();
+            if (c.kind == store::error_kind::file_damaged) {
+                EXPECT_FALSE(e.detail().empty()) << "the reason is kept";
+            }
+        }
+        EXPECT_FALSE(events_db.is_open());
+        EXPECT_FALSE(events_rs.is_open());
     }
-    EXPECT_FALSE(events_db.is_open());
 }
 
 TEST_F(open_operations, a_failed_operation_writes_nothing)

@@ -62,6 +62,19 @@ TEST_F(settings, store_then_load_keeps_every_byte)
     EXPECT_EQ(bytes.substr(67, 8), "01012008");
 }
 
+TEST_F(settings, every_byte_value_survives_a_load_and_a_store)
+{
+    // Texts hold any byte of the code page and numbers any bit pattern (NaNs included);
+    // a record loaded and stored again is the same on file.
+    std::string bytes(settings_record_len, '\0');
+    for (int i = 0; i < settings_record_len; ++i) bytes[i] = static_cast<char>((i * 7 + 3) % 256);
+    store_settings_bytes_to(tournament_path, bytes);
+    settings_record r;
+    load_settings_record(r);
+    store_settings_record(r);
+    EXPECT_EQ(file_bytes(host("c:\\quorvex\\utils.dat")), bytes);
+}
+
 TEST_F(settings, widths_cut_and_pad)
 {
     settings_record r = empty_settings_record();

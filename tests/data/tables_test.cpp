@@ -194,17 +194,45 @@ TEST_F(creation_chain, first_pair_or_team_gets_record_number_one)
     }
 }
 
-TEST_F(creation_chain, stops_at_a_file_it_cannot_make_and_names_it)
+TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
 {
-    tournament_path = "c:\\missing\\";
-    try {
-        make_players_table();
-        FAIL() << "the chain went on";
-    } catch (const creation_error& e) {
-        EXPECT_EQ(e.file(), "c:\\missing\\events.mdb");
-        EXPECT_NE(std::string(e.what()).find("c:\\missing\\events.mdb"), std::string::npos);
+    struct case_t {
+        const char* what;
+        void (*arrange)();
+        const char* failing;              // the file named
+        std::vector<const char*> kept;    // made before the failure, still there
+    };
+    const case_t cases[] = {
+        {"directory missing", [] { tournament_path = "c:\\missing\\"; },
+         "c:\\missing\\events.mdb", {"c:\\players\\players.mdb"}},
+        {"old file cannot be deleted",
+         [] { std::filesystem::create_directory(files::host_path("c:\\quorvex\\tourny.mdb")); },
+         "c:\\quorvex\\tourny.mdb", {"c:\\players\\players.mdb", "c:\\quorvex\\events.mdb"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tournament_path = "c:\\quorvex\\";
+        c.arrange();
+        try {
+            make_players_table();
+            ADD_FAILURE() << "the chain went on";
+        } catch (const creation_error& e) {
+            EXPECT_EQ(e.file(), c.failing);
+            EXPECT_NE(std::string(e.what()).find(c.failing), std::string::npos) << e.what();
+        }
+        for (const char* f : c.kept) EXPECT_TRUE(file_exists(f)) << f;
+        EXPECT_FALSE(file_exists(tournament_path + "dblsteam.mdb"));  // nothing after it
     }
-    EXPECT_TRUE(file_exists(player_path + "players.mdb"));  // made before the failure, kept
+}
+
+TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_behind)
+{
+    // Left behind without its rows, the file would be kept as it is by every later run.
+    const std::vector<membership_type_row> rows{{"01", "Adult", "40"}, {"001", "Code too long", "5"}};
+    EXPECT_THROW(make_membership_file(tournament_path, rows), creation_error);
+    EXPECT_FALSE(file_exists(tournament_path + "membshp.mdb"));
+    make_membership_table();
+    EXPECT_EQ(member_rows(tournament_path).size(), 9u);
 }
 
 }  // namespace
