@@ -27,6 +27,12 @@ std::string data_path_problem(std::string_view dir)
         if (static_cast<unsigned char>(c) < 32)
             return "The path " + shown +
                    " holds a control character and cannot be saved as a data path.";
+    // The configuration file holds one byte per character in the Windows code page; a
+    // character it has no byte for would come back as "?", naming another directory.
+    if (files::from_cp1252(files::to_cp1252(dir)) != dir)
+        return "The path " + shown +
+               " holds a character the configuration file cannot keep and cannot be saved as "
+               "a data path.";
     if (dir.find("  ") != std::string_view::npos)
         return "The path " + shown +
                " holds two blanks in a row and cannot be saved as a data path.";

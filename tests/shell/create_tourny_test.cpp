@@ -120,13 +120,16 @@ TEST_F(create_tourny, a_failure_on_the_way_leaves_the_configuration_and_paths_as
 
 TEST_F(create_tourny, directories_the_configuration_cannot_carry_are_refused)
 {
-    // Two blanks in a row, and a path longer than 100 characters.
+    // Two blanks in a row, a path longer than 100 characters, and a name the
+    // configuration's code page has no bytes for.
     const std::string blanks = "c:\\Club  Events";
     std::string long_dir = "c:\\" + std::string(60, 'a') + "\\" + std::string(40, 'b');
+    const std::string cyrillic = "c:\\Турнир";
     make_dir(blanks);
     make_dir(long_dir);
+    make_dir(cyrillic);
     auto& s = ui::show_screen<CreateTourny>();
-    for (const std::string& dir : {blanks, long_dir}) {
+    for (const std::string& dir : {blanks, long_dir, cyrillic}) {
         SCOPED_TRACE(dir);
         select(s, dir);
         expect_message_containing("cannot be saved as a data path");
@@ -154,6 +157,10 @@ TEST(data_paths, the_problem_of_a_directory_names_it)
               std::string("The path c:\\a") + char(9) +
                   "b holds a control character and cannot be saved as a data path.");
     EXPECT_NE(data_path_problem("c:\\a  b").find("two blanks"), std::string::npos);
+    // The configuration keeps a Windows code page byte per character: "é" and "€" have
+    // one, a Cyrillic name has none and would come back as "?".
+    EXPECT_EQ(data_path_problem("c:\\Café €"), "");
+    EXPECT_NE(data_path_problem("c:\\Турнир").find("cannot keep"), std::string::npos);
     EXPECT_NE(data_path_problem("c:\\" + std::string(98, 'x')).find("longer than 100"),
               std::string::npos);
 }
