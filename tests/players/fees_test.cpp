@@ -7,7 +7,7 @@
 
 namespace {
 
-struct event_spec {
+struct event_fields {
     int number;
     std::string name;
     std::map<std::string, store::value> fields;  // ety, rcr, price, irt, ...
@@ -44,14 +44,14 @@ void remove_codes(master& s, std::initializer_list<int> numbers)
 
 class entry_fees : public players_test {
 protected:
-    static void add_events(const std::vector<event_spec>& events)
+    static void add_events(const std::vector<event_fields>& events)
     {
         auto e = open_events();
-        for (const auto& spec : events) {
+        for (const auto& ev : events) {
             events_rs.add_new();
-            events_rs.set("EventNum", spec.number);
-            events_rs.set("EventName", spec.name);
-            for (const auto& [field, v] : spec.fields)
+            events_rs.set("EventNum", ev.number);
+            events_rs.set("EventName", ev.name);
+            for (const auto& [field, v] : ev.fields)
                 events_rs.set(field, v);
             events_rs.update();
         }
@@ -173,7 +173,7 @@ TEST_F(entry_fees, by_table_fees_use_the_players_own_fee_table)
         tournament_settings.adult_fee_table[k] = 20.0f + 10.0f * static_cast<float>(k - 1);
         tournament_settings.junior_fee_table[k] = 12.5f * static_cast<float>(k);
     }
-    std::vector<event_spec> events;
+    std::vector<event_fields> events;
     for (int n = 1; n <= 14; ++n)
         events.push_back({n, "EVENT " + std::to_string(n), {{"price", dollars("99")}}});
     add_events(events);
