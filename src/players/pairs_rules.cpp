@@ -1,6 +1,7 @@
 #include "players/pairs_rules.h"
 
 #include "data/keys.h"
+#include "players/entry.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
@@ -70,13 +71,10 @@ std::string row_short_name(std::string_view row)
     return name.substr(0, name.find("  "));
 }
 
-bool entry_holds_event(std::string_view events, std::string_view code)
+bool entry_holds_event(std::string_view events, int eventnum)
 {
-    const std::string run = text::rtrim(events);
-    const long n = text::length(run);
-    for (long i = 1; i <= n; i += 2)
-        if (text::mid(run, i, 2) == code) return true;
-    return false;
+    const std::vector<int> numbers = stored_event_numbers(events, max_events);
+    return std::find(numbers.begin(), numbers.end(), eventnum) != numbers.end();
 }
 
 std::string pair_name(const std::vector<std::string>& short_names)

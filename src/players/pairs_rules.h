@@ -54,9 +54,9 @@ long row_playernum(std::string_view row);
 long row_rating(std::string_view row);
 std::string row_short_name(std::string_view row);
 
-// Whether an entry's run of event codes holds `code`: trailing blanks removed, read two
-// characters at a time.
-bool entry_holds_event(std::string_view events, std::string_view code);
+// Whether an entry's run of event codes holds the event, read as the Player Entry Screen
+// reads it (stored_event_numbers).
+bool entry_holds_event(std::string_view events, int eventnum);
 
 // ---- names and lines ------------------------------------------------------------------------
 

@@ -128,10 +128,9 @@ pair_lists read_pair_lists(const pair_event& ev)
         }
     }
 
-    const std::string code = event_code(ev.eventnum);
     auto tourny = open_tourny();
     for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        if (!entry_holds_event(tourny_rs.get("Events").as_text(), code)) continue;
+        if (!entry_holds_event(tourny_rs.get("Events").as_text(), ev.eventnum)) continue;
         const long playernum = static_cast<long>(tourny_rs.get("Playernum").as_int());
         players_rs.seek("=", playernum);
         if (players_rs.no_match()) continue;

@@ -24,6 +24,16 @@ protected:
         add_entrant(8, "Vanderberghe-Smith", "Alexander", 900, "07");
     }
 
+    static void set_rating_limit(int eventnum, int ety, int rcr)
+    {
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        events_rs.edit();
+        events_rs.set("ety", ety);
+        events_rs.set("rcr", rcr);
+        events_rs.update();
+    }
+
     static doubles& open_on(int eventnum)
     {
         current_eventnum = eventnum;
@@ -170,6 +180,15 @@ TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_en
     expect_message("A Missing Playe/A Missing Playe removed");
     press_delete_on(s, "00000");
     EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+
+    // The line read from the table removes its own rows too and gives Jones back.
+    expect_message("Jones Bob/A Missing Playe removed");
+    press_delete_on(s, "01400");
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_NE(row_of(*s.player_lst[0], 87), -1);
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(player_count(), 5);
+    EXPECT_EQ(entry_count(), 5);
 }
 
 TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
@@ -185,6 +204,19 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     choose(s, 2, 6);  // several highlighted: the one nearest the end counts
     choose(s, 2, 5);
     choose(s, 4, 0);
+
+    // The event's limit is read at each creation and weighs every member of the team:
+    // 1600 + 1400 + 1399 reaches 4399.
+    set_rating_limit(12, 3, 4399);
+    const auto lists_before = s.player_lst[0]->items();
+    expect_input("RIVERSIDE A", "Enter Team Name");
+    expect_message("Players combined rating is too high.");
+    s.Command1->click();
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+    set_rating_limit(12, 0, 4399);
+
     expect_input("", "Enter Team Name");
     expect_input("  RIVERSIDE A  ", "Enter Team Name");
     s.Command1->click();

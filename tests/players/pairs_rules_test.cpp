@@ -120,11 +120,11 @@ TEST(pairs_rules, combined_rating_and_the_event_ceiling)
 
 TEST(pairs_rules, entry_event_codes_are_read_two_characters_at_a_time)
 {
-    EXPECT_TRUE(entry_holds_event("0305", "05"));
-    EXPECT_TRUE(entry_holds_event("05  ", "05"));
-    EXPECT_FALSE(entry_holds_event("305", "05"));
-    EXPECT_FALSE(entry_holds_event(" ", "05"));
-    EXPECT_FALSE(entry_holds_event("", "05"));
+    EXPECT_TRUE(entry_holds_event("0305", 5));
+    EXPECT_TRUE(entry_holds_event("05  ", 5));
+    EXPECT_FALSE(entry_holds_event("305", 5));
+    EXPECT_FALSE(entry_holds_event(" ", 5));
+    EXPECT_FALSE(entry_holds_event("", 5));
 }
 
 }  // namespace
