@@ -23,7 +23,7 @@ struct font_spec {
 // "Times New Roman" -> "Liberation Serif", letter case ignored); other names unchanged.
 std::string resolve_font_family(std::string_view name);
 
-// A QFont for drawing the spec on a device whose logical resolution is device_dpi when
+// A QFont for drawing in the given font on a device whose logical resolution is device_dpi when
 // the drawing is laid out at pixels_per_inch (the two differ on a window drawn at the
 // program's 96 pixels to the inch).
 QFont make_qfont(const font_spec& spec, double pixels_per_inch, double device_dpi);
