@@ -74,10 +74,7 @@ std::vector<std::string> list(std::string_view dir, std::string_view pattern, ki
         names.push_back(n);
     }
     if (ec) detail::fail("Cannot read directory", dir, detail::reason(ec));
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const int c = text::collate(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(names.begin(), names.end(), text::name_order);
     return names;
 }
 

@@ -273,6 +273,12 @@ int collate(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
+bool name_order(std::string_view a, std::string_view b)
+{
+    const int c = collate(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
 std::string collation_key(std::string_view s)
 {
     std::string key;

@@ -11,6 +11,10 @@ namespace text {
 // <0, 0, >0 as a orders before, equal to, after b. Inputs are UTF-8.
 int collate(std::string_view a, std::string_view b);
 
+// Orders names (of files, directories) by collate; names the same in it (differing only
+// in letter case) by their bytes, so a listing always comes out in one order.
+bool name_order(std::string_view a, std::string_view b);
+
 // A byte string whose plain byte order (memcmp) is the collation order of the input.
 std::string collation_key(std::string_view s);
 

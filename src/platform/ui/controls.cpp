@@ -80,6 +80,23 @@ bool is_printable(int code)
     return code >= 32 && code != 127;
 }
 
+// Where a sorted list or combo box places a new item: after every item that orders
+// before or equal to it in the program's text order.
+template <class TextAt>
+int sorted_place(const std::string& key, int count, TextAt text_at)
+{
+    int lo = 0;
+    int hi = count;
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (text::collate(key, text_at(mid)) < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return lo;
+}
+
 }  // namespace
 
 // ---- Key filters ------------------------------------------------------------------------
@@ -406,26 +423,11 @@ void list_box::set_selection(selection s)
     }
 }
 
-int list_box::sorted_position(const QString& text) const
-{
-    // After every item that orders before or equal to the new one.
-    const std::string key = text.toStdString();
-    int lo = 0;
-    int hi = count();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (text::collate(key, item(mid)->text().toStdString()) < 0)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
-}
-
 int list_box::add_item(std::string_view t)
 {
-    const QString text = qstr(t);
-    return add_item(t, sorted_ ? sorted_position(text) : count());
+    const int place = sorted_ ? sorted_place(std::string(t), count(), [this](int i) { return item_text(i); })
+                              : count();
+    return add_item(t, place);
 }
 
 int list_box::add_item(std::string_view t, int index)
@@ -700,20 +702,8 @@ void combo_box::set_style(style s)
 int combo_box::add_item(std::string_view t)
 {
     const QString text = qstr(t);
-    int index = count();
-    if (sorted_) {
-        const std::string key(t);
-        int lo = 0;
-        int hi = count();
-        while (lo < hi) {
-            const int mid = (lo + hi) / 2;
-            if (text::collate(key, itemText(mid).toStdString()) < 0)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        index = lo;
-    }
+    const int index =
+        sorted_ ? sorted_place(std::string(t), count(), [this](int i) { return item_text(i); }) : count();
     // Adding an item chooses nothing and leaves the text as it was.
     const QSignalBlocker quiet(this);
     const int chosen = currentIndex();

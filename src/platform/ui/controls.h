@@ -242,7 +242,6 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    int sorted_position(const QString& text) const;
     void search_typed(const QString& typed);
 
     selection selection_ = selection::single;

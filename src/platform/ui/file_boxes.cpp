@@ -311,10 +311,7 @@ box_result file_box::load(std::string_view path, std::string_view pattern)
             rest.remove_prefix(semi + 1);
         }
         if (several) {
-            std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-                const int c = text::collate(a, b);
-                return c != 0 ? c < 0 : a < b;
-            });
+            std::sort(names.begin(), names.end(), text::name_order);
             names.erase(std::unique(names.begin(), names.end()), names.end());
         }
     } catch (const std::exception& e) {

@@ -527,9 +527,10 @@ void grid::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
+        if (!movable) break;  // no rows to measure a page by
         ensure_offsets();
         const int avail = std::max(viewport()->height() - row_y_[fixed_rows_], 1);
-        const int step = std::max(1, avail / std::max(1, row_px(std::clamp(row_, 0, rows_ - 1))));
+        const int step = std::max(1, avail / std::max(1, row_px(row_)));
         r += event->key() == Qt::Key_PageUp ? -step : step;
         break;
     }

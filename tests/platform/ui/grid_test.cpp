@@ -200,12 +200,17 @@ TEST_F(grid_fixture, arrows_move_the_current_cell_and_never_into_the_headings)
         EXPECT_EQ(g.col(), s.want_col);
     }
 
-    // A grid that is all headings has no cell to move to.
+    // A grid that is all headings, or has no rows at all, has no cell to move to.
     g.set_fixed_rows(5);
     g.set_current_cell(0, 0);
-    QTest::keyClick(&g, Qt::Key_Down);
-    EXPECT_EQ(g.row(), 0);
-    EXPECT_EQ(g.col(), 0);
+    for (int rows : {5, 0}) {
+        g.set_rows(rows);
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_End}) {
+            QTest::keyClick(&g, key, Qt::ControlModifier);
+            EXPECT_EQ(g.row(), 0);
+            EXPECT_EQ(g.col(), 0);
+        }
+    }
 }
 
 TEST_F(grid_fixture, far_cells_reached_by_keys_are_scrolled_into_view)
