@@ -1,6 +1,7 @@
 #include "players/eligibility.h"
 
 #include "data/open.h"
+#include "players/player_record.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -37,12 +38,10 @@ std::map<int, event_terms> read_event_terms()
 
 std::optional<int> birth_year_of(std::string_view box)
 {
-    const std::string t = text::trim(box);
-    const std::size_t a = t.find('-');
-    const std::size_t b = a == std::string::npos ? a : t.find('-', a + 1);
-    if (b == std::string::npos)
+    const auto parts = date_box_parts(box);
+    if (!parts)
         return std::nullopt;
-    const std::string year = text::trim(t.substr(b + 1));
+    const std::string year = text::trim(parts->year);
     if (year.empty() || year[0] < '0' || year[0] > '9' || year.size() > 9)
         return std::nullopt;
     return static_cast<int>(text::val(year));

@@ -1,5 +1,6 @@
 #include "players/fees.h"
 
+#include "players/player_record.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -52,14 +53,12 @@ void normalise_settings(settings_record& s)
 
 std::string birth_date_key(std::string_view box)
 {
-    const std::string t = text::trim(box);
-    const std::size_t a = t.find('-');
-    const std::size_t b = a == std::string::npos ? a : t.find('-', a + 1);
-    if (b == std::string::npos)
+    const auto parts = date_box_parts(box);
+    if (!parts)
         return missing_birth_date_key;
-    const double month = text::val(t.substr(0, a));
-    const double day = text::val(t.substr(a + 1, b - a - 1));
-    const double year = text::val(t.substr(b + 1));
+    const double month = text::val(parts->month);
+    const double day = text::val(parts->day);
+    const double year = text::val(parts->year);
     if (month < 1 || month > 12 || day < 1 || day > 31 || year < 1 || year > 9999)
         return missing_birth_date_key;
     return text::zero_pad(static_cast<long long>(month), 2) +

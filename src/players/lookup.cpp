@@ -1,6 +1,8 @@
 #include "players/lookup.h"
 
 #include "data/open.h"
+#include "data/player_marks.h"
+#include "players/figures.h"
 #include "platform/text/text.h"
 
 std::string lookup_text(std::string_view last_name_box, std::string_view first_name_box)
@@ -10,39 +12,18 @@ std::string lookup_text(std::string_view last_name_box, std::string_view first_n
 
 bool listed_by_lookup(std::string_view lname, std::string_view fname)
 {
-    if (!lname.empty() && (lname.front() == '\0' || lname.front() == '-'))
+    if (is_hidden_player(lname) || lname.starts_with('\0'))
         return false;
     if (!fname.empty() && fname.front() == ' ')
         return false;
     return !(text::trim(lname).empty() && text::trim(fname).empty());
 }
 
-namespace {
-
-// A whole or decimal number, blanks around it allowed: what the number pattern of the
-// membership column formats. Anything else is shown as it is.
-bool is_plain_number(std::string_view s)
-{
-    const std::string t = text::trim(s);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9')
-            digits = true;
-        else if (t[i] == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digits;
-}
-
-}  // namespace
-
 std::string membership_number_text(std::string_view korbanum)
 {
-    if (!is_plain_number(korbanum))
+    // A whole or decimal number is what the number pattern of the membership column
+    // formats; anything else is shown as it is.
+    if (!is_number_text(korbanum))
         return std::string(korbanum);
     return text::format_number(text::val(korbanum), "#######0");
 }

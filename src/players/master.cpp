@@ -43,16 +43,12 @@ void show_failure(const std::string& what, const std::exception& e)
 // the number yyyymmdd; 0 when the box does not hold three parts.
 long date_box_number(std::string_view box)
 {
-    const std::string t = text::trim(box);
-    const std::size_t a = t.find('-');
-    if (a == std::string::npos)
+    const auto parts = date_box_parts(box);
+    if (!parts)
         return 0;
-    const std::size_t b = t.find('-', a + 1);
-    if (b == std::string::npos)
-        return 0;
-    const long month = static_cast<long>(text::val(t.substr(0, a)));
-    const long day = static_cast<long>(text::val(t.substr(a + 1, b - a - 1)));
-    const long year = static_cast<long>(text::val(t.substr(b + 1)));
+    const long month = static_cast<long>(text::val(parts->month));
+    const long day = static_cast<long>(text::val(parts->day));
+    const long year = static_cast<long>(text::val(parts->year));
     return year * 10000 + month * 100 + day;
 }
 

@@ -28,6 +28,33 @@ std::int64_t leading_number(std::string_view s)
 
 }  // namespace
 
+std::optional<month_day_year_parts> split_month_day_year(std::string_view t)
+{
+    const std::size_t first = t.find('-');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    month_day_year_parts p;
+    p.month = std::string(t.substr(0, first));
+    const std::string_view rest = t.substr(first + 1);
+    const std::size_t second = rest.find('-');
+    if (second != std::string_view::npos) {
+        p.day = std::string(rest.substr(0, second));
+        p.year = std::string(rest.substr(second + 1));
+        p.has_day = true;
+    } else {
+        p.year = std::string(rest);
+    }
+    return p;
+}
+
+std::optional<month_day_year_parts> date_box_parts(std::string_view box)
+{
+    auto p = split_month_day_year(text::trim(box));
+    if (!p || !p->has_day)
+        return std::nullopt;
+    return p;
+}
+
 std::string normalise_date_text(std::string_view stored_text)
 {
     // Blanks around the date are no part of it (a trailing blank would otherwise add a
@@ -49,25 +76,14 @@ std::string normalise_date_text(std::string_view stored_text)
     }
 
     std::int64_t month = 1, day = 1, year = 2000;
-    const std::size_t first = t.find('-');
-    if (first != std::string::npos) {
-        const std::string month_text = t.substr(0, first);
-        const std::string rest = t.substr(first + 1);
-        std::string day_text, year_text;
-        const std::size_t second = rest.find('-');
-        if (second != std::string::npos) {
-            day_text = rest.substr(0, second);
-            year_text = rest.substr(second + 1);
-        } else {
-            year_text = rest;
-        }
-        year = leading_number(year_text);
+    if (const auto parts = split_month_day_year(t)) {
+        year = leading_number(parts->year);
         if (year > 9999) year -= 9999;
         if (year < 100) year += 2000;
         if (year > 900 && year < 1000) year += 1000;
-        day = leading_number(day_text);
+        day = leading_number(parts->day);
         if (day > 31 || day < 1) day = 1;
-        month = leading_number(month_text);
+        month = leading_number(parts->month);
         if (month > 12 || month < 1) month = 1;
     }
     if (year <= 9999 && text::valid_date(static_cast<int>(year), static_cast<int>(month),

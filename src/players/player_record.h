@@ -2,12 +2,28 @@
 // The master player record as the Player Entry Screen shows and writes it: the text of
 // each record box, how a stored row fills the boxes, Add Player (with its duplicate test
 // and new player number) and Change Player.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace store {
 class table;
 }
+
+// A month-day-year text split at its "-" separators: the month is what stands before
+// the first "-"; of the rest, the day is what stands before its first "-" and the year
+// what follows it ("1-2-3-4" has year "3-4"). With a single "-" the day is empty and the
+// year is the rest. A text without "-" has no parts.
+struct month_day_year_parts {
+    std::string month, day, year;
+    bool has_day = false;  // the text had a second "-", with the day before it
+};
+std::optional<month_day_year_parts> split_month_day_year(std::string_view t);
+
+// The parts of a date box's text: a date box shows "mm-dd-yyyy", or the parts of a
+// stored date that is no real day as they came out ("2-30-2000"). Blanks around the
+// text are ignored. Empty unless the text has a month, a day and a year (two "-").
+std::optional<month_day_year_parts> date_box_parts(std::string_view box);
 
 // A stored date as a date box shows it. Blanks around it are dropped; "/" becomes "-",
 // any other character that is no digit becomes "0"; the text before the first "-" is the month, then the day, then the
