@@ -1,22 +1,15 @@
 #include "reports/memb2.h"
 
 #include "data/shared_state.h"
-#include "platform/print/metrics.h"
-#include "platform/ui/dialogs.h"
+#include "reports/membership_lists.h"
 #include "reports/membership_rules.h"
-
-#include <QFont>
-
-#include <exception>
 
 memb2::memb2()
     : ui::screen("memb2")
 {
     set_caption("Memberships");
     set_client_size_twips(6600, 3480);
-    QFont f(QString::fromStdString(print::resolve_font_family("Courier New")));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
+    const QFont f = membership_list_font();
 
     List2 = add<ui::list_box>("List2", 120, 120, 6360, 300);
     List2->setFont(f);
@@ -28,15 +21,7 @@ memb2::memb2()
     List1->set_sorted(true);
     List1->on_double_click([this] { pick_row(List1->list_index()); });
 
-    List2->add_item(membership_types_header());
-    try {
-        for (const std::string& row : membership_list_rows())
-            List1->add_item(row);
-    } catch (const std::exception& e) {
-        List1->clear_items();
-        ui::msgbox(std::string("The membership types cannot be listed.\n") + e.what(),
-                   ui::buttons::ok, ui::icon::exclamation);
-    }
+    list_membership_types(List2, List1);
 }
 
 void memb2::activated()

@@ -1,26 +1,11 @@
 #include "reports/membtype.h"
 
 #include "players/list_report.h"
-#include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
+#include "reports/membership_lists.h"
 #include "reports/membership_rules.h"
 
-#include <QFont>
-
 #include <exception>
-
-namespace {
-
-// The lists line their columns up in a fixed-pitch font.
-QFont list_font()
-{
-    QFont f(QString::fromStdString(print::resolve_font_family("Courier New")));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    return f;
-}
-
-}  // namespace
 
 membtype::membtype()
     : ui::screen("membtype")
@@ -29,11 +14,11 @@ membtype::membtype()
     set_client_size_twips(9600, 6000);
 
     List2 = add<ui::list_box>("List2", 240, 240, 7200, 300);
-    List2->setFont(list_font());
+    List2->setFont(membership_list_font());
     List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List2->setFocusPolicy(Qt::NoFocus);
     List1 = add<ui::list_box>("List1", 240, 540, 7200, 3600);
-    List1->setFont(list_font());
+    List1->setFont(membership_list_font());
     List1->set_sorted(true);
     List1->on_double_click([this] { edit_row(List1->list_index()); });
 
@@ -68,17 +53,7 @@ membtype::membtype()
 
 void membtype::fill_lists()
 {
-    List1->clear_items();
-    List2->clear_items();
-    List2->add_item(membership_types_header());
-    try {
-        for (const std::string& row : membership_list_rows())
-            List1->add_item(row);
-    } catch (const std::exception& e) {
-        List1->clear_items();
-        ui::msgbox(std::string("The membership types cannot be listed.\n") + e.what(),
-                   ui::buttons::ok, ui::icon::exclamation);
-    }
+    list_membership_types(List2, List1);
 }
 
 void membtype::show_edit_fields(bool on)
