@@ -29,6 +29,9 @@ bool path_survives_configuration(std::string_view dir)
     for (char c : dir)
         if (static_cast<unsigned char>(c) < 32) return false;
     if (dir.find("  ") != std::string_view::npos) return false;
+    // One byte per character on file: a character the code page has no byte for comes
+    // back as "?".
+    if (files::from_cp1252(files::to_cp1252(dir)) != dir) return false;
     return dir.empty() || dir.back() != ' ';
 }
 

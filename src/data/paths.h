@@ -28,7 +28,8 @@ std::string data_paths_record(std::string_view tournament_dir, std::string_view 
 std::string read_path_half(std::string_view half);
 
 // True when a directory written into the record reads back as itself plus "\": at most
-// 100 characters, no control character, no two blanks in a row, no trailing blank.
+// 100 characters, no control character, no two blanks in a row, no trailing blank, and
+// only characters of the Windows code page.
 bool path_survives_configuration(std::string_view dir);
 
 // A directory as the configuration stores it: without its trailing backslash, except a

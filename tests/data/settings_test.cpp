@@ -144,7 +144,9 @@ TEST(configuration_record, writing_pads_and_cuts_each_half)
     EXPECT_EQ(rec.substr(0, 100), "c:\\quorvex" + std::string(90, ' '));
     EXPECT_EQ(rec.substr(100), longp.substr(0, 100));
     EXPECT_TRUE(path_survives_configuration("c:\\Club Events"));
-    for (std::string bad : {std::string("c:\\Club  Events"), longp, std::string("c:\\a\tb"), std::string("c:\\a ")})
+    EXPECT_TRUE(path_survives_configuration("c:\\Caf\u00e9 Open"));  // é is in the code page
+    for (std::string bad : {std::string("c:\\Club  Events"), longp, std::string("c:\\a\tb"), std::string("c:\\a "),
+                            std::string("c:\\\u0141\u00f3d\u017a")})  // Ł is not
         EXPECT_FALSE(path_survives_configuration(bad)) << bad;
 }
 
