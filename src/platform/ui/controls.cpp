@@ -684,6 +684,10 @@ combo_box::combo_box(QWidget* parent)
 
 void combo_box::set_style(style s)
 {
+    // The text box of an editable style is set up once; doing it again would run the
+    // change handler twice for every key.
+    if (s == style_)
+        return;
     style_ = s;
     if (s == style::editable) {
         setEditable(true);

@@ -288,6 +288,7 @@ TEST_F(controls, combo_boxes_fixed_and_editable)
     EXPECT_EQ(clicks, 1);
 
     // Digits only: letters and Backspace are discarded; typed digits give any text.
+    hour->set_style(ui::combo_box::style::editable);  // again: still one change per key
     hour->set_key_filter(ui::key_filter::digits());
     hour->lineEdit()->end(false);
     ui::send_keys(hour, "a0{BS}x");
