@@ -155,9 +155,10 @@ bool rating_in_range(std::string_view rating_box)
 bool player_exists(std::string_view last_name, std::string_view first_name,
                    std::string_view korbanum_box)
 {
-    // The full name as typed is looked for; the walk goes on over the rows that spell it
-    // exactly as typed.
-    const std::string wanted = text::trim(last_name) + " " + text::trim(first_name);
+    // The full name as typed is looked for, cut as the table stores it (a long name is
+    // otherwise never found again); the walk goes on over the rows that spell it exactly
+    // as typed.
+    const std::string wanted = full_name(last_name, first_name);
     const double number = text::val(korbanum_box);
 
     auto players = open_players_by_name();
@@ -170,8 +171,8 @@ bool player_exists(std::string_view last_name, std::string_view first_name,
         players_rs.move_next();
         if (players_rs.eof())
             break;
-        const std::string name = text::trim(players_rs.get("lname").as_text()) + " " +
-                                 text::trim(players_rs.get("fname").as_text());
+        const std::string name =
+            full_name(players_rs.get("lname").as_text(), players_rs.get("fname").as_text());
         if (name != wanted)
             break;
     }

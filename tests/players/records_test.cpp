@@ -119,6 +119,10 @@ TEST_F(records, add_writes_blanks_zeros_and_the_full_name)
     EXPECT_EQ(b.ittfrank, "0");
     EXPECT_EQ(b.rating, "0");
     EXPECT_EQ(b.state, "ILL");
+
+    // The same long name again is found under its stored, cut full name.
+    player_boxes again = typed(std::string(20, 'L'), std::string(30, 'F'));
+    EXPECT_EQ(add_player(again).outcome, record_outcome::duplicate);
 }
 
 TEST_F(records, change_keeps_stored_dates_the_user_did_not_change)
