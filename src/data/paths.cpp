@@ -23,16 +23,23 @@ std::string read_path_half(std::string_view half)
     return s + "\\";
 }
 
-bool path_survives_configuration(std::string_view dir)
+configuration_path_problem configuration_path_problem_of(std::string_view dir)
 {
-    if (text::length(dir) > data_path_half_len) return false;
+    using problem = configuration_path_problem;
+    if (text::length(dir) > data_path_half_len) return problem::too_long;
     for (char c : dir)
-        if (static_cast<unsigned char>(c) < 32) return false;
-    if (dir.find("  ") != std::string_view::npos) return false;
+        if (static_cast<unsigned char>(c) < 32) return problem::control_character;
     // One byte per character on file: a character the code page has no byte for comes
     // back as "?".
-    if (files::from_cp1252(files::to_cp1252(dir)) != dir) return false;
-    return dir.empty() || dir.back() != ' ';
+    if (files::from_cp1252(files::to_cp1252(dir)) != dir) return problem::outside_code_page;
+    if (dir.find("  ") != std::string_view::npos) return problem::two_blanks;
+    if (!dir.empty() && dir.back() == ' ') return problem::trailing_blank;
+    return problem::none;
+}
+
+bool path_survives_configuration(std::string_view dir)
+{
+    return configuration_path_problem_of(dir) == configuration_path_problem::none;
 }
 
 std::string directory_for_configuration(std::string_view dir)

@@ -32,6 +32,11 @@ std::string read_path_half(std::string_view half);
 // only characters of the Windows code page.
 bool path_survives_configuration(std::string_view dir);
 
+// Why a directory would not read back as itself, or none.
+enum class configuration_path_problem { none, too_long, control_character, outside_code_page,
+                                         two_blanks, trailing_blank };
+configuration_path_problem configuration_path_problem_of(std::string_view dir);
+
 // A directory as the configuration stores it: without its trailing backslash, except a
 // drive root ("c:\"), which keeps it.
 std::string directory_for_configuration(std::string_view dir);

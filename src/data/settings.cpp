@@ -9,6 +9,8 @@
 
 settings_record tournament_settings;
 
+std::string settings_file_path(std::string_view directory) { return std::string(directory) + "utils.dat"; }
+
 namespace {
 
 constexpr int name_len = 35;
@@ -55,7 +57,6 @@ struct reader {
     }
 };
 
-std::string utils_file(std::string_view directory) { return std::string(directory) + "utils.dat"; }
 
 }  // namespace
 
@@ -136,7 +137,7 @@ void load_settings_record_from(std::string_view directory, settings_record& r)
     record_len = settings_record_len;
     std::string bytes;
     {
-        files::record_file f(utils_file(directory), record_len);
+        files::record_file f(settings_file_path(directory), record_len);
         bytes = f.read(1);
     }
     r = decode_settings(bytes);
@@ -145,7 +146,7 @@ void load_settings_record_from(std::string_view directory, settings_record& r)
 void store_settings_bytes_to(std::string_view directory, std::string_view bytes)
 {
     record_len = settings_record_len;
-    files::record_file f(utils_file(directory), record_len);
+    files::record_file f(settings_file_path(directory), record_len);
     f.write(1, bytes);
 }
 
@@ -160,7 +161,7 @@ void store_settings_record(const settings_record& r) { store_settings_record_to(
 
 std::string stored_tournament_name()
 {
-    const std::string path = utils_file(tournament_path);
+    const std::string path = settings_file_path(tournament_path);
     if (!files::exists(path)) return {};
     record_len = settings_record_len;
     std::string bytes;

@@ -42,6 +42,9 @@ settings_record blank_settings_record();  // 418 blanks
 // A settings text as shown: NUL characters dropped, trailing blanks removed.
 std::string settings_text(std::string_view field);
 
+// The settings file of a directory ending in "\": directory + "utils.dat".
+std::string settings_file_path(std::string_view directory);
+
 // Both set record_len to 418 and open tournament_path + "utils.dat" as a random-access
 // file (created empty when missing). An empty file loads as the empty record.
 // Failures throw files::error naming the file; the record given is then unchanged.

@@ -271,7 +271,7 @@ void eventscr2::load_screen_data()
         ui::msgbox(std::string("The events could not be listed: ") + e.what());
     }
 
-    const std::string utils = tournament_path + "utils.dat";
+    const std::string utils = settings_file_path(tournament_path);
     if (!file_exists(utils))
         return;  // no days to choose: Add and Change refuse until a settings file exists
     settings_record settings;

@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_marks.h"
 #include "data/settings.h"
 #include "events/event_row.h"
 #include "platform/print/jobs.h"
@@ -49,7 +50,7 @@ std::vector<printout_entrant> collect_entrants(std::string_view code, bool indiv
         players_rs.seek("=", playernum);
         if (players_rs.no_match()) continue;
         const std::string lname = players_rs["lname"].as_text();
-        if (text::left(lname, 1) == "-") continue;  // hidden player
+        if (is_hidden_player(lname)) continue;
         const int times = event_code_count(tourny_rs["Events"].as_text(), code);
         if (times == 0) continue;
         if (!printout_lists(individuals, ev.dbl, ev.tem, optional_int(players_rs["dblstm"]),

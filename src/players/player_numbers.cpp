@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_marks.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -44,7 +45,7 @@ long assign_player_numbers(bool by_country, const std::function<void()>& between
             players_rs.seek("=", playernum);
             if (players_rs.no_match()) continue;
             const std::string lname = players_rs.get("lname").as_text();
-            if (lname.starts_with("-")) continue;
+            if (is_hidden_player(lname)) continue;
             order.push_back({numbering_key(by_country, players_rs.get("country").as_text(), lname,
                                            players_rs.get("fname").as_text(), playernum),
                              playernum});

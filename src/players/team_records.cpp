@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_marks.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -136,7 +137,7 @@ pair_lists read_pair_lists(const pair_event& ev)
         if (players_rs.no_match()) continue;
         const std::string lname = players_rs.get("lname").as_text();
         const std::string fname = players_rs.get("fname").as_text();
-        if (lname.starts_with("-") || lname.find('/') != std::string::npos) continue;
+        if (is_hidden_player(lname) || lname.find('/') != std::string::npos) continue;
         ++out.entered_count;
         if (fname.starts_with(" ") || taken.count(playernum)) continue;
         out.member_rows.push_back(

@@ -16,7 +16,7 @@
 bool holds_tournament_files(std::string_view directory)
 {
     const std::string dir(directory);
-    if (file_exists(dir + "utils.dat"))
+    if (file_exists(settings_file_path(dir)))
         return true;
     for (const table_file& f : table_files())
         if (file_exists(dir + f.file_name))

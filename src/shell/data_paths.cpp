@@ -19,24 +19,21 @@ void use_data_paths(std::string tournament, std::string player)
 
 std::string data_path_problem(std::string_view dir)
 {
-    const std::string shown(dir);
-    if (text::length(dir) > data_path_half_len)
-        return "The path " + shown +
-               " is longer than 100 characters and cannot be saved as a data path.";
-    for (char c : dir)
-        if (static_cast<unsigned char>(c) < 32)
-            return "The path " + shown +
-                   " holds a control character and cannot be saved as a data path.";
-    // The configuration file holds one byte per character in the Windows code page; a
-    // character it has no byte for would come back as "?", naming another directory.
-    if (files::from_cp1252(files::to_cp1252(dir)) != dir)
-        return "The path " + shown +
-               " holds a character the configuration file cannot keep and cannot be saved as "
-               "a data path.";
-    if (dir.find("  ") != std::string_view::npos)
-        return "The path " + shown +
-               " holds two blanks in a row and cannot be saved as a data path.";
-    if (!path_survives_configuration(dir))
-        return "The path " + shown + " ends in a blank and cannot be saved as a data path.";
+    const std::string path = "The path " + std::string(dir);
+    switch (configuration_path_problem_of(dir)) {
+    case configuration_path_problem::none:
+        return {};
+    case configuration_path_problem::too_long:
+        return path + " is longer than 100 characters and cannot be saved as a data path.";
+    case configuration_path_problem::control_character:
+        return path + " holds a control character and cannot be saved as a data path.";
+    case configuration_path_problem::outside_code_page:
+        return path + " holds a character the configuration file cannot keep and cannot be "
+                      "saved as a data path.";
+    case configuration_path_problem::two_blanks:
+        return path + " holds two blanks in a row and cannot be saved as a data path.";
+    case configuration_path_problem::trailing_blank:
+        return path + " ends in a blank and cannot be saved as a data path.";
+    }
     return {};
 }

@@ -101,7 +101,7 @@ bool start_up()
         }
         use_data_paths(read_path_half(config.tournament_half), read_path_half(config.player_half));
 
-        if (files::exists(tournament_path + "utils.dat")) {
+        if (files::exists(settings_file_path(tournament_path))) {
             load_settings_record(tournament_settings);
         } else {
             // A tournament directory that has gone altogether is named before the
@@ -117,7 +117,7 @@ bool start_up()
             first_start = true;
             ui::do_events();
             // Settings the default directory still holds are kept and loaded.
-            if (files::exists(tournament_path + "utils.dat")) {
+            if (files::exists(settings_file_path(tournament_path))) {
                 load_settings_record(tournament_settings);
             } else {
                 tournament_settings = empty_settings_record();
