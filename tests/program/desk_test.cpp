@@ -1,0 +1,324 @@
+// The whole program driven as a tournament desk drives it: the main window's menus open
+// every screen through the registry, the screens are worked through their controls, the
+// dialogs are answered, and the tables and the printed pages are read back.
+#include "support/qt/fixture.h"
+
+#include "events/event_row.h"
+#include "events/eventscr2.h"
+#include "events/eventsrpt.h"
+#include "players/doubles.h"
+#include "players/master.h"
+#include "players/predbl.h"
+#include "players/printteam.h"
+#include "players/register.h"
+#include "players/team_list.h"
+#include "reports/memb2.h"
+#include "reports/register.h"
+#include "events/register.h"
+#include "shell/calendar.h"
+#include "shell/calendar_rules.h"
+#include "shell/main_window.h"
+#include "shell/masterpath.h"
+#include "shell/register.h"
+#include "shell/startup.h"
+
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/files/files.h"
+#include "platform/print/jobs.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QTest>
+
+#include <map>
+
+namespace {
+
+const std::string quorvex = "c:\\quorvex\\";
+
+// Clicks day `day` of the month the calendar shows, with the mouse.
+void click_day(Calendar& c, int day)
+{
+    auto* grid = c.control<ui::grid>("MSFlexGrid1");
+    const text::date shown = c.shown();
+    const int cell = cell_of_day(layout_of_month(shown.year, shown.month), day);
+    const QRect r = grid->cell_rect((cell - 1) / calendar_cols, (cell - 1) % calendar_cols);
+    ASSERT_FALSE(r.isEmpty()) << "day " << day << " not in view";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Chooses the year in the calendar's year box, as a choice from its list.
+void choose_year(Calendar& c, int year)
+{
+    auto* box = c.control<ui::combo_box>("Combo2");
+    for (int i = 0; i < box->count(); ++i)
+        if (box->item_text(i) == std::to_string(year))
+            return box->choose_item(i);
+    ADD_FAILURE() << "the calendar offers no year " << year;
+}
+
+// The item of a list whose text begins with `start`, -1 when there is none.
+int item_starting(const ui::list_box& list, std::string_view start)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item_text(i).starts_with(start))
+            return i;
+    return -1;
+}
+
+std::map<std::string, std::string> row_texts(const store::table& t,
+                                              std::initializer_list<const char*> fields)
+{
+    std::map<std::string, std::string> out;
+    for (const char* f : fields) {
+        const store::value v = t.get(f);
+        out[f] = v.is_null() ? "<null>" : v.as_text();
+    }
+    return out;
+}
+
+}  // namespace
+
+class desk : public screen_test {
+protected:
+    void SetUp() override
+    {
+        screen_test::SetUp();
+        // As the program starts: its face, nothing loaded, every part registered.
+        QApplication::setFont(QFont("Liberation Sans", 8));
+        tournament_path.clear();
+        player_path.clear();
+        tournament_settings = settings_record{};
+        current_playernum = 0;
+        current_eventnum = 0;
+        membership_type = 0;
+        membership_fee = 0;
+        register_shell_screens();
+        register_events_screens();
+        register_players_screens();
+        register_reports_screens();
+    }
+
+    // ---- steps a director takes, each checked where it matters
+
+    // The program started on a machine that never ran it: the main window, the start-up
+    // messages and the import question answered "N".
+    MDIForm1& first_start()
+    {
+        MDIForm1& w = open_main_window<MDIForm1>();
+        expect_message(std::string(configuration_missing_message));
+        expect_message("Directory c:\\quorvex created.");
+        expect_message(std::string(settings_missing_message));
+        expect_input("N", std::string(import_question));
+        EXPECT_TRUE(start_up());
+        activate(&w);
+        return w;
+    }
+
+    // File > Utilities > Tournament Setup: the name, dates 14 to 16 March 2025, a rating
+    // fee of 5, a registration fee of 10 and a late fee of 3, Update.
+    void set_up_tournament(MDIForm1& w)
+    {
+        expect_modal<masterpath>([&](masterpath& s) {
+            auto* tname = s.control<ui::text_box>("tname");
+            tname->setFocus();
+            ui::send_keys(tname, "Spring Open");
+            expect_modal<Calendar>([](Calendar& c) { click_day(c, 14); });
+            s.control<ui::command_button>("Command2")->click();
+            expect_modal<Calendar>([](Calendar& c) { click_day(c, 16); });
+            s.control<ui::command_button>("Command7")->click();
+            s.control<ui::combo_box>("Combo1(0)")->choose_item(4);  // " 5"
+            s.control<ui::combo_box>("Combo1(1)")->choose_item(9);  // " 10"
+            s.control<ui::combo_box>("Combo1(2)")->choose_item(2);  // " 3"
+            expect_message("Tournament data saved.");
+            s.control<ui::command_button>("Command1")->click();
+            EXPECT_EQ(w.caption(), text::pad_right("Spring Open", 35));
+            screenshot(&s, "masterpath");
+            s.control<ui::command_button>("Exit")->click();
+        });
+        ASSERT_TRUE(ui::choose_menu_item(&w, "utilities"));
+        // Back at the main window once the modal screen has gone.
+        activate(&w);
+    }
+
+    // Databases > Event (Ctrl+V): a singles event under 2000 at $20 on the first day, and
+    // a doubles event on the second day.
+    eventscr2& add_events(MDIForm1& w)
+    {
+        ui::send_keys(&w, "^v");
+        auto* s = ui::find_screen<eventscr2>();
+        if (!s) {
+            ADD_FAILURE() << "Ctrl+V opened no event screen";
+            throw std::runtime_error("no event screen");
+        }
+        s->name2->setFocus();
+        ui::send_keys(s->name2, "u2000 singles");
+        s->list->setFocus();  // leaving the name box upper-cases it
+        s->Combo4->choose_item(19);  // "20"
+        s->rate0->click();
+        s->rate2->set_text("");
+        ui::send_keys(s->rate2, "2000");
+        s->addbut->click();
+
+        s->name2->setFocus();
+        ui::send_keys(s->name2, "open doubles");
+        s->list->setFocus();
+        s->day2->choose_item(1);  // "Sat."
+        s->dbls->click();
+        s->addbut->click();
+        return *s;
+    }
+
+    // Databases > Player Entry (Ctrl+P).
+    master& player_entry(MDIForm1& w)
+    {
+        ui::send_keys(&w, "^p");
+        auto* s = ui::find_screen<master>();
+        if (!s) {
+            ADD_FAILURE() << "Ctrl+P opened no Player Entry Screen";
+            throw std::runtime_error("no player entry screen");
+        }
+        return *s;
+    }
+
+    // A new player typed in and added to the master list; the screen is cleared after.
+    void add_player(master& s, const std::string& last, const std::string& first,
+                    const std::string& rating, const std::string& city)
+    {
+        s.name2->setFocus();
+        ui::send_keys(s.name2, last);
+        s.name3->setFocus();
+        ui::send_keys(s.name3, first);
+        ui::send_keys(s.List1, "{ESC}");
+        s.city->setFocus();
+        ui::send_keys(s.city, city);
+        s.rating->setFocus();
+        ui::send_keys(s.rating, rating);
+        expect_message("Player Added.");
+        s.Command1->click();
+        s.Command2->click();
+    }
+
+    // Types the beginning of a last name and loads the first match with Enter.
+    void look_up(master& s, const std::string& typed)
+    {
+        s.Command2->click();
+        s.name2->setFocus();
+        ui::send_keys(s.name2, typed);
+        ui::send_keys(s.List1, "{ENTER}");
+    }
+
+    // Selects the event of code `code` in the events listing and adds it.
+    static void enter_event(master& s, const std::string& code)
+    {
+        const int i = item_starting(*s.all_events, code);
+        ASSERT_GE(i, 0) << "event " << code << " is not listed";
+        s.all_events->click_item(i);
+        s.add_events->click();
+    }
+
+    static store::value player_field(long number, const char* field)
+    {
+        auto players = open_players();
+        players_rs.seek("=", number);
+        if (players_rs.no_match())
+            return {};
+        return players_rs.get(field);
+    }
+};
+
+TEST_F(desk, first_start_makes_the_tournament_and_setup_names_it)
+{
+    MDIForm1& w = first_start();
+    EXPECT_EQ(dialog_texts(),
+              (std::vector<std::string>{std::string(configuration_missing_message),
+                                        "Directory c:\\quorvex created.",
+                                        std::string(settings_missing_message),
+                                        std::string(import_question)}));
+    EXPECT_EQ(tournament_path, quorvex);
+    EXPECT_EQ(player_path, quorvex);
+    for (const char* file : {"players.mdb", "events.mdb", "tourny.mdb", "scores.mdb",
+                             "rrgroups.mdb", "membshp.mdb", "dblsteam.mdb", "utils.dat",
+                             "quorvex.dat"})
+        EXPECT_TRUE(files::exists(quorvex + file)) << file;
+    EXPECT_EQ(w.caption(), std::string(main_title_prefix));
+
+    set_up_tournament(w);
+
+    // The stored settings, and the ones in memory, are what the screen showed.
+    settings_record stored;
+    load_settings_record_from(quorvex, stored);
+    EXPECT_EQ(stored.tournament_name, text::pad_right("Spring Open", 35));
+    EXPECT_EQ(stored.start_date, text::serial_of({2025, 3, 14}));
+    EXPECT_EQ(stored.end_date, text::serial_of({2025, 3, 16}));
+    EXPECT_EQ(stored.rating_fee, 5);
+    EXPECT_EQ(stored.registration_fee, 10);
+    EXPECT_EQ(stored.late_fee, 3);
+    EXPECT_EQ(stored.fee_by_table, 0);
+    EXPECT_EQ(encode_settings(tournament_settings), encode_settings(stored));
+
+    // The title took its full form when the main window was activated again.
+    EXPECT_EQ(w.caption(), "KORBA Tournament Software   -   Spring Open");
+}
+
+TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_report)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    eventscr2& events = add_events(w);
+    EXPECT_TRUE(events.is_child());
+    EXPECT_EQ(events.list->items(),
+              (std::vector<std::string>{"01 - U2000 SINGLES", "02 - OPEN DOUBLES"}));
+
+    const std::vector<event_row> stored = read_all_events();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].eventnum, 1);
+    EXPECT_EQ(stored[0].name, "U2000 SINGLES");
+    EXPECT_EQ(stored[0].day, 0);
+    EXPECT_EQ(stored[0].time, " 9:00A");
+    EXPECT_EQ(stored[0].price.units, 20 * 10000);
+    EXPECT_EQ(stored[0].ety, 1);
+    EXPECT_EQ(stored[0].rcr, 2000);
+    EXPECT_EQ(stored[0].dbl, 0);
+    EXPECT_EQ(stored[1].eventnum, 2);
+    EXPECT_EQ(stored[1].name, "OPEN DOUBLES");
+    EXPECT_EQ(stored[1].day, 1);
+    EXPECT_EQ(stored[1].ety, 0);
+    EXPECT_EQ(stored[1].dbl, 1);
+    EXPECT_EQ(stored[1].mxe, 64);
+
+    // Reports > All Event Info. (The price box kept the singles event's 20 for the
+    // doubles event, as it keeps its text after an Add.)
+    ASSERT_TRUE(ui::choose_menu_item(&w, "alleventinfo"));
+    auto* report = ui::find_screen<eventsrpt>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->Label2->caption(), "Spring Open\r\nEVENTS LISTING\r\n");
+    ASSERT_EQ(report->List1->count(), 2);
+    const std::string first = report->List1->item_text(0);
+    const std::string second = report->List1->item_text(1);
+    EXPECT_EQ(first, "001 " + text::pad_right("U2000 SINGLES", 30) +
+                         " Sat  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    N");
+    EXPECT_EQ(second, "002 " + text::pad_right("OPEN DOUBLES", 30) +
+                          " Sun  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
+    screenshot(report, "eventsrpt");
+
+    // A double click on the second line loads that event on the event screen.
+    report->List1->double_click_item(1);
+    EXPECT_EQ(ui::find_screen<eventscr2>(), &events);
+    EXPECT_EQ(events.number2->text(), "2");
+    EXPECT_EQ(events.name2->text(), "OPEN DOUBLES");
+    EXPECT_EQ(events.day2->text(), "Sat.");
+    EXPECT_EQ(events.dbls->value(), 1);
+    EXPECT_EQ(events.rate0->value(), 0);
+    EXPECT_EQ(events.list->text(), "02 - OPEN DOUBLES");
+    EXPECT_EQ(dialog_texts().back(), "Tournament data saved.");  // nothing said since
+}
