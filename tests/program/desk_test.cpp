@@ -150,8 +150,8 @@ protected:
         activate(&w);
     }
 
-    // Databases > Event (Ctrl+V): a singles event under 2000 at $20 on the first day, and
-    // a doubles event on the second day.
+    // Databases > Event (Ctrl+V): a rated singles event under 2000 at $20 on the first
+    // day, and a doubles event on the second day.
     eventscr2& add_events(MDIForm1& w)
     {
         ui::send_keys(&w, "^v");
@@ -167,6 +167,7 @@ protected:
         s->rate0->click();
         s->rate2->set_text("");
         ui::send_keys(s->rate2, "2000");
+        s->Check1->click();  // a rated event: its entrants pay the rating fee
         s->addbut->click();
 
         s->name2->setFocus();
@@ -182,6 +183,7 @@ protected:
     master& player_entry(MDIForm1& w)
     {
         ui::send_keys(&w, "^p");
+        ui::do_events();
         auto* s = ui::find_screen<master>();
         if (!s) {
             ADD_FAILURE() << "Ctrl+P opened no Player Entry Screen";
@@ -289,6 +291,7 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     EXPECT_EQ(stored[0].ety, 1);
     EXPECT_EQ(stored[0].rcr, 2000);
     EXPECT_EQ(stored[0].dbl, 0);
+    EXPECT_EQ(stored[0].irt, 1);
     EXPECT_EQ(stored[1].eventnum, 2);
     EXPECT_EQ(stored[1].name, "OPEN DOUBLES");
     EXPECT_EQ(stored[1].day, 1);
@@ -296,7 +299,8 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     EXPECT_EQ(stored[1].dbl, 1);
     EXPECT_EQ(stored[1].mxe, 64);
 
-    // Reports > All Event Info. (The price box kept the singles event's 20 for the
+    // Reports > All Event Info. (The report calls day 0 "Sat" and day 1 "Sun" whatever
+    // the start date's weekday, as it always has. The price box kept the singles event's 20 for the
     // doubles event, as it keeps its text after an Add.)
     ASSERT_TRUE(ui::choose_menu_item(&w, "alleventinfo"));
     auto* report = ui::find_screen<eventsrpt>();
@@ -306,7 +310,7 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     const std::string first = report->List1->item_text(0);
     const std::string second = report->List1->item_text(1);
     EXPECT_EQ(first, "001 " + text::pad_right("U2000 SINGLES", 30) +
-                         " Sat  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    N");
+                         " Sat  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    Y");
     EXPECT_EQ(second, "002 " + text::pad_right("OPEN DOUBLES", 30) +
                           " Sun  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
     screenshot(report, "eventsrpt");
@@ -321,4 +325,144 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     EXPECT_EQ(events.rate0->value(), 0);
     EXPECT_EQ(events.list->text(), "02 - OPEN DOUBLES");
     EXPECT_EQ(dialog_texts().back(), "Tournament data saved.");  // nothing said since
+}
+
+TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_screen)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+
+    master& s = player_entry(w);
+    EXPECT_EQ(s.caption(), "Player Entry Screen");
+    EXPECT_EQ(s.top_twips(), 700);
+    EXPECT_EQ(s.left_twips(), 100);
+    add_player(s, "Chen", "Li", "1850", "Springfield");
+    add_player(s, "Park", "Dana", "2150", "Columbus");
+    EXPECT_EQ(player_field(1, "fullname").as_text(), "Chen Li");
+    EXPECT_EQ(player_field(2, "fullname").as_text(), "Park Dana");
+
+    // Typing "ch" finds Chen alone; Enter loads her.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "ch");
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(s.List1->item_text(0).substr(0, 23), text::pad_right("Chen Li", 23));
+    ui::send_keys(s.List1, "{ENTER}");
+    ASSERT_EQ(current_playernum, 1);
+    EXPECT_EQ(s.name2->text(), "Chen");
+    EXPECT_EQ(s.city->text(), "Springfield");
+    EXPECT_EQ(s.rating->text(), "1850");
+    EXPECT_EQ(s.birthdate->text(), "01-01-1900");  // none given when she was added
+
+    // Her birth date and membership expiry picked on the calendar and written to her
+    // record by Change Player, which clears the screen.
+    expect_modal<Calendar>([](Calendar& c) {
+        choose_year(c, 1990);
+        click_day(c, 12);
+    });
+    s.Command7->click();
+    EXPECT_EQ(s.birthdate->text(), "03-12-1990");
+    expect_modal<Calendar>([](Calendar& c) {
+        c.control<ui::combo_box>("Combo1")->choose_item(11);  // December
+        click_day(c, 31);
+    });
+    s.Command8->click();
+    EXPECT_EQ(s.expdate->text(), "12-31-2025");
+    expect_message("Player Information Saved.");
+    s.chg->click();
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.birthdate->text(), "");
+
+    look_up(s, "chen l");
+    ASSERT_EQ(current_playernum, 1);
+    EXPECT_EQ(s.birthdate->text(), "03-12-1990");
+    EXPECT_EQ(s.expdate->text(), "12-31-2025");
+
+    // The singles event, a membership bought through the picker, the late fee, a payment.
+    enter_event(s, "01");
+    EXPECT_EQ(s.play_events->items(), std::vector<std::string>{"01 - U2000 SINGLES"});
+    EXPECT_EQ(s.all_events->items(), std::vector<std::string>{"02 - OPEN DOUBLES"});
+    EXPECT_EQ(s.feetotal->caption(), "20.00");
+    EXPECT_EQ(s.ratefee->caption(), "5.00");
+    expect_modal<memb2>([](memb2& p) { p.List1->double_click_item(0); });  // One-Year Adult
+    s.Command4->click();
+    EXPECT_EQ(s.membership->value(), 1);
+    EXPECT_EQ(s.Memberfee->caption(), "40.00");
+    s.but_late->click();
+    EXPECT_EQ(s.latefee->caption(), "3.00");
+    EXPECT_EQ(s.regist->caption(), "10.00");
+    EXPECT_EQ(s.totalowe->caption(), "78.00");
+    s.totalpd->setFocus();
+    ui::send_keys(s.totalpd, "60");
+    EXPECT_EQ(s.amtdue->caption(), "18.00");
+    s.partner->setFocus();
+    ui::send_keys(s.partner, "Park");
+    screenshot(&s, "master_entry");
+
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "");
+
+    // Loaded again, the screen shows what was saved.
+    look_up(s, "Chen");
+    ASSERT_EQ(current_playernum, 1);
+    EXPECT_EQ(s.play_events->items(), std::vector<std::string>{"01 - U2000 SINGLES"});
+    EXPECT_EQ(s.membership->value(), 1);
+    EXPECT_EQ(s.but_late->value(), 1);
+    EXPECT_EQ(s.partner->text(), "Park");
+    for (auto [figure, shown] : {std::pair{s.feetotal, "20.00"}, {s.ratefee, "5.00"},
+                                 {s.Memberfee, "40.00"}, {s.latefee, "3.00"},
+                                 {s.regist, "10.00"}, {s.totalowe, "78.00"},
+                                 {s.amtdue, "18.00"}})
+        EXPECT_EQ(figure->caption(), shown) << figure->objectName().toStdString();
+    EXPECT_EQ(s.totalpd->text(), "60.00");
+    EXPECT_EQ(s.adjust->text(), "0.00");
+
+    {
+        auto players = open_players();
+        players_rs.seek("=", 1L);
+        ASSERT_FALSE(players_rs.no_match());
+        EXPECT_EQ(row_texts(players_rs, {"playernum", "lname", "fname", "address1", "address2",
+                                         "city", "state", "zip", "telnum", "korbanum", "club",
+                                         "ittf", "bday", "tourn", "rating", "edate", "dblstm",
+                                         "sex", "team", "country", "fullname"}),
+                  (std::map<std::string, std::string>{
+                      {"playernum", "1"},      {"lname", "Chen"},       {"fname", "Li"},
+                      {"address1", " "},       {"address2", " "},       {"city", "Springfield"},
+                      {"state", " "},          {"zip", " "},            {"telnum", " "},
+                      {"korbanum", "0"},       {"club", " "},           {"ittf", "0"},
+                      {"bday", "03/12/1990"},  {"tourn", "-1"},         {"rating", "1850"},
+                      {"edate", "12/31/2025"}, {"dblstm", "0"},         {"sex", "M"},
+                      {"team", "0"},           {"country", " "},        {"fullname", "Chen Li"}}));
+    }
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 1L);
+        ASSERT_FALSE(tourny_rs.no_match());
+        EXPECT_EQ(row_texts(tourny_rs, {"Playernum", "Events", "signature", "membership",
+                                        "partner", "notes", "totaldue", "totalpaid", "chin",
+                                        "adj", "late", "misc_but", "misc_qty"}),
+                  (std::map<std::string, std::string>{
+                      {"Playernum", "1"},   {"Events", "01"},     {"signature", "0"},
+                      {"membership", "1"},  {"partner", "Park"},  {"notes", " "},
+                      {"totaldue", "78"},   {"totalpaid", "60"},  {"chin", "0"},
+                      {"adj", "0"},         {"late", "1"},
+                      {"misc_but", "   0   0   0   0   0   0   0   0   0   0"},
+                      {"misc_qty", std::string(40, ' ')}}));
+        EXPECT_EQ(tourny_rs.record_count(), 1);
+    }
+
+    // Park is rated above the singles event's limit: the event is entered with the
+    // refused mark and a beep, and the doubles event passes.
+    look_up(s, "Park");
+    ASSERT_EQ(current_playernum, 2);
+    const int beeps = dialogs().beeps();
+    enter_event(s, "01");
+    enter_event(s, "02");
+    EXPECT_EQ(s.play_events->items(),
+              (std::vector<std::string>{"01\u00B9  U2000 SINGLES", "02 - OPEN DOUBLES"}));
+    EXPECT_EQ(dialogs().beeps(), beeps + 1);
+    EXPECT_EQ(s.Label33->caption(), "\u00B9 - An error with this event.");
+    screenshot(&s, "master_refused");
 }
