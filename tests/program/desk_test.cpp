@@ -8,11 +8,13 @@
 #include "events/eventsrpt.h"
 #include "players/doubles.h"
 #include "players/master.h"
+#include "players/playnum.h"
 #include "players/predbl.h"
 #include "players/printteam.h"
 #include "players/register.h"
 #include "players/team_list.h"
 #include "reports/memb2.h"
+#include "reports/membtype.h"
 #include "reports/register.h"
 #include "events/register.h"
 #include "shell/calendar.h"
@@ -228,6 +230,17 @@ protected:
         s.add_events->click();
     }
 
+    // The numbers of the master list's combined players (of pairs).
+    static std::vector<long> combined_players()
+    {
+        std::vector<long> numbers;
+        auto players = open_players();
+        for (; !players_rs.eof(); players_rs.move_next())
+            if (players_rs.get("dblstm").as_int() == 1)
+                numbers.push_back(static_cast<long>(players_rs.get("playernum").as_int()));
+        return numbers;
+    }
+
     static store::value player_field(long number, const char* field)
     {
         auto players = open_players();
@@ -270,6 +283,39 @@ TEST_F(desk, first_start_makes_the_tournament_and_setup_names_it)
 
     // The title took its full form when the main window was activated again.
     EXPECT_EQ(w.caption(), "KORBA Tournament Software   -   Spring Open");
+}
+
+TEST_F(desk, every_menu_item_with_a_screen_opens_that_screen)
+{
+    MDIForm1& w = first_start();
+    const std::size_t said = dialog_texts().size();
+
+    // The items that wait for their screen to close.
+    expect_modal<masterpath>([](masterpath& s) { s.close_screen(); });
+    EXPECT_TRUE(ui::choose_menu_item(&w, "utilities"));
+    expect_modal<playnum>([](playnum& s) { s.close_screen(); });
+    EXPECT_TRUE(ui::choose_menu_item(&w, "plnum"));
+
+    // The items that open their screen and go on.
+    const std::pair<const char*, const char*> modeless[] = {
+        {"member_menu", "membtype"},    {"createtournament", "CreateTourny"},
+        {"create_events_table", "Create_tables"}, {"player_entry", "master"},
+        {"eventi", "eventscr2"},        {"dblstm", "predbl"},
+        {"print_team", "printteam"},    {"alleventinfo", "eventsrpt"},
+    };
+    for (const auto& [item, screen_name] : modeless) {
+        SCOPED_TRACE(item);
+        activate(&w);
+        ASSERT_TRUE(ui::choose_menu_item(&w, item));
+        ui::do_events();
+        ui::screen* s = ui::find_screen(screen_name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_FALSE(s->is_modal());
+        s->close_screen();
+        ui::do_events();
+    }
+    EXPECT_EQ(dialog_texts().size(), said) << "a screen had something to say on opening";
 }
 
 TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_report)
@@ -465,4 +511,112 @@ TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_scr
     EXPECT_EQ(dialogs().beeps(), beeps + 1);
     EXPECT_EQ(s.Label33->caption(), "\u00B9 - An error with this event.");
     screenshot(&s, "master_refused");
+}
+
+TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+
+    // Both players entered in the doubles event on the Player Entry Screen.
+    master& entry = player_entry(w);
+    add_player(entry, "Chen", "Li", "1850", "Springfield");
+    add_player(entry, "Park", "Dana", "2150", "Columbus");
+    for (const char* name : {"Chen", "Park"}) {
+        look_up(entry, name);
+        enter_event(entry, "02");
+        expect_message("Player Events Saved.");
+        entry.Command3->click();
+    }
+    entry.Exit->click();
+
+    // Databases > Create/Edit Doubles and Teams: the picker offers the doubles event; a
+    // click on it opens the pair and team screen.
+    activate(&w);
+    ASSERT_TRUE(ui::choose_menu_item(&w, "dblstm"));
+    auto* picker = ui::find_screen<predbl>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->eventl->count(), 1);
+    EXPECT_TRUE(picker->eventl->item_text(0).starts_with("02"));
+    picker->eventl->click_item(0);
+    ui::do_events();
+    auto* pairs = ui::find_screen<doubles>();
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(ui::find_screen<predbl>(), nullptr);
+    EXPECT_EQ(pairs->eventnum(), 2);
+    EXPECT_EQ(pairs->event_lbl->caption(), "OPEN DOUBLES");
+    const std::vector<std::string> members{empty_place_row(), member_row(1850, "Chen", "Li", 1),
+                                           member_row(2150, "Park", "Dana", 2)};
+    EXPECT_EQ(pairs->player_lst[0]->items(), members);
+    EXPECT_EQ(pairs->player_lst[1]->items(), members);
+
+    pairs->player_lst[0]->click_item(1);
+    pairs->player_lst[1]->click_item(2);
+    pairs->Command1->click();
+    ASSERT_EQ(pairs->List1->count(), 1);
+    EXPECT_EQ(pairs->List1->item_text(0), "04000 Chen Li/Park Dana");
+    screenshot(pairs, "doubles_pair_made");
+    {
+        auto teams = open_teams();
+        ASSERT_EQ(teams_rs.record_count(), 1);
+        EXPECT_EQ(teams_rs.get("eventnum").as_int(), 2);
+        EXPECT_EQ(teams_rs.get("teamname").as_text(), "Chen Li/Park Dana");
+        EXPECT_EQ(teams_rs.get("teamrating").as_int(), 4000);
+        EXPECT_EQ(teams_rs.get("player1").as_int(), 1);
+        EXPECT_EQ(teams_rs.get("player2").as_int(), 2);
+    }
+    // The pair stands in the master list as a combined player entered in the event.
+    const std::vector<long> combined = combined_players();
+    ASSERT_EQ(combined.size(), 1u);
+    EXPECT_EQ(player_field(combined[0], "fname").as_text(), " ");
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", combined[0]);
+        ASSERT_FALSE(tourny_rs.no_match());
+        EXPECT_EQ(text::rtrim(tourny_rs.get("Events").as_text()), "02");
+    }
+
+    // Teams > Print Teams lists the pair and prints it.
+    ASSERT_TRUE(ui::choose_menu_item(&w, "print_team"));
+    auto* team_list = ui::find_screen<printteam>();
+    ASSERT_NE(team_list, nullptr);
+    activate(team_list);
+    const std::string row = team_list_row(
+        2, 4000, "Chen Li/Park Dana",
+        {team_list_member("Li", "Chen"), team_list_member("Dana", "Park"), " ", " ", " "});
+    EXPECT_EQ(team_list->List->items(), std::vector<std::string>{row});
+    EXPECT_EQ(team_list->Label2->caption(), "Total number of teams is  1");
+    expect_message("Report printed.");
+    team_list->Print->click();
+    const std::string indent = text::space(29);
+    EXPECT_EQ(printed().last().all_lines(),
+              (std::vector<std::string>{indent + "Spring Open - Team List ",
+                                        indent + "03-05-2025  10:00:00", "", team_list_header(),
+                                        "", row, "", "Total number of teams is  1"}));
+    screenshot(team_list, "printteam_one_pair");
+
+    // Back on the pair screen, Delete on the pair's line removes it and its combined
+    // player, and gives its members back to the lists.
+    activate(pairs);
+    pairs->List1->click_item(0);
+    expect_message("Chen Li/Park Dana removed");
+    ui::send_keys(pairs->List1, "{DELETE}");
+    EXPECT_EQ(pairs->List1->count(), 0);
+    {
+        auto teams = open_teams();
+        EXPECT_EQ(teams_rs.record_count(), 0);
+    }
+    EXPECT_TRUE(combined_players().empty());
+    EXPECT_TRUE(player_field(combined[0], "lname").is_null());
+    {
+        auto tourny = open_tourny();
+        EXPECT_EQ(tourny_rs.record_count(), 2);  // the two players' own entries
+    }
+    EXPECT_EQ(pairs->player_lst[0]->count(), 3);
+
+    // The team list shows the change when it is next activated.
+    activate(team_list);
+    EXPECT_TRUE(team_list->List->items().empty());
+    EXPECT_EQ(team_list->Label2->caption(), "Total number of teams is  0");
 }
