@@ -21,6 +21,8 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include "plain_sqlite.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -132,38 +134,9 @@ void make_master_list()
 
 // ---- plain SQLite ------------------------------------------------------------------------
 
-struct plain_db {
-    sqlite3* db = nullptr;
-    explicit plain_db(const std::string& file)
-    {
-        if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open");
-        exec("PRAGMA locking_mode=EXCLUSIVE");
-    }
-    ~plain_db() { sqlite3_close(db); }
-    void exec(const char* sql)
-    {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-    }
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        return st;
-    }
-};
-
-void bind_text(sqlite3_stmt* st, int i, const std::string& s)
-{
-    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-}
-
-std::string column_text(sqlite3_stmt* st, int i)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, i))) : std::string();
-}
+using bench::bind_text;
+using bench::column_text;
+using bench::plain_db;
 
 const std::string& plain_file()
 {

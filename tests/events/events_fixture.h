@@ -9,28 +9,25 @@
 #include "events/event_row.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
-#include "support/qt/fixture.h"
+#include "support/qt/tournament_fixture.h"
 
 #include <string>
 #include <vector>
 
-class events_test : public screen_test {
+class events_test : public tournament_test {
 protected:
+    events_test() : tournament_test(true) {}
+
     void SetUp() override
     {
-        screen_test::SetUp();
-        files::make_directory("c:\\quorvex");
-        files::make_directory("c:\\players");
-        tournament_path = "c:\\quorvex\\";
-        player_path = "c:\\players\\";
-        make_players_table();
+        tournament_test::SetUp();
         events_added = 0;
         // 7 March 2025 is a Friday; the tournament runs to Sunday the 9th.
         write_settings("SPRING OPEN", {2025, 3, 7}, {2025, 3, 9});
     }
     void TearDown() override
     {
-        screen_test::TearDown();
+        tournament_test::TearDown();
         tournament_settings = settings_record{};
     }
 

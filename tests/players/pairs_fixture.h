@@ -6,7 +6,7 @@
 #include "data/paths.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
-#include "support/qt/fixture.h"
+#include "support/qt/tournament_fixture.h"
 
 #include <array>
 #include <map>
@@ -14,17 +14,9 @@
 #include <string>
 #include <vector>
 
-class pairs_test : public screen_test {
+class pairs_test : public tournament_test {
 protected:
-    void SetUp() override
-    {
-        screen_test::SetUp();
-        files::make_directory("c:\\quorvex");
-        files::make_directory("c:\\players");
-        tournament_path = "c:\\quorvex\\";
-        player_path = "c:\\players\\";
-        make_players_table();
-    }
+    pairs_test() : tournament_test(true) {}
 
     static void add_event(int num, const std::string& name, int dbl, int tem, int ety = 0,
                           int rcr = 0)

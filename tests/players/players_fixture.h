@@ -8,26 +8,13 @@
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
-#include "support/qt/fixture.h"
+#include "support/qt/tournament_fixture.h"
 
 #include <map>
 #include <string>
 
-class players_test : public screen_test {
+class players_test : public tournament_test {
 protected:
-    void SetUp() override
-    {
-        screen_test::SetUp();
-        files::make_directory("c:\\quorvex");
-        tournament_path = "c:\\quorvex\\";
-        player_path = "c:\\quorvex\\";
-        tournament_settings = empty_settings_record();
-        current_playernum = 0;
-        membership_type = 0;
-        membership_fee = 0;
-        make_players_table();
-    }
-
     // A player row: every field given in `fields` (by name) over sound defaults.
     static void add_player_row(long number, const std::string& lname, const std::string& fname,
                                std::map<std::string, store::value> fields = {})

@@ -8,27 +8,14 @@
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
-#include "support/qt/fixture.h"
+#include "support/qt/tournament_fixture.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class reports_test : public screen_test {
+class reports_test : public tournament_test {
 protected:
-    void SetUp() override
-    {
-        screen_test::SetUp();
-        files::make_directory("c:\\quorvex");
-        tournament_path = "c:\\quorvex\\";
-        player_path = "c:\\quorvex\\";
-        tournament_settings = empty_settings_record();
-        current_playernum = 0;
-        membership_type = 0;
-        membership_fee = 0;
-        make_players_table();
-    }
-
     struct type_row {
         std::string code, description, amount;
         bool operator==(const type_row&) const = default;

@@ -1,0 +1,39 @@
+#pragma once
+// A fresh tournament on the test's drive c:: the tables made by the creation chain in
+// c:\quorvex\ (the master player list there too, or in c:\players\ when the test keeps
+// the two directories apart), empty settings in memory and no selection left over from
+// an earlier test.
+#include "data/create.h"
+#include "data/paths.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/files/files.h"
+#include "support/qt/fixture.h"
+
+class tournament_test : public screen_test {
+protected:
+    explicit tournament_test(bool separate_player_directory = false)
+        : separate_player_directory_(separate_player_directory)
+    {
+    }
+
+    void SetUp() override
+    {
+        screen_test::SetUp();
+        files::make_directory("c:\\quorvex");
+        tournament_path = "c:\\quorvex\\";
+        player_path = tournament_path;
+        if (separate_player_directory_) {
+            files::make_directory("c:\\players");
+            player_path = "c:\\players\\";
+        }
+        tournament_settings = empty_settings_record();
+        current_playernum = 0;
+        membership_type = 0;
+        membership_fee = 0;
+        make_players_table();
+    }
+
+private:
+    bool separate_player_directory_;
+};
