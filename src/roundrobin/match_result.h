@@ -3,16 +3,13 @@
 // points, the two sides' states, and the rule that turns typed games, a retirement and a
 // default into those states. Round robin, team-tie singles and single elimination all
 // store their results through these rules.
-#include <array>
+#include "data/score_row.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-inline constexpr int max_games = 9;           // game1 .. game9
 inline constexpr int max_match_key_len = 22;  // Scores.recordid
-
-// The games of one match, game 1 first; an empty place is a game not played.
-using match_games = std::array<std::optional<int>, max_games>;
 
 // "00#": three digits with leading zeros (3 -> "003"), more digits kept as they are.
 std::string key_00h(long n);
