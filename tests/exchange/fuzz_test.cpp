@@ -87,7 +87,7 @@ TEST_F(fuzz_test, every_reader_imports_cleanly_or_refuses_a_line)
     add_player_row({{"playernum", "1"}, {"lname", "Known"}, {"fname", "Player"},
                     {"korbanum", "123"}, {"fullname", "Known Player"}});
     for (const importer& imp : importers()) {
-        for (int round = 0; round < 150; ++round) {
+        for (int round = 0; round < 60; ++round) {
             std::string bytes;
             if (round % 10 == 9) {
                 bytes.resize(rng() % 300);

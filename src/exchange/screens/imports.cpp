@@ -14,6 +14,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 #include <exception>
 
 namespace {
@@ -107,6 +109,8 @@ void imports::build_controls()
                         "database.  ",
                         360, 3000, 6135, 735);
     Label8->setWordWrap(true);
+    // The stand-in face is wider than the first platform's: let the text keep its lines.
+    Label8->resize(Label8->width(), std::max(Label8->height(), Label8->heightForWidth(Label8->width())));
     ui::set_fore_color(Label8, Qt::blue);
 
     Command2 = button("Command2", "Start Import for Tarnwell File Type", 2160, 6000, 1380, 660);

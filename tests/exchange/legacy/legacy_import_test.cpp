@@ -1,6 +1,6 @@
 // The legacy files written byte by byte, imported, and read back from the tables.
 #include "exchange/legacy/legacy_import.h"
-#include "exchange_fixture.h"
+#include "exchange/exchange_fixture.h"
 
 #include <cstdint>
 
