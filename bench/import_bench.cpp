@@ -86,9 +86,12 @@ void fresh_master_list()
 
 long run_import()
 {
-    const exchange::list_reading r = exchange::read_ratings_list(files::read_bytes(list_file()));
-    if (r.refused) throw std::runtime_error(r.refused->what);
-    return exchange::write_player_lines(r.lines);
+    const std::string bytes = files::read_bytes(list_file());
+    std::optional<exchange::line_refusal> refused;
+    const long n = exchange::import_list(
+        [&](const exchange::line_sink& sink) { return exchange::read_ratings_list(bytes, sink); }, refused);
+    if (refused) throw std::runtime_error(refused->what);
+    return n;
 }
 
 void into_empty_store(benchmark::State& state)

@@ -126,15 +126,16 @@ std::string rewritten_date(std::string value)
     return value;
 }
 
-list_reading read_headed_list(std::string_view bytes, const headed_layout& layout)
+std::optional<line_refusal> read_headed_list(std::string_view bytes, const headed_layout& layout,
+                                             const line_sink& sink)
 {
     list_reading out;
     const std::vector<std::string> lines = list_lines(bytes);
     if (lines.empty())
-        return out;
+        return out.refused;
     const std::string_view allowed_view = layout.separator == '\t' ? "\t" : "";
     if ((out.refused = control_refusal(lines[0], 1, allowed_view)))
-        return out;
+        return out.refused;
 
     // The column of each field: every match counts, so the rightmost wins.
     std::array<int, column_count> columns{};
@@ -147,13 +148,13 @@ list_reading read_headed_list(std::string_view bytes, const headed_layout& layou
     }
     if (columns[c_member] == 0) {
         out.refused = line_refusal{1, "the header names no membership-number column"};
-        return out;
+        return out.refused;
     }
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const long number = static_cast<long>(i + 1);
         if ((out.refused = control_refusal(lines[i], number, allowed_view)))
-            return out;
+            return out.refused;
         std::vector<std::string> cells = split_cells(lines[i], layout.separator);
         for (std::string& c : cells)
             if (c == "NULL")
@@ -173,14 +174,14 @@ list_reading read_headed_list(std::string_view bytes, const headed_layout& layou
 
         const auto membership = line_membership(supplied(c_member), number, out);
         if (!membership)
-            return out;
+            return out.refused;
         if (*membership == 0)
             continue;
         std::optional<int> rating;
         if (auto cell = supplied(c_rating)) {
             rating = line_rating(*cell, number, out);
             if (!rating)
-                return out;
+                return out.refused;
         }
 
         auto date = [&](std::string v) {
@@ -223,45 +224,79 @@ list_reading read_headed_list(std::string_view bytes, const headed_layout& layou
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = supplied(c_fname).value_or(blank);
-        out.lines.push_back(std::move(p));
+        sink(p);
     }
-    return out;
+    return out.refused;
 }
 
 }  // namespace
 
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink)
+{
+    return read_headed_list(bytes, ratings_layout, sink);
+}
+
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink)
+{
+    return read_headed_list(bytes, ostrow_layout, sink);
+}
+
+list_reading collected(const std::function<std::optional<line_refusal>(const line_sink&)>& read)
+{
+    list_reading out;
+    out.refused = read([&](const player_line& p) { out.lines.push_back(p); });
+    if (out.refused)
+        out.lines.clear();
+    return out;
+}
+
 list_reading read_ratings_list(std::string_view bytes)
 {
-    return read_headed_list(bytes, ratings_layout);
+    return collected([&](const line_sink& s) { return read_ratings_list(bytes, s); });
 }
 
 list_reading read_ostrow_list(std::string_view bytes)
 {
-    return read_headed_list(bytes, ostrow_layout);
+    return collected([&](const line_sink& s) { return read_ostrow_list(bytes, s); });
 }
 
 list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options)
+{
+    return collected([&](const line_sink& s) { return read_tarnwell_type_list(bytes, options, s); });
+}
+
+list_reading read_qelm_file(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_qelm_file(bytes, s); });
+}
+
+list_reading read_fixed_position_list(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_fixed_position_list(bytes, s); });
+}
+
+std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options, const line_sink& sink)
 {
     list_reading out;
     const std::vector<std::string> lines = list_lines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long number = static_cast<long>(i + 1);
         if ((out.refused = control_refusal(lines[i], number, {})))
-            return out;
+            return out.refused;
         const std::vector<std::string> cells = split_cells(lines[i], ';');
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
         const auto membership = line_membership(field(1), number, out);
         if (!membership)
-            return out;
+            return out.refused;
         if (*membership == 0)
             continue;
         std::optional<int> rating;
         if (auto cell = field(12)) {
             rating = line_rating(*cell, number, out);
             if (!rating)
-                return out;
+                return out.refused;
         }
         const split_name name = name_at_comma(for_new(2));
 
@@ -304,19 +339,19 @@ list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options op
         p.shown_rating = rating.value_or(0);
         p.shown_name = for_new(2);
         p.shown_name_added = name.shown;
-        out.lines.push_back(std::move(p));
+        sink(p);
     }
-    return out;
+    return out.refused;
 }
 
-list_reading read_qelm_file(std::string_view bytes)
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink)
 {
     list_reading out;
     const std::vector<std::string> lines = qelm_line_reader(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long number = static_cast<long>(i + 2);  // after the heading line
         if ((out.refused = control_refusal(lines[i], number, {})))
-            return out;
+            return out.refused;
         int present = 0;
         const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
         auto cell = [&](int n) -> std::optional<std::string> {
@@ -327,14 +362,14 @@ list_reading read_qelm_file(std::string_view bytes)
 
         const auto membership = line_membership(cells[0], number, out);
         if (!membership)
-            return out;
+            return out.refused;
         if (*membership == 0)
             continue;
         std::optional<int> rating;
         if (auto c = cell(3)) {
             rating = line_rating(*c, number, out);
             if (!rating)
-                return out;
+                return out.refused;
         }
         const split_name name = name_at_comma(cells[1]);
 
@@ -364,19 +399,19 @@ list_reading read_qelm_file(std::string_view bytes)
         p.shown_rating = rating.value_or(0);
         p.shown_name = cells[1];
         p.shown_name_added = name.shown;
-        out.lines.push_back(std::move(p));
+        sink(p);
     }
-    return out;
+    return out.refused;
 }
 
-list_reading read_fixed_position_list(std::string_view bytes)
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink)
 {
     list_reading out;
     const std::vector<std::string> lines = list_lines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long number = static_cast<long>(i + 1);
         if ((out.refused = control_refusal(lines[i], number, "\t")))
-            return out;
+            return out.refused;
         const std::vector<std::string> cells = split_cells(lines[i], '\t');
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
@@ -386,14 +421,14 @@ list_reading read_fixed_position_list(std::string_view bytes)
 
         const auto membership = line_membership(field(1), number, out);
         if (!membership)
-            return out;
+            return out.refused;
         if (*membership == 0)
             continue;
         std::optional<int> rating;
         if (auto cell = field(13)) {
             rating = line_rating(*cell, number, out);
             if (!rating)
-                return out;
+                return out.refused;
         }
         const std::string first_name = for_new(3) + " " + for_new(4);
 
@@ -428,9 +463,9 @@ list_reading read_fixed_position_list(std::string_view bytes)
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = first_name;
-        out.lines.push_back(std::move(p));
+        sink(p);
     }
-    return out;
+    return out.refused;
 }
 
 }  // namespace exchange

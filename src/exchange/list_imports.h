@@ -14,8 +14,13 @@
 
 namespace exchange {
 
+// Each reading exists in two forms: one hands every checked line to a sink as it goes
+// and returns the refusal that stopped it (the lines handed over before it are then to
+// be dropped); the other collects the lines (none when refused).
+
 // The governing body's ratings list: TAB-separated, a header line naming the columns.
 list_reading read_ratings_list(std::string_view bytes);
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink);
 
 // The Tarnwell-type list: ";"-separated, no header, each value at its position. A known
 // player takes rating, dates and sex; his address lines, city, state, zip and telephone
@@ -25,16 +30,21 @@ struct tarnwell_options {
     bool update_club = false;
 };
 list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options = {});
+std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options,
+                                                    const line_sink& sink);
 
 // The headed ";" list: column names of its own, dates rewritten "mm/dd/yyyy", and the
 // country and last-played date for new players.
 list_reading read_ostrow_list(std::string_view bytes);
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink);
 
 // The QELM player file: a heading line, then one player a line of quoted values
 // separated by commas.
 list_reading read_qelm_file(std::string_view bytes);
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink);
 
 // The fixed-position TAB list: no header, each value at its position.
 list_reading read_fixed_position_list(std::string_view bytes);
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink);
 
 }  // namespace exchange

@@ -69,7 +69,9 @@ std::string membership_key(std::int64_t membership)
     return std::to_string(membership < 0 ? -membership : membership);
 }
 
-long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress)
+namespace {
+
+long write_lines(const list_reader& read, const import_progress& progress)
 {
     store::action all_or_nothing;
     auto players = open_players();
@@ -82,7 +84,7 @@ long write_player_lines(const std::vector<player_line>& lines, const import_prog
     players_rs.set_index("korbanm");
     static const int fullname_width = width_of("fullname");
     long written = 0;
-    for (const player_line& line : lines) {
+    read([&](const player_line& line) {
         const std::string key = membership_key(line.membership);
         players_rs.seek("=", key);
         const bool added = players_rs.no_match();
@@ -102,9 +104,31 @@ long write_player_lines(const std::vector<player_line>& lines, const import_prog
         ++written;
         if (progress)
             progress(line, added, written);
-    }
+    });
     players.close();
     return written;
+}
+
+}  // namespace
+
+long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress)
+{
+    return write_lines(
+        [&](const line_sink& sink) {
+            for (const player_line& line : lines)
+                sink(line);
+            return std::optional<line_refusal>();
+        },
+        progress);
+}
+
+long import_list(const list_reader& read, std::optional<line_refusal>& refused,
+                 const import_progress& progress)
+{
+    refused = read([](const player_line&) {});
+    if (refused)
+        return 0;
+    return write_lines(read, progress);
 }
 
 bool players_table_missing()

@@ -45,6 +45,12 @@ struct list_reading {
     std::optional<line_refusal> refused;
 };
 
+// Receives the checked lines of a list one at a time.
+using line_sink = std::function<void(const player_line&)>;
+// A list's reading run over its lines, each handed to the sink; returns the refusal that
+// stopped it.
+using list_reader = std::function<std::optional<line_refusal>(const line_sink&)>;
+
 // The membership number as the table keeps it: plain decimal digits.
 std::string membership_key(std::int64_t membership);
 
@@ -60,6 +66,12 @@ using import_progress = std::function<void(const player_line&, bool added, long 
 // updated. Throws the table store's error (nothing written) when the table cannot be
 // opened or a row cannot be written.
 long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress = {});
+
+// The same for a whole list without holding its lines: the reading runs once to check
+// every line (nothing is written when it refuses one, and the refusal is returned in
+// `refused`), then again handing its lines to the writer.
+long import_list(const list_reader& read, std::optional<line_refusal>& refused,
+                 const import_progress& progress = {});
 
 // True when players.mdb is missing from the player data directory.
 bool players_table_missing();

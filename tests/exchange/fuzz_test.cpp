@@ -22,20 +22,20 @@ struct importer {
 std::vector<importer> importers()
 {
     return {
-        {"ratings", read_ratings_list,
+        {"ratings", [](std::string_view b) { return read_ratings_list(b); },
          "Member ID\tLast Name\tFirst Name\tAddress1\tCity\tState\tZip\tRating\tSex\tEDATE\tDOB\r\n"
          "123\tSmith\tJohn\t1 Main St\tSpringfield\tIL\t62701\t1500\tM\t12/31/2026\t1/2/1980\r\n"
          "124\tD\xE9ja\tVu\tNULL\t\t\t\t-5\tF\r\n"},
         {"tarnwell", [](std::string_view b) { return read_tarnwell_type_list(b, {true, true}); },
          "123;Smith, John;1 Main;;Springfield;IL;62701;x;555;;;1500;12/31/2026;1/2/1980;;M;;;;;Club\n"
          "124;Prince;;;;;;;;;;1600\n"},
-        {"ostrow", read_ostrow_list,
+        {"ostrow", [](std::string_view b) { return read_ostrow_list(b); },
          "MemberID;LastName;FirstName;Country;Rating;ExpirationDate;LastPlayed;DOB\n"
          "1;Doe;Jane;CAN;1650;1/5/2025;3/7/1985;LIFE\n2;Roe;Ray\n"},
-        {"qelm", read_qelm_file,
+        {"qelm", [](std::string_view b) { return read_qelm_file(b); },
          "\"ID\",\"Name\"\r\n7,\"Smith, John\",\"1500\",\"IL\",\"60601\",\"1/2/1980\",\"M\",\"12/31/2025\"\r\n"
          "8,\"Prince\",1600,NY\r\n"},
-        {"fixed", read_fixed_position_list,
+        {"fixed", [](std::string_view b) { return read_fixed_position_list(b); },
          "100\tX\tY\tZ\t1 A St\t\tAcity\tnull\t12345\tx\tNULL\t1/1/1990\t1750\t12/31/2026\n"},
     };
 }

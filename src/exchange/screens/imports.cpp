@@ -177,8 +177,7 @@ bool imports::passes(file_check check, const std::string& path) const
     return file_exists(path);
 }
 
-void imports::run_list_import(const prompt& p, file_check check,
-                              exchange::list_reading (*read)(std::string_view, const imports&))
+void imports::run_list_import(const prompt& p, file_check check, const list_reading_of& read)
 {
     ui::reentry_guard guard(busy_);
     if (!guard)
@@ -193,9 +192,12 @@ void imports::run_list_import(const prompt& p, file_check check,
             ui::msgbox(*path + " does not exist.");
             return;
         }
-        const exchange::list_reading list = read(files::read_bytes(*path), *this);
-        if (list.refused) {
-            ui::msgbox(refusal_message(*path, *list.refused), ui::buttons::ok, ui::icon::exclamation);
+        const std::string bytes = files::read_bytes(*path);
+        const exchange::list_reader reader = [&](const exchange::line_sink& sink) {
+            return read(bytes, sink);
+        };
+        if (const auto refused = reader([](const exchange::player_line&) {})) {
+            ui::msgbox(refusal_message(*path, *refused), ui::buttons::ok, ui::icon::exclamation);
             return;
         }
 
@@ -205,7 +207,7 @@ void imports::run_list_import(const prompt& p, file_check check,
             ui::busy_scope busy;
             QElapsedTimer since_redraw;
             since_redraw.start();
-            const exchange::player_line* last = nullptr;
+            std::optional<exchange::player_line> last;
             bool last_added = false;
             auto show = [this](const exchange::player_line& line, bool added) {
                 Label1[0]->set_caption(std::to_string(line.shown_rating));
@@ -214,12 +216,15 @@ void imports::run_list_import(const prompt& p, file_check check,
                                                                       : line.shown_name);
             };
             try {
-                count = exchange::write_player_lines(
-                    list.lines, [&](const exchange::player_line& line, bool added, long) {
-                        last = &line;
+                std::optional<exchange::line_refusal> refused;
+                count = exchange::import_list(
+                    reader, refused, [&](const exchange::player_line& line, bool added, long) {
                         last_added = added;
-                        if (since_redraw.elapsed() < redraw_interval)
+                        if (since_redraw.elapsed() < redraw_interval) {
+                            last = line;
                             return;
+                        }
+                        last.reset();
                         show(line, added);
                         ui::do_events();
                         since_redraw.restart();
@@ -247,16 +252,18 @@ void imports::ratings_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_ignoring_case,
-                    [](std::string_view bytes, const imports&) { return exchange::read_ratings_list(bytes); });
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_ratings_list(bytes, sink);
+                    });
 }
 
 void imports::tarnwell_type_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_exact_case,
-                    [](std::string_view bytes, const imports& s) {
-                        return exchange::read_tarnwell_type_list(
-                            bytes, {s.Check4->value() == 1, s.Check14->value() == 1});
+                    [options = exchange::tarnwell_options{Check4->value() == 1, Check14->value() == 1}](
+                        std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_tarnwell_type_list(bytes, options, sink);
                     });
 }
 
@@ -264,21 +271,25 @@ void imports::ostrow_list_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_ignoring_case,
-                    [](std::string_view bytes, const imports&) { return exchange::read_ostrow_list(bytes); });
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_ostrow_list(bytes, sink);
+                    });
 }
 
 void imports::qelm_import()
 {
     run_list_import({spaced_path_prompt, nullptr, nullptr}, file_check::exists,
-                    [](std::string_view bytes, const imports&) { return exchange::read_qelm_file(bytes); });
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_qelm_file(bytes, sink);
+                    });
 }
 
 void imports::fixed_position_tab_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_exact_case,
-                    [](std::string_view bytes, const imports&) {
-                        return exchange::read_fixed_position_list(bytes);
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_fixed_position_list(bytes, sink);
                     });
 }
 

@@ -11,9 +11,10 @@
 #include <optional>
 #include <string>
 
-namespace exchange {
-struct list_reading;
-}
+#include "exchange/player_import.h"
+
+#include <functional>
+#include <string_view>
 
 class imports : public ui::screen {
     Q_OBJECT
@@ -47,8 +48,9 @@ private:
 
     void build_controls();
     // One list import from its prompt to its closing message.
-    void run_list_import(const prompt& p, file_check check,
-                         exchange::list_reading (*read)(std::string_view bytes, const imports& screen));
+    using list_reading_of = std::function<std::optional<exchange::line_refusal>(
+        std::string_view bytes, const exchange::line_sink& sink)>;
+    void run_list_import(const prompt& p, file_check check, const list_reading_of& read);
     // The missing player table, made with its messages.
     void make_missing_players_table();
     // The path typed at the prompt, asked again while empty; nothing on Cancel.
