@@ -295,6 +295,10 @@ std::string masterpath::checked_directory(const ui::directory_box* box)
         ui::msgbox(problem);
         return {};
     }
+    if (held_by_another_copy(dir + "\\")) {
+        ui::msgbox(std::string(open_in_another_copy_message));
+        return {};
+    }
     return dir;
 }
 

@@ -99,7 +99,10 @@ bool start_up()
             first_start = true;
             ui::do_events();
         }
-        use_data_paths(read_path_half(config.tournament_half), read_path_half(config.player_half));
+        if (!use_data_paths(read_path_half(config.tournament_half), read_path_half(config.player_half))) {
+            ui::msgbox(cannot_start(std::string(open_in_another_copy_message)));
+            return false;
+        }
 
         if (files::exists(settings_file_path(tournament_path))) {
             load_settings_record(tournament_settings);
@@ -113,7 +116,10 @@ bool start_up()
             ensure_default_directory();
             write_default_configuration();
             ui::do_events();
-            use_data_paths(default_path, default_path);
+            if (!use_data_paths(default_path, default_path)) {
+                ui::msgbox(cannot_start(std::string(open_in_another_copy_message)));
+                return false;
+            }
             first_start = true;
             ui::do_events();
             // Settings the default directory still holds are kept and loaded.

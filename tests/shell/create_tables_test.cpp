@@ -45,10 +45,12 @@ TEST_F(create_tables, each_button_recreates_its_own_table_only)
         const char* file;
         const char* table;
         const char* title;  // nullptr: unchanged
+        const char* question = nullptr;  // asked first when the table holds rows
     };
     const char* recreating = "KORBA Tournament Software   -   recreating index for master file";
     const row cases[] = {
-        {"Command1", "Events Table", "events.mdb", "Events", recreating},
+        {"Command1", "Events Table", "events.mdb", "Events", recreating,
+         "The Events table holds 1 row. Creating the table again erases every row. Go on?"},
         {"Command3", "Players", "players.mdb", "Players", recreating},
         {"Command5", "Tourny", "tourny.mdb", "tourny", nullptr},
         {"Command7", "scores table", "scores.mdb", "Scores", nullptr},
@@ -64,6 +66,8 @@ TEST_F(create_tables, each_button_recreates_its_own_table_only)
         add_event(dir, 1, "Open Singles");
         const auto before = snapshot(dir);
         w.set_caption("before");
+        if (c.question)
+            expect_message(c.question, ui::answer::yes);
         expect_message("Table created");
         click(s, c.button);
         EXPECT_EQ(w.caption(), c.title ? c.title : "before");
@@ -76,11 +80,28 @@ TEST_F(create_tables, each_button_recreates_its_own_table_only)
     }
     // Pressing a button twice leaves one empty table.
     add_event(dir, 3, "Juniors");
+    expect_message("The Events table holds 1 row. Creating the table again erases every row. Go on?",
+                   ui::answer::yes);
     expect_message("Table created");
     click(s, "Command1");
     expect_message("Table created");
     click(s, "Command1");
     EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 0);
+}
+
+TEST_F(create_tables, no_to_the_question_leaves_the_table_and_the_title_as_they_were)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    add_event(dir, 2, "Juniors");
+    auto& s = ui::show_screen<Create_tables>();
+    w.set_caption("before");
+    const auto before = snapshot(dir);
+    expect_message("The Events table holds 2 rows. Creating the table again erases every row. Go on?",
+                   ui::answer::no);
+    click(s, "Command1");
+    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 2);
+    EXPECT_EQ(w.caption(), "before");
 }
 
 TEST_F(create_tables, players_are_recreated_in_the_player_data_directory)
