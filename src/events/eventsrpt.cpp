@@ -83,7 +83,7 @@ void eventsrpt::fill(bool tell_failure)
     std::vector<std::string> lines;
     try {
         for (const auto& e : read_all_events())
-            lines.push_back(events_report_line(e));
+            lines.push_back(events_report_line(e, tournament_settings.start_date));
     } catch (const store::error& e) {
         last_fill_failed_ = true;
         if (tell_failure) ui::msgbox(std::string("The events could not be listed: ") + e.what());
