@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -36,6 +37,19 @@ text::date read_date(const std::string& s, const char* what)
     if (auto d = read_month_day_year(s))
         return *d;
     throw setup_refusal(std::string(what) + ": \"" + s + "\" is not a date (month-day-year).");
+}
+
+// The cutoff a record holds as a date, or none: "01011900" (what Update stores for an
+// empty box) and anything that is not an MMDDYYYY date hold none.
+std::optional<text::date> stored_cutoff(const std::string& mmddyyyy)
+{
+    if (mmddyyyy.size() != 8 || mmddyyyy == "01011900")
+        return std::nullopt;
+    for (char c : mmddyyyy)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    return read_month_day_year(mmddyyyy.substr(0, 2) + "-" + mmddyyyy.substr(2, 2) + "-" +
+                               mmddyyyy.substr(4, 4));
 }
 
 float fee_value(const std::string& s)
@@ -86,9 +100,12 @@ setup_fields setup_fields_of(const settings_record& stored, const text::date& to
     f.separation_kind = r.separation_kind;
     const text::date start = shown_date(r.start_date, today);
     f.start_date = date_text(start);
-    // The oldest junior's birthday: the start date 17 years back (29 February falls on
-    // 28 February in a common year).
-    f.cutoff = date_text(text::add_years(start, -17));
+    // The oldest junior's birthday as picked and stored; with none stored, the start
+    // date 17 years back (29 February falls on 28 February in a common year).
+    if (const auto picked = stored_cutoff(r.junior_cutoff))
+        f.cutoff = date_text(*picked);
+    else
+        f.cutoff = date_text(text::add_years(start, -17));
     f.end_date = date_text(shown_date(r.end_date, today));
     f.fee_by_table = r.fee_by_table;
     for (int n = 1; n <= fee_buttons; ++n) {

@@ -19,7 +19,7 @@ struct setup_fields {
     int separation_kind = 0;       // list position: Club, State, Zip, County / State
     std::string start_date;        // "3-5-2025"
     std::string end_date;
-    std::string cutoff;            // the start date 17 years earlier
+    std::string cutoff;            // as stored, else the start date 17 years earlier
     int fee_by_table = 0;          // 0 By Event, 1 By Table
     std::array<std::string, fee_buttons> adult_fees;   // events 1 to 10
     std::array<std::string, fee_buttons> junior_fees;

@@ -106,6 +106,7 @@ TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
         EXPECT_EQ(fee(s, 2)->text(), "150");
         EXPECT_EQ(box(s, "ad_tb(2)")->text(), "0");
         EXPECT_EQ(box(s, "enddate")->text(), "3-7-2025");
+        EXPECT_EQ(box(s, "cutoff")->text(), "1-1-1990");  // the stored cutoff, not one worked out
         box(s, "tname")->set_text("City Championships");
         fee(s, 1)->set_text(" 15");
         s.control<ui::option_button>("ev_fee(1)")->set_value(true);
@@ -129,7 +130,7 @@ TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
     EXPECT_EQ(r.adult_fee_table[1], 20);
     EXPECT_EQ(r.adult_fee_table[3], 0);
     EXPECT_EQ(r.junior_fee_table[2], 12.5f);
-    EXPECT_EQ(r.junior_cutoff, "03052008");  // the start date 17 years back, not the stored one
+    EXPECT_EQ(r.junior_cutoff, "01011990");  // kept as picked
     EXPECT_EQ(r.entrant_cap_base, 0);
     EXPECT_EQ(r.button_desc[6], text::pad_right("Banquet", 15));
     EXPECT_EQ(r.button_code[6], "B ");

@@ -91,6 +91,36 @@ TEST(setup_rules, dates_and_prices_are_shown_in_the_screens_forms)
     EXPECT_EQ(f.button_code[0], "T");
 }
 
+TEST(setup_rules, a_stored_cutoff_is_shown_and_only_none_is_worked_out_from_the_start_date)
+{
+    const settings_record dated = with_dates(empty_settings_record(), {2025, 3, 7}, {2025, 3, 9});
+    struct row {
+        const char* stored;
+        const char* shown;
+    };
+    const row rows[] = {
+        {"12252007", "12-25-2007"},
+        {"02292008", "2-29-2008"},
+        {"01011990", "1-1-1990"},
+        // None stored: what Update writes for an empty box, blanks, nothing, no date.
+        {"01011900", "3-7-2008"},
+        {"        ", "3-7-2008"},
+        {"", "3-7-2008"},
+        {"13012007", "3-7-2008"},
+        {"02302007", "3-7-2008"},
+        {"1225200x", "3-7-2008"},
+    };
+    for (const row& c : rows) {
+        settings_record r = dated;
+        r.junior_cutoff = c.stored;
+        const setup_fields f = setup_fields_of(r, today);
+        EXPECT_EQ(f.cutoff, c.shown) << c.stored;
+        // Update without a pick stores what was shown: a picked cutoff is never replaced.
+        if (std::string(c.stored) != "01011900" && std::string(c.shown) != "3-7-2008")
+            EXPECT_EQ(settings_of(f, r).junior_cutoff, c.stored);
+    }
+}
+
 TEST(setup_rules, update_reads_every_field_back)
 {
     settings_record base = blank_settings_record();
