@@ -41,7 +41,7 @@ void master::build_controls()
     Command3 = button("Command3", "Save Event Information", 5400, 2415);
     Command4 = button("Command4", "Membership", 8400, 1215);
     Exit = button("Exit", "Exit", 10200, 735);
-    Command2->on_click([this] { clear_screen(); });
+    Command2->on_click([this] { clear_clicked(); });
     Command1->on_click([this] { add_player(); });
     chg->on_click([this] { change_player(); });
     Command3->on_click([this] { save_event_information(); });
@@ -300,7 +300,7 @@ void master::build_menus()
         {
             item("add_player_menu", "&Add Player", while_shown(&Command1, &master::add_player, this)),
             item("change_player_menu", "&Change Player", while_shown(&chg, &master::change_player, this)),
-            item("clear_menu", "C&lear Screen", [this] { clear_screen(); }),
+            item("clear_menu", "C&lear Screen", [this] { clear_clicked(); }),
             item("save_event_menu", "&Save Event Information", [this] { save_event_information(); }),
             item("add_event_menu", "A&dd Event", [this] { add_selected_events(); }),
             item("remove_event_menu", "&Remove Event", [this] { remove_selected_events(); }),

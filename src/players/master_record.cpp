@@ -134,6 +134,8 @@ void master::lookup_players()
 
 void master::load_selected_player()
 {
+    if (!settle_entry_work())
+        return;
     const long number = List1->list_index() >= 0 ? lookup_line_playernum(List1->text()) : 0;
 
     // The row is read before anything on the screen changes, so a table that cannot be
@@ -205,12 +207,15 @@ void master::add_player()
     Command3->show();
     Command4->show();
     set_entry_area_enabled(true);
+    remember_entry_state();
     ui::msgbox("Player Added.");
 }
 
 void master::change_player()
 {
     if (!ui::is_shown(chg) || current_playernum == 0)
+        return;
+    if (!settle_entry_work())
         return;
     player_boxes b = read_boxes();
     const date_changes changed{b.birthdate != shown_birthdate_, b.expdate != shown_expdate_};

@@ -8,6 +8,41 @@
 
 namespace {
 
+// While it lives, notes at every message box whether the events table is open then; the
+// test's scripted dialogs answer as before.
+class events_table_watch : public ui::dialogs {
+public:
+    events_table_watch() : inner_(ui::set_dialogs(nullptr)) {}
+    ~events_table_watch() override = default;
+    // Installs the watch; it takes itself out when the returned guard ends.
+    static auto install(std::vector<bool>& open_at_message)
+    {
+        auto watch = std::make_unique<events_table_watch>();
+        watch->seen_ = &open_at_message;
+        ui::set_dialogs(std::move(watch));
+        struct guard {
+            ~guard()
+            {
+                auto mine = ui::set_dialogs(nullptr);
+                auto* w = static_cast<events_table_watch*>(mine.get());
+                ui::set_dialogs(std::move(w->inner_));
+            }
+        };
+        return guard{};
+    }
+    ui::answer message_box(const ui::message& m) override
+    {
+        seen_->push_back(events_rs.is_open());
+        return inner_->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
+    void beep() override { inner_->beep(); }
+
+private:
+    std::unique_ptr<ui::dialogs> inner_;
+    std::vector<bool>* seen_ = nullptr;
+};
+
 class event_screen : public events_test {
 protected:
     eventscr2& open_screen()
@@ -296,7 +331,13 @@ TEST_F(event_screen, a_number_already_used_is_refused)
     auto& s = open_screen();
     s.name2->set_text("NEW");
     expect_message("Event number 2 is already in use; the event was not added");
-    s.addbut->click();  // the new number is one above the row count: 2
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.addbut->click();  // the new number is one above the row count: 2
+    }
+    // The table was closed before the message showed.
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
     EXPECT_EQ(read_all_events(), (std::vector<event_row>{sample_event(2, "TWO")}));
     EXPECT_EQ(s.list->count(), 1);
 }
@@ -363,7 +404,12 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(s.number2->text(), "03");
     s.name2->set_text("X");
     expect_message("event not found.");
-    s.chg->click();
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.chg->click();
+    }
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
 }
 
 TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)

@@ -284,6 +284,29 @@ command_button::command_button(QWidget* parent)
     });
 }
 
+void command_button::setVisible(bool visible)
+{
+    const bool had_focus = !visible && hasFocus();
+    QPushButton::setVisible(visible);
+    if (had_focus)
+        focus_first_box(window());
+}
+
+bool focus_first_box(QWidget* window)
+{
+    if (!window)
+        return false;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (box && box->window() == window && box->isVisible() && box->isEnabled() &&
+            (box->focusPolicy() & Qt::TabFocus)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string command_button::caption() const
 {
     return str(QPushButton::text());

@@ -124,10 +124,17 @@ public:
     std::string caption() const;
     void set_caption(std::string_view c);
     void on_click(std::function<void()> h) { on_click_ = std::move(h); }
+    // A button hidden while it has the focus hands the focus to the first box of its
+    // screen that can take it, not to the control after it.
+    void setVisible(bool visible) override;
 
 private:
     std::function<void()> on_click_;
 };
+
+// Puts the focus in the first text box of `window` (in focus order) that is shown,
+// enabled and takes the focus; false when there is none.
+bool focus_first_box(QWidget* window);
 
 // ---- Check box, option buttons -----------------------------------------------------------
 

@@ -258,8 +258,24 @@ main_frame* main_window()
 
 // ---- Screens ------------------------------------------------------------------------
 
+namespace {
+
+// A top-level screen with an owner stays above it: the window system keeps a window
+// above its owner only for owned kinds of window (dialogs), so it is one, with the
+// title bar and buttons of an ordinary window.
+Qt::WindowFlags screen_flags(QWidget* owner)
+{
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
 screen::screen(std::string name, kind k)
-    : QWidget(k == kind::top_level ? main_window() : nullptr, Qt::Window),
+    : QWidget(k == kind::top_level ? main_window() : nullptr,
+              screen_flags(k == kind::top_level ? main_window() : nullptr)),
       name_(std::move(name)),
       kind_(k),
       client_(new QWidget(this))
