@@ -16,10 +16,7 @@ namespace {
 
 QFont courier(double points)
 {
-    QFont f("Courier New");
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(points);
-    return f;
+    return ui::screen_font("Courier New", points);
 }
 
 }  // namespace

@@ -37,12 +37,7 @@ master::master()
     : ui::screen("master")
 {
     set_caption("Player Entry Screen");
-    // The screen's font, met by a metric-compatible sans serif where it is not installed.
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
     ui::set_back_color(client(), screen_grey);
     build_menus();
     build_controls();

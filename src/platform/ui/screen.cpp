@@ -649,4 +649,25 @@ void set_modal_hook(modal_hook hook)
     the_modal_hook() = std::move(hook);
 }
 
+QFont screen_font(std::string_view name, double points, bool bold)
+{
+    const QString n = qstr(name).toLower();
+    QFont f;
+    if (n == "ms sans serif" || n == "arial" || n == "liberation sans") {
+        f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+        f.setStyleHint(QFont::SansSerif);
+    } else if (n == "courier new" || n == "liberation mono") {
+        f.setFamilies({"Liberation Mono", "Courier New"});
+        f.setStyleHint(QFont::Monospace);
+    } else if (n == "times new roman" || n == "liberation serif") {
+        f.setFamilies({"Liberation Serif", "Times New Roman"});
+        f.setStyleHint(QFont::Serif);
+    } else {
+        f.setFamily(qstr(name));
+    }
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 }  // namespace ui
