@@ -104,8 +104,8 @@ void master::build_controls()
     }
     Command7->on_click([this] { pick_date_into(birthdate); });
     Command8->on_click([this] { pick_date_into(expdate); });
-    rating->set_key_filter(ui::key_filter::digits_and_point(true));
-    ittfrank->set_key_filter(ui::key_filter::digits(true));
+    rating->set_key_filter(ui::key_filter::digits_and_point());
+    ittfrank->set_key_filter(ui::key_filter::digits());
 
     for (ui::text_box* b : {name2, name3, address1, address2, city, state, Zip, country,
                             korbanum, telnum, club})
@@ -249,7 +249,7 @@ void master::build_controls()
     adjust->set_key_filter(ui::key_filter{"0123456789-.", false});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });
-    totalpd->set_key_filter(ui::key_filter::digits_and_point(true));
+    totalpd->set_key_filter(ui::key_filter::digits_and_point());
     totalpd->on_change([this] { compute_amount_due(); });
 
     // ---- the look-up list, over the entry area

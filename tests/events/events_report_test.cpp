@@ -1,4 +1,5 @@
 #include "data/keys.h"
+#include "support/qt/mouse.h"
 #include "events/events_report.h"
 #include "events/eventscr2.h"
 #include "events/eventsrpt.h"
@@ -205,7 +206,7 @@ TEST_F(all_events_report, a_double_click_opens_exactly_that_event)
     activate(&report);
     // Event 7 must not land on event 1 (typed "0", "7"), nor 12 on 10 (typed "1", "2").
     for (int n : {7, 12, 1, 10}) {
-        report.List1->double_click_item(n - 1);
+        double_click_row(report.List1, n - 1);
         auto* screen = ui::find_screen<eventscr2>();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->number2->text(), std::to_string(n));
@@ -224,7 +225,7 @@ TEST_F(all_events_report, a_missing_events_file_is_told_and_leaves_the_list_empt
     activate(&report);  // told once, not again at each activation
     EXPECT_EQ(report.List1->count(), 0);
     // An empty list: a double click does nothing, and printing prints the headings only.
-    report.List1->double_click_item(0);
+    double_click_row(report.List1, 0);
     EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
     expect_message("Report printed");
     report.Print->click();

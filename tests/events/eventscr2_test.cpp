@@ -1,4 +1,5 @@
 #include "data/keys.h"
+#include "support/qt/mouse.h"
 #include "events/eventscr2.h"
 #include "events_fixture.h"
 #include "platform/ui/keys.h"
@@ -207,7 +208,7 @@ TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
     expect_message("Event Number can not be zero!");
     s.chg->click();
 
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "3");
     EXPECT_EQ(s.name2->text(), "JUNIORS");
     EXPECT_EQ(s.day2->text(), "Sat.");
@@ -225,7 +226,7 @@ TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
     EXPECT_EQ(s.age2->text(), "14");
 
     // A single click on event 7 does not load it; Change still changes event 3.
-    s.list->click_item(6);
+    click_row(s.list, 6);
     s.name2->set_text("JUNIORS U14");
     s.Combo1->choose_item(8);  // "9"
     s.chg->click();
@@ -361,10 +362,10 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     auto& s = open_screen();
 
     // Load the normal event first, so its choices would otherwise stay on show.
-    s.list->double_click_item(0);
+    double_click_row(s.list, 0);
     EXPECT_EQ(s.day2->text(), "Sat.");
     EXPECT_EQ(s.sex->text(), "Male");
-    s.list->double_click_item(1);
+    double_click_row(s.list, 1);
     EXPECT_EQ(s.day2->list_index(), -1);
     EXPECT_EQ(s.day2->text(), "");
     EXPECT_EQ(s.sex->list_index(), -1);
@@ -376,7 +377,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(stored(2), kept);
 
     // A choice the user picks is stored.
-    s.list->double_click_item(1);
+    double_click_row(s.list, 1);
     s.day2->choose_item(2);
     s.sex->choose_item(2);
     s.Combo5->choose_item(0);
@@ -389,7 +390,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(stored(2), picked);
 
     // Fields without a value stay without one.
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.day2->list_index(), -1);
     s.chg->click();
     EXPECT_EQ(stored(3), blank);
@@ -400,7 +401,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
         events_rs.seek("=", 3);
         events_rs.remove();
     }
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "03");
     s.name2->set_text("X");
     expect_message("event not found.");
@@ -441,7 +442,7 @@ TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
     none.mxe = 48;
     store_events({none});
     s.list->add_item("01 - NONE");
-    s.list->double_click_item(0);
+    double_click_row(s.list, 0);
     s.UpDown1->click_up();
     EXPECT_EQ(s.seedout->caption(), "1");
     EXPECT_EQ(s.max_entry->caption(), "48");

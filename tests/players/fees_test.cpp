@@ -1,5 +1,6 @@
 // Events, eligibility and money on the Player Entry Screen, driven through its controls.
 #include "players/master.h"
+#include "support/qt/mouse.h"
 #include "players_fixture.h"
 
 #include "platform/ui/controls.h"
@@ -27,7 +28,7 @@ void add_codes(master& s, std::initializer_list<int> numbers)
     for (int n : numbers)
         for (int i = 0; i < s.all_events->count(); ++i)
             if (std::stoi(s.all_events->item_text(i).substr(0, 2)) == n && !s.all_events->selected(i))
-                s.all_events->click_item(i);
+                click_row(s.all_events, i);
     s.add_events->click();
 }
 
@@ -36,7 +37,7 @@ void remove_codes(master& s, std::initializer_list<int> numbers)
     for (int n : numbers)
         for (int i = 0; i < s.play_events->count(); ++i)
             if (std::stoi(s.play_events->item_text(i).substr(0, 2)) == n)
-                s.play_events->click_item(i);
+                click_row(s.play_events, i);
     s.rem_events->click();
 }
 
@@ -154,10 +155,10 @@ TEST_F(entry_fees, by_event_fees_follow_additions_and_removals)
     EXPECT_EQ(s.totalowe->caption(), "42.35");
 
     // A double click moves the item clicked.
-    s.play_events->double_click_item(2);
+    double_click_row(s.play_events, 2);
     EXPECT_EQ(entered_codes(s), "0102");
     EXPECT_EQ(s.feetotal->caption(), "25.00");
-    s.all_events->double_click_item(0);
+    double_click_row(s.all_events, 0);
     EXPECT_EQ(entered_codes(s), "010203");
     remove_codes(s, {1, 2, 3});
     EXPECT_EQ(s.feetotal->caption(), "0.00");
@@ -387,12 +388,12 @@ TEST_F(entry_fees, events_that_cannot_be_read_move_nothing)
     ASSERT_EQ(entered_codes(s), "01");
 
     files::remove_file(tournament_path + "events.mdb");
-    s.all_events->click_item(0);
+    click_row(s.all_events, 0);
     expect_message_containing("The events cannot be read, so no event was moved.");
     s.add_events->click();
     EXPECT_EQ(entered_codes(s), "01");
     EXPECT_EQ(s.all_events->count(), 1);
-    s.play_events->click_item(0);
+    click_row(s.play_events, 0);
     expect_message_containing("events.mdb");
     s.rem_events->click();
     EXPECT_EQ(entered_codes(s), "01");

@@ -2,6 +2,7 @@
 // every screen through the registry, the screens are worked through their controls, the
 // dialogs are answered, and the tables and the printed pages are read back.
 #include "support/qt/fixture.h"
+#include "support/qt/mouse.h"
 
 #include "data/event_row.h"
 #include "events/eventscr2.h"
@@ -220,7 +221,7 @@ protected:
     {
         const int i = item_starting(*s.all_events, code);
         ASSERT_GE(i, 0) << "event " << code << " is not listed";
-        s.all_events->click_item(i);
+        click_row(s.all_events, i);
         s.add_events->click();
     }
 
@@ -356,7 +357,7 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     screenshot(report, "eventsrpt");
 
     // A double click on the second line loads that event on the event screen.
-    report->List1->double_click_item(1);
+    double_click_row(report->List1, 1);
     EXPECT_EQ(ui::find_screen<eventscr2>(), &events);
     EXPECT_EQ(events.number2->text(), "2");
     EXPECT_EQ(events.name2->text(), "OPEN DOUBLES");
@@ -424,7 +425,7 @@ TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_scr
     EXPECT_EQ(s.all_events->items(), std::vector<std::string>{"02 - OPEN DOUBLES"});
     EXPECT_EQ(s.feetotal->caption(), "20.00");
     EXPECT_EQ(s.ratefee->caption(), "5.00");
-    expect_modal<memb2>([](memb2& p) { p.List1->double_click_item(0); });  // One-Year Adult
+    expect_modal<memb2>([](memb2& p) { double_click_row(p.List1, 0); });  // One-Year Adult
     s.Command4->click();
     EXPECT_EQ(s.membership->value(), 1);
     EXPECT_EQ(s.Memberfee->caption(), "40.00");
@@ -533,7 +534,7 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->eventl->count(), 1);
     EXPECT_TRUE(picker->eventl->item_text(0).starts_with("02"));
-    picker->eventl->click_item(0);
+    click_row(picker->eventl, 0);
     ui::do_events();
     auto* pairs = ui::find_screen<doubles>();
     ASSERT_NE(pairs, nullptr);
@@ -545,8 +546,8 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     EXPECT_EQ(pairs->player_lst[0]->items(), members);
     EXPECT_EQ(pairs->player_lst[1]->items(), members);
 
-    pairs->player_lst[0]->click_item(1);
-    pairs->player_lst[1]->click_item(2);
+    click_row(pairs->player_lst[0], 1);
+    click_row(pairs->player_lst[1], 2);
     pairs->Command1->click();
     ASSERT_EQ(pairs->List1->count(), 1);
     EXPECT_EQ(pairs->List1->item_text(0), "04000 Chen Li/Park Dana");
@@ -593,7 +594,7 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     // Back on the pair screen, Delete on the pair's line removes it and its combined
     // player, and gives its members back to the lists.
     activate(pairs);
-    pairs->List1->click_item(0);
+    click_row(pairs->List1, 0);
     expect_message("Chen Li/Park Dana removed");
     ui::send_keys(pairs->List1, "{DELETE}");
     EXPECT_EQ(pairs->List1->count(), 0);

@@ -1,5 +1,6 @@
 // A membership bought on the Player Entry Screen through the membership picker.
 #include "players/master.h"
+#include "support/qt/mouse.h"
 #include "reports/memb2.h"
 #include "reports/register.h"
 #include "reports_fixture.h"
@@ -49,7 +50,7 @@ protected:
             if (index < 0)
                 p.close_screen();
             else
-                p.List1->double_click_item(index);
+                double_click_row(p.List1, index);
         });
     }
 };

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -56,6 +59,14 @@ int key_for(int code)
 
 // Runs a key-press handler on `e`. Returns true when the key was discarded or replaced
 // (the replacement has then been delivered through `deliver`).
+bool is_editing_key(int code, const QKeyEvent* e)
+{
+    if (code == 8)
+        return true;
+    return e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy) ||
+           e->matches(QKeySequence::Cut);
+}
+
 bool apply_key_handler(const key_press_handler& handler, QKeyEvent* e,
                        const std::function<void(QKeyEvent*)>& deliver)
 {
@@ -65,6 +76,11 @@ bool apply_key_handler(const key_press_handler& handler, QKeyEvent* e,
     int changed = code;
     handler(changed);
     if (changed == code)
+        return false;
+    // A handler filters what is typed; editing the text stays possible whatever it
+    // says: Backspace, select-all, copy and cut (Delete, the arrows, Home and End never
+    // reach it).
+    if (changed == 0 && is_editing_key(code, e))
         return false;
     e->accept();
     if (changed != 0) {
@@ -101,27 +117,25 @@ int sorted_place(const std::string& key, int count, TextAt text_at)
 
 // ---- Key filters ------------------------------------------------------------------------
 
-key_filter key_filter::digits(bool backspace)
+key_filter key_filter::digits()
 {
-    return {"0123456789", backspace};
+    return {"0123456789"};
 }
 
-key_filter key_filter::digits_and_point(bool backspace)
+key_filter key_filter::digits_and_point()
 {
-    return {"0123456789.", backspace};
+    return {"0123456789."};
 }
 
 key_filter key_filter::nothing()
 {
-    return {"", false};
+    return {""};
 }
 
 bool key_filter::accepts(int key_ascii) const
 {
-    if (key_ascii == 13 || key_ascii == 27)
+    if (key_ascii == 13 || key_ascii == 27 || key_ascii == 8)
         return true;
-    if (key_ascii == 8)
-        return backspace;
     return key_ascii > 0 && key_ascii < 128 &&
            accepted.find(static_cast<char>(key_ascii)) != std::string::npos;
 }
@@ -353,6 +367,35 @@ void check_box::set_value(int v)
     setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
 
+void check_box::paintEvent(QPaintEvent* e)
+{
+    if (checkState() != Qt::PartiallyChecked) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    // Greyed is a dimmed check mark (a box checked while it cannot be used), not the
+    // style's mark for a partial state; the caption stays as it is.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.state &= ~QStyle::State_NoChange;
+    opt.state |= QStyle::State_On;
+    QStyleOptionButton caption = opt;
+    caption.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    p.drawControl(QStyle::CE_CheckBoxLabel, caption);
+    QStyleOptionButton box = opt;
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    box.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    box.palette.setCurrentColorGroup(QPalette::Disabled);
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 void check_box::nextCheckState()
 {
     // A click checks a cleared or greyed box and clears a checked one.
@@ -422,12 +465,10 @@ list_box::list_box(QWidget* parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (selection_ == selection::single && on_click_ && !signalsBlocked())
-            on_click_();
-    });
+    // The click handler runs once the click's selection is made (a mouse press makes
+    // the row current before it selects it), so it reads the row the user picked.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (selection_ != selection::single && on_click_)
+        if (on_click_)
             on_click_();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {

@@ -30,18 +30,19 @@ namespace ui {
 
 // Receives the code of a typed character (8 Backspace, 13 Enter, 27 Esc, otherwise the
 // character's Unicode value); setting it to 0 discards the key, setting it to another
-// character types that one instead.
+// character types that one instead. Backspace, select-all, copy and cut are seen but
+// cannot be discarded.
 using key_press_handler = std::function<void(int& key_ascii)>;
 
-// A filter of typed characters: the characters in `accepted` pass, Backspace passes when
-// `backspace` is set, and everything else typed is discarded. Enter and Esc are not
-// typed into a box and always pass on (to the screen's default and cancel buttons).
+// A filter of typed characters: the characters in `accepted` pass and everything else
+// typed is discarded. Editing keys are no typed characters and always work (Backspace,
+// Delete, the arrows, Home, End, select-all, copy and cut); Enter and Esc are not typed
+// into a box and always pass on (to the screen's default and cancel buttons).
 struct key_filter {
     std::string accepted;
-    bool backspace = false;
 
-    static key_filter digits(bool backspace = false);
-    static key_filter digits_and_point(bool backspace = false);
+    static key_filter digits();
+    static key_filter digits_and_point();
     static key_filter nothing();  // no character can be typed
     bool accepts(int key_ascii) const;
     key_press_handler handler() const;
@@ -152,6 +153,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     std::function<void()> on_click_;
