@@ -2,6 +2,7 @@
 #include "players/master.h"
 
 #include "players/master_parts.h"
+#include "data/tables.h"
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
 
@@ -107,6 +108,14 @@ void master::build_controls()
     rating->set_key_filter(ui::key_filter::digits_and_point());
     ittfrank->set_key_filter(ui::key_filter::digits());
 
+    // A box takes no more than its field keeps (where the screen allows less, that).
+    const struct {
+        ui::text_box* box;
+        const char* field;
+    } kept_by[] = {{name3, "fname"}, {address1, "address1"}, {address2, "address2"}, {city, "city"},
+                   {state, "state"}, {Zip, "zip"}, {korbanum, "korbanum"}, {telnum, "telnum"}};
+    for (const auto& k : kept_by)
+        k.box->set_max_length(text_field_size(players_table_def(), k.field));
     for (ui::text_box* b : {name2, name3, address1, address2, city, state, Zip, country,
                             korbanum, telnum, club})
         b->set_select_all_on_focus(true);
@@ -246,7 +255,9 @@ void master::build_controls()
     Label32 = add_in<ui::label>(Frame3, "Label32", 120, 3390, 1200, 240);
     Label32->set_caption("Amt Due");
 
-    adjust->set_key_filter(ui::key_filter{"0123456789-.", false});
+    totalpd->set_max_length(text_field_size(tourny_table_def(), "totalpaid"));
+    adjust->set_max_length(text_field_size(tourny_table_def(), "adj"));
+    adjust->set_key_filter(ui::key_filter{"0123456789-."});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });
     totalpd->set_key_filter(ui::key_filter::digits_and_point());

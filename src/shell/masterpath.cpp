@@ -83,6 +83,7 @@ masterpath::masterpath() : ui::screen("masterpath")
     // The settings fields.
     add<ui::label>("Label18", 240, 3360, 1815, 255)->set_caption("Tournament Name");
     tname_ = add<ui::text_box>("tname", 2160, 3300, 4380, 315);
+    tname_->set_max_length(35);  // the settings record keeps 35 characters of the name
     add<ui::label>("Label19", 240, 3780, 1815, 255)->set_caption("Tournament Dates");
     startdate_ = add<ui::text_box>("startdate", 2160, 3720, 1335, 315);
     auto* cal_start = add<ui::command_button>("Command2", 3540, 3720, 495, 315);
