@@ -354,6 +354,10 @@ void masterpath::save_tournament_path()
 
 void masterpath::update_tournament_data()
 {
+    if (const std::string problem = setup_problem(fields()); !problem.empty()) {
+        ui::msgbox(problem);
+        return;
+    }
     settings_record r;
     try {
         r = settings_of(fields(), tournament_settings);

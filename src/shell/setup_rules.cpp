@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,51 @@ float fee_value(const std::string& s)
 }
 
 }  // namespace
+
+namespace {
+
+// Why an amount box's text cannot be stored, or "".
+std::string amount_problem(const std::string& box, const std::string& typed)
+{
+    const double v = text::val(typed);
+    const std::string shown = box + ": \"" + text::trim(typed) + "\"";
+    if (v < 0)
+        return shown + " is less than 0. Nothing was stored.";
+    // The record keeps amounts as single-precision numbers: an amount is kept when it
+    // reads back as the same number of cents.
+    const double cents = std::round(v * 100);
+    if (!std::isfinite(v) || std::round(static_cast<double>(static_cast<float>(v)) * 100) != cents)
+        return shown + " is more than the settings can keep to the cent. Nothing was stored.";
+    return {};
+}
+
+}  // namespace
+
+std::string setup_problem(const setup_fields& f)
+{
+    const auto start = read_month_day_year(f.start_date);
+    const auto end = read_month_day_year(f.end_date);
+    if (start && end && text::day_number(*end) < text::day_number(*start))
+        return "Tournament Dates: the end date " + f.end_date + " is before the start date " +
+               f.start_date + ". Nothing was stored.";
+    const std::pair<const char*, const std::string*> fees[] = {
+        {"Rating Fee", &f.rating_fee}, {"Registration Fee", &f.registration_fee}, {"Late Fee", &f.late_fee}};
+    for (const auto& [box, typed] : fees)
+        if (auto p = amount_problem(box, *typed); !p.empty())
+            return p;
+    for (int i = 0; i < fee_buttons; ++i) {
+        const std::string events = std::to_string(i + 1) + (i == 0 ? " event" : " events");
+        if (auto p = amount_problem("Adult fee for " + events, f.adult_fees[i]); !p.empty())
+            return p;
+        if (auto p = amount_problem("Jrs. fee for " + events, f.junior_fees[i]); !p.empty())
+            return p;
+    }
+    for (int i = 0; i < fee_buttons; ++i)
+        if (auto p = amount_problem("Price of tournament button " + std::to_string(i + 1), f.button_price[i]);
+            !p.empty())
+            return p;
+    return {};
+}
 
 std::string fee_list_item(int n)
 {

@@ -52,5 +52,11 @@ public:
 // month-day-year date throws setup_refusal.
 settings_record settings_of(const setup_fields& f, const settings_record& base);
 
+// What Update refuses before anything is stored, as the message naming the box; ""
+// when nothing is refused: an end date before the start date, and an amount (fee, fee
+// table element, button price) below 0 or larger than the settings record keeps to the
+// cent. Texts that are no dates are left to settings_of.
+std::string setup_problem(const setup_fields& f);
+
 // The fee lists' items: " 1" to " 99".
 std::string fee_list_item(int n);

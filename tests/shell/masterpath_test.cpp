@@ -164,6 +164,16 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
         box(s, "enddate")->set_text("LIFE");
         expect_message_containing("LIFE");
         click(s, "Command1");
+        // What the record cannot keep is refused the same way, naming the box.
+        box(s, "startdate")->set_text("3-9-2025");
+        box(s, "enddate")->set_text("3-7-2025");
+        expect_message("Tournament Dates: the end date 3-7-2025 is before the start date 3-9-2025. "
+                       "Nothing was stored.");
+        click(s, "Command1");
+        box(s, "enddate")->set_text("3-9-2025");
+        box(s, "txt_button_price(4)")->set_text("-2");
+        expect_message("Price of tournament button 5: \"-2\" is less than 0. Nothing was stored.");
+        click(s, "Command1");
     });
     EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
 }
