@@ -35,7 +35,10 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
 #include <QFont>
 #include <QTest>
 
@@ -94,7 +97,7 @@ protected:
     {
         screen_test::SetUp();
         // As the program starts: its face, nothing loaded, every part registered.
-        QApplication::setFont(QFont("Liberation Sans", 8));
+        QApplication::setFont(ui::screen_font("MS Sans Serif", 8));
         tournament_path.clear();
         player_path.clear();
         tournament_settings = settings_record{};
@@ -614,4 +617,134 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     activate(team_list);
     EXPECT_TRUE(team_list->List->items().empty());
     EXPECT_EQ(team_list->Label2->caption(), "Total number of teams is  0");
+}
+
+// Player Entry opened from the menu stays above the main window when the main window's
+// menu bar is clicked, and its own menu items keep their states when the main window
+// sets the states of its own items of the same names.
+TEST_F(desk, player_entry_stays_above_the_main_window_and_keeps_its_own_menu_states)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    ASSERT_TRUE(s.isVisible());
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(w.menuBar()->actions()[1]).center());
+    ui::do_events();
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+        popup->close();
+    activate(&w);
+    EXPECT_TRUE(s.isVisible());
+    // Owned by the main window and of the kind the window system keeps above its owner.
+    ASSERT_NE(s.windowHandle(), nullptr);
+    EXPECT_EQ(s.windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_EQ(s.windowType(), Qt::Dialog);
+    EXPECT_TRUE(s.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    // The main window's Reports > Memberships and the screen's own Membership item
+    // share a name; each keeps its own state.
+    QAction* own = nullptr;
+    for (QAction* a : s.menu_bar()->findChildren<QAction*>("membership_menu"))
+        own = a;
+    ASSERT_NE(own, nullptr);
+    own->setEnabled(true);
+    w.refresh_menu_states();
+    EXPECT_TRUE(own->isEnabled());
+}
+
+// Enter after "Player Added." does not reach Exit: the Add Player button hid itself and
+// handed the focus to the last name box.
+TEST_F(desk, enter_after_a_player_is_added_keeps_the_player_entry_screen_open)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    activate(&s);
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Okafor");
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "Ada");
+    ui::send_keys(s.List1, "{ESC}");
+    s.rating->setFocus();
+    ui::send_keys(s.rating, "1500");
+    s.Command1->setFocus();
+    expect_message("Player Added.");
+    ui::send_keys(s.Command1, "{ENTER}");
+    EXPECT_FALSE(s.Command1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s.name2);
+    ui::send_keys(QApplication::focusWidget(), "{ENTER}");
+    ui::do_events();
+    EXPECT_FALSE(s.is_closing());
+    EXPECT_EQ(ui::find_screen<master>(), &s);
+}
+
+// Changes to the shown entry are not lost unasked: Clear, Change Player, loading another
+// player and Exit ask whether to save them first.
+TEST_F(desk, unsaved_entry_work_is_asked_about_before_it_is_left)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Okafor", "Ada", "1500", "Lagos");
+    add_player(s, "Brandt", "Jonas", "1700", "Kiel");
+    const std::string question =
+        "The entry of Ada Okafor has changes that are not saved.\n\nSave the entry first?";
+
+    // Loaded and left unchanged: nothing is asked.
+    look_up(s, "Oka");
+    ASSERT_GT(current_playernum, 0);
+    s.Command2->click();
+    EXPECT_EQ(current_playernum, 0);
+
+    // Cancel keeps the screen as it is; No drops the change.
+    look_up(s, "Oka");
+    enter_event(s, "01");
+    ASSERT_EQ(s.play_events->count(), 1);
+    expect_message(question, ui::answer::cancel);
+    s.Command2->click();
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_GT(current_playernum, 0);
+    expect_message(question, ui::answer::no);
+    s.Command2->click();
+    EXPECT_EQ(current_playernum, 0);
+    look_up(s, "Oka");
+    EXPECT_EQ(s.play_events->count(), 0);
+
+    // Yes saves the entry as Save Event Information does, then loads the next player.
+    enter_event(s, "01");
+    s.checkin->click();
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aBra");
+    expect_message(question, ui::answer::yes);
+    expect_message("Player Events Saved.");
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(text::trim(s.name3->text()), "Jonas");
+    look_up(s, "Oka");
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_EQ(s.checkin->value(), 2);
+
+    // Exit asks too; Cancel keeps the screen open.
+    s.notes->setFocus();
+    ui::send_keys(s.notes, "paid cash");
+    expect_message(question, ui::answer::cancel);
+    s.Exit->click();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), &s);
+    expect_message(question, ui::answer::no);
+    s.Exit->click();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+}
+
+// A box bound to a table field takes no more than the field keeps.
+TEST_F(desk, record_boxes_take_no_more_than_their_fields_keep)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    const std::pair<ui::text_box*, const char*> typed[] = {
+        {s.state, "CAL"}, {s.Zip, "123456789012"}, {s.korbanum, "1234567890"}};
+    const char* kept[] = {"CA", "1234567890", "12345678"};
+    for (std::size_t i = 0; i < std::size(typed); ++i) {
+        typed[i].first->setFocus();
+        ui::send_keys(typed[i].first, typed[i].second);
+        EXPECT_EQ(typed[i].first->text(), kept[i]);
+    }
 }
