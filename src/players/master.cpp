@@ -161,14 +161,20 @@ std::string master::entry_state() const
 void master::remember_entry_state()
 {
     entry_shown_ = entry_state();
+    // Named in the question as shown now: the name boxes may later hold a look-up.
+    entry_player_ = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
+}
+
+bool master::has_unsaved_entry_work() const
+{
+    return current_playernum > 0 && entry_state() != entry_shown_;
 }
 
 bool master::settle_entry_work()
 {
-    if (current_playernum <= 0 || entry_state() == entry_shown_)
+    if (!has_unsaved_entry_work())
         return true;
-    const std::string who = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
-    switch (ui::msgbox("The entry of " + who + " has changes that are not saved.\n\nSave the entry first?",
+    switch (ui::msgbox("The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
                        ui::buttons::yes_no_cancel, ui::icon::question)) {
     case ui::answer::yes:
         if (!write_shown_entry())

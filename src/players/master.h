@@ -32,6 +32,8 @@ public:
     void show_help();
     // Asked before closing: unsaved entry work is settled first.
     bool query_close() override;
+    // A player is shown and the entry on show differs from the one loaded, added or saved.
+    bool has_unsaved_entry_work() const;
 
     // ---- the look-up
     void name_changed();              // a change of the last or first name box
@@ -131,4 +133,5 @@ private:
     ui::busy_flag busy_;
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
+    std::string entry_player_;  // the player's name then
 };

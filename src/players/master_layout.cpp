@@ -266,10 +266,7 @@ void master::build_controls()
     // ---- the look-up list, over the entry area
     List1 = add<ui::list_box>("List1", 120, 2040, 14055, 3000);
     List1->set_sorted(true);
-    QFont mono(print::resolve_font_family("Courier New").c_str());
-    mono.setPointSizeF(8.25);
-    mono.setBold(true);
-    List1->setFont(mono);
+    List1->setFont(ui::screen_font("Courier New", 8.25, true));
     List1->on_enter([this] {
         // Enter with nothing selected takes the first line, as the down arrow would.
         if (List1->list_index() < 0 && List1->count() > 0)

@@ -84,7 +84,7 @@ TEST(events_report, lines_hold_every_setting_in_its_columns)
     for (const auto& l : lines) EXPECT_EQ(l.size(), 108u);
     // A tournament from Friday: day 0 is "Fri" as on the event screen, day 2 "Sun".
     const double friday = text::serial_of({2025, 3, 7});
-    EXPECT_EQ(events_report_line(report_event(), friday), "007 OPEN SINGLES                   Fri" + lines[0].substr(37));
+    EXPECT_EQ(events_report_line(report_event(), friday), "007 OPEN SINGLES                   Fri" + lines[0].substr(38));
     EXPECT_EQ(text::mid(events_report_line(doubles, friday), 36, 3), "Sun");
 }
 

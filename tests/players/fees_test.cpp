@@ -67,8 +67,19 @@ protected:
         return s;
     }
 
+    // Clear, dropping changes to the entry shown (No to the question).
+    void clear(master& s)
+    {
+        if (s.has_unsaved_entry_work())
+            expect_message_containing("has changes that are not saved", ui::answer::no);
+        s.Command2->click();
+    }
+    // Shows another player; changes to the entry shown before are dropped (No to the
+    // question).
     void load(master& s, const std::string& last)
     {
+        if (s.has_unsaved_entry_work())
+            expect_message_containing("has changes that are not saved", ui::answer::no);
         s.name3->set_text("");
         s.name2->set_text(last);
         ui::send_keys(s.List1, "{ENTER}");
@@ -129,6 +140,7 @@ TEST_F(entry_fees, refused_events_are_entered_marked_with_a_beep)
     EXPECT_EQ(s.play_events->item_text(2), "05 - U1800 OVER 40");
     EXPECT_EQ(s.birthdate->text(), "");
     EXPECT_EQ(s.bday->text(), "01011901");
+    expect_message_containing("has changes that are not saved", ui::answer::no);
     expect_message("Player Information Saved.");
     s.chg->click();
     EXPECT_EQ(player_field(2, "bday").as_text(), " ");
@@ -202,7 +214,7 @@ TEST_F(entry_fees, by_table_fees_use_the_players_own_fee_table)
     EXPECT_EQ(s.bday->text(), "03151995");
 
     // So does a player added on the screen with his birth date.
-    s.Command2->click();
+    clear(s);
     ui::send_keys(s.name2, "New");
     ui::send_keys(s.name3, "Kid");
     ui::send_keys(s.List1, "{ESC}");
@@ -213,7 +225,7 @@ TEST_F(entry_fees, by_table_fees_use_the_players_own_fee_table)
     add_codes(s, {4, 5});
     EXPECT_EQ(s.feetotal->caption(), "25.00");
     // ... and one added without a birth date pays the adult table.
-    s.Command2->click();
+    clear(s);
     ui::send_keys(s.name2, "Ageless");
     ui::send_keys(s.name3, "Ann");
     ui::send_keys(s.List1, "{ESC}");
@@ -241,7 +253,7 @@ TEST_F(entry_fees, rating_fee_once_and_settings_put_back_into_range)
     remove_codes(s, {2});
     EXPECT_EQ(s.ratefee->caption(), "0.00");
     EXPECT_EQ(tournament_settings.registration_fee, 0);
-    s.Command2->click();
+    clear(s);
     EXPECT_EQ(s.regist->caption(), ".00");
 
     // A rating fee below a dollar is charged as 0 from the first check on.
@@ -272,9 +284,9 @@ TEST_F(entry_fees, money_figures_totals_and_the_stored_texts)
     s.adjust->setFocus();  // leaving the quantity box counts it
     EXPECT_EQ(s.misc_fee->caption(), "6.00");
 
-    // The adjustment takes digits, "-" and "." only, Backspace not.
+    // The adjustment takes digits, "-" and "." only; Backspace edits.
     s.adjust->set_text("");
-    ui::send_keys(s.adjust, "-4x{BS}");
+    ui::send_keys(s.adjust, "-4x{BS}4");
     EXPECT_EQ(s.adjust->text(), "-4");
     s.totalpd->setFocus();
     EXPECT_EQ(s.adjust->text(), "-4.00");

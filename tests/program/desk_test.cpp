@@ -343,8 +343,8 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     EXPECT_EQ(stored[1].dbl, 1);
     EXPECT_EQ(stored[1].mxe, 64);
 
-    // Reports > All Event Info. (The report calls day 0 "Sat" and day 1 "Sun" whatever
-    // the start date's weekday, as it always has. The price box kept the singles event's 20 for the
+    // Reports > All Event Info. (The report names the days as the event screen does: the
+    // tournament starts on a Friday. The price box kept the singles event's 20 for the
     // doubles event, as it keeps its text after an Add.)
     ASSERT_TRUE(ui::choose_menu_item(&w, "alleventinfo"));
     auto* report = ui::find_screen<eventsrpt>();
@@ -354,9 +354,9 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     const std::string first = report->List1->item_text(0);
     const std::string second = report->List1->item_text(1);
     EXPECT_EQ(first, "001 " + text::pad_right("U2000 SINGLES", 30) +
-                         " Sat  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    Y");
+                         " Fri  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    Y");
     EXPECT_EQ(second, "002 " + text::pad_right("OPEN DOUBLES", 30) +
-                          " Sun  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
+                          " Sat  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
     screenshot(report, "eventsrpt");
 
     // A double click on the second line loads that event on the event screen.
@@ -711,6 +711,8 @@ TEST_F(desk, unsaved_entry_work_is_asked_about_before_it_is_left)
     // Yes saves the entry as Save Event Information does, then loads the next player.
     enter_event(s, "01");
     s.checkin->click();
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "^a{BS}");
     s.name2->setFocus();
     ui::send_keys(s.name2, "^aBra");
     expect_message(question, ui::answer::yes);

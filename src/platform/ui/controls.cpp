@@ -677,6 +677,17 @@ void list_box::double_click_item(int index)
         on_double_click_();
 }
 
+void list_box::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // In a simple multiple list a double click leaves its item selected, as
+    // double_click_item does: the first press toggled it, the second does not toggle
+    // it back off.
+    if (selection_ == selection::simple)
+        if (QListWidgetItem* it = itemAt(e->position().toPoint()); it && !it->isSelected())
+            it->setSelected(true);
+    QListWidget::mouseDoubleClickEvent(e);
+}
+
 void list_box::search_typed(const QString& typed)
 {
     if (!search_clock_.isValid() || search_clock_.elapsed() > 1000)

@@ -352,17 +352,17 @@ TEST_F(controls, combo_boxes_fixed_and_editable)
     EXPECT_EQ(hour->list_index(), 8);
     EXPECT_EQ(clicks, 1);
 
-    // Digits only: letters and Backspace are discarded; typed digits give any text.
+    // Digits only: letters are discarded, Backspace edits; typed digits give any text.
     hour->set_style(ui::combo_box::style::editable);  // again: still one change per key
     hour->set_key_filter(ui::key_filter::digits());
     hour->lineEdit()->end(false);
-    ui::send_keys(hour, "a0{BS}x");
-    EXPECT_EQ(hour->text(), "90");
+    ui::send_keys(hour, "a0{BS}5x");
+    EXPECT_EQ(hour->text(), "95");
     EXPECT_EQ(hour->list_index(), -1);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 3);
     hour->set_text("0");  // a value outside the list, set by code
     EXPECT_EQ(hour->text(), "0");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 4);
     hour->set_list_index(11);
     EXPECT_EQ(hour->text(), "12");
     EXPECT_EQ(clicks, 2);

@@ -4,18 +4,19 @@
 // handlers) happens as it does for the user.
 #include "platform/ui/controls.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPoint>
 #include <QTest>
 #include <gtest/gtest.h>
 
-// The middle of row `row` of a list, scrolled into view first as a user would.
+// The middle of row `row` of a list, scrolled into view first as a user would; for a
+// row the list does not have, a point of its empty area.
 inline QPoint row_point(ui::list_box* list, int row)
 {
     QListWidgetItem* item = list->item(row);
-    if (!item) {
-        ADD_FAILURE() << "the list has no row " << row;
-        return {};
-    }
+    if (!item)
+        return {4, list->count() == 0 ? 4 : list->viewport()->height() - 4};
     list->scrollToItem(item);
     return list->visualItemRect(item).center();
 }
@@ -26,8 +27,16 @@ inline void click_row(ui::list_box* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_point(list, row));
 }
 
-// A double click on row `row`.
+// A double click on row `row`: a click, then the second press the window system reports
+// as a double click, and its release.
 inline void double_click_row(ui::list_box* list, int row)
 {
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row_point(list, row));
+    const QPoint p = row_point(list, row);
+    QWidget* view = list->viewport();
+    QTest::mouseClick(view, Qt::LeftButton, {}, p);
+    const QPointF global = view->mapToGlobal(p);
+    QMouseEvent second(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &second);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
 }
