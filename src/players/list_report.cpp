@@ -13,7 +13,9 @@ namespace {
 
 constexpr int title_column = 30;
 
-std::string printed_at()
+}  // namespace
+
+std::string report_date_time()
 {
     const QDateTime now = ui::clock::now();
     const QDate d = now.date();
@@ -22,15 +24,13 @@ std::string printed_at()
            text::format_time(t.hour(), t.minute(), t.second(), "hh:mm:ss");
 }
 
-}  // namespace
-
 void print_list_lines(print::surface& p, const list_report& r)
 {
     p.font("Courier New", r.font_size);
     p.column(title_column);
     p.line_text(settings_text(tournament_settings.tournament_name) + r.title);
     p.column(title_column);
-    p.line_text(printed_at());
+    p.line_text(report_date_time());
     p.new_line();
     p.line_text(r.header);
     p.new_line();

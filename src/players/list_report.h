@@ -20,6 +20,10 @@ struct list_report {
     std::string job_name = "List";           // names the print job (and a PDF printout)
 };
 
+// The date and time a report prints under its title: "MM-DD-YYYY  hh:mm:ss", from the
+// program's clock.
+std::string report_date_time();
+
 // Draws the report on `p` (without ending the document). The tournament name comes from
 // the tournament settings in memory, the date and time from the program's clock.
 void print_list_lines(print::surface& p, const list_report& r);

@@ -34,6 +34,7 @@ public:
     void name_changed();              // a change of the last or first name box
     void lookup_players();            // fills the look-up list from the look-up text
     void load_selected_player();      // the player of the selected look-up line
+    void load_player(long number);    // that player and his entry, as a look-up line would
     void show_lookup_list();
     void hide_lookup_list();
     bool lookup_busy = false;         // set while the screen rewrites the name boxes

@@ -134,8 +134,11 @@ void master::lookup_players()
 
 void master::load_selected_player()
 {
-    const long number = List1->list_index() >= 0 ? lookup_line_playernum(List1->text()) : 0;
+    load_player(List1->list_index() >= 0 ? lookup_line_playernum(List1->text()) : 0);
+}
 
+void master::load_player(long number)
+{
     // The row is read before anything on the screen changes, so a table that cannot be
     // opened leaves the screen as it was.
     std::optional<player_boxes> found;

@@ -5,6 +5,28 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
+namespace {
+
+master& entry_screen()
+{
+    ui::screen* s = ui::find_screen("master");
+    if (!s)
+        s = ui::load_registered_screen("master");
+    auto* screen = dynamic_cast<master*>(s);
+    return screen ? *screen : ui::load_screen<master>();
+}
+
+}  // namespace
+
+void show_player_entry(long playernum)
+{
+    master& screen = entry_screen();
+    screen.show_modeless();
+    ui::do_events();
+    screen.load_player(playernum);
+    ui::do_events();
+}
+
 void show_player_entry(std::string_view name)
 {
     std::string last(name), first;
@@ -13,12 +35,7 @@ void show_player_entry(std::string_view name)
         first = comma + 2 <= name.size() ? std::string(name.substr(comma + 2)) : std::string();
     }
 
-    ui::screen* s = ui::find_screen("master");
-    if (!s)
-        s = ui::load_registered_screen("master");
-    auto* screen = dynamic_cast<master*>(s);
-    if (!screen)
-        screen = &ui::load_screen<master>();
+    master* screen = &entry_screen();
 
     // Each assignment looks the name up as typing would; names already in the boxes
     // are looked up once more, so the list always holds this name's matches.

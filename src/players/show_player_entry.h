@@ -7,3 +7,7 @@
 // `name` is "Last, First" (the first name starts two characters after the first comma;
 // a name without a comma is all last name). Opens the screen when it is not open.
 void show_player_entry(std::string_view name);
+
+// Opens the screen on the player of number `playernum` and loads his record and entry,
+// as a line of the look-up list would, whatever other players share his name.
+void show_player_entry(long playernum);
