@@ -25,7 +25,8 @@ TEST_F(store_files, describe_gives_the_table_back_as_created)
         EXPECT_EQ(again.describe(def.name), def);  // names as spelled, order, sizes, flags
         again.close();
     }
-    // Nothing but the files themselves is left behind.
+    // Nothing but the files themselves is left behind once their kept connections end.
+    store::release_connections();
     EXPECT_EQ(files(), (std::vector<std::string>{"Players.mdb", "Scores.mdb", "teams.mdb"}));
 }
 
