@@ -59,7 +59,8 @@ std::string plain_number(std::string_view s)
 cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
 {
     t->cursors.push_back(this);
-    wanted.assign(t->def.fields.size(), false);
+    // A new cursor reads at once what the cursors before it on this table came to read.
+    wanted = t->wanted;
 }
 
 cursor::~cursor()
@@ -146,6 +147,7 @@ value cursor::current_value(int f)
         // field from its next move on.
         if (!wanted[static_cast<std::size_t>(f)]) {
             wanted[static_cast<std::size_t>(f)] = true;
+            t->wanted[static_cast<std::size_t>(f)] = true;
             proj = nullptr;
         }
     }

@@ -260,6 +260,7 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     t->file = f;
     t->seq = seq;
     t->def = std::move(def);
+    t->wanted.assign(t->def.fields.size(), false);
     t->sql_name = quote_schema(f->schema) + "." + identifier(t->def.name);
     std::string insert_cols, insert_vals;
     int p = 0;
@@ -385,6 +386,7 @@ struct registry_t {
     // the least recently used first.
     std::vector<std::pair<std::string, std::shared_ptr<connection>>> kept;
     bool ending = false;  // the program is ending: keep nothing more
+    std::unordered_map<std::string, std::string> keys;  // file keys of absolute paths
 };
 
 // At most this many connections are kept: a tournament's files and the master list.
@@ -400,10 +402,20 @@ registry_t& registry()
 
 std::string key_of(const std::string& path)
 {
+    // Every open asks again for the same few files: an absolute path is resolved once.
+    auto& known = registry().keys;
+    const bool absolute = std::filesystem::path(path).is_absolute();
+    if (absolute)
+        if (auto it = known.find(path); it != known.end()) return it->second;
     std::error_code ec;
     auto p = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
     if (ec) p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    return p.lexically_normal().string();
+    std::string key = p.lexically_normal().string();
+    if (absolute) {
+        if (known.size() >= 256) known.clear();
+        known.emplace(path, key);
+    }
+    return key;
 }
 
 void shutdown(connection& c)

@@ -84,6 +84,7 @@ struct table_info {
     std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields
     std::int64_t count = -1;          // rows, once counted
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
+    std::vector<bool> wanted;         // per field: read by a walk of some cursor so far
 
     int field_index(std::string_view name) const;  // -1 when there is none
     const std::string& update_sql(const std::vector<bool>& changed);
