@@ -1,7 +1,7 @@
 #pragma once
 // The event screen, "Access Event Information": adds and changes the events of the
 // tournament. A child window of the main window.
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 
@@ -67,6 +67,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The room the controls take inside the screen, in twips.
+    static constexpr int layout_width = 10920;
+    static constexpr int layout_height = 7260;
     bool framed_ = false;
     void build();
     void load_screen_data();

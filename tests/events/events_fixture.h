@@ -6,7 +6,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "support/qt/tournament_fixture.h"
@@ -69,8 +69,7 @@ protected:
         auto events = open_events();
         for (const auto& r : rows) {
             events_rs.add_new();
-            events_rs.set("EventNum", r.eventnum);
-            write_event_fields(events_rs, r);
+            write_event_row(events_rs, r);
             events_rs.update();
         }
     }

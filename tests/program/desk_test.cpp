@@ -3,7 +3,7 @@
 // dialogs are answered, and the tables and the printed pages are read back.
 #include "support/qt/fixture.h"
 
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "events/eventscr2.h"
 #include "events/eventsrpt.h"
 #include "players/doubles.h"
@@ -103,7 +103,7 @@ protected:
         current_playernum = 0;
         current_eventnum = 0;
         membership_type = 0;
-        membership_fee = 0;
+        membership_fee = {};
         register_shell_screens();
         register_events_screens();
         register_players_screens();
