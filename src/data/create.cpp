@@ -3,6 +3,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
+#include "platform/store/store.h"
 #include "platform/text/text.h"
 
 creation_error::creation_error(std::string file, const std::string& reason)
@@ -48,6 +49,8 @@ void make_table_file(const table_file& file, std::string_view directory)
     const std::string path = std::string(directory) + file.file_name;
     if (file_exists(path)) {
         try {
+            // The file's kept connection ends first: it is the old file that goes.
+            store::release_file(files::host_path(path).string());
             files::remove_file(path);
         } catch (const files::error& e) {
             throw creation_error(path, e.what());

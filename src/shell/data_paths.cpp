@@ -3,10 +3,13 @@
 #include "data/paths.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
+#include "platform/store/store.h"
 #include "platform/text/text.h"
 
 void use_data_paths(std::string tournament, std::string player)
 {
+    // Files of the directories left behind are no longer kept open for the next use.
+    store::release_connections();
     tournament_path = std::move(tournament);
     player_path = std::move(player);
     try {

@@ -160,7 +160,7 @@ public:
     table_def describe(std::string_view table_name) const;  // as created, names as spelled
 
     // Commits (unless inside an `action`, which then commits at its end) and releases
-    // the file. Closing also closes every table opened through this handle; closing a
+    // the file (its connection may be kept: see release_connections). Closing also closes every table opened through this handle; closing a
     // closed handle does nothing. Handles of one file share one transaction: it commits
     // when the last of them closes. A commit that fails rolls back and throws.
     // A handle dropped without close while an exception unwinds abandons its writes
@@ -248,5 +248,14 @@ public:
 private:
     int exceptions_at_start_;
 };
+
+// ---- Kept connections -------------------------------------------------------------
+
+// Closing the last handle of a file ends its transaction but keeps the file's connection,
+// and with it the lock that keeps other processes out, for the next open of the file in
+// this process. A kept connection ends when the file is found changed or gone at that
+// next open, when one of these is called, or when the program ends.
+void release_connections();                  // every kept connection (data directories changed)
+void release_file(const std::string& path);  // the one of this file, before it is deleted or replaced
 
 }  // namespace store
