@@ -29,8 +29,6 @@ constexpr std::array<const char*, 7> day_heading_names = {"Label2", "Label9", "L
                                                           "Label6", "Label5", "Label4"};
 constexpr std::array<int, 7> day_heading_lefts = {840, 1320, 1800, 2280, 2785, 3360, 3840};
 
-constexpr int cell_twips = 500;
-
 // Enter in a box applies its current choice; nothing can be typed into either box.
 ui::key_press_handler enter_applies(std::function<void()> apply)
 {
@@ -57,15 +55,7 @@ Calendar::Calendar() : ui::screen("Calendar")
     }
     grid_ = add<ui::grid>("MSFlexGrid1", 720, 1080, 3495, 3060);
 
-    // Load: the grid's shape, the date, the lists, the boxes' choices, the month.
-    grid_->set_fixed_rows(0);
-    grid_->set_fixed_cols(0);
-    grid_->set_rows(calendar_rows);
-    grid_->set_cols(calendar_cols);
-    for (int c = 0; c < calendar_cols; ++c)
-        grid_->set_col_width(c, cell_twips);
-    for (int r = 0; r < calendar_rows; ++r)
-        grid_->set_row_height(r, cell_twips);
+    // Load: the date, the lists, the boxes' choices, the month.
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -110,20 +100,7 @@ Calendar::Calendar() : ui::screen("Calendar")
 
 void Calendar::fill_month_grid()
 {
-    const month_layout m = layout_of_month(shown_.year, shown_.month);
-    for (int n = 1; n <= calendar_rows * calendar_cols; ++n) {
-        const int r = (n - 1) / calendar_cols;
-        const int c = (n - 1) % calendar_cols;
-        grid_->set_text_matrix(r, c, calendar_cell_text(m, n));
-        grid_->set_cell_alignment(r, c, ui::cell_alignment::centre_centre);
-    }
-    int day = shown_.day;
-    if (day < 1)
-        day = 1;
-    if (day > m.length)
-        day = m.length;
-    const int n = cell_of_day(m, day);
-    grid_->set_current_cell((n - 1) / calendar_cols, (n - 1) % calendar_cols);
+    grid_->set_sheet(month_sheet(shown_));
 }
 
 void Calendar::month_chosen()
@@ -148,7 +125,7 @@ void Calendar::year_chosen()
 
 void Calendar::day_picked(int row, int col)
 {
-    const int day = static_cast<int>(text::val(grid_->text_matrix(row, col)));
+    const int day = static_cast<int>(text::val(grid_->sheet().cell(row, col)));
     if (day == 0)
         return;
     if (const int index = month_box_->list_index(); index >= 0)

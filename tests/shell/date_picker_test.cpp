@@ -41,6 +41,36 @@ TEST(calendar_rules, months_are_laid_out_by_weekday)
     EXPECT_EQ(calendar_cell_text(march, 38), " ");
 }
 
+// The month's sheet, cell by cell: March 2025 starts on a Saturday (cell 7).
+TEST(calendar_rules, a_month_sheet_holds_every_day_in_its_cell_and_the_day_current)
+{
+    const ui::sheet s = month_sheet({2025, 3, 31});
+    ASSERT_EQ(s.rows(), 6);
+    ASSERT_EQ(s.cols(), 7);
+    EXPECT_EQ(s.fixed_rows(), 0);
+    EXPECT_EQ(s.fixed_cols(), 0);
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_EQ(s.row_height(r), 500);
+        for (int c = 0; c < 7; ++c) {
+            SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+            const int day = r * 7 + c - 5;
+            std::string want = " ";
+            if (day >= 1 && day <= 31)
+                want = (day < 10 ? "  " : " ") + std::to_string(day);
+            EXPECT_EQ(s.cell(r, c), want);
+            EXPECT_EQ(s.col_width(c), 500);
+            EXPECT_EQ(s.alignment(r, c), ui::cell_alignment::centre_centre);
+        }
+    }
+    EXPECT_EQ(s.row(), 5);  // 31 March: cell 37
+    EXPECT_EQ(s.col(), 1);
+    // A day the month lacks stands on its last day; day 0 on its first.
+    const ui::sheet feb = month_sheet({2023, 2, 30});  // 28 days from a Wednesday (cell 4)
+    EXPECT_EQ(feb.row() * 7 + feb.col() + 1, 31);
+    const ui::sheet first = month_sheet({2023, 2, 0});
+    EXPECT_EQ(first.row() * 7 + first.col() + 1, 4);
+}
+
 TEST(calendar_rules, reads_month_first_dates_with_four_digit_years_in_range)
 {
     struct row {

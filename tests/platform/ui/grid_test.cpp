@@ -374,6 +374,40 @@ TEST_F(grid_fixture, a_text_with_line_feeds_is_drawn_on_several_lines)
     EXPECT_LE(*three.rbegin(), g.cell_rect(2, 2).bottom());
 }
 
+// A rule's sheet shown whole: the grid draws and edits that sheet, and what the
+// screen writes through the grid is what sheet() gives a printout.
+TEST_F(grid_fixture, a_sheet_shown_is_the_sheet_drawn_edited_and_read_back)
+{
+    ui::sheet s(4, 3, 1, 1);
+    s.set_col_width(1, 3000);  // 200 pixels
+    s.set(2, 1, "11-7");
+    s.set_back_colour(3, 1, ui::rgb(255, 0, 0));
+    s.set_current(3, 2);
+    QSignalSpy moved(&g, &grid::current_cell_changed);
+    g.set_sheet(s);
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(g.cell_rect(2, 1).width(), 200);
+    const QImage image = g.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(g.cell_rect(3, 1).topLeft() + QPoint(3, 3)), QColor(255, 0, 0));
+
+    g.set_text_matrix(1, 1, "7-11");
+    g.edit([](ui::sheet& sh) {
+        sh.set(1, 2, "3-0");
+        sh.set_current(1, 2);
+    });
+    EXPECT_EQ(moved.size(), 2);
+    EXPECT_EQ(g.sheet().cell(1, 1), "7-11");
+    EXPECT_EQ(g.text(), "3-0");
+    s.set(1, 1, "7-11");
+    s.set(1, 2, "3-0");
+    s.set_current(1, 2);
+    EXPECT_EQ(g.sheet(), s);
+}
+
 TEST(grid_colours, colour_numbers_are_red_green_blue_from_the_low_byte)
 {
     EXPECT_EQ(ui::rgb(255, 0, 0), 0x0000FFu);
