@@ -68,16 +68,8 @@ CreateTourny::CreateTourny() : ui::screen("CreateTourny")
             drive_->set_drive(dir_->path());
 
     save_->on_click([this] { save(); });
-    connect(drive_, &ui::drive_box::changed, this, [this] {
-        if (auto r = dir_->set_path(drive_->drive() + "\\"); !r)
-            ui::msgbox(r.message);
-    });
-    connect(drive_, &ui::drive_box::read_failed, this,
-            [](const std::string& message) { ui::msgbox(message); });
-    connect(dir_, &ui::directory_box::read_failed, this,
-            [](const std::string& message) { ui::msgbox(message); });
-    connect(dir_, &ui::directory_box::clicked, this,
-            [this] { label1_->set_caption(dir_->path()); });
+    ui::link(drive_, dir_);
+    dir_->on_click([this] { label1_->set_caption(dir_->path()); });
 }
 
 void CreateTourny::save()

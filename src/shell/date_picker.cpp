@@ -89,8 +89,8 @@ Calendar::Calendar() : ui::screen("Calendar")
     year_box_->on_click([this] { year_chosen(); });
     month_box_->on_key_press(enter_applies([this] { month_chosen(); }));
     year_box_->on_key_press(enter_applies([this] { year_chosen(); }));
-    connect(grid_, &ui::grid::cell_clicked, this, [this](int r, int c) { day_picked(r, c); });
-    connect(grid_, &ui::grid::key_typed, this, [this](int key) {
+    grid_->on_cell_click([this](int r, int c) { day_picked(r, c); });
+    grid_->on_key_typed([this](int key) {
         if (key == 13)
             day_picked(grid_->row(), grid_->col());
     });

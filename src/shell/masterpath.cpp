@@ -158,8 +158,8 @@ masterpath::masterpath() : ui::screen("masterpath")
     cal_start->on_click([this] { pick(startdate_); });
     cal_end->on_click([this] { pick(enddate_); });
     cal_cutoff->on_click([this] { pick(cutoff_); });
-    link(drive1_, dir1_);
-    link(drive2_, dir2_);
+    ui::link(drive1_, dir1_);
+    ui::link(drive2_, dir2_);
 
     // Opening: the screen near the top, the directory boxes on the configured directories.
     set_top_twips(100);
@@ -192,18 +192,6 @@ masterpath::masterpath() : ui::screen("masterpath")
         }
     }
     load_setup_screen();
-}
-
-void masterpath::link(ui::drive_box* drive, ui::directory_box* dir)
-{
-    connect(drive, &ui::drive_box::changed, this, [drive, dir] {
-        if (auto r = dir->set_path(drive->drive() + "\\"); !r)
-            ui::msgbox(r.message);
-    });
-    connect(drive, &ui::drive_box::read_failed, this,
-            [](const std::string& message) { ui::msgbox(message); });
-    connect(dir, &ui::directory_box::read_failed, this,
-            [](const std::string& message) { ui::msgbox(message); });
 }
 
 void masterpath::load_setup_screen()

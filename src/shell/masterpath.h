@@ -37,7 +37,6 @@ private:
     // The directory a box names, refused (message shown, "" returned) when the
     // configuration could not carry it.
     std::string checked_directory(const ui::directory_box* box);
-    void link(ui::drive_box* drive, ui::directory_box* dir);
 
     std::string tournament_half_;
     std::string player_half_;

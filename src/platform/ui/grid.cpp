@@ -105,7 +105,8 @@ void grid::set_sheet(ui::sheet s)
 void grid::sheet_changed(int old_row, int old_col)
 {
     layout_changed();
-    if (sheet_.row() != old_row || sheet_.col() != old_col) emit current_cell_changed(sheet_.row(), sheet_.col());
+    if ((sheet_.row() != old_row || sheet_.col() != old_col) && on_current_cell_change_)
+        on_current_cell_change_(sheet_.row(), sheet_.col());
 }
 
 // ---- Shape ------------------------------------------------------------------------
@@ -251,7 +252,7 @@ void grid::move_current(int row, int col, bool by_user)
     if (row == this->row() && col == this->col()) return;
     sheet_.set_current(row, col);
     viewport()->update();
-    emit current_cell_changed(row, col);
+    if (on_current_cell_change_) on_current_cell_change_(row, col);
 }
 
 void grid::show_cell(int row, int col)
@@ -475,7 +476,7 @@ void grid::keyPressEvent(QKeyEvent* event)
     }
     if (key > 0 && key != 127) {
         event->accept();
-        emit key_typed(key);
+        if (on_key_typed_) on_key_typed_(key);
         return;
     }
     event->ignore();
@@ -508,7 +509,7 @@ void grid::mouseReleaseEvent(QMouseEvent* event)
     if (pressed_row_ < 0) return;
     const int r = pressed_row_, c = pressed_col_;
     pressed_row_ = pressed_col_ = -1;
-    emit cell_clicked(r, c);
+    if (on_cell_click_) on_cell_click_(r, c);
 }
 
 void grid::mouseDoubleClickEvent(QMouseEvent* event)
@@ -522,7 +523,7 @@ void grid::mouseDoubleClickEvent(QMouseEvent* event)
     if (cell_at(event->position().toPoint(), r, c) && !is_fixed(r, c)) {
         move_current(r, c, true);
         event->accept();
-        emit cell_double_clicked(r, c);
+        if (on_cell_double_click_) on_cell_double_click_(r, c);
     }
 }
 

@@ -11,7 +11,7 @@
 // The cell texts are the truth: printouts, saves and handlers read them from
 // sheet() (or text_matrix); rules that fill a whole grid build a sheet and the
 // screen shows it with set_sheet. The grid never edits a cell by itself. A character typed on the grid
-// is handed to the screen through key_typed, with the code of the character as
+// is handed to the screen through on_key_typed, with the code of the character as
 // typed (either case; Enter 13, Backspace 8, Escape 27); arrows, Home, End and the
 // page keys move the current cell, a click makes the clicked cell current.
 //
@@ -25,6 +25,7 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,8 +43,8 @@ public:
 
     // ---- The sheet shown ---------------------------------------------------------
     const ui::sheet& sheet() const { return sheet_; }
-    // Shows `s` in place of the sheet shown; current_cell_changed when its current
-    // cell is another.
+    // Shows `s` in place of the sheet shown; runs the current-cell handler when its
+    // current cell is another.
     void set_sheet(ui::sheet s);
     // Runs `change` on the sheet shown, then redraws; for filling many cells at once.
     template <class F>
@@ -122,14 +123,14 @@ public:
     // The cell under a point of viewport(), or false when there is none.
     bool cell_at(QPoint point, int& row, int& col) const;
 
-signals:
+    // ---- Handlers -----------------------------------------------------------------
     // A character typed while the grid has the focus; the screen reads row() and col().
-    void key_typed(int key);
+    void on_key_typed(std::function<void(int key)> h) { on_key_typed_ = std::move(h); }
     // A click on a cell that is not a heading, after the cell became current.
-    void cell_clicked(int row, int col);
-    void cell_double_clicked(int row, int col);
+    void on_cell_click(std::function<void(int row, int col)> h) { on_cell_click_ = std::move(h); }
+    void on_cell_double_click(std::function<void(int row, int col)> h) { on_cell_double_click_ = std::move(h); }
     // The current cell moved, by the user or by code.
-    void current_cell_changed(int row, int col);
+    void on_current_cell_change(std::function<void(int row, int col)> h) { on_current_cell_change_ = std::move(h); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -153,6 +154,8 @@ private:
     void paint_cell(QPainter& painter, const QRect& rect, int row, int col) const;
 
     ui::sheet sheet_;
+    std::function<void(int)> on_key_typed_;
+    std::function<void(int, int)> on_cell_click_, on_cell_double_click_, on_current_cell_change_;
 
     // Pixel offsets of each column's left and each row's top edge (one more entry
     // than columns / rows), rebuilt when a size changes.
