@@ -1,31 +1,31 @@
 // The program: the main window, start-up, and every part's screens registered by name.
-#include "shell/main_window.h"
-#include "shell/register.h"
-#include "shell/startup.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/register.h"
+#include "shell/screens/startup.h"
 
-#if __has_include("events/register.h")
-#include "events/register.h"
+#if __has_include("events/screens/register.h")
+#include "events/screens/register.h"
 #endif
-#if __has_include("players/register.h")
-#include "players/register.h"
+#if __has_include("players/screens/register.h")
+#include "players/screens/register.h"
 #endif
-#if __has_include("roundrobin/register.h")
-#include "roundrobin/register.h"
+#if __has_include("roundrobin/screens/register.h")
+#include "roundrobin/screens/register.h"
 #endif
-#if __has_include("elimination/register.h")
-#include "elimination/register.h"
+#if __has_include("elimination/screens/register.h")
+#include "elimination/screens/register.h"
 #endif
-#if __has_include("teams/register.h")
-#include "teams/register.h"
+#if __has_include("teams/screens/register.h")
+#include "teams/screens/register.h"
 #endif
-#if __has_include("schedule/register.h")
-#include "schedule/register.h"
+#if __has_include("schedule/screens/register.h")
+#include "schedule/screens/register.h"
 #endif
-#if __has_include("reports/register.h")
-#include "reports/register.h"
+#if __has_include("reports/screens/register.h")
+#include "reports/screens/register.h"
 #endif
-#if __has_include("exchange/register.h")
-#include "exchange/register.h"
+#if __has_include("exchange/screens/register.h")
+#include "exchange/screens/register.h"
 #endif
 
 #include "platform/ui/dialogs.h"
@@ -39,28 +39,28 @@ namespace {
 void register_all_screens()
 {
     register_shell_screens();
-#if __has_include("events/register.h")
+#if __has_include("events/screens/register.h")
     register_events_screens();
 #endif
-#if __has_include("players/register.h")
+#if __has_include("players/screens/register.h")
     register_players_screens();
 #endif
-#if __has_include("roundrobin/register.h")
+#if __has_include("roundrobin/screens/register.h")
     register_roundrobin_screens();
 #endif
-#if __has_include("elimination/register.h")
+#if __has_include("elimination/screens/register.h")
     register_elimination_screens();
 #endif
-#if __has_include("teams/register.h")
+#if __has_include("teams/screens/register.h")
     register_teams_screens();
 #endif
-#if __has_include("schedule/register.h")
+#if __has_include("schedule/screens/register.h")
     register_schedule_screens();
 #endif
-#if __has_include("reports/register.h")
+#if __has_include("reports/screens/register.h")
     register_reports_screens();
 #endif
-#if __has_include("exchange/register.h")
+#if __has_include("exchange/screens/register.h")
     register_exchange_screens();
 #endif
 }

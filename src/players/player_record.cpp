@@ -3,7 +3,6 @@
 #include "data/open.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
 
 #include <cmath>
 #include <cstdint>
