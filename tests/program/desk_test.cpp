@@ -12,16 +12,13 @@
 #include "players/screens/playnum.h"
 #include "players/screens/predbl.h"
 #include "players/screens/printteam.h"
-#include "players/screens/register.h"
 #include "players/team_list.h"
 #include "reports/screens/memb2.h"
-#include "reports/screens/register.h"
-#include "events/screens/register.h"
+#include "register_all.h"
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"
 #include "shell/screens/main_window.h"
 #include "shell/screens/masterpath.h"
-#include "shell/screens/register.h"
 #include "shell/screens/startup.h"
 
 #include "data/open.h"
@@ -103,11 +100,8 @@ protected:
         current_playernum = 0;
         current_eventnum = 0;
         membership_type = 0;
-        membership_fee = 0;
-        register_shell_screens();
-        register_events_screens();
-        register_players_screens();
-        register_reports_screens();
+        membership_fee = {};
+        register_all_screens();
     }
 
     // ---- steps a director takes, each checked where it matters

@@ -5,8 +5,8 @@
 #include "events/screens/events_report.h"
 #include "events/screens/eventscr2.h"
 #include "platform/print/jobs.h"
-#include "platform/text/text.h"
 #include "platform/sys/clock.h"
+#include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "events/screens/register.h"
+#include "events/register.h"
 
 #include "events/screens/events_listing.h"
 #include "events/screens/eventscr2.h"

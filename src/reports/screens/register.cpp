@@ -1,4 +1,4 @@
-#include "reports/screens/register.h"
+#include "reports/register.h"
 
 #include "platform/ui/openers.h"
 #include "reports/screens/memb2.h"

@@ -1,4 +1,4 @@
-#include "shell/screens/register.h"
+#include "shell/register.h"
 
 #include "shell/screens/calendar.h"
 #include "shell/screens/create_tables.h"

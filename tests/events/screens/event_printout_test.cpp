@@ -1,3 +1,4 @@
+#include "data/keys.h"
 #include "events/screens/event_printout.h"
 #include "events/screens/pstatus4.h"
 #include "events_fixture.h"

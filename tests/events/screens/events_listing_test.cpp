@@ -3,7 +3,7 @@
 #include "platform/print/jobs.h"
 #include "platform/print/surface.h"
 #include "platform/ui/openers.h"
-#include "events/screens/register.h"
+#include "events/register.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Player Entry Screen driven through its controls.
 #include "players/screens/master.h"
-#include "players/screens/register.h"
+#include "players/register.h"
 #include "players/screens/show_player_entry.h"
 #include "players_fixture.h"
 

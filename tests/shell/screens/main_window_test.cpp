@@ -5,7 +5,7 @@
 #include "shell/screens/create_tourny.h"
 #include "shell/screens/main_window.h"
 #include "shell/screens/masterpath.h"
-#include "shell/screens/register.h"
+#include "shell/register.h"
 #include "shell/screens/startup.h"
 #include "shell/screens/view_forms.h"
 
