@@ -1,7 +1,7 @@
 // The program: the main window, start-up, and every part's screens registered by name.
 #include "register_all.h"
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/startup.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"

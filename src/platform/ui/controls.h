@@ -5,7 +5,12 @@
 // a change made by code runs the same handler as the user's action where the screens
 // expect it (check boxes, option buttons, list positions). Typed characters pass
 // through an optional key-press handler first, which may change them or discard them
-// (set the code to 0), as the screens' key filters do.
+// (set the code to 0), as the screens' key filters do. The grid and the file boxes
+// take their handlers the same way; no control has signals for screens to connect.
+//
+// One file per family: text_box.cpp; buttons.cpp (labels, frames, command buttons,
+// check boxes, option buttons, up-downs); list_box.cpp; combo_box.cpp; menus.cpp;
+// controls.cpp holds what they share (typed keys, key filters, colours).
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screenshot.h"
 
@@ -39,9 +39,9 @@ screen_test::screen_test()
 }
 screen_test::~screen_test() = default;
 
-QDateTime screen_test::fixed_now()
+sys::moment screen_test::fixed_now()
 {
-    return QDateTime(QDate(2025, 3, 5), QTime(10, 0, 0));
+    return sys::moment{{2025, 3, 5}, 10, 0, 0, 0};
 }
 
 void screen_test::SetUp()
@@ -58,8 +58,8 @@ void screen_test::SetUp()
     ui::set_dialogs(std::move(scripted));
     ui::set_application_title("Quorvex");
 
-    ui::set_fixed_clock(fixed_now());
-    ui::set_fixed_random_seed(fixed_seed);
+    sys::set_fixed_clock(fixed_now());
+    sys::set_fixed_random_seed(fixed_seed);
     ui::set_modal_hook([this](ui::screen& s) { on_modal(s); });
 }
 
@@ -85,8 +85,8 @@ void screen_test::TearDown()
     ui::set_modal_hook({});
     ui::set_dialogs(nullptr);
     dialogs_ = nullptr;
-    ui::clear_fixed_clock();
-    ui::clear_fixed_random_seed();
+    sys::clear_fixed_clock();
+    sys::clear_fixed_random_seed();
     printing_.reset();
     files::set_drive_root({});
     home_.reset();
@@ -117,9 +117,9 @@ void screen_test::expect_input_cancelled(std::string prompt)
     dialogs_->expect_input_cancelled(std::move(prompt));
 }
 
-void screen_test::set_clock(const QDateTime& when)
+void screen_test::set_clock(const sys::moment& when)
 {
-    ui::set_fixed_clock(when);
+    sys::set_fixed_clock(when);
 }
 
 std::filesystem::path screen_test::screenshot(QWidget* window, const std::string& name)
