@@ -6,7 +6,7 @@
 #include "platform/text/text.h"
 
 creation_error::creation_error(std::string file, const std::string& reason)
-    : std::runtime_error("The file " + file + " could not be made: " + reason),
+    : failure::error("The file " + file + " could not be made: " + reason),
       file_(std::move(file))
 {
 }

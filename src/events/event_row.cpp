@@ -2,8 +2,6 @@
 
 #include "data/open.h"
 
-int events_added = 0;
-
 namespace {
 
 std::optional<int> optional_int(const store::value& v)

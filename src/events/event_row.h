@@ -44,6 +44,3 @@ void write_event_fields(store::table& events, const event_row& row);
 // Every event in event-number order (opens and closes the table). Throws store::error
 // naming the file when the table cannot be opened or read.
 std::vector<event_row> read_all_events();
-
-// Events added with the event screen's Add since the program started.
-extern int events_added;

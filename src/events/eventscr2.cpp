@@ -4,10 +4,12 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
+#include "data/shared_state.h"
 #include "events/event_rules.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
 
 #include <QColor>
 
@@ -588,4 +590,12 @@ void eventscr2::reset_controls()
     team->set_value(0);
     if (sex->count() > 0) sex->set_list_index(0);
     chk_disabled->set_value(0);
+}
+
+void open_event_screen(int eventnum)
+{
+    auto& screen = ui::show_screen<eventscr2>();
+    ui::do_events();
+    screen.show_event(eventnum);
+    ui::do_events();
 }

@@ -3,11 +3,11 @@
 #include "data/settings.h"
 #include "events/event_row.h"
 #include "events/events_report.h"
-#include "events/eventscr2.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/openers.h"
 
 #include <QFont>
 #include <QMenuBar>
@@ -118,10 +118,7 @@ void eventsrpt::open_selected_event()
     const auto eventnum = report_line_eventnum(List1->text());
     if (!eventnum) return;
     ui::do_events();
-    auto& screen = ui::show_screen<eventscr2>();
-    ui::do_events();
     // The event screen loads exactly this event's line of its list: the event number is
     // matched whole, so event 7 can never land on event 1, nor 12 on 10.
-    screen.show_event(*eventnum);
-    ui::do_events();
+    ui::open_screen("eventscr2", *eventnum);
 }

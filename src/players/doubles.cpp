@@ -258,8 +258,9 @@ void doubles::select_event()
     ui::show_screen<predbl>();
 }
 
-void open_pair_screen()
+void open_pair_screen(int eventnum)
 {
+    current_eventnum = eventnum;
     if (auto* open = ui::find_screen<doubles>()) {
         if (open->eventnum() != current_eventnum) open->load_event(current_eventnum);
         if (!open->is_closing()) open->bring_forward();

@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/openers.h"
 #include "players/doubles.h"
 #include "players/pairs_rules.h"
 
@@ -53,7 +54,7 @@ void predbl::pick()
     if (is_closing()) return;
     const int i = eventl->list_index();
     if (i < 0) return;
-    current_eventnum = event_list_item_number(eventl->item_text(i));
+    const int eventnum = event_list_item_number(eventl->item_text(i));
     close_screen();
-    open_pair_screen();
+    ui::open_screen("doubles", eventnum);
 }

@@ -349,13 +349,15 @@ void masterpath::save_tournament_path()
 
 void masterpath::update_tournament_data()
 {
-    settings_record r;
-    try {
-        r = settings_of(fields(), tournament_settings);
-    } catch (const setup_refusal& e) {
-        ui::msgbox(e.what());
+    const settings_outcome outcome = settings_of(fields(), tournament_settings);
+    if (outcome.refusal != setup_refusal::none) {
+        const char* box = outcome.refusal == setup_refusal::cutoff ? "Oldest Jr. B-day Cutoff"
+                                                                    : "Tournament Dates";
+        ui::msgbox(std::string(box) + ": \"" + outcome.refused_text +
+                   "\" is not a date (month-day-year).");
         return;
     }
+    const settings_record& r = outcome.record;
     try {
         store_settings_record(r);
     } catch (const files::error& e) {
