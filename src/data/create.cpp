@@ -34,9 +34,7 @@ void create_database_file(const std::string& path, const store::table_def& def)
         store::database db = store::create_database(files::host_path(path).string());
         db.create_table(def);
         db.close();
-    } catch (const store::error& e) {
-        throw creation_error(path, e.what());
-    } catch (const files::error& e) {
+    } catch (const failure::error& e) {
         throw creation_error(path, e.what());
     }
 }

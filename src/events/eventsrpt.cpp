@@ -1,12 +1,13 @@
 #include "events/eventsrpt.h"
 
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "events/events_report.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
 
 #include <QFont>
@@ -84,9 +85,9 @@ void eventsrpt::fill(bool tell_failure)
     try {
         for (const auto& e : read_all_events())
             lines.push_back(events_report_line(e));
-    } catch (const store::error& e) {
+    } catch (...) {
         last_fill_failed_ = true;
-        if (tell_failure) ui::msgbox(std::string("The events could not be listed: ") + e.what());
+        if (tell_failure) ui::report_failure("The events could not be listed: ");
         return;
     }
     last_fill_failed_ = false;
@@ -103,8 +104,8 @@ void eventsrpt::print_report()
                                                ui::clock::today().day()},
                                               "MM-DD-YYYY"),
                             List1->items());
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The report was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The report was not printed: ");
         return;
     }
     ui::msgbox("Report printed");

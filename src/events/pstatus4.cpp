@@ -4,10 +4,11 @@
 #include "data/open.h"
 #include "data/player_marks.h"
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <QFont>
 
@@ -99,8 +100,8 @@ pstatus4::pstatus4() : ui::screen("pstatus4")
             if (events_rs["typ"].as_int() == 0 && !events_rs["typ"].is_null())
                 eventl->add_item(printout_event_item(static_cast<int>(events_rs["EventNum"].as_int()),
                                                      events_rs["EventName"].as_text()));
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The events could not be listed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The events could not be listed: ");
     }
 }
 
@@ -132,8 +133,8 @@ void pstatus4::print_event_entrants(std::string_view code)
                        ui::buttons::yes_no, ui::icon::stop, "Doubles Event", 2) == ui::answer::yes)
             individuals = true;
         entrants = collect_entrants(code, individuals, ev);
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The event printout was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event printout was not printed: ");
         return;
     }
     order_for_printout(entrants);
@@ -141,7 +142,7 @@ void pstatus4::print_event_entrants(std::string_view code)
         auto job = print::begin_job("Event Printout " + std::string(code));
         print_event_entrants_to(*job, settings_text(tournament_settings.tournament_name), ev.name,
                                 entrants);
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The event printout was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event printout was not printed: ");
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 using namespace master_parts;
 
@@ -22,8 +23,8 @@ void master::fill_event_listing()
         for (; !events_rs.eof(); events_rs.move_next())
             all_events->add_item(event_code(static_cast<int>(events_rs.get("EventNum").as_int())) +
                                  " - " + events_rs.get("EventName").as_text());
-    } catch (const std::exception& e) {
-        show_failure("The events cannot be listed.", e);
+    } catch (...) {
+        ui::report_failure("The events cannot be listed.\n", {}, ui::icon::exclamation);
     }
 }
 
@@ -42,8 +43,8 @@ std::optional<std::map<int, event_terms>> master::read_events_for_entry()
 {
     try {
         return read_event_terms();
-    } catch (const std::exception& e) {
-        show_failure("The events cannot be read, so no event was moved.", e);
+    } catch (...) {
+        ui::report_failure("The events cannot be read, so no event was moved.\n", {}, ui::icon::exclamation);
         return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
 #include "players/doubles.h"
 #include "players/pairs_rules.h"
@@ -42,10 +43,8 @@ void predbl::fill_list()
             if (offers_pairs(events_rs.get("dbl").as_int(), events_rs.get("tem").as_int()))
                 eventl->add_item(event_list_item(static_cast<int>(events_rs.get("EventNum").as_int()),
                                                  events_rs.get("EventName").as_text()));
-    } catch (const store::error& e) {
-        ui::msgbox(e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 
 #include <QMenuBar>
@@ -172,8 +173,8 @@ masterpath::masterpath() : ui::screen("masterpath")
             const configuration c = read_configuration();
             tournament_half_ = c.tournament_half;
             player_half_ = c.player_half;
-        } catch (const files::error& e) {
-            ui::msgbox(e.what());
+        } catch (...) {
+            ui::report_failure();
         }
         struct side {
             const std::string& half;
@@ -216,8 +217,8 @@ void masterpath::load_setup_screen()
     settings_record copy;
     try {
         load_settings_record(copy);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     show_fields(setup_fields_of(copy, today()));
@@ -282,8 +283,8 @@ bool masterpath::read_halves()
         tournament_half_ = c.exists ? c.tournament_half : std::string(data_path_half_len, ' ');
         player_half_ = c.exists ? c.player_half : std::string(data_path_half_len, ' ');
         return true;
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return false;
     }
 }
@@ -305,8 +306,8 @@ void masterpath::save_player_path()
         return;
     try {
         write_configuration(tournament_half_, dir);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     player_half_ = text::pad_right(dir, data_path_half_len);
@@ -330,8 +331,8 @@ void masterpath::save_tournament_path()
         return;
     try {
         write_configuration(dir, player_half_);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     tournament_half_ = text::pad_right(dir, data_path_half_len);
@@ -340,8 +341,8 @@ void masterpath::save_tournament_path()
     // The running program now works on the new tournament, with its own settings.
     try {
         load_settings_record(tournament_settings);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
     ui::msgbox("Tournament Data Path Saved");
     load_setup_screen();
@@ -360,8 +361,8 @@ void masterpath::update_tournament_data()
     const settings_record& r = outcome.record;
     try {
         store_settings_record(r);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     tournament_settings = r;

@@ -16,18 +16,12 @@ std::string failure_text(const std::exception_ptr& failure)
     return "An unexpected error stopped this action.";
 }
 
-void report_failure(const std::exception_ptr& failure, std::string_view before,
-                    std::string_view after, icon i)
-{
-    std::string text(before);
-    text += failure_text(failure);
-    text += after;
-    msgbox(text, buttons::ok, i);
-}
-
 void report_failure(std::string_view before, std::string_view after, icon i)
 {
-    report_failure(std::current_exception(), before, after, i);
+    std::string text(before);
+    text += failure_text(std::current_exception());
+    text += after;
+    msgbox(text, buttons::ok, i);
 }
 
 }  // namespace ui

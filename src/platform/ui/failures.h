@@ -25,10 +25,8 @@ namespace ui {
 // that names the file, table, field or value), a fixed text for anything else.
 std::string failure_text(const std::exception_ptr& failure);
 
-// Shows `failure` in a message box: `before`, its words, then `after`.
-void report_failure(const std::exception_ptr& failure, std::string_view before = {},
-                    std::string_view after = {}, icon i = icon::none);
-// The same for the exception being handled (call it inside a catch block).
+// Shows the exception being handled (call it inside a catch block) in a message box:
+// `before`, its words, then `after`.
 void report_failure(std::string_view before = {}, std::string_view after = {},
                     icon i = icon::none);
 
