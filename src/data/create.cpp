@@ -7,7 +7,7 @@
 #include "platform/text/text.h"
 
 creation_error::creation_error(std::string file, const std::string& reason)
-    : std::runtime_error("The file " + file + " could not be made: " + reason),
+    : failure::error("The file " + file + " could not be made: " + reason),
       file_(std::move(file))
 {
 }
@@ -35,9 +35,7 @@ void create_database_file(const std::string& path, const store::table_def& def)
         store::database db = store::create_database(files::host_path(path).string());
         db.create_table(def);
         db.close();
-    } catch (const store::error& e) {
-        throw creation_error(path, e.what());
-    } catch (const files::error& e) {
+    } catch (const failure::error& e) {
         throw creation_error(path, e.what());
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 void print_events_listing_to(print::surface& p, std::string_view tournament_name,
                              const std::vector<event_row>& events)
@@ -52,11 +53,7 @@ void print_events_listing()
         const std::vector<event_row> events = read_all_events();
         auto job = print::begin_job("Events Listing");
         print_events_listing_to(*job, settings_text(tournament_settings.tournament_name), events);
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The events listing was not printed: ") + e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(std::string("The events listing was not printed: ") + e.what());
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The events listing was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The events listing was not printed: ");
     }
 }

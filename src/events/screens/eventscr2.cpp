@@ -4,10 +4,13 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
+#include "data/shared_state.h"
 #include "events/event_rules.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/keys.h"
 
 #include <QColor>
 
@@ -66,8 +69,8 @@ void eventscr2::load_screen_data()
     try {
         for (const auto& e : read_all_events())
             list->add_item(event_list_item(e.eventnum, e.name, event_item_style::dash));
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The events could not be listed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The events could not be listed: ");
     }
 
     const std::string utils = settings_file_path(tournament_path);
@@ -76,8 +79,8 @@ void eventscr2::load_screen_data()
     settings_record settings;
     try {
         load_settings_record(settings);
-    } catch (const files::error& e) {
-        ui::msgbox(std::string("The tournament settings could not be read: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The tournament settings could not be read: ");
         return;
     }
 
@@ -157,8 +160,8 @@ void eventscr2::select_event()
         auto events = open_events();
         events_rs.seek("=", *number);
         if (!events_rs.no_match()) found = read_event_row(events_rs);
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The event could not be read: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event could not be read: ");
         return;
     }
     if (!found) return;
@@ -259,12 +262,12 @@ bool eventscr2::read_controls(event_row& row)
         ui::msgbox("The age limit must be a whole number from -32768 to 32767");
         return false;
     }
-    try {
-        row.price.units = text::val_units(Combo4->text(), 4);
-    } catch (const std::out_of_range&) {
+    const auto price = text::val_units_if_fits(Combo4->text(), 4);
+    if (!price) {
         ui::msgbox("The price is too large to be stored");
         return false;
     }
+    row.price.units = *price;
 
     row.ety = encode_criteria(rate0->value() == 1, age0->value() == 1);
     row.rcr = *rating_limit;
@@ -323,8 +326,8 @@ void eventscr2::add_event()
         events_rs.add_new();
         write_event_row(events_rs, row);
         events_rs.update();
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The event was not added: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event was not added: ");
         return;
     }
     list->add_item(event_list_item(row.eventnum, row.name, event_item_style::dash));
@@ -354,8 +357,8 @@ void eventscr2::change_event()
         row.eventnum = static_cast<int>(number);
         write_event_row(events_rs, row);
         events_rs.update();
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The event was not changed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event was not changed: ");
         return;
     }
     const int line = list_line_of(static_cast<int>(number));
@@ -387,4 +390,12 @@ void eventscr2::reset_controls()
     team->set_value(0);
     if (sex->count() > 0) sex->set_list_index(0);
     chk_disabled->set_value(0);
+}
+
+void open_event_screen(int eventnum)
+{
+    auto& screen = ui::show_screen<eventscr2>();
+    ui::do_events();
+    screen.show_event(eventnum);
+    ui::do_events();
 }

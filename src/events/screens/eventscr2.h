@@ -92,3 +92,7 @@ private:
         std::optional<int> day_value, sex_value, typ, pty;
     } kept_;
 };
+
+// Shows the event screen (loading it when it is not open) with event `eventnum` loaded
+// as show_event loads it; the registry's opener of "eventscr2".
+void open_event_screen(int eventnum);

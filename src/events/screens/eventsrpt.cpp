@@ -8,6 +8,8 @@
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/openers.h"
 
 #include <QFont>
 #include <QMenuBar>
@@ -84,9 +86,9 @@ void eventsrpt::fill(bool tell_failure)
     try {
         for (const auto& e : read_all_events())
             lines.push_back(events_report_line(e));
-    } catch (const store::error& e) {
+    } catch (...) {
         last_fill_failed_ = true;
-        if (tell_failure) ui::msgbox(std::string("The events could not be listed: ") + e.what());
+        if (tell_failure) ui::report_failure("The events could not be listed: ");
         return;
     }
     last_fill_failed_ = false;
@@ -101,8 +103,8 @@ void eventsrpt::print_report()
         print_events_report(*job, settings_text(tournament_settings.tournament_name),
                             text::format_date(sys::clock::today(), "MM-DD-YYYY"),
                             List1->items());
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The report was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The report was not printed: ");
         return;
     }
     ui::msgbox("Report printed");
@@ -116,10 +118,7 @@ void eventsrpt::open_selected_event()
     const auto eventnum = report_line_eventnum(List1->text());
     if (!eventnum) return;
     ui::do_events();
-    auto& screen = ui::show_screen<eventscr2>();
-    ui::do_events();
     // The event screen loads exactly this event's line of its list: the event number is
     // matched whole, so event 7 can never land on event 1, nor 12 on 10.
-    screen.show_event(*eventnum);
-    ui::do_events();
+    ui::open_screen("eventscr2", *eventnum);
 }

@@ -8,6 +8,7 @@
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <QFont>
 
@@ -56,8 +57,8 @@ pstatus4::pstatus4() : ui::screen("pstatus4")
         for (const event_row& ev : read_all_events())
             if (ev.typ == 0)
                 eventl->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::blank));
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The events could not be listed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The events could not be listed: ");
     }
 }
 
@@ -91,8 +92,8 @@ void pstatus4::print_event_entrants(std::string_view code)
                        ui::buttons::yes_no, ui::icon::stop, "Doubles Event", 2) == ui::answer::yes)
             individuals = true;
         entrants = collect_entrants(ev, individuals);
-    } catch (const store::error& e) {
-        ui::msgbox(std::string("The event printout was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event printout was not printed: ");
         return;
     }
     order_for_printout(entrants);
@@ -100,7 +101,7 @@ void pstatus4::print_event_entrants(std::string_view code)
         auto job = print::begin_job("Event Printout " + std::string(code));
         print_event_entrants_to(*job, settings_text(tournament_settings.tournament_name), ev.name,
                                 entrants);
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The event printout was not printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The event printout was not printed: ");
     }
 }

@@ -9,6 +9,8 @@
 // Transactions: a database handle is one transaction from its open to its close.
 // An `action` scope groups the handles opened inside it: they commit together when
 // the scope ends normally and roll back together when an exception leaves it.
+#include "platform/failure/failure.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -120,7 +122,7 @@ enum class error_kind {
     pending_edit,      // moving or seeking while add_new/edit is not yet updated or cancelled
 };
 
-class error : public std::runtime_error {
+class error : public failure::error {
 public:
     error(error_kind kind, std::string file, std::string table = {}, std::string field = {},
           std::string value = {}, std::string detail = {});

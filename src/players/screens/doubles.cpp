@@ -5,6 +5,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "players/screens/predbl.h"
 
 #include <QFont>
@@ -27,20 +28,6 @@ int chosen_row(const ui::list_box& list)
     if (list.selection_mode() == ui::list_box::selection::single) return list.list_index();
     const auto rows = list.selected_indexes();
     return rows.empty() ? -1 : rows.back();
-}
-
-template <class F>
-bool shown_errors(F&& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const store::error& e) {
-        ui::msgbox(e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
-    }
-    return false;
 }
 
 }  // namespace
@@ -105,7 +92,7 @@ int doubles::lists_in_use() const { return event_.mode == creation_mode::team ? 
 bool doubles::set_up_mode(int eventnum)
 {
     std::optional<pair_event> ev;
-    if (!shown_errors([&] { ev = read_pair_event(eventnum); }) || !ev) return false;
+    if (!ui::attempt([&] { ev = read_pair_event(eventnum); }) || !ev) return false;
     event_ = *ev;
     const bool team = event_.mode == creation_mode::team;
     List1->resize(ui::to_pixels(team ? team_list_width : doubles_list_width), List1->height());
@@ -125,7 +112,7 @@ void doubles::load_pair_lists()
     active_eventnum = event_.eventnum;
 
     pair_lists data;
-    shown_errors([&] { data = read_pair_lists(event_); });
+    ui::attempt([&] { data = read_pair_lists(event_); });
     for (const auto& p : data.pairs) {
         const int at = List1->add_item(p.line);
         List1->set_item_data(at, static_cast<int>(p.recordnum));
@@ -141,7 +128,7 @@ void doubles::load_pair_lists()
 void doubles::create_pair_or_team()
 {
     std::optional<pair_event> ev;
-    if (!shown_errors([&] { ev = read_pair_event(event_.eventnum); })) return;
+    if (!ui::attempt([&] { ev = read_pair_event(event_.eventnum); })) return;
     if (!ev) {
         ui::msgbox("Event " + std::to_string(event_.eventnum) +
                    " is no longer a doubles or team event.");
@@ -202,7 +189,7 @@ void doubles::create_pair_or_team()
 
     // Stored first, shown after: a refusal leaves the screen as it was.
     store_result stored;
-    if (!shown_errors([&] { stored = store_pair_or_team(p); })) return;
+    if (!ui::attempt([&] { stored = store_pair_or_team(p); })) return;
     if (stored.outcome == store_outcome::same_members) {
         ui::msgbox("A team of these same players is already stored for this event.");
         return;
@@ -230,14 +217,14 @@ void doubles::remove_pair_or_team()
     const long recordnum = List1->item_data(at);
 
     std::optional<removed_pair> removed;
-    if (!shown_errors([&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); })) return;
+    if (!ui::attempt([&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); })) return;
     if (!removed) {
         ui::msgbox(name + " was not found.  Nothing was removed.");
         load_pair_lists();
         return;
     }
     std::vector<std::string> rows;
-    shown_errors([&] { rows = returned_member_rows(removed->members); });
+    ui::attempt([&] { rows = returned_member_rows(removed->members); });
     for (auto* list : player_lst)
         for (const auto& row : rows) list->add_item(row);
     List1->remove_item(at);
@@ -246,7 +233,7 @@ void doubles::remove_pair_or_team()
 
 void doubles::clear_event_pairs()
 {
-    shown_errors([&] { ::clear_event_pairs(event_.eventnum); });
+    ui::attempt([&] { ::clear_event_pairs(event_.eventnum); });
     List1->clear_items();
     for (auto* list : player_lst) list->clear_items();
     if (!set_up_mode(event_.eventnum)) close_screen();
@@ -258,8 +245,9 @@ void doubles::select_event()
     ui::show_screen<predbl>();
 }
 
-void open_pair_screen()
+void open_pair_screen(int eventnum)
 {
+    current_eventnum = eventnum;
     if (auto* open = ui::find_screen<doubles>()) {
         if (open->eventnum() != current_eventnum) open->load_event(current_eventnum);
         if (!open->is_closing()) open->bring_forward();

@@ -46,7 +46,7 @@ private:
     ui::busy_flag busy_;
 };
 
-// Opens the pair and team screen on current_eventnum, as the picker does: an open screen
-// of another event is set up for this one, an open screen of the same event is brought
-// forward.
-void open_pair_screen();
+// Opens the pair and team screen on event `eventnum` (which becomes current_eventnum),
+// as the picker does: an open screen of another event is set up for this one, an open
+// screen of the same event is brought forward. The registry's opener of "doubles".
+void open_pair_screen(int eventnum);

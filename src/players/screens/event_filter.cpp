@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
 
 #include <QFont>
@@ -69,10 +70,8 @@ void event_filter::fill(const event_item_text& item_text)
     std::vector<std::string> items;
     try {
         items = event_filter_items(item_text);
-    } catch (const store::error& e) {
-        ui::msgbox(e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
     for (const auto& item : items) c_.list->add_item(item);
     for (int i = 0; i < c_.list->count(); ++i) c_.list->set_selected(i, true);

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 
 namespace {
@@ -42,8 +43,8 @@ bool print_list_report(const list_report& r)
         auto p = print::begin_job(r.job_name);
         print_list_lines(*p, r);
         p->end_doc();
-    } catch (const print::print_error& e) {
-        ui::msgbox(std::string("The report could not be printed: ") + e.what());
+    } catch (...) {
+        ui::report_failure("The report could not be printed: ");
         return false;
     }
     if (!r.closing_message.empty()) ui::msgbox(r.closing_message);

@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <QFont>
 
@@ -157,8 +158,8 @@ void master::load_entry()
             if (entry && entry->membership >= 1)
                 member_amount = membership_amount(entry->membership);
         }
-    } catch (const std::exception& e) {
-        show_failure("The player's entry cannot be loaded.", e);
+    } catch (...) {
+        ui::report_failure("The player's entry cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
     if (!player_found)
@@ -256,8 +257,8 @@ void master::save_event_information()
     }
     try {
         write_entry(current_playernum, e);
-    } catch (const std::exception& ex) {
-        show_failure("The player's events were not saved.", ex);
+    } catch (...) {
+        ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
         return;
     }
     ui::msgbox("Player Events Saved.");

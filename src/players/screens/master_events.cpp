@@ -11,6 +11,7 @@
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 using namespace master_parts;
 
@@ -30,8 +31,8 @@ std::optional<std::map<int, event_terms>> master::read_events_for_entry()
 {
     try {
         return read_event_terms();
-    } catch (const std::exception& e) {
-        show_failure("The events cannot be read, so no event was moved.", e);
+    } catch (...) {
+        ui::report_failure("The events cannot be read, so no event was moved.\n", {}, ui::icon::exclamation);
         return std::nullopt;
     }
 }

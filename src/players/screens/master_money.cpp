@@ -8,6 +8,7 @@
 #include "players/screens/master_parts.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
 
 using namespace master_parts;

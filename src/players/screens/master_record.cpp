@@ -7,6 +7,7 @@
 #include "players/screens/master_parts.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "shell/screens/date_picker.h"
 
 using namespace master_parts;
@@ -124,9 +125,9 @@ void master::lookup_players()
     try {
         for (const std::string& line : ::lookup_players(findname->text()))
             List1->add_item(line);
-    } catch (const std::exception& e) {
+    } catch (...) {
         lookup_busy = false;
-        show_failure("The player list cannot be searched.", e);
+        ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
         return;
     }
     lookup_busy = false;
@@ -147,8 +148,8 @@ void master::load_player(long number)
         players_rs.seek("=", number);
         if (!players_rs.no_match())
             found = boxes_of_row(players_rs);
-    } catch (const std::exception& e) {
-        show_failure("The player cannot be loaded.", e);
+    } catch (...) {
+        ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
 
@@ -179,8 +180,8 @@ void master::add_player()
     add_result r;
     try {
         r = ::add_player(b);
-    } catch (const std::exception& e) {
-        show_failure("The player was not added.", e);
+    } catch (...) {
+        ui::report_failure("The player was not added.\n", {}, ui::icon::exclamation);
         return;
     }
     switch (r.outcome) {
@@ -220,8 +221,8 @@ void master::change_player()
     record_outcome r;
     try {
         r = ::change_player(current_playernum, b, changed);
-    } catch (const std::exception& e) {
-        show_failure("The player's information was not saved.", e);
+    } catch (...) {
+        ui::report_failure("The player's information was not saved.\n", {}, ui::icon::exclamation);
         return;
     }
     switch (r) {

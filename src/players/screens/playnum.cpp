@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "players/player_numbers.h"
 
 playnum::playnum()
@@ -29,11 +30,8 @@ void playnum::assign_numbers()
 {
     try {
         assign_player_numbers(checked->value() == 1, [] { ui::do_events(); });
-    } catch (const store::error& e) {
-        ui::msgbox(std::string(e.what()) + "  No player number was changed.");
-        return;
-    } catch (const files::error& e) {
-        ui::msgbox(std::string(e.what()) + "  No player number was changed.");
+    } catch (...) {
+        ui::report_failure({}, "  No player number was changed.");
         return;
     }
     ui::msgbox("All tournament players have been assigned player numbers.");

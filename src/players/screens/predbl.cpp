@@ -6,6 +6,8 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/openers.h"
 #include "players/screens/doubles.h"
 #include "players/pairs_rules.h"
 
@@ -52,7 +54,7 @@ void predbl::pick()
     if (is_closing()) return;
     const int i = eventl->list_index();
     if (i < 0) return;
-    current_eventnum = event_item_number(eventl->item_text(i)).value_or(0);
+    const int eventnum = event_item_number(eventl->item_text(i)).value_or(0);
     close_screen();
-    open_pair_screen();
+    ui::open_screen("doubles", eventnum);
 }

@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "players/team_list.h"
 
@@ -93,10 +94,8 @@ void printteam::build_team_list()
     std::vector<std::string> rows;
     try {
         rows = ::build_team_list(selected);
-    } catch (const store::error& e) {
-        ui::msgbox(e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
     for (const auto& row : rows) List->add_item(row);
     Label2->set_caption(team_count_caption(List->count()));
@@ -119,8 +118,8 @@ void printteam::output_to_file()
 {
     try {
         write_team_list_file(List->items());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     ui::msgbox("Report printed.");

@@ -12,6 +12,7 @@ void register_players_screens()
     ui::register_screen_type<master>("master");
     ui::register_screen_type<predbl>("predbl");
     ui::register_screen_type<doubles>("doubles");
+    ui::register_screen_opener("doubles", [](int eventnum) { open_pair_screen(eventnum); });
     ui::register_screen_type<playnum>("playnum");
     ui::register_screen_type<printteam>("printteam");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "reports/membership_rules.h"
 
 #include <exception>
@@ -23,9 +24,8 @@ void list_membership_types(ui::list_box* header, ui::list_box* rows)
     try {
         for (const std::string& row : membership_list_rows())
             rows->add_item(row);
-    } catch (const std::exception& e) {
+    } catch (...) {
         rows->clear_items();
-        ui::msgbox(std::string("The membership types cannot be listed.\n") + e.what(),
-                   ui::buttons::ok, ui::icon::exclamation);
+        ui::report_failure("The membership types cannot be listed.\n", {}, ui::icon::exclamation);
     }
 }

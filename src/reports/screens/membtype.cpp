@@ -2,6 +2,7 @@
 
 #include "players/screens/list_report.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "reports/screens/membership_lists.h"
 #include "reports/membership_rules.h"
 
@@ -99,9 +100,8 @@ void membtype::save_type()
     } else {
         try {
             save_membership_type(current_code_, Text2->text(), Text3->text());
-        } catch (const std::exception& e) {
-            ui::msgbox(std::string("The membership type was not saved.\n") + e.what(),
-                       ui::buttons::ok, ui::icon::exclamation);
+        } catch (...) {
+            ui::report_failure("The membership type was not saved.\n", {}, ui::icon::exclamation);
             return;
         }
         ui::msgbox("Information Saved");

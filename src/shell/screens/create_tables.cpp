@@ -7,7 +7,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/wrapped_caption.h"
+#include <QLabel>
 
 const std::vector<membership_type_row>& earlier_membership_types()
 {
@@ -113,8 +115,8 @@ void Create_tables::recreate(table t)
             make_table_file(table_file_of(teams_table_def()), tournament_path);
             break;
         }
-    } catch (const creation_error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     ui::msgbox("Table created");

@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 
 bool holds_tournament_files(std::string_view directory)
@@ -94,11 +95,8 @@ void CreateTourny::save()
         return;
     try {
         create_tournament(dir);
-    } catch (const creation_error& e) {
-        ui::msgbox(e.what());
-        return;
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     label1_->set_caption(text::trim(dir));

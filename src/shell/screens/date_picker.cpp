@@ -10,8 +10,6 @@
 
 #include <array>
 
-std::string calendar_date;
-
 void pick_date()
 {
     ui::show_screen_modal<Calendar>();

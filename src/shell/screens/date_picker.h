@@ -5,10 +5,7 @@
 // calendar_date, calls pick_date(), which shows the month calendar modally, and copies
 // calendar_date back into the box when it returns (whether or not a day was clicked),
 // then empties calendar_date.
-#include <string>
-
-// The date being picked, "MM-DD-YYYY". Empty means today.
-extern std::string calendar_date;
+#include "data/shared_state.h"  // calendar_date
 
 // Shows the calendar modally and returns when it has closed.
 void pick_date();

@@ -6,6 +6,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
 
 #include <QAction>
@@ -127,9 +128,7 @@ void MDIForm1::choose(const main_menu_entry& e)
             s->show_modeless();
             break;
         }
-    } catch (const store::error& err) {
-        ui::msgbox(err.what());
-    } catch (const files::error& err) {
-        ui::msgbox(err.what());
+    } catch (...) {
+        ui::report_failure();
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 
 #include <QMenuBar>
@@ -166,8 +167,8 @@ masterpath::masterpath() : ui::screen("masterpath")
             const configuration c = read_configuration();
             tournament_half_ = c.tournament_half;
             player_half_ = c.player_half;
-        } catch (const files::error& e) {
-            ui::msgbox(e.what());
+        } catch (...) {
+            ui::report_failure();
         }
         struct side {
             const std::string& half;
@@ -198,8 +199,8 @@ void masterpath::load_setup_screen()
     settings_record copy;
     try {
         load_settings_record(copy);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     show_fields(setup_fields_of(copy, sys::clock::today()));
@@ -264,8 +265,8 @@ bool masterpath::read_halves()
         tournament_half_ = c.exists ? c.tournament_half : std::string(data_path_half_len, ' ');
         player_half_ = c.exists ? c.player_half : std::string(data_path_half_len, ' ');
         return true;
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return false;
     }
 }
@@ -287,8 +288,8 @@ void masterpath::save_player_path()
         return;
     try {
         write_configuration(tournament_half_, dir);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     player_half_ = text::pad_right(dir, data_path_half_len);
@@ -312,8 +313,8 @@ void masterpath::save_tournament_path()
         return;
     try {
         write_configuration(dir, player_half_);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     tournament_half_ = text::pad_right(dir, data_path_half_len);
@@ -322,8 +323,8 @@ void masterpath::save_tournament_path()
     // The running program now works on the new tournament, with its own settings.
     try {
         load_settings_record(tournament_settings);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
     ui::msgbox("Tournament Data Path Saved");
     load_setup_screen();
@@ -331,17 +332,19 @@ void masterpath::save_tournament_path()
 
 void masterpath::update_tournament_data()
 {
-    settings_record r;
-    try {
-        r = settings_of(fields(), tournament_settings);
-    } catch (const setup_refusal& e) {
-        ui::msgbox(e.what());
+    const settings_outcome outcome = settings_of(fields(), tournament_settings);
+    if (outcome.refusal != setup_refusal::none) {
+        const char* box = outcome.refusal == setup_refusal::cutoff ? "Oldest Jr. B-day Cutoff"
+                                                                    : "Tournament Dates";
+        ui::msgbox(std::string(box) + ": \"" + outcome.refused_text +
+                   "\" is not a date (month-day-year).");
         return;
     }
+    const settings_record& r = outcome.record;
     try {
         store_settings_record(r);
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
         return;
     }
     tournament_settings = r;

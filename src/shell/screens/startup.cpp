@@ -11,6 +11,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
@@ -20,10 +21,8 @@ namespace {
 const std::string default_dir(default_directory);
 const std::string default_path = default_dir + "\\";
 
-std::string cannot_start(const std::string& what)
-{
-    return what + "\n\nQuorvex cannot start.";
-}
+// Follows the failure that stops the start.
+constexpr std::string_view cannot_start = "\n\nQuorvex cannot start.";
 
 // Makes the default directory when it is not there, and says so.
 void ensure_default_directory()
@@ -124,16 +123,16 @@ bool start_up()
                 store_settings_record(tournament_settings);
             }
         }
-    } catch (const files::error& e) {
-        ui::msgbox(cannot_start(e.what()));
+    } catch (...) {
+        ui::report_failure({}, cannot_start);
         return false;
     }
 
     if (first_start) {
         try {
             make_missing_tables();
-        } catch (const creation_error& e) {
-            ui::msgbox(e.what());
+        } catch (...) {
+            ui::report_failure();
             return true;
         }
         offer_import();

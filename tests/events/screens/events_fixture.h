@@ -7,6 +7,7 @@
 #include "data/paths.h"
 #include "data/settings.h"
 #include "data/event_row.h"
+#include "events/register.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "support/qt/tournament_fixture.h"
@@ -21,14 +22,9 @@ protected:
     void SetUp() override
     {
         tournament_test::SetUp();
-        events_added = 0;
+        register_events_screens();  // one screen opens another through the registry
         // 7 March 2025 is a Friday; the tournament runs to Sunday the 9th.
         write_settings("SPRING OPEN", {2025, 3, 7}, {2025, 3, 9});
-    }
-    void TearDown() override
-    {
-        tournament_test::TearDown();
-        tournament_settings = settings_record{};
     }
 
     // Writes utils.dat and puts the same record into memory.

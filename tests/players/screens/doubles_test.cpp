@@ -36,8 +36,7 @@ protected:
 
     static doubles& open_on(int eventnum)
     {
-        current_eventnum = eventnum;
-        open_pair_screen();
+        open_pair_screen(eventnum);
         doubles* s = ui::find_screen<doubles>();
         if (!s) throw std::runtime_error("the pair and team screen did not open");
         return *s;
@@ -318,8 +317,7 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     // An event that is not a pair event never shows the screen.
     pairs->close_screen();
     ui::do_events();
-    current_eventnum = 1;
-    open_pair_screen();
+    open_pair_screen(1);
     EXPECT_EQ(ui::find_screen("doubles"), nullptr);
 }
 

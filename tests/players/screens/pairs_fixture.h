@@ -6,6 +6,7 @@
 #include "data/paths.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
+#include "players/register_pairs.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <array>
@@ -17,6 +18,12 @@
 class pairs_test : public tournament_test {
 protected:
     pairs_test() : tournament_test(true) {}
+
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        register_pairs_screens();  // the picker opens the pair screen through the registry
+    }
 
     static void add_event(int num, const std::string& name, int dbl, int tem, int ety = 0,
                           int rcr = 0)

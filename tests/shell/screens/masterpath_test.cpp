@@ -161,7 +161,11 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
     const std::string before = bytes_of(quorvex + "utils.dat");
     open([this](masterpath& s) {
         box(s, "enddate")->set_text("LIFE");
-        expect_message_containing("LIFE");
+        expect_message("Tournament Dates: \"LIFE\" is not a date (month-day-year).");
+        click(s, "Command1");
+        box(s, "enddate")->set_text("3-6-2025");
+        box(s, "cutoff")->set_text("2-30-2007");
+        expect_message("Oldest Jr. B-day Cutoff: \"2-30-2007\" is not a date (month-day-year).");
         click(s, "Command1");
     });
     EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);

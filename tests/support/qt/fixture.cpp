@@ -1,5 +1,6 @@
 #include "support/qt/fixture.h"
 
+#include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/sys/clock.h"
@@ -46,6 +47,7 @@ sys::moment screen_test::fixed_now()
 
 void screen_test::SetUp()
 {
+    reset_shared_state();
     home_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(home_->isValid()) << "no temporary directory for the test's drive c:";
     files::set_drive_root(home());
@@ -76,6 +78,7 @@ void screen_test::TearDown()
     ui::close_all_screens();
     delete main_frame_.data();
     ui::do_events();
+    reset_shared_state();
 
     dialogs_->verify();
     for (const auto& m : modal_script_)

@@ -2,6 +2,7 @@
 // The fixture of every screen test.
 //
 // Each test gets:
+//   - every shared value of the program reset (reset_shared_state), at its start and end;
 //   - a fresh temporary directory as drive c: (so "c:\quorvex" lies inside it) and as the
 //     directory of PDF printouts;
 //   - scripted dialogs: every message and input box must be announced with
