@@ -17,3 +17,12 @@ std::string key3(int n);
 
 // A player number as the six digits that end list lines and table keys.
 std::string key6(long n);
+
+// An event as the event lists of the groups screen and of the doubles and team picker
+// show it: the two-digit event code, ". " and the name cut or padded to 30 characters
+// ("07. MIXED DOUBLES" and 17 blanks). Sorted by text, the items stand in number order.
+std::string event_list_item(int eventnum, std::string_view event_name);
+
+// The event number such an item begins with (the numeric value of its first two
+// characters).
+int event_list_item_number(std::string_view item);

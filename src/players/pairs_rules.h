@@ -20,12 +20,7 @@ using team_members = std::array<long, team_places>;
 // Whether an event is offered for pairs or teams: its "Doubles" or its "Team" mark is 1.
 bool offers_pairs(long dbl, long tem);
 
-// The event as the picker lists it: the two-digit event code, ". " and the name cut or
-// padded to 30 characters ("07. MIXED DOUBLES" and 17 blanks).
-std::string event_list_item(int eventnum, std::string_view event_name);
-
-// The event number an item of the picker's list begins with.
-int event_list_item_number(std::string_view item);
+// The picker's items are event_list_item (data/keys.h).
 
 // ---- member lists ---------------------------------------------------------------------------
 

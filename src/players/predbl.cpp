@@ -1,5 +1,6 @@
 #include "players/predbl.h"
 
+#include "data/keys.h"
 #include "data/open.h"
 #include "data/shared_state.h"
 #include "platform/files/files.h"

@@ -1,5 +1,7 @@
 #include "players/pairs_rules.h"
 
+#include "data/keys.h"
+
 #include "platform/text/text.h"
 
 #include <gtest/gtest.h>
