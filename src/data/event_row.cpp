@@ -1,4 +1,4 @@
-#include "events/event_row.h"
+#include "data/event_row.h"
 
 #include "data/open.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printed events listing of the tournament desk: number, name, day, time and price
 // of every event, double-spaced under the tournament's name.
-#include "events/event_row.h"
+#include "data/event_row.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The all-events report's fixed-width lines: one line of 108 characters per event with
 // every setting, the column headings as shown and as printed, and the printed report.
-#include "events/event_row.h"
+#include "data/event_row.h"
 
 #include <optional>
 #include <string>

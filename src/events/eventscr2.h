@@ -1,7 +1,7 @@
 #pragma once
 // The event screen, "Access Event Information": adds and changes the events of the
 // tournament. A child window of the main window.
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 

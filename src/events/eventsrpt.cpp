@@ -1,7 +1,7 @@
 #include "events/eventsrpt.h"
 
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "events/events_report.h"
 #include "events/eventscr2.h"
 #include "platform/print/jobs.h"

@@ -4,7 +4,7 @@
 #include "data/open.h"
 #include "data/player_marks.h"
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"

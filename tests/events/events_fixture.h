@@ -6,7 +6,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "support/qt/tournament_fixture.h"

@@ -3,7 +3,7 @@
 // dialogs are answered, and the tables and the printed pages are read back.
 #include "support/qt/fixture.h"
 
-#include "events/event_row.h"
+#include "data/event_row.h"
 #include "events/eventscr2.h"
 #include "events/eventsrpt.h"
 #include "players/doubles.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh tournament on a temporary drive c: with helpers that put events, players,
-// entries and results into it and read the group rows back.
+// Helpers that put events, players, entries and results into a tournament and read the
+// group rows back, and a fresh tournament on a temporary drive c: for the table tests.
 #include "data/create.h"
 #include "data/data_fixture.h"
 #include "data/open.h"
@@ -9,14 +9,7 @@
 #include <string>
 #include <vector>
 
-class rr_tables_test : public data_test {
-protected:
-    void SetUp() override
-    {
-        data_test::SetUp();
-        make_players_table();
-    }
-
+struct rr_table_helpers {
     static void add_event(int num, const std::string& name, int sdo = 0, int dbl = 0, int tem = 0,
                           int typ = 0, int adv = 0)
     {
@@ -97,5 +90,14 @@ protected:
         const int ratings[] = {2100, 1950, 1950, 1800, 1720, 1600, 1500, 1400, 0, -5};
         for (int i = 0; i < 10; ++i)
             add_entrant(101 + i, "Last" + std::to_string(101 + i), "First", ratings[i], events);
+    }
+};
+
+class rr_tables_test : public data_test, protected rr_table_helpers {
+protected:
+    void SetUp() override
+    {
+        data_test::SetUp();
+        make_players_table();
     }
 };
