@@ -4,7 +4,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/rrgroups_row.h"
-#include "data/scores_row.h"
+#include "data/score_row.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"

@@ -1,7 +1,7 @@
 #include "roundrobin/draw_tables.h"
 
 #include "data/paths.h"
-#include "data/scores_row.h"
+#include "data/score_row.h"
 #include "platform/files/files.h"
 #include "roundrobin/seedings.h"
 #include "rr_fixture.h"

@@ -177,6 +177,9 @@ public:
 
     // Pages. new_page() starts the next page with the position at its top left.
     void new_page();
+    // Whether text running past the foot starts a new page by itself (on paper it does
+    // until a sheet that must stay on one page turns it off).
+    void page_breaks(bool on) { breaks_pages_ = on; }
     int page() const { return rec_->page_count_; }
     double page_width() const;   // of the printable area, in the current scale
     double page_height() const;

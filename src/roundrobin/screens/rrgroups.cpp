@@ -1,7 +1,7 @@
 #include "roundrobin/screens/rrgroups.h"
 
 #include "data/keys.h"
-#include "data/scores_row.h"
+#include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"

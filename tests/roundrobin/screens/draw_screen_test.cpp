@@ -1,6 +1,6 @@
 #include "data/keys.h"
 #include "data/paths.h"
-#include "data/scores_row.h"
+#include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/ui/keys.h"

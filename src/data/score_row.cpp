@@ -1,0 +1,120 @@
+#include "data/score_row.h"
+
+#include "data/keys.h"
+#include "data/open.h"
+
+namespace {
+
+const char* const game_fields[max_games] = {"game1", "game2", "game3", "game4", "game5",
+                                            "game6", "game7", "game8", "game9"};
+
+store::value optional_value(const std::optional<int>& v) { return v ? store::value(*v) : store::value{}; }
+
+store::value state_value(const std::string& s) { return s.empty() ? store::value{} : store::value(s); }
+
+void write_games(store::table& rs, const match_games& games)
+{
+    for (int g = 0; g < max_games; ++g) rs.set(game_fields[g], optional_value(games[g]));
+}
+
+}  // namespace
+
+score_row read_score_row(const store::table& rs)
+{
+    score_row r;
+    r.recordid = rs["recordid"].as_text();
+    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
+    r.numgames = static_cast<int>(rs["numgames"].as_int());
+    r.typegames = static_cast<int>(rs["typegames"].as_int());
+    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
+    r.player1 = static_cast<long>(rs["player1"].as_int());
+    r.player2 = static_cast<long>(rs["player2"].as_int());
+    r.matchstatep1 = rs["matchstatep1"].as_text();
+    r.matchstatep2 = rs["matchstatep2"].as_text();
+    r.typematch = rs["typematch"].as_text();
+    r.round = static_cast<int>(rs["round"].as_int());
+    for (int g = 0; g < max_games; ++g) {
+        const store::value v = rs[game_fields[g]];
+        if (!v.is_null()) r.games[g] = static_cast<int>(v.as_int());
+    }
+    const store::value adv = rs["Advance"];
+    if (!adv.is_null()) r.advance = static_cast<int>(adv.as_int());
+    return r;
+}
+
+std::optional<score_row> find_score_row(store::table& rs, const std::string& key)
+{
+    rs.seek("=", key);
+    if (rs.no_match()) return std::nullopt;
+    return read_score_row(rs);
+}
+
+void store_result(store::table& rs, const score_row& row)
+{
+    rs.seek("=", row.recordid);
+    if (rs.no_match()) {
+        rs.add_new();
+        rs.set("recordid", row.recordid);
+        rs.set("eventnum", row.eventnum);
+        rs.set("numgames", row.numgames);
+        rs.set("typegames", row.typegames);
+        rs.set("groupnum", row.groupnum);
+        rs.set("player1", row.player1);
+        rs.set("player2", row.player2);
+        rs.set("typematch", row.typematch);
+        rs.set("round", row.round);
+    } else {
+        rs.edit();
+    }
+    rs.set("matchstatep1", state_value(row.matchstatep1));
+    rs.set("matchstatep2", state_value(row.matchstatep2));
+    write_games(rs, row.games);
+    if (row.advance) rs.set("Advance", *row.advance);
+    rs.update();
+}
+
+bool store_games(store::table& rs, const std::string& key, const match_games& games)
+{
+    rs.seek("=", key);
+    if (rs.no_match()) return false;
+    rs.edit();
+    write_games(rs, games);
+    rs.update();
+    return true;
+}
+
+namespace {
+
+// Puts the cursor on the event's first result; false when it has none.
+bool seek_first_result(store::table& rs, int eventnum)
+{
+    rs.seek(">=", key3(eventnum));
+    return !rs.no_match() && !rs.eof() && rs["eventnum"].as_int() == eventnum;
+}
+
+}  // namespace
+
+long count_event_results(int eventnum)
+{
+    auto scores = open_scores();
+    long n = 0;
+    if (!seek_first_result(scores_rs, eventnum)) return 0;
+    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+        ++n;
+    return n;
+}
+
+bool event_has_results(int eventnum)
+{
+    auto scores = open_scores();
+    return seek_first_result(scores_rs, eventnum);
+}
+
+void delete_event_results(store::table& rs, int eventnum)
+{
+    if (!seek_first_result(rs, eventnum)) return;
+    while (!rs.eof() && rs["eventnum"].as_int() == eventnum) {
+        rs.remove();
+        rs.move_next();
+    }
+}

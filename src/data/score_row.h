@@ -1,0 +1,57 @@
+#pragma once
+// One row of the Scores table: the result of one match of a round-robin group, a team
+// tie's singles or an elimination round. Every result writer stores through
+// store_result, so the fields written once (key, event, best-of, group or match, sides,
+// type, round) and the fields every save rewrites (games and states) are kept apart in
+// one place.
+#include "platform/store/store.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+inline constexpr int max_games = 9;  // game1 .. game9
+
+// The games of one match, game 1 first: each the signed loser's points (positive when
+// side 1 won the game); an empty place is a game not played (Null).
+using match_games = std::array<std::optional<int>, max_games>;
+
+struct score_row {
+    std::string recordid;       // the match key
+    int eventnum = 0;
+    int numgames = 0;           // best-of count when the row was added
+    int typegames = 0;          // points that win a game when the row was added
+    int groupnum = 0;           // round robin: the group; elimination: the match in the round
+    long player1 = 0, player2 = 0;
+    std::string matchstatep1, matchstatep2;  // "W", "L", "R", "D"; empty for Null
+    std::string typematch;      // "R" or "S"
+    int round = 1;
+    match_games games;
+    std::optional<int> advance;  // team-tie singles only: their line-up code
+};
+
+// The current row of a Scores cursor.
+score_row read_score_row(const store::table& scores);
+
+// The row of `key` in an open Scores cursor on its primary key, or nothing.
+std::optional<score_row> find_score_row(store::table& scores, const std::string& key);
+
+// Stores one result: an existing row of the key gets the games and states of `row` (and
+// the line-up code when `row` carries one); a new row gets every field. The cursor is
+// on its primary key.
+void store_result(store::table& scores, const score_row& row);
+
+// Changes only the games of an existing row; false when the key has no row.
+bool store_games(store::table& scores, const std::string& key, const match_games& games);
+
+// ---- an event's results ------------------------------------------------------------------
+
+// The results of an event: the rows from its three-digit key prefix on while their eventnum
+// is the event's (round robin, team ties and elimination alike). Each opens and closes
+// the table.
+long count_event_results(int eventnum);
+bool event_has_results(int eventnum);
+
+// Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
+// does.
+void delete_event_results(store::table& scores, int eventnum);

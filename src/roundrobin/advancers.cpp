@@ -1,0 +1,38 @@
+#include "roundrobin/advancers.h"
+
+#include "platform/text/text.h"
+
+#include <set>
+
+bool advancer_key(std::vector<std::string>& adv, int current, char key)
+{
+    if (current < 0 || current >= static_cast<int>(adv.size())) return false;
+    if (key == 27) {
+        adv[current].clear();
+        return true;
+    }
+    if (key < '/' || key > '9') return false;
+    const std::string old = adv[current];
+    const double typed = text::val(std::string(1, key));
+    for (auto& cell : adv)
+        if (text::val(cell) == typed) cell = old;
+    adv[current] = std::string(1, key);
+    return true;
+}
+
+advancer_positions advancers_to_store(const std::vector<std::string>& adv)
+{
+    advancer_positions out;
+    std::set<int> seen;
+    for (const auto& cell : adv) {
+        const double v = text::val(cell);
+        if (v >= 1 && v <= 32767) {
+            const int p = static_cast<int>(v);
+            if (!seen.insert(p).second && !out.repeated) out.repeated = p;
+            out.positions.push_back(p);
+        } else {
+            out.positions.push_back(std::nullopt);
+        }
+    }
+    return out;
+}

@@ -1,0 +1,93 @@
+#include "roundrobin/match_result.h"
+
+#include "platform/text/text.h"
+
+#include <cmath>
+#include <limits>
+
+std::string key_00h(long n) { return text::format_number(static_cast<double>(n), "00#"); }
+
+std::string key_00000h(long n) { return text::format_number(static_cast<double>(n), "00000#"); }
+
+std::string rr_match_key(int eventnum, int groupnum, long player1, long player2)
+{
+    return key_00h(eventnum) + "R1" + key_00h(groupnum) + key_00000h(player1) + key_00000h(player2);
+}
+
+std::string se_match_key(int eventnum, int round, int match, long player1, long player2)
+{
+    return key_00h(eventnum) + "S" + std::to_string(round) + key_00h(match) + key_00000h(player1) +
+           key_00000h(player2);
+}
+
+std::string rr_event_prefix(int eventnum) { return key_00h(eventnum) + "R"; }
+
+std::string se_event_prefix(int eventnum) { return key_00h(eventnum) + "S"; }
+
+int games_needed(int best_of) { return best_of / 2 + 1; }
+
+std::optional<long long> game_cell_value(std::string_view cell)
+{
+    if (cell.empty() || cell == " ") return std::nullopt;
+    const double v = text::val(cell);
+    if (!std::isfinite(v)) return v > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    if (v > 1e15) return std::numeric_limits<long long>::max();
+    if (v < -1e15) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(v);  // a game is a whole number: any decimals are dropped
+}
+
+bool game_fits(long long v) { return v >= -32768 && v <= 32767; }
+
+std::string game_cell_text(int v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
+
+namespace {
+
+struct game_counts {
+    int side1 = 0;
+    int side2 = 0;
+};
+
+game_counts count_games(const match_games& games, int last)
+{
+    game_counts c;
+    for (int g = 0; g < last && g < max_games; ++g) {
+        if (!games[g]) continue;
+        (side1_won_game(*games[g]) ? c.side1 : c.side2) += 1;
+    }
+    return c;
+}
+
+}  // namespace
+
+std::optional<match_states> decide_match(const match_games& games, int best_of, int ret, int def)
+{
+    std::optional<match_states> s;
+    const game_counts c = count_games(games, best_of);
+    const int need = games_needed(best_of);
+    if (c.side1 >= need || c.side2 >= need)
+        s = c.side1 > c.side2 ? match_states{"W", "L"} : match_states{"L", "W"};
+    if (ret == 1) s = match_states{"R", "W"};
+    if (ret == 2) s = match_states{"W", "R"};
+    if (def == 1) s = match_states{"D", "W"};
+    if (def == 2) s = match_states{"W", "D"};
+    return s;
+}
+
+int deciding_game(const match_games& games, int best_of)
+{
+    const int need = games_needed(best_of);
+    game_counts c;
+    for (int g = 0; g < max_games; ++g) {
+        if (!games[g]) continue;
+        (side1_won_game(*games[g]) ? c.side1 : c.side2) += 1;
+        if (c.side1 >= need || c.side2 >= need) return g + 1;
+    }
+    return 0;
+}
+
+void trim_after_deciding(match_games& games, int best_of)
+{
+    const int last = deciding_game(games, best_of);
+    if (last == 0) return;
+    for (int g = last; g < max_games; ++g) games[g].reset();
+}

@@ -1,0 +1,65 @@
+#pragma once
+// One match's result as the Scores table keeps it: its key, the games as signed loser's
+// points, the two sides' states, and the rule that turns typed games, a retirement and a
+// default into those states. Round robin, team-tie singles and single elimination all
+// store their results through these rules.
+#include "data/score_row.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+inline constexpr int max_match_key_len = 22;  // Scores.recordid
+
+// "00#": three digits with leading zeros (3 -> "003"), more digits kept as they are.
+std::string key_00h(long n);
+// "00000#": six digits with leading zeros; 0 -> "00000", -1 -> "-000001".
+std::string key_00000h(long n);
+
+// The key of a round-robin (also team-tie singles) result:
+// event "00#", "R1", group "00#", side 1 and side 2 "00000#".
+std::string rr_match_key(int eventnum, int groupnum, long player1, long player2);
+// The key of an elimination result: event "00#", "S", the round in plain digits, the
+// match within the round "00#", side 1 and side 2 "00000#".
+std::string se_match_key(int eventnum, int round, int match, long player1, long player2);
+// The prefixes that cover an event's round-robin ("R") or elimination ("S") rows.
+std::string rr_event_prefix(int eventnum);
+std::string se_event_prefix(int eventnum);
+
+// Int(best_of / 2) + 1: the games that decide a match.
+int games_needed(int best_of);
+
+// A game cell as typed or shown: nothing for an empty cell or a single blank, otherwise
+// its numeric value (leading blanks skipped, an optional "-" and the digits after it;
+// "-" alone is 0). The value may lie outside the range a game field can hold: see
+// game_fits.
+std::optional<long long> game_cell_value(std::string_view cell);
+// Whether a game value fits a game field (-32768 to 32767).
+bool game_fits(long long v);
+// A stored game shown in a cell: one leading blank when it is not negative (" 7", "-7").
+std::string game_cell_text(int v);
+
+// Whether a game counts for side 1: its value is above 0. A 0 counts for side 2.
+inline bool side1_won_game(int v) { return v > 0; }
+
+// The two sides' states: "W", "L", "R" (retired), "D" (defaulted), or empty (Null).
+struct match_states {
+    std::string side1;
+    std::string side2;
+    bool operator==(const match_states&) const = default;
+};
+
+// The decision rule: games 1 to best_of are counted (a value above 0 for side 1, any
+// other for side 2); when a side has reached games_needed the side with more games wins
+// ("W"/"L"). Then a retirement (ret 1: side 1 "R", 2: side 2 "R") and a default (def 1:
+// side 1 "D", 2: side 2 "D") override, the default last; any other ret or def value
+// changes nothing. Nothing when neither the games nor ret nor def decide: round robin
+// then stores Null states, elimination keeps what is stored.
+std::optional<match_states> decide_match(const match_games& games, int best_of, int ret, int def);
+
+// The game (1 to 9) at which either side first reaches games_needed, counting from game 1
+// as the decision rule does; 0 when none does.
+int deciding_game(const match_games& games, int best_of);
+// Empties every game after the deciding one; leaves the games as they are when nothing
+// is decided.
+void trim_after_deciding(match_games& games, int best_of);

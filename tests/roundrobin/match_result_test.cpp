@@ -1,0 +1,117 @@
+#include "roundrobin/match_result.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+match_games games(std::initializer_list<int> v)
+{
+    match_games g;
+    int i = 0;
+    for (int x : v) g[i++] = x;
+    return g;
+}
+
+TEST(match_key, round_robin_and_elimination_keys_at_their_lengths)
+{
+    struct row {
+        std::string key;
+        std::size_t len;
+    } rows[] = {
+        {rr_match_key(3, 2, 1234, 987), 20},
+        {rr_match_key(3, 2, 1234, 0), 19},
+        {rr_match_key(3, 2, 0, 0), 18},
+        {rr_match_key(12, 105, 999999, 1), 20},
+        {se_match_key(3, 1, 2, 1234, -1), 21},
+        {se_match_key(3, 9, 999, 1, 2), 20},
+        {se_match_key(3, 10, 1, -1, -2), 23},
+        {se_match_key(1000, 1, 1, 1, 1), 21},
+    };
+    EXPECT_EQ(rows[0].key, "003R1002001234000987");
+    EXPECT_EQ(rows[1].key, "003R100200123400000");
+    EXPECT_EQ(rows[2].key, "003R10020000000000");
+    EXPECT_EQ(rows[3].key, "012R1105999999000001");
+    EXPECT_EQ(rows[4].key, "003S1002001234-000001");
+    EXPECT_EQ(rows[5].key, "003S9999000001000002");
+    EXPECT_EQ(rows[6].key, "003S10001-000001-000002");
+    EXPECT_EQ(rows[7].key, "1000S1001000001000001");
+    for (const auto& r : rows) EXPECT_EQ(r.key.size(), r.len) << r.key;
+    EXPECT_NE(rr_match_key(3, 2, 1234, 0), "003R1002001234000000");
+    EXPECT_EQ(rr_event_prefix(7), "007R");
+    EXPECT_EQ(se_event_prefix(7), "007S");
+}
+
+TEST(match_key, games_needed_for_each_best_of)
+{
+    EXPECT_EQ(games_needed(3), 2);
+    EXPECT_EQ(games_needed(5), 3);
+    EXPECT_EQ(games_needed(7), 4);
+    EXPECT_EQ(games_needed(9), 5);
+}
+
+TEST(game_cells, values_and_texts)
+{
+    EXPECT_EQ(game_cell_value(""), std::nullopt);
+    EXPECT_EQ(game_cell_value(" "), std::nullopt);
+    EXPECT_EQ(game_cell_value("-"), 0);
+    EXPECT_EQ(game_cell_value("-0"), 0);
+    EXPECT_EQ(game_cell_value(" 7"), 7);
+    EXPECT_EQ(game_cell_value("-11"), -11);
+    EXPECT_EQ(game_cell_value("5-3"), 5);
+    EXPECT_TRUE(game_fits(32767));
+    EXPECT_TRUE(game_fits(-32768));
+    EXPECT_FALSE(game_fits(32768));
+    EXPECT_FALSE(game_fits(-32769));
+    EXPECT_FALSE(game_fits(*game_cell_value("99999999999999999999")));
+    EXPECT_EQ(game_cell_text(0), " 0");
+    EXPECT_EQ(game_cell_text(7), " 7");
+    EXPECT_EQ(game_cell_text(-7), "-7");
+}
+
+TEST(decide_match, the_rule_on_games_retirements_and_defaults)
+{
+    using S = std::optional<match_states>;
+    const S w1 = match_states{"W", "L"}, w2 = match_states{"L", "W"};
+    struct row {
+        match_games g;
+        int best_of, ret, def;
+        S want;
+    } rows[] = {
+        {games({5, -7, 9, 3}), 5, 0, 0, w1},          // three games though game 5 is empty
+        {games({5, -7}), 5, 0, 0, std::nullopt},      // undecided
+        {games({0, 0, 0}), 5, 0, 0, w2},              // a game to nil counts for side 2
+        {games({-3, 4, -5, -6}), 5, 0, 0, w2},
+        {games({5, 5}), 3, 0, 0, w1},                 // best of 3 needs two
+        {games({5, 5, 5}), 7, 0, 0, std::nullopt},    // best of 7 needs four
+        {games({5, 5, 5, -1, -1, -1, 5, 5, 5}), 5, 0, 0, w1},  // games past best_of not counted
+        {games({-5, -5}), 5, 2, 0, match_states{"W", "R"}},  // ret overrides the games
+        {games({5, 5, 5}), 5, 0, 1, match_states{"D", "W"}},  // def overrides a win
+        {games({}), 5, 1, 2, match_states{"W", "D"}},         // def after ret
+        {games({}), 5, 3, 0, std::nullopt},                   // other values change nothing
+        {games({}), 5, 0, 0, std::nullopt},
+    };
+    for (const auto& r : rows) EXPECT_EQ(decide_match(r.g, r.best_of, r.ret, r.def), r.want);
+}
+
+TEST(decide_match, games_after_the_deciding_one_are_emptied)
+{
+    struct row {
+        match_games g;
+        int best_of;
+        int deciding;
+        match_games want;
+    } rows[] = {
+        {games({5, 5, 5, 5, 5}), 5, 3, games({5, 5, 5})},
+        {games({0, -3, 4, -2}), 5, 4, games({0, -3, 4, -2})},
+        {games({0, -3, -4, 2}), 5, 3, games({0, -3, -4})},
+        {games({5, -7}), 5, 0, games({5, -7})},
+        {games({5, 5, 5, 5, 5, 5, 5, 5, 5}), 3, 2, games({5, 5})},
+    };
+    for (auto r : rows) {
+        EXPECT_EQ(deciding_game(r.g, r.best_of), r.deciding);
+        trim_after_deciding(r.g, r.best_of);
+        EXPECT_EQ(r.g, r.want);
+    }
+}
+
+}  // namespace
