@@ -10,6 +10,6 @@ int rr_groupnum = 0;
 int rr_group_size = 0;
 int rr_group_count = 0;
 long current_playernum = 0;
-float membership_fee = 0;
+store::currency membership_fee;
 std::int32_t membership_type = 0;
 int list_count = 0;

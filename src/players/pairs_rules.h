@@ -3,6 +3,8 @@
 // member lists and how a highlighted row is read back, pair names, the lines of the
 // list of an event's pairs and teams, the key of a stored pair or team, and the
 // combined rating rules.
+#include "data/team_row.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,15 +14,13 @@
 // team event.
 enum class creation_mode { doubles = 1, team = 2 };
 
-inline constexpr int team_places = 5;
-using team_members = std::array<long, team_places>;
-
 // ---- the event picker ---------------------------------------------------------------------
 
 // Whether an event is offered for pairs or teams: its "Doubles" or its "Team" mark is 1.
 bool offers_pairs(long dbl, long tem);
 
-// The picker's items are event_list_item (data/keys.h).
+// The picker lists an event as event_list_item(..., event_item_style::dot) of
+// data/keys.h and reads its number back with event_item_number.
 
 // ---- member lists ---------------------------------------------------------------------------
 

@@ -7,23 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<std::string> entry_event_slices(std::string_view events)
-{
-    std::vector<std::string> slices;
-    const long used = text::length(text::rtrim(events));
-    for (long pos = 1; pos <= used; pos += 2)
-        slices.push_back(text::mid(events, pos, 2));
-    return slices;
-}
-
 int slices_naming_event(std::string_view events, int eventnum, slice_match how)
 {
-    const std::string code = event_code(eventnum);
+    if (how == slice_match::code) return event_code_count(events, event_code(eventnum));
     int n = 0;
-    for (const std::string& s : entry_event_slices(events)) {
-        const bool names = how == slice_match::code ? s == code : text::val(s) == eventnum;
-        if (names) ++n;
-    }
+    for (const std::string& s : entry_event_slices(events))
+        if (text::val(s) == eventnum) ++n;
     return n;
 }
 

@@ -8,11 +8,6 @@
 
 // ---- entrants ----------------------------------------------------------------------------
 
-// The two-character slices of an entry's run of event codes, taken at characters 1, 3,
-// 5, ... while the position is within the run with its trailing blanks removed (the last
-// slice may be one character, or a character and a blank).
-std::vector<std::string> entry_event_slices(std::string_view events);
-
 // How a slice is compared with the event: by its numeric value (the draw screen's count),
 // or as text with the two-digit event code (the draw itself).
 enum class slice_match { number, code };

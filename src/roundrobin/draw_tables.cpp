@@ -1,8 +1,12 @@
 #include "roundrobin/draw_tables.h"
 
+#include "data/entrants.h"
+#include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
 #include "platform/files/files.h"
@@ -14,30 +18,7 @@
 
 namespace {
 
-int int_of(const store::value& v) { return static_cast<int>(v.as_int()); }
-
-// The fields of a player the draws and the groups screen read.
-struct drawn_player_row {
-    std::string lname, fname, club, city, state;
-    int rating = 0;
-};
-
-// Seeks the player on the open player table.
-std::optional<drawn_player_row> find_player(long playernum)
-{
-    players_rs.seek("=", playernum);
-    if (players_rs.no_match()) return std::nullopt;
-    drawn_player_row p;
-    p.lname = players_rs["lname"].as_text();
-    p.fname = players_rs["fname"].as_text();
-    p.club = players_rs["club"].as_text();
-    p.city = players_rs["city"].as_text();
-    p.state = players_rs["state"].as_text();
-    p.rating = int_of(players_rs["rating"]);
-    return p;
-}
-
-std::string cell_of(const drawn_player_row& p)
+std::string cell_of(const player_row& p)
 {
     return group_cell_text(p.rating, p.fname, p.lname, p.club, p.city, p.state);
 }
@@ -47,47 +28,53 @@ std::string cell_of(const drawn_player_row& p)
 std::vector<std::string> round_robin_event_items()
 {
     std::vector<std::string> items;
-    auto events = open_events();
-    for (; !events_rs.eof(); events_rs.move_next())
-        if (events_rs["typ"].as_int() == 0 && events_rs["tem"].as_int() == 0)
-            items.push_back(event_list_item(int_of(events_rs["EventNum"]), events_rs["EventName"].as_text()));
+    for (const event_row& e : read_all_events())
+        if (e.typ.value_or(0) == 0 && e.tem == 0)
+            items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
     return items;
 }
 
 draw_event read_draw_event(int eventnum)
 {
-    draw_event e;
-    auto events = open_events();
-    events_rs.seek("=", eventnum);
-    if (events_rs.no_match()) return e;
-    e.found = true;
-    e.name = events_rs["EventName"].as_text();
-    e.typ = int_of(events_rs["typ"]);
-    e.dbl = int_of(events_rs["dbl"]);
-    e.tem = int_of(events_rs["tem"]);
-    e.sdo = int_of(events_rs["sdo"]);
-    e.adv = int_of(events_rs["adv"]);
-    return e;
+    draw_event d;
+    const auto e = read_event(eventnum);
+    if (!e) return d;
+    d.found = true;
+    d.name = e->name;
+    d.typ = e->typ.value_or(0);
+    d.dbl = e->dbl;
+    d.tem = e->tem;
+    d.sdo = e->sdo;
+    d.adv = e->adv;
+    return d;
 }
 
 std::vector<draw_entrant> list_draw_entrants(int eventnum, const draw_event& event, slice_match how)
 {
     std::vector<draw_entrant> list;
     const bool combined = event.dbl != 0 || event.tem != 0;
-    auto tourny = open_tourny();
-    auto players = open_players();
-    for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        const int times = slices_naming_event(tourny_rs["Events"].as_text(), eventnum, how);
-        if (times == 0) continue;
-        const long playernum = static_cast<long>(tourny_rs["Playernum"].as_int());
-        const auto p = find_player(playernum);
-        if (!p || !drawn_player(p->lname, combined)) continue;
+    const auto add = [&](long playernum, const std::string& lname, const std::string& fname,
+                         int rating, int times) {
+        if (!drawn_player(lname, combined)) return;
         draw_entrant d;
-        d.rating = std::max(p->rating, 0);
+        d.rating = std::max(rating, 0);
         d.playernum = playernum;
-        d.name = text::rtrim(p->lname);
-        if (!combined) d.name += ", " + text::rtrim(p->fname);
+        d.name = text::rtrim(lname);
+        if (!combined) d.name += ", " + text::rtrim(fname);
         for (int i = 0; i < times; ++i) list.push_back(d);
+    };
+    if (how == slice_match::code) {
+        for (const entrant& e : entrants_of(eventnum)) add(e.playernum, e.lname, e.fname, e.rating, e.times);
+    } else {
+        auto tourny = open_tourny();
+        auto players = open_players();
+        for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+            const entry_row entry = read_entry_row(tourny_rs);
+            const int times = slices_naming_event(entry.events, eventnum, how);
+            if (times == 0) continue;
+            if (const auto p = find_player(players_rs, entry.playernum))
+                add(entry.playernum, p->lname, p->fname, p->rating, times);
+        }
     }
     order_draw_list(list);
     return list;
@@ -245,7 +232,7 @@ std::optional<shown_groups> read_shown_groups(int eventnum)
         if (r.player <= 0) {
             p.bye = true;
             p.text = bye_cell_text();
-        } else if (const auto player = find_player(r.player); player && shown_in_groups(player->lname)) {
+        } else if (const auto player = find_player(players_rs, r.player); player && shown_in_groups(player->lname)) {
             p.text = cell_of(*player);
         }
         s.places.push_back(std::move(p));
@@ -256,7 +243,7 @@ std::optional<shown_groups> read_shown_groups(int eventnum)
 std::optional<insert_entrant> read_insert_entrant(long playernum)
 {
     auto players = open_players();
-    auto p = find_player(playernum);
+    auto p = find_player(players_rs, playernum);
     if (!p) return std::nullopt;
     p->rating = std::max(p->rating, 0);
     return insert_entrant{playernum, p->rating, cell_of(*p)};
@@ -268,10 +255,10 @@ std::vector<std::string> entrant_list_lines()
     auto tourny = open_tourny();
     auto players = open_players();
     for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        const long playernum = static_cast<long>(tourny_rs["Playernum"].as_int());
-        const auto p = find_player(playernum);
+        const entry_row entry = read_entry_row(tourny_rs);
+        const auto p = find_player(players_rs, entry.playernum);
         if (!p || !shown_in_groups(p->lname)) continue;
-        lines.push_back(entrant_line(p->lname, p->fname, playernum));
+        lines.push_back(entrant_line(p->lname, p->fname, entry.playernum));
     }
     return lines;
 }

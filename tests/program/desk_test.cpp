@@ -103,7 +103,7 @@ protected:
         current_playernum = 0;
         current_eventnum = 0;
         membership_type = 0;
-        membership_fee = 0;
+        membership_fee = {};
         register_shell_screens();
         register_events_screens();
         register_players_screens();

@@ -1,5 +1,7 @@
 #include "roundrobin/draw_rules.h"
 
+#include "data/keys.h"
+
 #include "roundrobin/group_sizes.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,7 @@ TEST(draw_rules, seed_order_and_seed_out)
 TEST(draw_rules, entry_slices_name_the_event)
 {
     EXPECT_EQ(entry_event_slices("0105 7 "), (std::vector<std::string>{"01", "05", " 7"}));
+    EXPECT_EQ(entry_event_slices("015 "), (std::vector<std::string>{"01", "5"}));
     EXPECT_EQ(entry_event_slices("01051"), (std::vector<std::string>{"01", "05", "1"}));
     EXPECT_TRUE(entry_event_slices(" ").empty());
     struct {

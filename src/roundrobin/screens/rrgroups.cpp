@@ -162,7 +162,7 @@ void rrgroups::pick_event()
 {
     const int i = eventl->list_index();
     if (i < 0) return;
-    event_ = event_list_item_number(eventl->item_text(i));
+    event_ = event_item_number(eventl->item_text(i)).value_or(0);
     rr_eventnum = event_;
     eventl->hide();
     load_group_grid();

@@ -47,7 +47,7 @@ protected:
     {
         rrgroups& s = ui::show_screen<rrgroups>();
         for (int i = 0; i < s.eventl->count(); ++i)
-            if (event_list_item_number(s.eventl->item_text(i)) == event) s.eventl->set_list_index(i);
+            if (event_item_number(s.eventl->item_text(i)) == event) s.eventl->set_list_index(i);
         s.eventl->double_click_item(s.eventl->list_index());
         return s;
     }
@@ -91,8 +91,8 @@ TEST_F(groups_screen, event_list_and_snake_grid)
     }
     rrgroups& s = ui::show_screen<rrgroups>();
     EXPECT_EQ(s.caption(), "Round Robin Groups");
-    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{event_list_item(5, "MEN'S SINGLES"),
-                                                          event_list_item(7, "MIXED DOUBLES")}));
+    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{event_list_item(5, "MEN'S SINGLES", event_item_style::dot),
+                                                          event_list_item(7, "MIXED DOUBLES", event_item_style::dot)}));
     EXPECT_FALSE(ui::is_shown(s.MSFlexGrid1));
     EXPECT_FALSE(ui::is_shown(s.Command1));
 

@@ -30,7 +30,7 @@ protected:
         tournament_settings = empty_settings_record();
         current_playernum = 0;
         membership_type = 0;
-        membership_fee = 0;
+        membership_fee = {};
         make_players_table();
     }
 
