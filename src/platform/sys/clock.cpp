@@ -83,6 +83,12 @@ double timer()
     return ms_of_day(now()) / 1000.0;
 }
 
+std::string printed_at()
+{
+    const moment t = now();
+    return text::format_date(t.day, "MM-DD-YYYY") + "  " + text::format_time(t.hour, t.minute, t.second, "hh:mm:ss");
+}
+
 }  // namespace clock
 
 void set_fixed_clock(const moment& when)

@@ -15,12 +15,7 @@ constexpr int title_column = 30;
 
 }  // namespace
 
-std::string report_date_time()
-{
-    const sys::moment now = sys::clock::now();
-    return text::format_date(now.day, "MM-DD-YYYY") + "  " +
-           text::format_time(now.hour, now.minute, now.second, "hh:mm:ss");
-}
+std::string report_date_time() { return sys::clock::printed_at(); }
 
 void print_list_lines(print::surface& p, const list_report& r)
 {

@@ -1,6 +1,6 @@
 // A membership bought on the Player Entry Screen through the membership picker.
-#include "players/screens/master.h"
-#include "reports/screens/memb2.h"
+#include "players/master.h"
+#include "reports/memb2.h"
 #include "reports/register.h"
 #include "reports_fixture.h"
 
@@ -112,7 +112,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
     // The nine default types, three-digit amounts included.
     const struct {
         int type;
-        int amount;  // whole dollars
+        float amount;
         const char* fee;
         const char* total;  // with the registration fee of 10
     } types[] = {
@@ -133,7 +133,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
         picker_picks(row);
         s.Command4->click();
         EXPECT_EQ(membership_type, t.type);
-        EXPECT_EQ(membership_fee, (store::currency{t.amount * 10000LL}));
+        EXPECT_DOUBLE_EQ(static_cast<double>(membership_fee.units) / 10000.0, t.amount);
         EXPECT_EQ(s.Memberfee->caption(), t.fee);
         EXPECT_EQ(s.totalowe->caption(), t.total);
     }
