@@ -1,24 +1,7 @@
 #include "data/event_row.h"
 
+#include "data/fields.h"
 #include "data/open.h"
-
-namespace {
-
-std::optional<int> optional_int(const store::value& v)
-{
-    if (v.is_null()) return std::nullopt;
-    return static_cast<int>(v.as_int());
-}
-
-int plain_int(const store::value& v) { return static_cast<int>(v.as_int()); }
-
-store::value value_of(const std::optional<int>& v)
-{
-    if (!v) return store::value{};
-    return store::value(*v);
-}
-
-}  // namespace
 
 event_row read_event_row(const store::table& rs)
 {
@@ -49,8 +32,9 @@ event_row read_event_row(const store::table& rs)
     return r;
 }
 
-void write_event_fields(store::table& rs, const event_row& r)
+void write_event_row(store::table& rs, const event_row& r)
 {
+    rs.set("EventNum", r.eventnum);
     rs.set("EventName", r.name);
     rs.set("Day", value_of(r.day));
     rs.set("Time", r.time);
@@ -82,4 +66,13 @@ std::vector<event_row> read_all_events()
     for (; !events_rs.eof(); events_rs.move_next())
         rows.push_back(read_event_row(events_rs));
     return rows;
+}
+
+std::optional<event_row> read_event(int eventnum)
+{
+    auto events = open_events();
+    if (events_rs.record_count() == 0) return std::nullopt;
+    events_rs.seek("=", eventnum);
+    if (events_rs.no_match()) return std::nullopt;
+    return read_event_row(events_rs);
 }

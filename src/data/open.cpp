@@ -50,11 +50,10 @@ namespace {
 table_pair open_pair(store::database& db, store::table& rs, const std::string& directory,
                      const char* file, const char* table, const char* index)
 {
-    // Whatever the pair held before is released first: a caller closes a pair before the
-    // same open operation runs again, and opening replaces what another operation left.
-    rs = store::table{};
-    db = store::database{};
     const std::string path = directory + file;
+    // A pair another operation holds open stays with it: its cursor is never released
+    // under it.
+    if (rs.is_open() || db.is_open()) throw table_already_open(table, path);
     db = open_database(path);
     table_pair pair(db, rs);
     try {

@@ -13,9 +13,13 @@
 // Closing commits the writes made through the pair, unless an enclosing store::action
 // commits them at its end; leaving the scope by an exception abandons them.
 // A file that is missing, damaged or in use throws store::error naming the file.
+// Opening a pair that is still open (an operation that opens its table again before
+// closing it) throws table_already_open: the open cursor stays with the operation that
+// holds it.
 #include "platform/store/store.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 extern store::database events_db, players_db, member_db, tourny_db, scores_db, scores2_db,
@@ -39,6 +43,22 @@ private:
     store::database* db_;
     store::table* rs_;
     int exceptions_at_open_ = std::uncaught_exceptions();
+};
+
+// A fault of the program: an open of a table pair that another operation holds open.
+class table_already_open : public std::logic_error {
+public:
+    table_already_open(const std::string& table, const std::string& path)
+        : std::logic_error("The table " + table + " in " + path +
+                           " is already open: it was opened again before it was closed."),
+          table_(table), path_(path)
+    {
+    }
+    const std::string& table() const { return table_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string table_, path_;
 };
 
 table_pair open_events();

@@ -1,17 +1,15 @@
 #include "data/score_row.h"
 
+#include "data/fields.h"
+
 namespace {
 
 const char* const game_fields[max_games] = {"game1", "game2", "game3", "game4", "game5",
                                             "game6", "game7", "game8", "game9"};
 
-store::value optional_value(const std::optional<int>& v) { return v ? store::value(*v) : store::value{}; }
-
-store::value state_value(const std::string& s) { return s.empty() ? store::value{} : store::value(s); }
-
 void write_games(store::table& rs, const match_games& games)
 {
-    for (int g = 0; g < max_games; ++g) rs.set(game_fields[g], optional_value(games[g]));
+    for (int g = 0; g < max_games; ++g) rs.set(game_fields[g], value_of(games[g]));
 }
 
 }  // namespace
@@ -30,12 +28,8 @@ score_row read_score_row(const store::table& rs)
     r.matchstatep2 = rs["matchstatep2"].as_text();
     r.typematch = rs["typematch"].as_text();
     r.round = static_cast<int>(rs["round"].as_int());
-    for (int g = 0; g < max_games; ++g) {
-        const store::value v = rs[game_fields[g]];
-        if (!v.is_null()) r.games[g] = static_cast<int>(v.as_int());
-    }
-    const store::value adv = rs["Advance"];
-    if (!adv.is_null()) r.advance = static_cast<int>(adv.as_int());
+    for (int g = 0; g < max_games; ++g) r.games[g] = optional_int(rs[game_fields[g]]);
+    r.advance = optional_int(rs["Advance"]);
     return r;
 }
 
@@ -63,8 +57,8 @@ void store_result(store::table& rs, const score_row& row)
     } else {
         rs.edit();
     }
-    rs.set("matchstatep1", state_value(row.matchstatep1));
-    rs.set("matchstatep2", state_value(row.matchstatep2));
+    rs.set("matchstatep1", text_or_null(row.matchstatep1));
+    rs.set("matchstatep2", text_or_null(row.matchstatep2));
     write_games(rs, row.games);
     if (row.advance) rs.set("Advance", *row.advance);
     rs.update();

@@ -14,7 +14,7 @@ int rr_groupnum = 0;
 int rr_group_size = 0;
 int rr_group_count = 0;
 long current_playernum = 0;
-float membership_fee = 0;
+store::currency membership_fee;
 std::int32_t membership_type = 0;
 int list_count = 0;
 std::string calendar_date;
@@ -32,7 +32,7 @@ void reset_shared_state()
     rr_group_size = 0;
     rr_group_count = 0;
     current_playernum = 0;
-    membership_fee = 0;
+    membership_fee = {};
     membership_type = 0;
     list_count = 0;
     calendar_date.clear();

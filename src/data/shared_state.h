@@ -7,6 +7,8 @@
 // The data directories (data/paths.h), the settings in memory (data/settings.h) and
 // the table handle pairs (data/open.h) are declared beside their operations; they are
 // reset here too.
+#include "platform/store/store.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ extern int rr_groupnum;
 extern int rr_group_size;
 extern int rr_group_count;
 extern long current_playernum;
-extern float membership_fee;
+extern store::currency membership_fee;  // the fee of the membership type just picked
 extern std::int32_t membership_type;
 extern int list_count;
 

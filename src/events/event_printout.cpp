@@ -6,20 +6,6 @@
 
 #include <algorithm>
 
-std::string printout_event_item(int eventnum, std::string_view event_name)
-{
-    return event_code(eventnum) + " " + text::pad_right(event_name, 30);
-}
-
-int event_code_count(std::string_view entry_events, std::string_view code)
-{
-    const std::string list = text::rtrim(entry_events);
-    int count = 0;
-    for (long pos = 1; pos <= text::length(list); pos += 2)
-        if (text::mid(list, pos, 2) == code) ++count;
-    return count;
-}
-
 bool printout_lists(bool individuals, int event_dbl, int event_tem,
                     std::optional<int> entrant_dblstm, std::optional<int> entrant_team)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The entrant list of one round-robin event: who is listed, in which order, and how the
 // pages are laid out.
+#include "data/entrants.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +11,6 @@
 namespace print {
 class surface;
 }
-
-// The line of the event picker: two-digit code, a blank, the name padded or cut to 30.
-std::string printout_event_item(int eventnum, std::string_view event_name);
-
-// How often the two-digit `code` stands in an entry's event list, read two characters at
-// a time from its first character after trailing blanks are cut ("1050" holds "10" and
-// "50", not "05").
-int event_code_count(std::string_view entry_events, std::string_view code);
 
 // Whether an entrant is listed in an event. `individuals` is the director's Yes to
 // listing individual players beside the pairs or teams.
@@ -33,14 +27,8 @@ bool printout_lists(bool individuals, int event_dbl, int event_tem,
 std::string printout_sort_key(int rating, std::string_view lname, std::string_view fname,
                               long playernum);
 
-// One listed entrant as printed.
-struct printout_entrant {
-    long playernum = 0;
-    std::string korbanum;
-    std::string lname;
-    std::string fname;
-    int rating = 0;
-    std::string state;
+// One listed entrant as printed: the entrant and his place in the printing order.
+struct printout_entrant : entrant {
     std::string sort_key;
 };
 

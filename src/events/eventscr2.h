@@ -67,6 +67,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The room the controls take inside the screen, in twips.
+    static constexpr int layout_width = 10920;
+    static constexpr int layout_height = 7260;
     bool framed_ = false;
     void build();
     void load_screen_data();

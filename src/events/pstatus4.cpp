@@ -2,7 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
-#include "data/player_marks.h"
+#include "data/entrants.h"
 #include "data/settings.h"
 #include "data/event_row.h"
 #include "platform/print/jobs.h"
@@ -14,58 +14,17 @@
 
 namespace {
 
-std::optional<int> optional_int(const store::value& v)
-{
-    if (v.is_null()) return std::nullopt;
-    return static_cast<int>(v.as_int());
-}
-
-// What one event's printout needs, read before anything is printed.
-struct printout_event {
-    std::string name;
-    int dbl = 0;
-    int tem = 0;
-};
-
-printout_event read_printout_event(int eventnum)
-{
-    printout_event ev;
-    auto events = open_events();
-    events_rs.seek("=", eventnum);
-    if (!events_rs.no_match()) {
-        ev.name = events_rs["EventName"].as_text();
-        ev.dbl = static_cast<int>(events_rs["dbl"].as_int());
-        ev.tem = static_cast<int>(events_rs["tem"].as_int());
-    }
-    return ev;
-}
-
-std::vector<printout_entrant> collect_entrants(std::string_view code, bool individuals,
-                                               const printout_event& ev)
+// The entrants of the event listed on its printout, each as often as his entry names
+// the event.
+std::vector<printout_entrant> collect_entrants(const event_row& ev, bool individuals)
 {
     std::vector<printout_entrant> listed;
-    auto tourny = open_tourny();
-    auto players = open_players();
-    for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        const long playernum = static_cast<long>(tourny_rs["Playernum"].as_int());
-        players_rs.seek("=", playernum);
-        if (players_rs.no_match()) continue;
-        const std::string lname = players_rs["lname"].as_text();
-        if (is_hidden_player(lname)) continue;
-        const int times = event_code_count(tourny_rs["Events"].as_text(), code);
-        if (times == 0) continue;
-        if (!printout_lists(individuals, ev.dbl, ev.tem, optional_int(players_rs["dblstm"]),
-                            optional_int(players_rs["team"])))
-            continue;
+    for (const entrant& who : entrants_of(ev.eventnum)) {
+        if (!printout_lists(individuals, ev.dbl, ev.tem, who.dblstm, who.team)) continue;
         printout_entrant e;
-        e.playernum = playernum;
-        e.korbanum = players_rs["korbanum"].as_text();
-        e.lname = lname;
-        e.fname = players_rs["fname"].as_text();
-        e.rating = static_cast<int>(players_rs["rating"].as_int());
-        e.state = players_rs["state"].as_text();
+        static_cast<entrant&>(e) = who;
         e.sort_key = printout_sort_key(e.rating, e.lname, e.fname, e.playernum);
-        for (int k = 0; k < times; ++k) listed.push_back(e);
+        for (int k = 0; k < who.times; ++k) listed.push_back(e);
     }
     return listed;
 }
@@ -95,11 +54,9 @@ pstatus4::pstatus4() : ui::screen("pstatus4")
     eventl->on_double_click([this] { print_selected(); });
 
     try {
-        auto events = open_events();
-        for (; !events_rs.eof(); events_rs.move_next())
-            if (events_rs["typ"].as_int() == 0 && !events_rs["typ"].is_null())
-                eventl->add_item(printout_event_item(static_cast<int>(events_rs["EventNum"].as_int()),
-                                                     events_rs["EventName"].as_text()));
+        for (const event_row& ev : read_all_events())
+            if (ev.typ == 0)
+                eventl->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::blank));
     } catch (...) {
         ui::report_failure("The events could not be listed: ");
     }
@@ -119,9 +76,11 @@ void pstatus4::print_event_entrants(std::string_view code)
     const auto eventnum = parse_event_code(code);
     if (!eventnum) return;
     std::vector<printout_entrant> entrants;
-    printout_event ev;
+    event_row ev;
     try {
-        ev = read_printout_event(*eventnum);
+        // A number without an event prints an empty list under no name.
+        ev = read_event(*eventnum).value_or(event_row{});
+        ev.eventnum = *eventnum;
         const std::string shown = text::rtrim(ev.name);
         bool individuals = false;
         if (ev.dbl == 1 &&
@@ -132,7 +91,7 @@ void pstatus4::print_event_entrants(std::string_view code)
             ui::msgbox(shown + " is a team event.\nDo you want individual players, as well as teams to print?",
                        ui::buttons::yes_no, ui::icon::stop, "Doubles Event", 2) == ui::answer::yes)
             individuals = true;
-        entrants = collect_entrants(code, individuals, ev);
+        entrants = collect_entrants(ev, individuals);
     } catch (...) {
         ui::report_failure("The event printout was not printed: ");
         return;

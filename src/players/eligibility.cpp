@@ -1,37 +1,24 @@
 #include "players/eligibility.h"
 
-#include "data/open.h"
+#include "data/event_row.h"
 #include "players/player_record.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
-namespace {
-
-cents currency_cents(const store::currency& c)
-{
-    // Ten-thousandths to cents, half a cent away from zero.
-    const std::int64_t u = c.units;
-    return u >= 0 ? (u + 50) / 100 : -((-u + 50) / 100);
-}
-
-}  // namespace
-
 std::map<int, event_terms> read_event_terms()
 {
     std::map<int, event_terms> out;
-    auto events = open_events();
-    for (; !events_rs.eof(); events_rs.move_next()) {
-        auto num = [](const char* f) { return static_cast<int>(events_rs.get(f).as_int()); };
+    for (const event_row& ev : read_all_events()) {
         event_terms t;
-        t.ety = num("ety");
-        t.rcr = num("rcr");
-        t.mnr = num("mnr");
-        t.aty = num("aty");
-        t.acr = num("acr");
-        t.sex = num("sex");
-        t.price = currency_cents(events_rs.get("price").as_currency());
-        t.rated = num("irt") == 1;
-        out[num("EventNum")] = t;
+        t.ety = ev.ety;
+        t.rcr = ev.rcr;
+        t.mnr = ev.mnr;
+        t.aty = ev.aty;
+        t.acr = ev.acr;
+        t.sex = ev.sex.value_or(0);
+        t.price = currency_cents(ev.price);
+        t.rated = ev.irt == 1;
+        out[ev.eventnum] = t;
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_row.h"
 #include "players/figures.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -49,7 +50,7 @@ std::string entry_text_box(std::string_view stored)
     return text::trim(stored).empty() ? std::string() : std::string(stored);
 }
 
-std::string entry_problem(const entry_record& e)
+std::string entry_problem(const entry_row& e)
 {
     if (text::length(e.events) > 2 * max_entry_events)
         return "A player can be entered in at most " + std::to_string(max_entry_events) +
@@ -62,72 +63,45 @@ std::string entry_problem(const entry_record& e)
     return {};
 }
 
-std::optional<entry_record> read_entry(long playernum)
-{
-    auto tourny = open_tourny();
-    tourny_rs.seek("=", playernum);
-    if (tourny_rs.no_match())
-        return std::nullopt;
-    auto txt = [](const char* field) { return tourny_rs.get(field).as_text(); };
-    auto num = [](const char* field) { return static_cast<int>(tourny_rs.get(field).as_int()); };
-    entry_record e;
-    e.events = txt("Events");
-    e.signature = num("signature");
-    e.membership = num("membership");
-    e.partner = txt("partner");
-    e.notes = txt("notes");
-    e.totaldue = txt("totaldue");
-    e.totalpaid = txt("totalpaid");
-    e.chin = num("chin");
-    e.adj = txt("adj");
-    e.late = num("late");
-    e.misc_but = txt("misc_but");
-    e.misc_qty = txt("misc_qty");
-    return e;
-}
+std::optional<entry_row> read_entry(long playernum) { return read_entry_of(playernum); }
 
-bool write_entry(long playernum, const entry_record& e)
+bool write_entry(long playernum, const entry_row& e)
 {
     store::action act;
     {
         auto tourny = open_tourny();
         tourny_rs.seek("=", playernum);
-        if (tourny_rs.no_match()) {
+        const bool is_new = tourny_rs.no_match();
+        // The number the player plays under is kept; the rest is the screen's.
+        const long playnum = is_new ? 0 : read_entry_row(tourny_rs).playnum;
+        if (is_new)
             tourny_rs.add_new();
-            tourny_rs.set("Playernum", playernum);
-        } else {
+        else
             tourny_rs.edit();
-        }
-        tourny_rs.set("signature", e.signature);
-        tourny_rs.set("membership", e.membership);
-        tourny_rs.set("partner", e.partner);
-        tourny_rs.set("notes", e.notes);
-        tourny_rs.set("totalpaid", e.totalpaid);
-        tourny_rs.set("totaldue", e.totaldue);
-        tourny_rs.set("chin", e.chin);
-        tourny_rs.set("adj", e.adj);
-        tourny_rs.set("Events", e.events);
-        tourny_rs.set("misc_but", e.misc_but);
-        tourny_rs.set("misc_qty", e.misc_qty);
-        tourny_rs.set("late", e.late);
+        entry_row row = e;
+        row.playernum = playernum;
+        row.playnum = playnum;
+        write_entry_row(tourny_rs, row);
         tourny_rs.update();
     }
+    std::optional<player_row> player;
     auto players = open_players();
-    players_rs.seek("=", playernum);
-    if (players_rs.no_match())
+    player = find_player(players_rs, playernum);
+    if (!player)
         return false;
+    player->tourn = -1;
     players_rs.edit();
-    players_rs.set("tourn", -1);
+    write_player_row(players_rs, *player);
     players_rs.update();
     return true;
 }
 
-std::optional<double> membership_amount(int type)
+std::optional<store::currency> membership_amount(int type)
 {
     auto member = open_membership_types();
-    std::optional<double> amount;
+    std::optional<store::currency> amount;
     for (; !member_rs.eof(); member_rs.move_next())
         if (text::val(member_rs.get("MemberType").as_text()) == type)
-            amount = text::val(member_rs.get("amount").as_text());
+            amount = store::currency::from_text(member_rs.get("amount").as_text());
     return amount;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A player's entry in the tournament (one row of the entry table) as the Player Entry
 // Screen loads and saves it, and the run of two-digit event codes that lists its events.
+#include "data/entry_row.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,21 +13,8 @@
 inline constexpr int max_entry_events = 20;
 inline constexpr int fee_button_count = 10;
 
-// The entry as stored.
-struct entry_record {
-    std::string events = " ";       // the run of event codes, " " for none
-    int signature = 0;              // 1 while a signature is needed
-    int membership = 0;             // membership type needed, 0 for none
-    std::string partner = " ";
-    std::string notes = " ";
-    std::string totaldue = "0";     // number texts
-    std::string totalpaid = "0";
-    int chin = 0;                   // 2 once checked in
-    std::string adj = "0";
-    int late = 0;                   // 1 when the late fee applies
-    std::string misc_but;           // ten 4-character fields: fee button bought (0/1)
-    std::string misc_qty;           // ten 4-character fields: quantity
-};
+// The entry the Player Entry Screen loads and saves is the entry table's row
+// (entry_row of data/entry_row.h).
 
 // The event numbers of a stored run of codes, in stored order: trailing blanks are
 // removed and the text is read two characters at a time. A code that is not two digits
@@ -51,17 +40,17 @@ std::string entry_text_box(std::string_view stored);
 
 // What stops an entry from being stored, in the program's words, or "" when it can be:
 // more events than the field holds, or an amount whose number text is too long.
-std::string entry_problem(const entry_record& e);
+std::string entry_problem(const entry_row& e);
 
 // Reads the entry of `playernum`; empty when there is none. Opens and closes the entry
 // table.
-std::optional<entry_record> read_entry(long playernum);
+std::optional<entry_row> read_entry(long playernum);
 
 // Writes the entry of `playernum` (adding its row or rewriting it) and marks the player
 // as entered, as one action: a refusal leaves both tables as they were. Returns false
 // when the player's row is missing (the entry is written all the same).
-bool write_entry(long playernum, const entry_record& e);
+bool write_entry(long playernum, const entry_row& e);
 
 // The amount of the membership type whose code has the numeric value `type`; empty
 // when there is no such type. Opens and closes the membership types.
-std::optional<double> membership_amount(int type);
+std::optional<store::currency> membership_amount(int type);

@@ -20,17 +20,15 @@ constexpr int filter_size = 3000;
 
 }  // namespace
 
-std::string team_filter_item(const store::table& events)
+std::string team_filter_item(const event_row& event)
 {
-    return event_code(static_cast<int>(events.get("EventNum").as_int())) + " - " +
-           events.get("EventName").as_text();
+    return event_list_item(event.eventnum, event.name, event_item_style::dash);
 }
 
 std::vector<std::string> event_filter_items(const event_item_text& item_text)
 {
     std::vector<std::string> items;
-    auto events = open_events();
-    for (; !events_rs.eof(); events_rs.move_next()) items.push_back(item_text(events_rs));
+    for (const event_row& ev : read_all_events()) items.push_back(item_text(ev));
     return items;
 }
 
@@ -40,7 +38,7 @@ event_flags selected_events(const ui::list_box& filter, filter_numbering numberi
     for (int i = 0; i < filter.count(); ++i) {
         const long n = numbering == filter_numbering::by_position
                            ? i + 1
-                           : static_cast<long>(text::val(text::left(filter.item_text(i), 2)));
+                           : event_item_number(filter.item_text(i)).value_or(0);
         if (n >= 1 && n < static_cast<long>(flags.size()))
             flags[static_cast<std::size_t>(n)] = filter.selected(i);
     }

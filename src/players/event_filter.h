@@ -7,6 +7,7 @@
 // The screens differ in the text of an item and in how they read an event from it:
 // the team list takes item i (from 0) as event i + 1, other screens read the number
 // from the item's first two characters.
+#include "data/event_row.h"
 #include "players/team_list.h"
 
 #include <functional>
@@ -14,21 +15,18 @@
 #include <vector>
 
 class QWidget;
-namespace store {
-class table;
-}
 namespace ui {
 class command_button;
 class list_box;
 class screen;
 }  // namespace ui
 
-// The text of the item of the event on the current row of the event table.
-using event_item_text = std::function<std::string(const store::table& events)>;
+// The text of an event's item.
+using event_item_text = std::function<std::string(const event_row& event)>;
 
 // The team list's item: the event number as two digits, " - " and the event name
 // ("03 - WOMENS DOUBLES").
-std::string team_filter_item(const store::table& events);
+std::string team_filter_item(const event_row& event);
 
 // One item per event, read in event-number order. Opens and closes the event table;
 // throws store::error naming the file when it cannot be opened.

@@ -38,6 +38,13 @@ cents dollars_cents(double d)
     return figure_cents(typed);
 }
 
+cents currency_cents(const store::currency& c)
+{
+    // Ten-thousandths to cents, half a cent away from zero.
+    const std::int64_t u = c.units;
+    return u >= 0 ? (u + 50) / 100 : -((-u + 50) / 100);
+}
+
 cents times_quantity(cents price, std::string_view quantity)
 {
     const double product = static_cast<double>(price) * text::val(quantity);

@@ -4,6 +4,8 @@
 //
 // Amounts are held as whole cents, so that adding up an entry's charges gives exactly
 // the sum of the figures shown, however many there are.
+#include "platform/store/store.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ cents figure_cents(std::string_view text);
 // A dollar amount held in the settings (a single-precision value) to the cent, read as
 // the amount that was typed: 0.1 is 10 cents, 12.35 is 1235. Not-a-number reads as 0.
 cents dollars_cents(double dollars);
+
+// An amount of money to the cent, half a cent away from zero.
+cents currency_cents(const store::currency& amount);
 
 // A whole number of cents (positive or negative) times a quantity as typed, rounded to
 // the cent.

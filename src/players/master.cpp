@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_row.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "players/fees.h"
@@ -142,14 +143,17 @@ void master::load_entry()
     // Everything the entry needs is read first; a table that cannot be opened then
     // leaves the entry area as it is.
     bool player_found = false;
-    std::optional<entry_record> entry;
-    std::optional<double> member_amount;
+    std::optional<entry_row> entry;
+    std::optional<store::currency> member_amount;
     try {
-        auto players = open_players();
-        players_rs.seek("=", current_playernum);
-        if (!players_rs.no_match()) {
+        std::optional<player_row> player;
+        {
+            auto players = open_players();
+            player = find_player(players_rs, current_playernum);
+        }
+        if (player) {
             player_found = true;
-            if (players_rs.get("tourn").as_int() != 0)
+            if (player->tourn != 0)
                 entry = read_entry(current_playernum);
             if (entry && entry->membership >= 1)
                 member_amount = membership_amount(entry->membership);
@@ -172,8 +176,8 @@ void master::load_entry()
         } else {
             membership->set_value(1);
             if (member_amount) {
-                membership_fee = static_cast<float>(*member_amount);
-                set_figure(Memberfee, format_cents(dollars_cents(*member_amount), "###.00"));
+                membership_fee = *member_amount;
+                set_figure(Memberfee, format_cents(currency_cents(*member_amount), "###.00"));
             }
         }
         checkin->set_value(entry->chin <= 0 ? 0 : 2);
@@ -228,7 +232,7 @@ void master::save_event_information()
     if (!ui::is_shown(Command3) || current_playernum <= 0)
         return;
 
-    entry_record e;
+    entry_row e;
     e.signature = signature->value() ? 1 : 0;
     e.membership = membership->value() ? membership_type : 0;
     e.partner = entry_text_field(partner->text());

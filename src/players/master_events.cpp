@@ -1,14 +1,13 @@
 // The Player Entry Screen's event lists: the events listing and the events entered.
 #include "players/master.h"
 
+#include "data/event_row.h"
 #include "data/keys.h"
-#include "data/open.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "players/fees.h"
 #include "players/figures.h"
 #include "players/master_parts.h"
-#include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
@@ -19,25 +18,14 @@ using namespace master_parts;
 void master::fill_event_listing()
 {
     try {
-        auto events = open_events();
-        for (; !events_rs.eof(); events_rs.move_next())
-            all_events->add_item(event_code(static_cast<int>(events_rs.get("EventNum").as_int())) +
-                                 " - " + events_rs.get("EventName").as_text());
+        for (const event_row& ev : read_all_events())
+            all_events->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dash));
     } catch (...) {
         ui::report_failure("The events cannot be listed.\n", {}, ui::icon::exclamation);
     }
 }
 
 // ---- event lists -------------------------------------------------------------------------
-
-namespace {
-
-int item_eventnum(const std::string& item)
-{
-    return static_cast<int>(text::val(text::left(item, 2)));
-}
-
-}  // namespace
 
 std::optional<std::map<int, event_terms>> master::read_events_for_entry()
 {
@@ -72,7 +60,7 @@ void master::update_event_fees(const std::map<int, event_terms>& events)
     std::vector<cents> prices;
     bool any_rated = false;
     for (const std::string& item : play_events->items()) {
-        const auto row = events.find(item_eventnum(item));
+        const auto row = events.find(event_item_number(item).value_or(0));
         prices.push_back(row == events.end() ? 0 : row->second.price);
         any_rated = any_rated || (row != events.end() && row->second.rated);
     }
@@ -113,8 +101,10 @@ void master::enter_events(const std::vector<int>& indexes)
     if (!events)
         return;
     // From the last item to the first, so a removal leaves the places still to visit.
-    for (int i : indexes)
-        move_to_entered(i, check_event_entry(*events, item_eventnum(all_events->item_text(i))));
+    for (int i : indexes) {
+        const int eventnum = event_item_number(all_events->item_text(i)).value_or(0);
+        move_to_entered(i, check_event_entry(*events, eventnum));
+    }
     update_event_fees(*events);
 }
 

@@ -100,11 +100,11 @@ void master::show_membership_fee()
 {
     // The figure shows the fee of the membership the entry will store: the one just
     // picked, or else the type chosen before.
-    cents fee = dollars_cents(membership_fee);
+    cents fee = currency_cents(membership_fee);
     if (fee == 0 && membership_type != 0) {
         try {
             if (const auto amount = membership_amount(membership_type))
-                fee = dollars_cents(*amount);
+                fee = currency_cents(*amount);
         } catch (...) {
             ui::report_failure("The membership types cannot be read.\n", {}, ui::icon::exclamation);
         }
@@ -114,7 +114,7 @@ void master::show_membership_fee()
 
 void master::membership_needed_clicked()
 {
-    membership_fee = 0;
+    membership_fee = {};
     if (membership->value() == 0) {
         set_figure(Memberfee, "0.00");
         return;

@@ -26,16 +26,6 @@ long whole(double x)
 
 bool offers_pairs(long dbl, long tem) { return dbl == 1 || tem == 1; }
 
-std::string event_list_item(int eventnum, std::string_view event_name)
-{
-    return event_code(eventnum) + ". " + text::pad_right(event_name, 30);
-}
-
-int event_list_item_number(std::string_view item)
-{
-    return static_cast<int>(whole(text::val(text::left(item, 2))));
-}
-
 std::string member_row(long rating, std::string_view lname, std::string_view fname,
                        long playernum)
 {

@@ -3,6 +3,8 @@
 // member lists and how a highlighted row is read back, pair names, the lines of the
 // list of an event's pairs and teams, the key of a stored pair or team, and the
 // combined rating rules.
+#include "data/team_row.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -12,20 +14,13 @@
 // team event.
 enum class creation_mode { doubles = 1, team = 2 };
 
-inline constexpr int team_places = 5;
-using team_members = std::array<long, team_places>;
-
 // ---- the event picker ---------------------------------------------------------------------
 
 // Whether an event is offered for pairs or teams: its "Doubles" or its "Team" mark is 1.
 bool offers_pairs(long dbl, long tem);
 
-// The event as the picker lists it: the two-digit event code, ". " and the name cut or
-// padded to 30 characters ("07. MIXED DOUBLES" and 17 blanks).
-std::string event_list_item(int eventnum, std::string_view event_name);
-
-// The event number an item of the picker's list begins with.
-int event_list_item_number(std::string_view item);
+// The picker lists an event as event_list_item(..., event_item_style::dot) of
+// data/keys.h and reads its number back with event_item_number.
 
 // ---- member lists ---------------------------------------------------------------------------
 

@@ -1,8 +1,10 @@
 #include "players/player_numbers.h"
 
+#include "data/entry_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_marks.h"
+#include "data/player_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -41,14 +43,11 @@ long assign_player_numbers(bool by_country, const std::function<void()>& between
         auto players = open_players();
         auto tourny = open_tourny();
         for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-            const long playernum = static_cast<long>(tourny_rs.get("Playernum").as_int());
-            players_rs.seek("=", playernum);
-            if (players_rs.no_match()) continue;
-            const std::string lname = players_rs.get("lname").as_text();
-            if (is_hidden_player(lname)) continue;
-            order.push_back({numbering_key(by_country, players_rs.get("country").as_text(), lname,
-                                           players_rs.get("fname").as_text(), playernum),
-                             playernum});
+            const long playernum = read_entry_row(tourny_rs).playernum;
+            const auto p = find_player(players_rs, playernum);
+            if (!p || is_hidden_player(p->lname)) continue;
+            order.push_back(
+                {numbering_key(by_country, p->country, p->lname, p->fname, playernum), playernum});
         }
     }
     // Keys end in the player number, so no two are equal.
@@ -62,8 +61,10 @@ long assign_player_numbers(bool by_country, const std::function<void()>& between
     for (const auto& n : order) {
         tourny_rs.seek("=", n.playernum);
         if (!tourny_rs.no_match()) {
+            entry_row e = read_entry_row(tourny_rs);
+            e.playnum = next;
             tourny_rs.edit();
-            tourny_rs.set("playnum", next);
+            write_entry_row(tourny_rs, e);
             tourny_rs.update();
         }
         ++next;

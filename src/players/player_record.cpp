@@ -1,6 +1,7 @@
 #include "players/player_record.h"
 
 #include "data/open.h"
+#include "data/player_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
@@ -104,34 +105,34 @@ std::string stored_date_text(std::string_view box)
 
 player_boxes boxes_of_row(const store::table& players)
 {
-    auto txt = [&](const char* field) { return players.get(field).as_text(); };
+    const player_row p = read_player_row(players);
     player_boxes b;
-    b.name2 = txt("lname");
-    b.name3 = txt("fname");
-    b.address1 = txt("address1");
-    b.address2 = txt("address2");
-    b.city = txt("city");
-    b.state = txt("state");
-    b.zip = txt("zip");
-    b.telnum = txt("telnum");
-    b.korbanum = txt("korbanum");
-    b.club = txt("club");
-    b.country = txt("country");
+    b.name2 = p.lname;
+    b.name3 = p.fname;
+    b.address1 = p.address1;
+    b.address2 = p.address2;
+    b.city = p.city;
+    b.state = p.state;
+    b.zip = p.zip;
+    b.telnum = p.telnum;
+    b.korbanum = p.korbanum;
+    b.club = p.club;
+    b.country = p.country;
 
     // The rank right-aligned in four places; no rank (0 or below) shows as 0.
-    std::int64_t rank = players.get("ittf").as_int();
+    std::int64_t rank = p.ittf;
     if (rank < 1) rank = 0;
     const std::string r = std::to_string(rank);
     b.ittfrank = text::length(r) < 4 ? text::space(4 - text::length(r)) + r : r;
 
-    b.rating = std::to_string(players.get("rating").as_int());
-    b.dbltm = players.get("dblstm").as_int() == 1 ? 1 : 0;
-    b.team = players.get("team").as_int() == 1 ? 1 : 0;
-    b.sex = txt("sex") == "F" ? "F" : "M";
+    b.rating = std::to_string(p.rating);
+    b.dbltm = p.dblstm == 1 ? 1 : 0;
+    b.team = p.team == 1 ? 1 : 0;
+    b.sex = p.sex == "F" ? "F" : "M";
 
-    const std::string bday = txt("bday");
+    const std::string& bday = p.bday;
     b.birthdate = text::trim(bday).empty() ? "" : normalise_date_text(bday);
-    const std::string edate = txt("edate");
+    const std::string& edate = p.edate;
     b.expdate = text::trim(edate).empty() ? "" : normalise_date_text(edate);
     return b;
 }
@@ -166,14 +167,14 @@ bool player_exists(std::string_view last_name, std::string_view first_name,
     if (players_rs.no_match())
         return false;
     while (!players_rs.eof()) {
-        if (text::val(players_rs.get("korbanum").as_text()) == number)
+        const player_row p = read_player_row(players_rs);
+        if (text::val(p.korbanum) == number)
             return true;
         players_rs.move_next();
         if (players_rs.eof())
             break;
-        const std::string name =
-            full_name(players_rs.get("lname").as_text(), players_rs.get("fname").as_text());
-        if (name != wanted)
+        const player_row next = read_player_row(players_rs);
+        if (full_name(next.lname, next.fname) != wanted)
             break;
     }
     return false;
@@ -188,7 +189,7 @@ long next_number_in_open_table()
     if (players_rs.record_count() == 0)
         return 1;
     players_rs.move_last();
-    long n = static_cast<long>(players_rs.get("playernum").as_int()) + 1;
+    long n = read_player_row(players_rs).playernum + 1;
     for (;;) {
         players_rs.seek("=", n);
         if (players_rs.no_match())
@@ -237,32 +238,32 @@ add_result add_player(player_boxes& boxes)
 
     auto players = open_players();
     const long number = next_number_in_open_table();
+    player_row p;
+    p.playernum = number;
+    p.lname = text::left(text::trim(b.name2), 30);
+    p.fname = text::left(text::trim(b.name3), 30);
+    p.address1 = text::left(b.address1, 30);
+    p.address2 = text::left(b.address2, 30);
+    p.city = text::left(b.city, 30);
+    p.state = text::left(b.state, 2);
+    p.zip = text::left(b.zip, 10);
+    p.telnum = text::left(b.telnum, 30);
+    p.korbanum = text::left(b.korbanum, 8);
+    p.club = text::left(b.club, 13);
+    p.country = text::left(b.country, 50);
+    p.ittf = box_number(b.ittfrank);
+    p.rating = box_number(b.rating);
+    p.tourn = 0;
+    p.bday = text::trim(b.birthdate).empty() ? std::string("1/1/1900")
+                                             : text::left(stored_date_text(b.birthdate), 10);
+    p.edate = text::trim(b.expdate).empty() ? std::string("1/1/1900")
+                                            : text::left(stored_date_text(b.expdate), 10);
+    p.dblstm = b.dbltm;
+    p.team = b.team;
+    p.sex = text::left(or_blank(b.sex), 1);
+    p.fullname = full_name(b.name2, b.name3);
     players_rs.add_new();
-    players_rs.set("playernum", number);
-    players_rs.set("lname", text::left(text::trim(b.name2), 30));
-    players_rs.set("fname", text::left(text::trim(b.name3), 30));
-    players_rs.set("address1", text::left(b.address1, 30));
-    players_rs.set("address2", text::left(b.address2, 30));
-    players_rs.set("city", text::left(b.city, 30));
-    players_rs.set("state", text::left(b.state, 2));
-    players_rs.set("zip", text::left(b.zip, 10));
-    players_rs.set("telnum", text::left(b.telnum, 30));
-    players_rs.set("korbanum", text::left(b.korbanum, 8));
-    players_rs.set("club", text::left(b.club, 13));
-    players_rs.set("country", text::left(b.country, 50));
-    players_rs.set("ittf", box_number(b.ittfrank));
-    players_rs.set("rating", box_number(b.rating));
-    players_rs.set("tourn", 0);
-    players_rs.set("bday", text::trim(b.birthdate).empty()
-                               ? std::string("1/1/1900")
-                               : text::left(stored_date_text(b.birthdate), 10));
-    players_rs.set("edate", text::trim(b.expdate).empty()
-                                ? std::string("1/1/1900")
-                                : text::left(stored_date_text(b.expdate), 10));
-    players_rs.set("dblstm", b.dbltm);
-    players_rs.set("team", b.team);
-    players_rs.set("sex", text::left(or_blank(b.sex), 1));
-    players_rs.set("fullname", full_name(b.name2, b.name3));
+    write_player_row(players_rs, p);
     players_rs.update();
     players.close();
 
@@ -294,33 +295,35 @@ record_outcome change_player(long playernum, player_boxes& boxes, date_changes c
 
     store::action act;
     auto players = open_players();
-    players_rs.seek("=", playernum);
-    if (players_rs.no_match())
+    auto found = find_player(players_rs, playernum);
+    if (!found)
         return record_outcome::not_found;
-    players_rs.edit();
-    players_rs.set("lname", b.name2);
-    players_rs.set("fname", b.name3);
-    players_rs.set("address1", b.address1);
-    players_rs.set("address2", b.address2);
-    players_rs.set("city", b.city);
-    players_rs.set("telnum", b.telnum);
-    players_rs.set("state", b.state);
-    players_rs.set("korbanum", b.korbanum);
-    players_rs.set("club", b.club);
-    players_rs.set("country", b.country);
-    players_rs.set("zip", text::left(or_blank(b.zip), 10));
-    players_rs.set("ittf", box_number(b.ittfrank));
-    players_rs.set("rating", box_number(b.rating));
+    player_row& p = *found;
+    p.lname = b.name2;
+    p.fname = b.name3;
+    p.address1 = b.address1;
+    p.address2 = b.address2;
+    p.city = b.city;
+    p.telnum = b.telnum;
+    p.state = b.state;
+    p.korbanum = b.korbanum;
+    p.club = b.club;
+    p.country = b.country;
+    p.zip = text::left(or_blank(b.zip), 10);
+    p.ittf = box_number(b.ittfrank);
+    p.rating = box_number(b.rating);
     // A date is rewritten only when the user picked a new one: a stored "LIFE", a short
     // year or a date in another form is never replaced by the form the box shows it in.
     if (changed.birthdate && !text::trim(b.birthdate).empty())
-        players_rs.set("bday", text::left(stored_date_text(b.birthdate), 10));
+        p.bday = text::left(stored_date_text(b.birthdate), 10);
     if (changed.expdate && !text::trim(b.expdate).empty())
-        players_rs.set("edate", text::left(stored_date_text(b.expdate), 10));
-    players_rs.set("dblstm", b.dbltm);
-    players_rs.set("team", b.team);
-    players_rs.set("sex", text::left(or_blank(b.sex), 1));
-    players_rs.set("fullname", full_name(b.name2, b.name3));
+        p.edate = text::left(stored_date_text(b.expdate), 10);
+    p.dblstm = b.dbltm;
+    p.team = b.team;
+    p.sex = text::left(or_blank(b.sex), 1);
+    p.fullname = full_name(b.name2, b.name3);
+    players_rs.edit();
+    write_player_row(players_rs, p);
     players_rs.update();
     players.close();
 

@@ -1,6 +1,7 @@
 #include "players/predbl.h"
 
-#include "data/open.h"
+#include "data/event_row.h"
+#include "data/keys.h"
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -38,11 +39,9 @@ void predbl::fill_list()
 {
     eventl->clear_items();
     try {
-        auto events = open_events();
-        for (; !events_rs.eof(); events_rs.move_next())
-            if (offers_pairs(events_rs.get("dbl").as_int(), events_rs.get("tem").as_int()))
-                eventl->add_item(event_list_item(static_cast<int>(events_rs.get("EventNum").as_int()),
-                                                 events_rs.get("EventName").as_text()));
+        for (const event_row& ev : read_all_events())
+            if (offers_pairs(ev.dbl, ev.tem))
+                eventl->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dot));
     } catch (...) {
         ui::report_failure();
     }
@@ -53,7 +52,7 @@ void predbl::pick()
     if (is_closing()) return;
     const int i = eventl->list_index();
     if (i < 0) return;
-    const int eventnum = event_list_item_number(eventl->item_text(i));
+    const int eventnum = event_item_number(eventl->item_text(i)).value_or(0);
     close_screen();
     ui::open_screen("doubles", eventnum);
 }

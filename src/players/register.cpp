@@ -1,17 +1,18 @@
 #include "players/register.h"
 
+#include "players/doubles.h"
 #include "players/master.h"
+#include "players/playnum.h"
+#include "players/predbl.h"
+#include "players/printteam.h"
 #include "platform/ui/openers.h"
-
-#if __has_include("players/register_pairs.h")
-#include "players/register_pairs.h"
-#endif
 
 void register_players_screens()
 {
     ui::register_screen_type<master>("master");
-#if __has_include("players/register_pairs.h")
-    // The pair and team screens, player numbers and the team list.
-    register_pairs_screens();
-#endif
+    ui::register_screen_type<predbl>("predbl");
+    ui::register_screen_type<doubles>("doubles");
+    ui::register_screen_opener("doubles", [](int eventnum) { open_pair_screen(eventnum); });
+    ui::register_screen_type<playnum>("playnum");
+    ui::register_screen_type<printteam>("printteam");
 }

@@ -2,6 +2,8 @@
 
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_row.h"
+#include "data/team_row.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -44,28 +46,24 @@ event_flags all_events_selected()
 
 std::vector<std::string> build_team_list(const event_flags& selected)
 {
-    static const char* const member_fields[5] = {"player1", "player2", "player3", "player4",
-                                                 "player5"};
     std::vector<std::string> rows;
     auto players = open_players();
     auto teams = open_teams();
     for (; !teams_rs.eof(); teams_rs.move_next()) {
-        const long eventnum = static_cast<long>(teams_rs.get("eventnum").as_int());
+        const team_row row = read_team_row(teams_rs);
+        const long eventnum = row.eventnum;
         if (eventnum < 1 || eventnum >= static_cast<long>(selected.size()) ||
             !selected[static_cast<std::size_t>(eventnum)])
             continue;
-        std::array<std::string, 5> members;
+        std::array<std::string, team_places> members;
         for (std::size_t i = 0; i < members.size(); ++i) {
             members[i] = empty_team_list_member;
-            const long m = static_cast<long>(teams_rs.get(member_fields[i]).as_int());
+            const long m = row.members[i];
             if (m <= 0) continue;
-            players_rs.seek("=", m);
-            if (!players_rs.no_match())
-                members[i] = team_list_member(players_rs.get("fname").as_text(),
-                                              players_rs.get("lname").as_text());
+            if (const auto p = find_player(players_rs, m))
+                members[i] = team_list_member(p->fname, p->lname);
         }
-        rows.push_back(team_list_row(eventnum, teams_rs.get("teamrating").as_int(),
-                                     teams_rs.get("teamname").as_text(), members));
+        rows.push_back(team_list_row(eventnum, row.teamrating, row.teamname, members));
     }
     return rows;
 }

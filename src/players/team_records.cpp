@@ -1,8 +1,12 @@
 #include "players/team_records.h"
 
+#include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_marks.h"
+#include "data/player_row.h"
+#include "data/team_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -10,14 +14,8 @@
 
 namespace {
 
-const char* const member_fields[team_places] = {"player1", "player2", "player3", "player4",
-                                                "player5"};
-
 // A combined player's first name is a single blank; a person always has a first name.
-bool is_combined_row(const store::table& players)
-{
-    return text::trim(players.get("fname").as_text()).empty();
-}
+bool is_combined_row(const player_row& p) { return text::trim(p.fname).empty(); }
 
 // Moves `players` (on the name index) to the event's combined player known by `name`;
 // false when there is none.
@@ -27,10 +25,9 @@ bool seek_combined_player(int eventnum, const std::string& name)
     players_rs.seek("=", name);
     if (players_rs.no_match()) return false;
     for (; !players_rs.eof(); players_rs.move_next()) {
-        if (text::collate(players_rs.get("fullname").as_text(), name) != 0) return false;
-        if (is_combined_row(players_rs) &&
-            text::val(players_rs.get("address1").as_text()) == eventnum)
-            return true;
+        const player_row p = read_player_row(players_rs);
+        if (text::collate(p.fullname, name) != 0) return false;
+        if (is_combined_row(p) && text::val(p.address1) == eventnum) return true;
     }
     return false;
 }
@@ -42,7 +39,7 @@ bool remove_combined_player(int eventnum, const std::string& teamname)
     {
         auto players = open_players_by_name();
         if (!seek_combined_player(eventnum, combined_name(teamname))) return false;
-        playernum = static_cast<long>(players_rs.get("playernum").as_int());
+        playernum = read_player_row(players_rs).playernum;
         players_rs.remove();
     }
     auto tourny = open_tourny();
@@ -55,7 +52,7 @@ bool remove_combined_player(int eventnum, const std::string& teamname)
 // when the event has none.
 bool seek_event_rows(int eventnum)
 {
-    teams_rs.set_index("eventnum");
+    teams_rs.set_index(teams_by_event);
     if (teams_rs.record_count() == 0) return false;
     teams_rs.seek("=", eventnum);
     return !teams_rs.no_match();
@@ -63,34 +60,21 @@ bool seek_event_rows(int eventnum)
 
 bool on_event(int eventnum)
 {
-    return !teams_rs.eof() && teams_rs.get("eventnum").as_int() == eventnum;
-}
-
-team_members members_of_row()
-{
-    team_members m{};
-    for (int i = 0; i < team_places; ++i)
-        m[static_cast<std::size_t>(i)] = static_cast<long>(teams_rs.get(member_fields[i]).as_int());
-    return m;
+    return !teams_rs.eof() && read_team_row(teams_rs).eventnum == eventnum;
 }
 
 }  // namespace
 
 std::optional<pair_event> read_pair_event(int eventnum)
 {
-    auto events = open_events();
-    if (events_rs.record_count() == 0) return std::nullopt;
-    events_rs.seek("=", eventnum);
-    if (events_rs.no_match()) return std::nullopt;
-    const long dbl = events_rs.get("dbl").as_int();
-    const long tem = events_rs.get("tem").as_int();
-    if (!offers_pairs(dbl, tem)) return std::nullopt;
+    const auto row = read_event(eventnum);
+    if (!row || !offers_pairs(row->dbl, row->tem)) return std::nullopt;
     pair_event ev;
     ev.eventnum = eventnum;
-    ev.name = text::trim(events_rs.get("EventName").as_text());
-    ev.mode = tem == 1 ? creation_mode::team : creation_mode::doubles;
-    ev.ety = events_rs.get("ety").as_int();
-    ev.rcr = events_rs.get("rcr").as_int();
+    ev.name = text::trim(row->name);
+    ev.mode = row->tem == 1 ? creation_mode::team : creation_mode::doubles;
+    ev.ety = row->ety;
+    ev.rcr = row->rcr;
     return ev;
 }
 
@@ -103,11 +87,12 @@ pair_lists read_pair_lists(const pair_event& ev)
         auto teams = open_teams();
         if (seek_event_rows(ev.eventnum)) {
             for (; on_event(ev.eventnum); teams_rs.move_next()) {
+                const team_row row = read_team_row(teams_rs);
                 stored_pair p;
-                p.recordnum = static_cast<long>(teams_rs.get("recordnum").as_int());
-                p.rating = static_cast<long>(teams_rs.get("teamrating").as_int());
-                p.teamname = teams_rs.get("teamname").as_text();
-                p.members = members_of_row();
+                p.recordnum = row.recordnum;
+                p.rating = row.teamrating;
+                p.teamname = row.teamname;
+                p.members = row.members;
                 std::array<std::string, team_places> names;
                 for (int i = 0; i < team_places; ++i) {
                     const long m = p.members[static_cast<std::size_t>(i)];
@@ -117,11 +102,9 @@ pair_lists read_pair_lists(const pair_event& ev)
                         continue;
                     }
                     taken.insert(m);
-                    players_rs.seek("=", m);
-                    name = players_rs.no_match()
-                               ? "Player " + std::to_string(m)
-                               : team_line_member(players_rs.get("lname").as_text(),
-                                                  players_rs.get("fname").as_text());
+                    const auto member = find_player(players_rs, m);
+                    name = member ? team_line_member(member->lname, member->fname)
+                                  : "Player " + std::to_string(m);
                 }
                 p.line = stored_team_line(ev.mode, p.rating, p.teamname, names);
                 out.pairs.push_back(std::move(p));
@@ -131,17 +114,18 @@ pair_lists read_pair_lists(const pair_event& ev)
 
     auto tourny = open_tourny();
     for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        if (!entry_holds_event(tourny_rs.get("Events").as_text(), ev.eventnum)) continue;
-        const long playernum = static_cast<long>(tourny_rs.get("Playernum").as_int());
-        players_rs.seek("=", playernum);
-        if (players_rs.no_match()) continue;
-        const std::string lname = players_rs.get("lname").as_text();
-        const std::string fname = players_rs.get("fname").as_text();
+        const entry_row entry = read_entry_row(tourny_rs);
+        if (!entry_holds_event(entry.events, ev.eventnum)) continue;
+        const long playernum = entry.playernum;
+        const auto player = find_player(players_rs, playernum);
+        if (!player) continue;
+        const std::string& lname = player->lname;
+        const std::string& fname = player->fname;
         if (is_hidden_player(lname) || lname.find('/') != std::string::npos) continue;
         ++out.entered_count;
         if (fname.starts_with(" ") || taken.count(playernum)) continue;
         out.member_rows.push_back(
-            member_row(players_rs.get("rating").as_int(), lname, fname, playernum));
+            member_row(player->rating, lname, fname, playernum));
     }
     return out;
 }
@@ -168,12 +152,12 @@ store_result store_pair_or_team(const new_pair_or_team& p)
     {
         auto teams = open_teams();
         if (teams_rs.record_count() > 0) {
-            teams_rs.set_index("recid");
+            teams_rs.set_index(teams_by_key);
             teams_rs.seek("=", key);
             if (!teams_rs.no_match()) return {store_outcome::same_members};
             if (seek_event_rows(p.eventnum))
                 for (; on_event(p.eventnum); teams_rs.move_next())
-                    if (text::collate(combined_name(teams_rs.get("teamname").as_text()), name) == 0)
+                    if (text::collate(combined_name(read_team_row(teams_rs).teamname), name) == 0)
                         return {store_outcome::name_taken};
         }
     }
@@ -184,51 +168,53 @@ store_result store_pair_or_team(const new_pair_or_team& p)
 
     {
         auto teams = open_teams();
+        team_row row;
+        row.recordid = key;
+        row.eventnum = p.eventnum;
+        row.members = p.members;
+        row.teamname = text::left(p.name, 200);
+        row.teamrating = p.rating;
         teams_rs.add_new();
-        teams_rs.set("recordid", key);
-        teams_rs.set("eventnum", p.eventnum);
-        for (int i = 0; i < team_places; ++i)
-            teams_rs.set(member_fields[i], p.members[static_cast<std::size_t>(i)]);
-        teams_rs.set("teamname", text::left(p.name, 200));
-        teams_rs.set("teamrating", p.rating);
+        write_team_row(teams_rs, row);
         teams_rs.update();
-        result.recordnum = static_cast<long>(teams_rs.get("recordnum").as_int());
+        result.recordnum = read_team_row(teams_rs).recordnum;
     }
     {
         auto players = open_players();
         result.playernum = new_combined_player_number(players_rs);
+        player_row c;
+        c.playernum = result.playernum;
+        c.lname = name;
+        c.fname = " ";
+        c.address1 = std::to_string(p.eventnum);
+        for (std::string* f : {&c.address2, &c.city, &c.state, &c.zip, &c.telnum, &c.korbanum,
+                               &c.club, &c.sex, &c.country})
+            *f = " ";
+        c.ittf = 0;
+        c.bday = "1/1/1900";
+        c.edate = "1/1/1900";
+        c.tourn = -1;
+        c.rating = static_cast<int>(p.rating);
+        c.dblstm = team ? 0 : 1;
+        c.team = team ? 1 : 0;
+        c.fullname = name;
         players_rs.add_new();
-        players_rs.set("playernum", result.playernum);
-        players_rs.set("lname", name);
-        players_rs.set("fname", " ");
-        players_rs.set("address1", std::to_string(p.eventnum));
-        for (const char* f : {"address2", "city", "state", "zip", "telnum", "korbanum", "club",
-                              "sex", "country"})
-            players_rs.set(f, " ");
-        players_rs.set("ittf", 0);
-        players_rs.set("bday", "1/1/1900");
-        players_rs.set("edate", "1/1/1900");
-        players_rs.set("tourn", -1);
-        players_rs.set("rating", p.rating);
-        players_rs.set("dblstm", team ? 0 : 1);
-        players_rs.set("team", team ? 1 : 0);
-        players_rs.set("fullname", name);
+        write_player_row(players_rs, c);
         players_rs.update();
     }
     {
         auto tourny = open_tourny();
-        tourny_rs.add_new();
-        tourny_rs.set("Playernum", result.playernum);
-        tourny_rs.set("Events", code);
-        tourny_rs.set("notes", (team ? "team " : "doubles ") + code);
-        tourny_rs.set("partner", " ");
-        for (const char* f : {"signature", "membership", "chin", "playnum", "late"})
-            tourny_rs.set(f, 0);
-        for (const char* f : {"totaldue", "totalpaid", "adj"}) tourny_rs.set(f, "0");
+        entry_row e;  // no fee, no payment, nothing checked
+        e.playernum = result.playernum;
+        e.events = code;
+        e.notes = (team ? "team " : "doubles ") + code;
+        e.partner = " ";
         std::string fields;
         for (int i = 0; i < 10; ++i) fields += "   0";
-        tourny_rs.set("misc_but", fields);
-        tourny_rs.set("misc_qty", fields);
+        e.misc_but = fields;
+        e.misc_qty = fields;
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, e);
         tourny_rs.update();
     }
     return result;
@@ -242,10 +228,11 @@ std::optional<removed_pair> remove_pair_or_team(int eventnum, long recordnum)
         auto teams = open_teams();
         if (teams_rs.record_count() == 0) return std::nullopt;
         teams_rs.seek("=", recordnum);
-        if (teams_rs.no_match() || teams_rs.get("eventnum").as_int() != eventnum)
-            return std::nullopt;
-        out.teamname = teams_rs.get("teamname").as_text();
-        out.members = members_of_row();
+        if (teams_rs.no_match()) return std::nullopt;
+        const team_row row = read_team_row(teams_rs);
+        if (row.eventnum != eventnum) return std::nullopt;
+        out.teamname = row.teamname;
+        out.members = row.members;
         teams_rs.remove();
     }
     out.combined_removed = remove_combined_player(eventnum, out.teamname);
@@ -260,7 +247,7 @@ int clear_event_pairs(int eventnum)
         auto teams = open_teams();
         if (seek_event_rows(eventnum)) {
             while (on_event(eventnum)) {
-                names.push_back(teams_rs.get("teamname").as_text());
+                names.push_back(read_team_row(teams_rs).teamname);
                 teams_rs.remove();
                 teams_rs.move_next();
             }
@@ -276,11 +263,9 @@ std::vector<std::string> returned_member_rows(const team_members& members)
     auto players = open_players();
     for (long m : members) {
         if (m <= 0) continue;
-        players_rs.seek("=", m);
-        if (players_rs.no_match()) continue;
-        rows.push_back(returned_member_row(players_rs.get("rating").as_int(),
-                                           players_rs.get("lname").as_text(),
-                                           players_rs.get("fname").as_text(), m));
+        const auto p = find_player(players_rs, m);
+        if (!p) continue;
+        rows.push_back(returned_member_row(p->rating, p->lname, p->fname, m));
     }
     return rows;
 }

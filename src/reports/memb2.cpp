@@ -26,7 +26,7 @@ memb2::memb2()
 
 void memb2::activated()
 {
-    membership_fee = 0;
+    membership_fee = {};
 }
 
 void memb2::pick_row(int index)

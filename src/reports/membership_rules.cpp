@@ -37,7 +37,10 @@ std::string row_code(std::string_view row) { return text::left(row, 2); }
 std::string row_description(std::string_view row) { return text::mid(row, 5, 30); }
 std::string row_amount(std::string_view row) { return text::mid(row, 46); }
 
-float row_fee(std::string_view row) { return static_cast<float>(text::val(text::mid(row, 46))); }
+store::currency row_fee(std::string_view row)
+{
+    return store::currency::from_text(text::mid(row, 46));
+}
 int row_type(std::string_view row) { return static_cast<int>(text::val(text::left(row, 2))); }
 
 type_problem membership_type_problem(std::string_view code, std::string_view description,

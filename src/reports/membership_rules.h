@@ -5,6 +5,8 @@
 // A list row is the code, two blanks, the description in 30 characters, eleven blanks
 // and the amount right-aligned in three characters: code in columns 1-2, description
 // 5-34, amount 46-48. Amounts are whole dollars from 0 to 999.
+#include "platform/store/store.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +35,7 @@ std::string row_amount(std::string_view row);
 
 // What a pick from the picker hands back: the amount shown from column 46 and the
 // code's numeric value.
-float row_fee(std::string_view row);
+store::currency row_fee(std::string_view row);
 int row_type(std::string_view row);
 
 // Why a type cannot be saved: no code left (Add proposes 00 after 99), an empty

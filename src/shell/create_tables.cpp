@@ -8,8 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
-
-#include <QLabel>
+#include "platform/ui/wrapped_caption.h"
 
 const std::vector<membership_type_row>& earlier_membership_types()
 {
@@ -38,21 +37,6 @@ const char* const recreating_title =
     "KORBA Tournament Software   -   recreating index for master file";
 const char* const recreating_membership_title =
     "Tarnwell Table Tennis Program   -   recreating index for master file";
-
-// A caption too long for its button goes on two lines, as on the buttons of the
-// program's first platform: the button keeps its caption and a word-wrapped label
-// shows it.
-void wrap_caption(ui::command_button* b)
-{
-    if (b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width())
-        return;
-    b->setStyleSheet("QPushButton { color: transparent; }");
-    auto* shown = new QLabel(b->text(), b);
-    shown->setWordWrap(true);
-    shown->setAlignment(Qt::AlignCenter);
-    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shown->setGeometry(b->rect().adjusted(3, 2, -3, -2));
-}
 
 void set_main_caption(std::string_view caption)
 {
@@ -86,7 +70,7 @@ Create_tables::Create_tables() : ui::screen("Create_tables")
     for (const button& b : buttons) {
         auto* c = add<ui::command_button>(b.name, b.left, b.top, 1215, 495);
         c->set_caption(b.caption);
-        wrap_caption(c);
+        ui::wrap_caption(c);
         const table which = b.which;
         c->on_click([this, which] { recreate(which); });
     }

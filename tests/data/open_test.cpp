@@ -121,6 +121,36 @@ TEST_F(open_operations, score_table_opens_twice_side_by_side)
     EXPECT_EQ(scores2_rs.record_count(), 1);
 }
 
+TEST_F(open_operations, opening_a_pair_still_open_is_refused_and_leaves_its_cursor_alone)
+{
+    {
+        auto players = open_players();
+        add_player(10, "ADAMS", "Zed");
+        add_player(20, "Brown", "Al");
+    }
+    // The players file opens under two indexes through one pair; so do the two schedule
+    // files: each open while the pair is held is refused, naming the table and the file.
+    auto players = open_players();
+    players_rs.move_next();
+    ASSERT_EQ(players_rs["playernum"].as_int(), 20);
+    for (auto open : {&open_players, &open_players_by_name}) {
+        try {
+            auto again = open();
+            ADD_FAILURE() << "opened twice";
+        } catch (const table_already_open& e) {
+            EXPECT_EQ(e.table(), "players");
+            EXPECT_EQ(e.path(), "c:\\players\\players.mdb");
+            EXPECT_NE(std::string(e.what()).find("players.mdb"), std::string::npos) << e.what();
+        }
+        // The holder's cursor is still open on the row it stood on.
+        ASSERT_TRUE(players_rs.is_open());
+        EXPECT_EQ(players_rs["playernum"].as_int(), 20);
+    }
+    players.close();
+    auto reopened = open_players_by_name();
+    EXPECT_TRUE(players_rs.is_open());
+}
+
 TEST_F(open_operations, a_file_it_cannot_open_is_named_with_its_reason_and_nothing_is_left_open)
 {
     struct case_t {

@@ -2,6 +2,8 @@
 #include "data/settings.h"
 #include "data_fixture.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -119,6 +121,96 @@ TEST_F(settings, title_name_is_read_from_the_file)
     r.tournament_name = "City Championships";
     store_settings_record(r);
     EXPECT_EQ(stored_tournament_name(), "City Championships");
+}
+
+// Every field at its own offset: a record with a different value in each field, and its
+// byte image put together here field by field, little-endian. The encoder must write that
+// image byte for byte and the decoder must read every field back from it, so two fields
+// swapped the same way in both directions show.
+TEST(settings_layout, every_field_at_its_own_offset)
+{
+    std::string image(settings_record_len, '\x7F');
+    auto put_bytes = [&](int offset, std::uint64_t v, int n) {
+        ASSERT_LE(offset + n, settings_record_len);
+        for (int i = 0; i < n; ++i)
+            image[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto put_i32 = [&](int offset, std::int32_t v) { put_bytes(offset, static_cast<std::uint32_t>(v), 4); };
+    auto put_f32 = [&](int offset, float v) { put_bytes(offset, std::bit_cast<std::uint32_t>(v), 4); };
+    auto put_f64 = [&](int offset, double v) { put_bytes(offset, std::bit_cast<std::uint64_t>(v), 8); };
+    auto put_text = [&](int offset, const std::string& s) { image.replace(offset, s.size(), s); };
+
+    settings_record r;
+    r.tournament_name = "Harbour Cup";
+    put_text(0, "Harbour Cup" + std::string(24, ' '));
+    r.entrant_cap_base = 11;
+    put_i32(35, 11);
+    r.rating_fee = 1.5f;
+    put_f32(39, 1.5f);
+    r.spare_fee_1 = 2.25f;
+    put_f32(43, 2.25f);
+    r.spare_fee_2 = 3.75f;
+    put_f32(47, 3.75f);
+    r.registration_fee = 4.5f;
+    put_f32(51, 4.5f);
+    r.separation_kind = 2;
+    put_i32(55, 2);
+    r.spare_long = -13;
+    put_i32(59, -13);
+    r.late_fee = 6.25f;
+    put_f32(63, 6.25f);
+    r.junior_cutoff = "07152009";
+    put_text(67, "07152009");
+    r.fee_by_table = 1;
+    put_i32(75, 1);
+    for (int n = 0; n <= 10; ++n) {
+        r.adult_fee_table[n] = 100.5f + n;
+        put_f32(79 + 4 * n, 100.5f + n);
+        r.junior_fee_table[n] = 200.25f + n;
+        put_f32(123 + 4 * n, 200.25f + n);
+        r.button_desc[n] = "Button " + std::string(1, static_cast<char>('A' + n));
+        put_text(167 + 15 * n, r.button_desc[n] + std::string(7, ' '));
+        r.button_code[n] = std::string(1, static_cast<char>('a' + n)) + std::to_string(n % 10);
+        put_text(332 + 2 * n, r.button_code[n]);
+        r.button_price[n] = 300.75f + n;
+        put_f32(354 + 4 * n, 300.75f + n);
+    }
+    r.use_separation = 3;
+    put_i32(398, 3);
+    r.start_date = 45123.25;
+    put_f64(402, 45123.25);
+    r.end_date = 45125.75;
+    put_f64(410, 45125.75);
+    ASSERT_EQ(image.find('\x7F'), std::string::npos) << "a byte of the record left unset";
+
+    const std::string encoded = encode_settings(r);
+    ASSERT_EQ(encoded.size(), 418u);
+    for (int i = 0; i < settings_record_len; ++i)
+        EXPECT_EQ(encoded[i], image[i]) << "byte " << i;
+
+    const settings_record d = decode_settings(image);
+    EXPECT_EQ(d.tournament_name, "Harbour Cup" + std::string(24, ' '));
+    EXPECT_EQ(d.entrant_cap_base, 11);
+    EXPECT_EQ(d.rating_fee, 1.5f);
+    EXPECT_EQ(d.spare_fee_1, 2.25f);
+    EXPECT_EQ(d.spare_fee_2, 3.75f);
+    EXPECT_EQ(d.registration_fee, 4.5f);
+    EXPECT_EQ(d.separation_kind, 2);
+    EXPECT_EQ(d.spare_long, -13);
+    EXPECT_EQ(d.late_fee, 6.25f);
+    EXPECT_EQ(d.junior_cutoff, "07152009");
+    EXPECT_EQ(d.fee_by_table, 1);
+    for (int n = 0; n <= 10; ++n) {
+        SCOPED_TRACE("element " + std::to_string(n));
+        EXPECT_EQ(d.adult_fee_table[n], 100.5f + n);
+        EXPECT_EQ(d.junior_fee_table[n], 200.25f + n);
+        EXPECT_EQ(d.button_desc[n], r.button_desc[n] + std::string(7, ' '));
+        EXPECT_EQ(d.button_code[n], r.button_code[n]);
+        EXPECT_EQ(d.button_price[n], 300.75f + n);
+    }
+    EXPECT_EQ(d.use_separation, 3);
+    EXPECT_EQ(d.start_date, 45123.25);
+    EXPECT_EQ(d.end_date, 45125.75);
 }
 
 TEST(configuration_record, reading_rule)

@@ -1,3 +1,4 @@
+#include "data/keys.h"
 #include "events/event_printout.h"
 #include "events/pstatus4.h"
 #include "events_fixture.h"

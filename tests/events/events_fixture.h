@@ -65,8 +65,7 @@ protected:
         auto events = open_events();
         for (const auto& r : rows) {
             events_rs.add_new();
-            events_rs.set("EventNum", r.eventnum);
-            write_event_fields(events_rs, r);
+            write_event_row(events_rs, r);
             events_rs.update();
         }
     }

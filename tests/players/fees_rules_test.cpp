@@ -227,6 +227,28 @@ TEST(money, many_small_charges_add_up_exactly)
     EXPECT_EQ(misc_fees(s, checked, quantities), 30 + 600 + 13);  // 0.125 rounds up
 }
 
+TEST(money, fee_buttons_round_each_item_to_the_cent)
+{
+    // Five checked buttons, each price times quantity ending in half a cent: each item
+    // rounds up on its own (13 + 38 + 13 + 1 + 68 = 133 cents). Rounding the sum once
+    // would give 131, dropping the half cents 128. Button 4 is not checked.
+    settings_record s{};
+    const float prices[11] = {0, 0.25f, 0.75f, 0.05f, 0.25f, 0.01f, 0, 0, 0, 0, 0.45f};
+    for (int n = 0; n <= 10; ++n)
+        s.button_price[n] = prices[n];
+    const std::array<bool, 10> checked{true, true, true, false, true, false, false, false, false, true};
+    const std::array<std::string, 10> quantities{"0.5", "0.5", "2.5", "0.5", "0.5", "", "", "", "", "1.5"};
+    EXPECT_EQ(misc_fees(s, checked, quantities), 133);
+
+    // Each button checked alone, so a wrong button or price shows by itself.
+    const cents alone[10] = {13, 38, 13, 13, 1, 0, 0, 0, 0, 68};
+    for (std::size_t i = 0; i < 10; ++i) {
+        std::array<bool, 10> one{};
+        one[i] = true;
+        EXPECT_EQ(misc_fees(s, one, quantities), alone[i]) << "button " << i + 1;
+    }
+}
+
 TEST(money, totals_late_and_rating_fees)
 {
     // Registration 10, events 25, late 5, one fee button 3 x 2, adjustment -4.

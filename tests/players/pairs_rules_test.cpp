@@ -1,5 +1,6 @@
 #include "players/pairs_rules.h"
 
+#include "data/keys.h"
 #include "platform/text/text.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +18,14 @@ TEST(pairs_rules, picker_items_are_code_point_and_thirty_character_name)
         {3, "", "03. " + text::space(30)},
     };
     for (const auto& c : cases) {
-        const std::string item = event_list_item(c.num, c.name);
+        const std::string item = event_list_item(c.num, c.name, event_item_style::dot);
         EXPECT_EQ(item, c.item.substr(0, 34));
         EXPECT_EQ(text::length(item), 34);
-        EXPECT_EQ(event_list_item_number(item), c.num);
+        EXPECT_EQ(event_item_number(item), c.num);
     }
-    EXPECT_LT(text::collate(event_list_item(9, "Z"), event_list_item(10, "A")), 0);
+    EXPECT_LT(text::collate(event_list_item(9, "Z", event_item_style::dot),
+                            event_list_item(10, "A", event_item_style::dot)),
+              0);
 
     EXPECT_TRUE(offers_pairs(1, 0));
     EXPECT_TRUE(offers_pairs(0, 1));

@@ -52,19 +52,23 @@ TEST_F(lookup, lists_full_names_beginning_with_the_text_in_any_case)
 TEST_F(lookup, examines_at_most_fifty_rows_hidden_ones_included)
 {
     // 60 players named Lee in index order Lee A00 ... Lee A59; ten of the first fifty
-    // are hidden by a first name beginning with a blank.
+    // (A01, A06, ..., A46) are hidden by a first name beginning with a blank. The 50th
+    // row (A49) and the 51st (A50) are both listed players, so one row more or less
+    // examined shows in the list.
     for (int i = 0; i < 60; ++i) {
         const std::string first = "A" + text::zero_pad(i, 2);
-        if (i % 5 == 0)
+        if (i % 5 == 1)
             add_player_row(100 + i, "Lee", " " + first,
                            {{"fullname", "Lee " + first}});
         else
             add_player_row(100 + i, "Lee", first);
     }
-    const auto lines = lookup_players("lee");
-    EXPECT_EQ(lines.size(), 40u);
-    EXPECT_EQ(lookup_line_playernum(lines.front()), 101);
-    EXPECT_EQ(lookup_line_playernum(lines.back()), 149);
+    std::vector<long> first_fifty_listed;
+    for (int i = 0; i < 50; ++i)
+        if (i % 5 != 1)
+            first_fifty_listed.push_back(100 + i);
+    EXPECT_EQ(numbers_of(lookup_players("lee")), first_fifty_listed);
+    EXPECT_EQ(numbers_of(lookup_players("Lee A")), first_fifty_listed);
 }
 
 using records = players_test;

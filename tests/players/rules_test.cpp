@@ -139,7 +139,7 @@ TEST(entry_fields, stored_forms_of_the_entry)
     EXPECT_EQ(entry_text_box(" "), "");
     EXPECT_EQ(entry_text_box("Jane"), "Jane");
 
-    entry_record e;
+    entry_row e;
     EXPECT_EQ(entry_problem(e), "");
     e.events = std::string(42, '0');
     EXPECT_EQ(entry_problem(e), "A player can be entered in at most 20 events.");

@@ -107,6 +107,38 @@ TEST_F(membership_entry, bought_through_the_picker_charged_and_stored)
     EXPECT_EQ(s.totalowe->caption(), "60.00");
 }
 
+TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
+{
+    // The nine default types, three-digit amounts included.
+    const struct {
+        int type;
+        float amount;
+        const char* fee;
+        const char* total;  // with the registration fee of 10
+    } types[] = {
+        {1, 40, "40.00", "50.00"},   {2, 100, "100.00", "110.00"}, {3, 20, "20.00", "30.00"},
+        {4, 50, "50.00", "60.00"},   {5, 60, "60.00", "70.00"},    {6, 150, "150.00", "160.00"},
+        {7, 20, "20.00", "30.00"},   {8, 650, "650.00", "660.00"}, {9, 10, "10.00", "20.00"},
+    };
+    master& s = load("Buyer");
+    ASSERT_EQ(current_playernum, 1);
+    // A first pick checks the box; from then on each pick is charged the fee the picker
+    // hands back.
+    picker_picks(8);
+    s.Command4->click();
+    ASSERT_EQ(s.membership->value(), 1);
+    for (int row = 0; row < 9; ++row) {
+        const auto& t = types[row];
+        SCOPED_TRACE("type " + std::to_string(t.type));
+        picker_picks(row);
+        s.Command4->click();
+        EXPECT_EQ(membership_type, t.type);
+        EXPECT_EQ(membership_fee, store::currency::from_text(std::to_string(t.amount)));
+        EXPECT_EQ(s.Memberfee->caption(), t.fee);
+        EXPECT_EQ(s.totalowe->caption(), t.total);
+    }
+}
+
 TEST_F(membership_entry, needed_without_a_type_opens_the_picker)
 {
     set_types({{"01", "Adult", "40"}, {"02", "Free Pass", "0"}});

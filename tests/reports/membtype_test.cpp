@@ -23,7 +23,7 @@ TEST(membership_rules, rows_codes_and_stored_forms)
     EXPECT_EQ(row_code(row), "01");
     EXPECT_EQ(row_description(row), pad30("One-Year Adult"));
     EXPECT_EQ(row_amount(row), " 40");
-    EXPECT_EQ(row_fee(row), 40.0f);
+    EXPECT_EQ(row_fee(row), store::currency::from_text("40"));
     EXPECT_EQ(row_type(row), 1);
     // A right-aligned stored amount lists the same; a short description is filled.
     EXPECT_EQ(membership_list_row("08", "Life", "    650"),
@@ -201,11 +201,11 @@ TEST_F(membership_types, the_picker_hands_back_a_fee_and_a_type)
     register_reports_screens();
     ASSERT_TRUE(ui::is_screen_registered("membtype"));
     membership_type = 7;
-    membership_fee = 99;
+    membership_fee = store::currency::from_text("99");
 
     // Closed without a pick: no fee, the type as it was.
     expect_modal<memb2>([this](memb2& p) {
-        EXPECT_EQ(membership_fee, 0);
+        EXPECT_EQ(membership_fee, store::currency{});
         EXPECT_EQ(p.caption(), "Memberships");
         EXPECT_EQ(p.List2->item_text(0), membership_types_header());
         EXPECT_EQ(p.List1->count(), 9);
@@ -213,14 +213,14 @@ TEST_F(membership_types, the_picker_hands_back_a_fee_and_a_type)
         p.close_screen();
     });
     ui::load_registered_screen("memb2")->show_modal();
-    EXPECT_EQ(membership_fee, 0);
+    EXPECT_EQ(membership_fee, store::currency{});
     EXPECT_EQ(membership_type, 7);
 
     // A double click on type 04 (50 dollars).
     expect_modal<memb2>([](memb2& p) { p.List1->double_click_item(3); });
     ui::load_registered_screen("memb2")->show_modal();
     EXPECT_EQ(membership_type, 4);
-    EXPECT_EQ(membership_fee, 50);
+    EXPECT_EQ(membership_fee, store::currency::from_text("50"));
     EXPECT_EQ(ui::find_screen("memb2"), nullptr);
 }
 

@@ -39,4 +39,40 @@ TEST(cp1252, characters_it_cannot_hold_become_question_marks)
     EXPECT_EQ(files::to_cp1252("😀x"), "?x");
 }
 
+// Bytes 0x80 to 0x9F against the code page's published table, both ways. The five
+// bytes it leaves unassigned read as the control characters of the same number.
+TEST(cp1252, every_byte_from_0x80_to_0x9f_is_its_published_character)
+{
+    const char32_t published[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // € . ‚ ƒ „ … † ‡
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // ˆ ‰ Š ‹ Œ . Ž .
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // . ‘ ’ “ ” • – —
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // ˜ ™ š › œ . ž Ÿ
+    };
+    // UTF-8 of a character below 0x10000, written out here rather than by the program.
+    auto utf8 = [](char32_t c) {
+        std::string s;
+        if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+        } else {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        s += static_cast<char>(0x80 | (c & 0x3F));
+        return s;
+    };
+    std::string all_bytes, all_text;
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const std::string one(1, static_cast<char>(b));
+        const std::string want = utf8(published[b - 0x80]);
+        EXPECT_EQ(files::from_cp1252(one), want) << std::hex << b;
+        EXPECT_EQ(files::to_cp1252(want), one) << std::hex << b;
+        all_bytes += one;
+        all_text += want;
+    }
+    EXPECT_EQ(files::from_cp1252(all_bytes), all_text);
+    EXPECT_EQ(files::to_cp1252(all_text), all_bytes);
+    EXPECT_EQ(utf8(0x20AC), "\u20AC");  // the helper itself, on one known character
+}
+
 }  // namespace

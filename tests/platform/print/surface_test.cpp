@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -188,6 +189,57 @@ TEST(print_surface, a_line_past_the_foot_of_the_page_begins_the_next_page)
     EXPECT_EQ(p.page(), 3);
     EXPECT_NEAR(p.x(), 0, eps);
     EXPECT_NEAR(p.y(), 0, eps);
+}
+
+// The foot of the page is exact: a line whose bottom reaches the foot stays; one whose
+// bottom passes it, by however little, begins the next page.
+TEST(print_surface, a_line_passing_the_foot_by_less_than_a_line_begins_the_next_page)
+{
+    inches_surface probe;
+    const double h = probe.text_height();
+    const double foot = probe.page_height();
+    ASSERT_NEAR(foot, print::letter_printable_height_in, eps);
+
+    struct place {
+        double past_foot;  // how far the line's bottom would pass the foot
+        int page;
+    };
+    const place places[] = {
+        {-h / 2, 1}, {0.0, 1}, {0.001, 2}, {h / 10, 2}, {h / 2, 2}, {h * 0.9, 2}, {h, 2},
+    };
+    for (const place& c : places) {
+        SCOPED_TRACE("past the foot by " + std::to_string(c.past_foot));
+        inches_surface p;
+        p.at(1.0, foot - h + c.past_foot);
+        p.text("line");
+        EXPECT_EQ(p.page(), c.page);
+        const auto& t = p.drawing().texts().back();
+        EXPECT_EQ(t.page, c.page);
+        EXPECT_NEAR(t.top_in, c.page == 1 ? foot - h + c.past_foot : 0.0, eps);
+    }
+
+    // Lines printed one after another, in a font whose line height does not divide the
+    // page: none ends below the printable height, and each page is filled before the next.
+    inches_surface p;
+    p.font("Times New Roman", 13);
+    const double lh = p.text_height();
+    for (int i = 0; i < 200; ++i)
+        p.line_text("line " + std::to_string(i));
+    ASSERT_GT(p.page(), 2);
+    for (const auto& t : p.drawing().texts()) {
+        if (t.text.empty())
+            continue;
+        EXPECT_LE(t.top_in + t.height_in, foot + 1e-4) << t.text << " on page " << t.page;
+        if (t.page > 1 && t.top_in < eps) {
+            // The line before a page's first line could not have fitted where this one now is.
+            const auto& texts = p.drawing().texts();
+            const auto before = std::find_if(texts.begin(), texts.end(), [&](const auto& u) {
+                return u.order + 1 == t.order;
+            });
+            ASSERT_NE(before, texts.end());
+            EXPECT_GT(before->top_in + 2 * lh, foot + 1e-4) << t.text;
+        }
+    }
 }
 
 TEST(print_surface, nothing_can_be_drawn_after_the_end_of_the_document)

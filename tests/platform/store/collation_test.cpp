@@ -100,4 +100,29 @@ TEST(collation, sort_by_collate_matches_sort_by_key)
                 << by_collate[i] << " / " << by_collate[j];
 }
 
+// Every capital and small letter of Latin Extended-A that form a pair are the same text
+// and give the same key, so a Polish or Czech name typed in capitals finds its player.
+// The pairs as Unicode has them (Ÿ pairs with ÿ of Latin-1; İ, ı, ĸ, ŉ and ſ have no
+// partner in the block).
+TEST(collation, every_capital_and_small_pair_of_latin_extended_a_is_equal)
+{
+    const std::string capitals =
+        "ĀĂĄĆĈĊČĎĐĒĔĖĘĚĜĞĠĢĤĦĨĪĬĮĲĴĶĹĻĽĿŁŃŅŇŊŌŎŐŒŔŖŘŚŜŞŠŢŤŦŨŪŬŮŰŲŴŶŸŹŻŽ";
+    const std::string smalls =
+        "āăąćĉċčďđēĕėęěĝğġģĥħĩīĭįĳĵķĺļľŀłńņňŋōŏőœŕŗřśŝşšţťŧũūŭůűųŵŷÿźżž";
+    ASSERT_EQ(capitals.size(), 62u * 2);  // two bytes of UTF-8 each
+    ASSERT_EQ(smalls.size(), capitals.size());
+    for (std::size_t i = 0; i < capitals.size(); i += 2) {
+        const std::string cap = capitals.substr(i, 2), small = smalls.substr(i, 2);
+        SCOPED_TRACE(cap + " / " + small);
+        EXPECT_EQ(text::collate(cap, small), 0);
+        EXPECT_EQ(text::collation_key(cap), text::collation_key(small));
+        // In a name, and against the letters of the pairs beside it.
+        EXPECT_EQ(text::collate("NOWA" + cap + "KOWA", "nowa" + small + "kowa"), 0);
+        if (i + 2 < capitals.size()) {
+            EXPECT_LT(text::collate(cap, smalls.substr(i + 2, 2)), 0);
+        }
+    }
+}
+
 }  // namespace

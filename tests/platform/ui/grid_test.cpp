@@ -230,6 +230,45 @@ TEST_F(grid_fixture, far_cells_reached_by_keys_are_scrolled_into_view)
     EXPECT_FALSE(g.cell_rect(g.row(), 29).isEmpty());
 }
 
+TEST_F(grid_fixture, page_keys_move_by_the_rows_shown_below_the_headings)
+{
+    // Two tall heading rows over 80 rows of the usual height.
+    g.set_rows(82);
+    g.set_fixed_rows(2);
+    g.set_row_height(0, 600);
+    g.set_row_height(1, 450);
+    g.set_current_cell(2, 3);
+    g.show_cell(2, 3);
+
+    // The body rows wholly in view under the headings, counted from where they are drawn
+    // (cell_rect clips a row cut off at the bottom).
+    int shown = 0;
+    for (int r = 2; r < g.rows(); ++r)
+        if (g.cell_rect(r, 3).height() * 15 == g.row_height(r))
+            ++shown;
+    ASSERT_GE(shown, 5);
+    ASSERT_LT(2 + 3 * shown, 81);  // three pages down stay inside the grid
+
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.row(), 2 + shown);
+    EXPECT_EQ(g.col(), 3);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.row(), 2 + 2 * shown);
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    EXPECT_EQ(g.row(), 2 + shown);
+    g.set_current_cell(2 + 3 * shown, 3);
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    EXPECT_EQ(g.row(), 2 + 2 * shown);
+
+    // At the ends a page key stops at the first or last body row.
+    g.set_current_cell(3, 3);
+    QTest::keyClick(&g, Qt::Key_PageUp);
+    EXPECT_EQ(g.row(), 2);
+    g.set_current_cell(80, 3);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.row(), 81);
+}
+
 TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
 {
     QSignalSpy typed(&g, &grid::key_typed);

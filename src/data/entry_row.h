@@ -1,0 +1,36 @@
+#pragma once
+// One row of the entry table (tourny.mdb): a player's entry in the tournament, read from
+// and written to a cursor by one function each.
+#include "platform/store/store.h"
+
+#include <optional>
+#include <string>
+
+// The entry as stored, each member commented with its field name. The defaults are what
+// an entry holds before anything is entered.
+struct entry_row {
+    long playernum = 0;             // Playernum: the player (the table's key)
+    std::string events = " ";       // Events: the run of two-digit event codes, " " for none
+    int signature = 0;              // signature: 1 while a signature is needed
+    int membership = 0;             // membership: membership type needed, 0 for none
+    std::string partner = " ";      // partner
+    std::string notes = " ";        // notes
+    std::string totaldue = "0";     // totaldue: a number text
+    std::string totalpaid = "0";    // totalpaid: a number text
+    int chin = 0;                   // chin: 2 once checked in
+    std::string adj = "0";          // adj: the adjustment, a number text
+    long playnum = 0;               // playnum: the number the player plays under
+    int late = 0;                   // late: 1 when the late fee applies
+    std::string misc_but;           // misc_but: ten 4-character fields, fee button bought (0/1)
+    std::string misc_qty;           // misc_qty: ten 4-character fields, quantity
+    bool operator==(const entry_row&) const = default;
+};
+
+// The current row of an entry cursor.
+entry_row read_entry_row(const store::table& tourny);
+// Sets every field of the row being added or edited, its player number included.
+void write_entry_row(store::table& tourny, const entry_row& row);
+
+// The entry of `playernum`; nothing when there is none. Opens and closes the entry
+// table; throws store::error naming the file when it cannot be opened.
+std::optional<entry_row> read_entry_of(long playernum);

@@ -1,0 +1,471 @@
+#include "exchange/list_imports.h"
+
+#include "exchange/list_text.h"
+#include "platform/text/text.h"
+
+#include <array>
+
+namespace exchange {
+
+namespace {
+
+const std::string blank = " ";
+const std::string no_date = "1/1/1901";
+
+// An empty cell as a single blank.
+std::string filled(std::string cell)
+{
+    return cell.empty() ? blank : cell;
+}
+
+// The cell at a position, filled; nothing past the end of the line.
+std::optional<std::string> filled_cell(const std::vector<std::string>& cells, int position)
+{
+    if (auto c = cell_at(cells, position))
+        return filled(std::move(*c));
+    return std::nullopt;
+}
+
+// The start of every check of a line: control characters other than `allowed`.
+std::optional<line_refusal> control_refusal(std::string_view line, long number,
+                                            std::string_view allowed)
+{
+    if (auto what = control_character_in(line, allowed))
+        return line_refusal{number, "it holds " + *what};
+    return std::nullopt;
+}
+
+// The membership number of a line: nothing when it stops the list (refused is set),
+// 0 when the line is passed over.
+std::optional<std::int64_t> line_membership(const std::optional<std::string>& cell, long number,
+                                            list_reading& out)
+{
+    if (!cell)
+        return 0;
+    auto n = membership_number(*cell);
+    if (!n)
+        out.refused = line_refusal{number, "the membership number " + text::trim(*cell) +
+                                               " has more than " +
+                                               std::to_string(membership_digits) + " digits"};
+    return n;
+}
+
+// The rating of a cell, or a refusal.
+std::optional<int> line_rating(const std::string& cell, long number, list_reading& out)
+{
+    auto r = rating_number(cell);
+    if (!r)
+        out.refused = line_refusal{number, "the rating " + text::trim(cell) +
+                                               " is outside -32768 to 32767"};
+    return r;
+}
+
+// A name cell as last and first name: split at the first comma (",N/A" appended when it
+// has none); the last name keeps its leading blanks, the first name is trimmed. The
+// full name is made of the names as stored (cut to 30).
+struct split_name {
+    std::string shown, lname, fname, fullname;
+};
+split_name name_at_comma(std::string name)
+{
+    if (name.find(',') == std::string::npos)
+        name += ",N/A";
+    const std::size_t comma = name.find(',');
+    split_name n;
+    n.shown = name;
+    n.lname = text::left(text::rtrim(name.substr(0, comma)), 30);
+    n.fname = text::left(text::trim(name.substr(comma + 1)), 30);
+    const std::string stored_last = n.lname.empty() ? blank : n.lname;
+    const std::string stored_first = n.fname.empty() ? blank : n.fname;
+    n.fullname = text::trim(stored_last) + " " + stored_first;
+    return n;
+}
+
+// ---- headed lists --------------------------------------------------------------------
+
+enum column {
+    c_member, c_lname, c_fname, c_address1, c_address2, c_city, c_state, c_zip, c_rating,
+    c_sex, c_edate, c_bday, c_country, c_lplayed, column_count
+};
+
+struct header_name {
+    const char* name;
+    column field;
+    bool anywhere = false;  // matches a cell that contains it
+};
+
+struct headed_layout {
+    char separator;
+    std::vector<header_name> names;
+    bool rewrite_dates;       // dates that read as dates become "mm/dd/yyyy"
+    bool stores_extras;       // country and last-played date of new players
+};
+
+const headed_layout ratings_layout{
+    '\t',
+    {{"MEMBER ID", c_member}, {"ID", c_member}, {"LASTNAME", c_lname}, {"LAST NAME", c_lname},
+     {"FIRSTNAME", c_fname}, {"FIRST NAME", c_fname}, {"ADDRESS1", c_address1},
+     {"ADDRESS 1", c_address1}, {"ADDRESS2", c_address2}, {"ADDRESS 2", c_address2},
+     {"CITY", c_city}, {"STATE", c_state}, {"ZIP", c_zip}, {"ZIPCODE", c_zip},
+     {"RATING", c_rating}, {"SEX", c_sex}, {"EDATE", c_edate}, {"EXPIRATION", c_edate},
+     {"DOB", c_bday}, {"BIRTHDATE", c_bday}},
+    false, false};
+
+const headed_layout ostrow_layout{
+    ';',
+    {{"MEMBERID", c_member, true}, {"LASTNAME", c_lname}, {"FIRSTNAME", c_fname},
+     {"ADDRESS1", c_address1}, {"ADDRESS2", c_address2}, {"CITY", c_city}, {"STATE", c_state},
+     {"ZIPCODE", c_zip}, {"COUNTRY", c_country}, {"RATING", c_rating}, {"SEX", c_sex},
+     {"EXPIRATIONDATE", c_edate}, {"LASTPLAYED", c_lplayed}, {"DOB", c_bday}},
+    true, true};
+
+std::string rewritten_date(std::string value)
+{
+    if (auto d = text::parse_date_lenient(value))
+        return text::format_date(*d, "mm/dd/yyyy");
+    return value;
+}
+
+std::optional<line_refusal> read_headed_list(std::string_view bytes, const headed_layout& layout,
+                                             const line_sink& sink)
+{
+    list_reading out;
+    const std::vector<std::string> lines = list_lines(bytes);
+    if (lines.empty())
+        return out.refused;
+    const std::string_view allowed_view = layout.separator == '\t' ? "\t" : "";
+    if ((out.refused = control_refusal(lines[0], 1, allowed_view)))
+        return out.refused;
+
+    // The column of each field: every match counts, so the rightmost wins.
+    std::array<int, column_count> columns{};
+    const std::vector<std::string> header = split_cells(lines[0], layout.separator);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string cell = text::upper(header[i]);
+        for (const header_name& h : layout.names)
+            if (h.anywhere ? cell.find(h.name) != std::string::npos : cell == h.name)
+                columns[h.field] = static_cast<int>(i + 1);
+    }
+    if (columns[c_member] == 0) {
+        out.refused = line_refusal{1, "the header names no membership-number column"};
+        return out.refused;
+    }
+
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const long number = static_cast<long>(i + 1);
+        if ((out.refused = control_refusal(lines[i], number, allowed_view)))
+            return out.refused;
+        std::vector<std::string> cells = split_cells(lines[i], layout.separator);
+        for (std::string& c : cells)
+            if (c == "NULL")
+                c.clear();
+        // What the line supplies for a field: nothing when the list has no such column
+        // or the line stops short of it.
+        auto supplied = [&](column f) -> std::optional<std::string> {
+            return columns[f] == 0 ? std::nullopt : filled_cell(cells, columns[f]);
+        };
+        // A new player's value: the cell, a blank past the end of the line, the
+        // default when the list has no such column.
+        auto for_new = [&](column f, const std::string& missing_column) {
+            if (columns[f] == 0)
+                return missing_column;
+            return supplied(f).value_or(blank);
+        };
+
+        const auto membership = line_membership(supplied(c_member), number, out);
+        if (!membership)
+            return out.refused;
+        if (*membership == 0)
+            continue;
+        std::optional<int> rating;
+        if (auto cell = supplied(c_rating)) {
+            rating = line_rating(*cell, number, out);
+            if (!rating)
+                return out.refused;
+        }
+
+        auto date = [&](std::string v) {
+            return layout.rewrite_dates ? rewritten_date(std::move(v)) : v;
+        };
+        player_line p;
+        p.line = number;
+        p.membership = *membership;
+        player_values& a = p.on_add;
+        a.lname = for_new(c_lname, "N/A");
+        a.fname = for_new(c_fname, blank);
+        a.address1 = for_new(c_address1, blank);
+        a.address2 = for_new(c_address2, blank);
+        a.city = for_new(c_city, blank);
+        a.state = for_new(c_state, blank);
+        a.zip = for_new(c_zip, blank);
+        a.telnum = blank;
+        a.club = blank;
+        a.rating = rating.value_or(0);
+        a.sex = for_new(c_sex, blank);
+        a.edate = date(for_new(c_edate, no_date));
+        a.bday = date(for_new(c_bday, no_date));
+        a.country = layout.stores_extras ? for_new(c_country, blank) : blank;
+        if (layout.stores_extras)
+            a.lplayed = date(for_new(c_lplayed, no_date));
+        p.fullname = text::trim(*a.lname) + " " + *a.fname;
+
+        player_values& u = p.on_update;
+        u.address1 = supplied(c_address1);
+        u.address2 = supplied(c_address2);
+        u.city = supplied(c_city);
+        u.state = supplied(c_state);
+        u.zip = supplied(c_zip);
+        u.rating = rating;
+        u.sex = supplied(c_sex);
+        if (auto e = supplied(c_edate))
+            u.edate = date(*e);
+        if (auto b = supplied(c_bday))
+            u.bday = date(*b);
+
+        p.shown_rating = rating.value_or(0);
+        p.shown_name = supplied(c_fname).value_or(blank);
+        sink(p);
+    }
+    return out.refused;
+}
+
+}  // namespace
+
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink)
+{
+    return read_headed_list(bytes, ratings_layout, sink);
+}
+
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink)
+{
+    return read_headed_list(bytes, ostrow_layout, sink);
+}
+
+list_reading collected(const std::function<std::optional<line_refusal>(const line_sink&)>& read)
+{
+    list_reading out;
+    out.refused = read([&](const player_line& p) { out.lines.push_back(p); });
+    if (out.refused)
+        out.lines.clear();
+    return out;
+}
+
+list_reading read_ratings_list(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_ratings_list(bytes, s); });
+}
+
+list_reading read_ostrow_list(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_ostrow_list(bytes, s); });
+}
+
+list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options)
+{
+    return collected([&](const line_sink& s) { return read_tarnwell_type_list(bytes, options, s); });
+}
+
+list_reading read_qelm_file(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_qelm_file(bytes, s); });
+}
+
+list_reading read_fixed_position_list(std::string_view bytes)
+{
+    return collected([&](const line_sink& s) { return read_fixed_position_list(bytes, s); });
+}
+
+std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options, const line_sink& sink)
+{
+    list_reading out;
+    const std::vector<std::string> lines = list_lines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long number = static_cast<long>(i + 1);
+        if ((out.refused = control_refusal(lines[i], number, {})))
+            return out.refused;
+        const std::vector<std::string> cells = split_cells(lines[i], ';');
+        auto field = [&](int n) { return filled_cell(cells, n); };
+        auto for_new = [&](int n) { return field(n).value_or(blank); };
+
+        const auto membership = line_membership(field(1), number, out);
+        if (!membership)
+            return out.refused;
+        if (*membership == 0)
+            continue;
+        std::optional<int> rating;
+        if (auto cell = field(12)) {
+            rating = line_rating(*cell, number, out);
+            if (!rating)
+                return out.refused;
+        }
+        const split_name name = name_at_comma(for_new(2));
+
+        player_line p;
+        p.line = number;
+        p.membership = *membership;
+        p.fullname = name.fullname;
+        player_values& a = p.on_add;
+        a.lname = name.lname;
+        a.fname = name.fname;
+        a.address1 = for_new(3);
+        a.address2 = for_new(4);
+        a.city = for_new(5);
+        a.state = for_new(6);
+        a.zip = for_new(7);
+        a.telnum = for_new(9);
+        a.rating = rating.value_or(0);
+        a.edate = for_new(13);
+        a.bday = for_new(14);
+        a.sex = for_new(16);
+        a.club = for_new(21);
+        a.country = blank;
+
+        player_values& u = p.on_update;
+        u.rating = rating;
+        u.edate = field(13);
+        u.bday = field(14);
+        u.sex = field(16);
+        if (options.update_address) {
+            u.address1 = field(3);
+            u.address2 = field(4);
+            u.city = field(5);
+            u.state = field(6);
+            u.zip = field(7);
+            u.telnum = field(9);
+        }
+        if (options.update_club)
+            u.club = field(21);
+
+        p.shown_rating = rating.value_or(0);
+        p.shown_name = for_new(2);
+        p.shown_name_added = name.shown;
+        sink(p);
+    }
+    return out.refused;
+}
+
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink)
+{
+    list_reading out;
+    const std::vector<std::string> lines = qelm_line_reader(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long number = static_cast<long>(i + 2);  // after the heading line
+        if ((out.refused = control_refusal(lines[i], number, {})))
+            return out.refused;
+        int present = 0;
+        const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
+        auto cell = [&](int n) -> std::optional<std::string> {
+            if (n > present)
+                return std::nullopt;
+            return cells[static_cast<std::size_t>(n - 1)];
+        };
+
+        const auto membership = line_membership(cells[0], number, out);
+        if (!membership)
+            return out.refused;
+        if (*membership == 0)
+            continue;
+        std::optional<int> rating;
+        if (auto c = cell(3)) {
+            rating = line_rating(*c, number, out);
+            if (!rating)
+                return out.refused;
+        }
+        const split_name name = name_at_comma(cells[1]);
+
+        player_line p;
+        p.line = number;
+        p.membership = *membership;
+        p.fullname = name.fullname;
+        player_values& a = p.on_add;
+        a.lname = name.lname;
+        a.fname = name.fname;
+        a.address1 = a.address2 = a.city = a.telnum = a.club = a.country = blank;
+        a.state = cells[3];
+        a.zip = cells[4];
+        a.rating = rating.value_or(0);
+        a.bday = cells[5];
+        a.sex = cells[6];
+        a.edate = cells[7];
+
+        player_values& u = p.on_update;
+        u.rating = rating;
+        u.state = cell(4);
+        u.zip = cell(5);
+        u.bday = cell(6);
+        u.sex = cell(7);
+        u.edate = cell(8);
+
+        p.shown_rating = rating.value_or(0);
+        p.shown_name = cells[1];
+        p.shown_name_added = name.shown;
+        sink(p);
+    }
+    return out.refused;
+}
+
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink)
+{
+    list_reading out;
+    const std::vector<std::string> lines = list_lines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const long number = static_cast<long>(i + 1);
+        if ((out.refused = control_refusal(lines[i], number, "\t")))
+            return out.refused;
+        const std::vector<std::string> cells = split_cells(lines[i], '\t');
+        auto field = [&](int n) { return filled_cell(cells, n); };
+        auto for_new = [&](int n) { return field(n).value_or(blank); };
+        auto reads_null = [](const std::optional<std::string>& c) {
+            return c && text::upper(*c) == "NULL";
+        };
+
+        const auto membership = line_membership(field(1), number, out);
+        if (!membership)
+            return out.refused;
+        if (*membership == 0)
+            continue;
+        std::optional<int> rating;
+        if (auto cell = field(13)) {
+            rating = line_rating(*cell, number, out);
+            if (!rating)
+                return out.refused;
+        }
+        const std::string first_name = for_new(3) + " " + for_new(4);
+
+        player_line p;
+        p.line = number;
+        p.membership = *membership;
+        p.fullname = text::trim(for_new(2)) + " " + first_name;
+        player_values& a = p.on_add;
+        a.lname = for_new(2);
+        a.fname = first_name;
+        a.address1 = for_new(5);
+        a.address2 = for_new(6);
+        a.city = for_new(7);
+        a.state = for_new(8);
+        a.zip = for_new(9);
+        a.telnum = a.club = blank;
+        a.rating = rating.value_or(0);
+        a.edate = for_new(14);
+        a.bday = for_new(12);
+        a.sex = for_new(11);
+
+        player_values& u = p.on_update;
+        u.address1 = field(5);
+        u.address2 = field(6);
+        u.city = field(7);
+        u.state = reads_null(field(8)) ? std::optional<std::string>(blank) : field(8);
+        u.zip = field(9);
+        u.rating = rating;
+        u.edate = field(14);
+        u.bday = field(12);
+        u.sex = reads_null(field(11)) ? std::optional<std::string>("M") : field(11);
+
+        p.shown_rating = rating.value_or(0);
+        p.shown_name = first_name;
+        sink(p);
+    }
+    return out.refused;
+}
+
+}  // namespace exchange

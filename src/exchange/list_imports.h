@@ -1,0 +1,50 @@
+#pragma once
+// Reading each kind of player list into the lines the one writer takes
+// (write_player_lines). Every reading checks the whole file first: the first bad line
+// stops it with a refusal naming the line, and lines whose membership number reads 0
+// (blank lines among them) are passed over, since they would find the players typed in
+// by hand without a number.
+//
+// A value the line supplies, even an empty cell (stored as a single blank), is written;
+// a column the list lacks, or a cell past the end of a short line, leaves a known
+// player's field as it was, and gives a new player the list's default.
+#include "exchange/player_import.h"
+
+#include <string_view>
+
+namespace exchange {
+
+// Each reading exists in two forms: one hands every checked line to a sink as it goes
+// and returns the refusal that stopped it (the lines handed over before it are then to
+// be dropped); the other collects the lines (none when refused).
+
+// The governing body's ratings list: TAB-separated, a header line naming the columns.
+list_reading read_ratings_list(std::string_view bytes);
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink);
+
+// The Tarnwell-type list: ";"-separated, no header, each value at its position. A known
+// player takes rating, dates and sex; his address lines, city, state, zip and telephone
+// only with `update_address`, his club only with `update_club`.
+struct tarnwell_options {
+    bool update_address = false;
+    bool update_club = false;
+};
+list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options = {});
+std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options,
+                                                    const line_sink& sink);
+
+// The headed ";" list: column names of its own, dates rewritten "mm/dd/yyyy", and the
+// country and last-played date for new players.
+list_reading read_ostrow_list(std::string_view bytes);
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink);
+
+// The QELM player file: a heading line, then one player a line of quoted values
+// separated by commas.
+list_reading read_qelm_file(std::string_view bytes);
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink);
+
+// The fixed-position TAB list: no header, each value at its position.
+list_reading read_fixed_position_list(std::string_view bytes);
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink);
+
+}  // namespace exchange

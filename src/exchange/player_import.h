@@ -1,0 +1,81 @@
+#pragma once
+// The one writer every player-list import hands its checked lines to: each line finds
+// its player by membership number (index korbanm) and either updates him or adds him
+// with the next player number. All lines are written as one action: a store error part
+// way leaves the master list as it was.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace exchange {
+
+// Values of the master list's fields that a line supplies. A field without a value is
+// not written. Texts are written cut to their field's width (sex to its first
+// character), and an empty text as a single blank.
+struct player_values {
+    std::optional<std::string> lname, fname, address1, address2, city, state, zip, telnum,
+        club, sex, bday, edate, country, lplayed;
+    std::optional<int> rating;
+};
+
+// One checked line of a list.
+struct player_line {
+    long line = 0;                  // line number in the file, from 1
+    std::int64_t membership = 0;    // above 0
+    std::string fullname;           // a new player's full name (cut to 50 when written)
+    player_values on_add;           // the fields a new player receives
+    player_values on_update;        // the fields a known player takes
+    // What the progress display shows for the line.
+    int shown_rating = 0;
+    std::string shown_name;
+    std::optional<std::string> shown_name_added;  // in its place when the line adds a player
+};
+
+// A line of a list that stops the import: its number (from 1) and what is wrong.
+struct line_refusal {
+    long line = 0;
+    std::string what;
+};
+
+// The lines a list reading gives, or the refusal that stops it.
+struct list_reading {
+    std::vector<player_line> lines;
+    std::optional<line_refusal> refused;
+};
+
+// Receives the checked lines of a list one at a time.
+using line_sink = std::function<void(const player_line&)>;
+// A list's reading run over its lines, each handed to the sink; returns the refusal that
+// stopped it.
+using list_reader = std::function<std::optional<line_refusal>(const line_sink&)>;
+
+// The membership number as the table keeps it: plain decimal digits.
+std::string membership_key(std::int64_t membership);
+
+// Called after each line is written, with the line, whether it added a player, and the
+// count written so far.
+using import_progress = std::function<void(const player_line&, bool added, long written)>;
+
+// Writes the lines in order, as one action: a line whose membership number is found
+// updates that player with `on_update`; any other adds a player numbered one above the
+// highest number in the table, with `on_add`, the membership number, the full name,
+// `ittf`, `dblstm`, `team` and `tourn` 0. A number twice in one list adds the player at
+// its first line and updates him at the next. Returns the number of players added or
+// updated. Throws the table store's error (nothing written) when the table cannot be
+// opened or a row cannot be written.
+long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress = {});
+
+// The same for a whole list without holding its lines: the reading runs once to check
+// every line (nothing is written when it refuses one, and the refusal is returned in
+// `refused`), then again handing its lines to the writer.
+long import_list(const list_reader& read, std::optional<line_refusal>& refused,
+                 const import_progress& progress = {});
+
+// True when players.mdb is missing from the player data directory.
+bool players_table_missing();
+// Makes players.mdb in the player data directory with its empty table.
+void create_missing_players_table();
+
+}  // namespace exchange

@@ -1,0 +1,69 @@
+#include "exchange/repair_tools.h"
+
+#include "data/open.h"
+#include "data/paths.h"
+#include "exchange/list_text.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+namespace exchange {
+
+names_list names_list_of(std::string_view bytes)
+{
+    names_list out;
+    const std::vector<std::string> lines = list_lines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (auto what = control_character_in(lines[i], {})) {
+            out.refused = line_refusal{static_cast<long>(i + 1), "it holds " + *what};
+            out.lines.clear();
+            return out;
+        }
+        const std::vector<std::string> cells = split_cells(lines[i], ';');
+        auto field = [&](int n) { return cell_at(cells, n).value_or(std::string()); };
+        out.lines.push_back(field(2) + "\\" + field(3) + "\\" + field(5) + "\\" + field(6) +
+                            "  " + field(7));
+    }
+    return out;
+}
+
+void write_names_file(const std::vector<std::string>& lines)
+{
+    files::write_lines(tournament_path + "names.txt", lines);
+}
+
+std::optional<std::string> first_name_without_null(std::string_view fname)
+{
+    const std::size_t p = fname.find("NULL");
+    if (p == std::string_view::npos)
+        return std::nullopt;
+    std::string kept = text::trim(fname.substr(0, p));
+    if (kept.empty())
+        return std::nullopt;
+    return kept;
+}
+
+long strip_null_first_names(const std::function<void()>& changed)
+{
+    store::action all_or_nothing;
+    auto players = open_players();
+    long count = 0;
+    for (; !players_rs.eof(); players_rs.move_next()) {
+        const store::value fname = players_rs.get("fname");
+        if (fname.is_null())
+            continue;
+        const auto repaired = first_name_without_null(fname.text_view());
+        if (!repaired)
+            continue;
+        players_rs.edit();
+        players_rs.set("fname", *repaired);
+        players_rs.update();
+        ++count;
+        if (changed)
+            changed();
+    }
+    players.close();
+    return count;
+}
+
+}  // namespace exchange

@@ -1,0 +1,62 @@
+#include "exchange/screens/import_tarnwell.h"
+
+#include "exchange/legacy/legacy_import.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+
+#include <exception>
+
+namespace {
+
+// One import as one action, the window redrawn as it goes, then its closing message.
+template <class F>
+void run_import(ui::busy_flag& flag, F import, const char* finished)
+{
+    ui::reentry_guard guard(flag);
+    if (!guard)
+        return;
+    try {
+        {
+            ui::busy_scope busy;
+            import([] { ui::do_events(); });
+        }
+        ui::msgbox(finished);
+    } catch (...) {
+        ui::report_failure({}, ". Nothing has been imported.", ui::icon::exclamation);
+    }
+}
+
+}  // namespace
+
+import_tarnwell::import_tarnwell() : ui::screen("import_tarnwell")
+{
+    set_caption("Import Tarnwell Data");
+    set_client_size_twips(4800, 3000);
+    auto button = [this](const char* name, const char* caption, int top) {
+        auto* b = add<ui::command_button>(name, 840, top, 3000, 495);
+        b->set_caption(caption);
+        return b;
+    };
+    Command2 = button("Command2", "Import Old Events Data", 360);
+    Command4 = button("Command4", "Import Old Master Data", 1200);
+    Command6 = button("Command6", "Import Old Tourney Data", 2040);
+    Command2->on_click([this] { import_events(); });
+    Command4->on_click([this] { import_master(); });
+    Command6->on_click([this] { import_tourney(); });
+}
+
+void import_tarnwell::import_events()
+{
+    run_import(busy_, exchange::import_old_events, "Old events data imported.");
+}
+
+void import_tarnwell::import_master()
+{
+    run_import(busy_, exchange::import_old_master, "Old master data imported.");
+}
+
+void import_tarnwell::import_tourney()
+{
+    run_import(busy_, exchange::import_old_tourney, "Finsihed imported players in old tournament");
+}

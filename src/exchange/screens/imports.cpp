@@ -1,0 +1,336 @@
+#include "exchange/screens/imports.h"
+
+#include "data/paths.h"
+#include "data/settings.h"
+#include "data/open.h"
+#include "exchange/list_imports.h"
+#include "exchange/list_paths.h"
+#include "exchange/repair_tools.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/wrapped_caption.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+#include <exception>
+
+namespace {
+
+const char* const path_prompt =
+    "Please enter drive, directory and name of import file. (ie.  c:\\temp\\ratings.txt) ";
+const char* const spaced_path_prompt =
+    "Please enter drive, directory and name of import file.                    "
+    "(ie.  c:\\temp\\ratings.txt) ";
+const char* const state_idle = "Press Start to begin";
+const char* const state_running = "Please wait.";
+const char* const state_finished = "Finished";
+
+// The progress labels are redrawn at most this often (milliseconds).
+constexpr qint64 redraw_interval = 200;
+
+void set_main_caption(std::string_view caption)
+{
+    if (ui::main_frame* frame = ui::main_window())
+        frame->set_caption(caption);
+}
+
+std::string refusal_message(const std::string& path, const exchange::line_refusal& r)
+{
+    return path + ", line " + std::to_string(r.line) + ": " + r.what +
+           ". Nothing has been imported.";
+}
+
+}  // namespace
+
+imports::imports() : ui::screen("imports")
+{
+    set_caption("Import Ratings from KORBA");
+    set_client_size_twips(9840, 7200);
+    set_back_color(this, Qt::white);
+    QFont f("MS Sans Serif");
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    client()->setFont(f);
+    build_controls();
+    set_state(ui::window_state::maximised);
+}
+
+void imports::build_controls()
+{
+    auto button = [this](const char* name, const char* caption, int left, int top, int width,
+                         int height) {
+        auto* b = add<ui::command_button>(name, left, top, width, height);
+        b->set_caption(caption);
+        ui::wrap_caption(b);
+        return b;
+    };
+    auto text_label = [this](const char* name, const char* caption, int left, int top, int width,
+                             int height) {
+        auto* l = add<ui::label>(name, left, top, width, height);
+        l->set_caption(caption);
+        return l;
+    };
+
+    Command4 = button("Command4",
+                      "Start the Import from the tab delimited text file created from a KORBA "
+                      "Spreadsheet",
+                      4200, 240, 2700, 1140);
+    Command1 = button("Command1", "Exit", 4680, 2160, 1275, 600);
+
+    Label3 = text_label("Label3", "Now Processing......", 240, 240, 3615, 255);
+    Label3->set_boxed(true);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label4 = text_label("Label4", "ID Number", 240, 720, 1575, 255);
+    Label5 = text_label("Label5", "Rating", 240, 1080, 1575, 255);
+    Label6 = text_label("Label6", "Name", 240, 1440, 1575, 255);
+    for (ui::label* l : {Label4, Label5, Label6}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ui::set_fore_color(l, Qt::red);
+    }
+    const int value_tops[3] = {1080, 720, 1440};  // Label1(0) rating, (1) number, (2) name
+    for (int i = 0; i < 3; ++i)
+        Label1[i] = text_label(ui::indexed("Label1", i).c_str(), "", 1920, value_tops[i], 2175, 255);
+    Label2 = text_label("Label2", state_idle, 4080, 1680, 2175, 240);
+    Label2->set_boxed(true);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label8 = text_label("Label8",
+                        "Player records that exist will be updated by their KORBA id #,  new "
+                        "players that do not exist in your master database will automatically "
+                        "have all information from the KORBA list added to your master "
+                        "database.  ",
+                        360, 3000, 6135, 735);
+    Label8->setWordWrap(true);
+    // The stand-in face is wider than the first platform's: let the text keep its lines.
+    Label8->resize(Label8->width(), std::max(Label8->height(), Label8->heightForWidth(Label8->width())));
+    ui::set_fore_color(Label8, Qt::blue);
+
+    Command2 = button("Command2", "Start Import for Tarnwell File Type", 2160, 6000, 1380, 660);
+    Command7 = button("Command7", "Import from Ostrow ; text file", 7800, 2880, 1695, 1095);
+    Command3 = button("Command3", "Start Import for QELM File Import", 7800, 4200, 1695, 1095);
+    Check4 = add<ui::check_box>("Check4", 240, 5880, 2055, 255);
+    Check4->set_caption("Update Address");
+    Check14 = add<ui::check_box>("Check14", 120, 6360, 2055, 255);
+    Check14->set_caption("Update Club");
+    Command5 = button("Command5", "Penhale Import", 7800, 5400, 1215, 495);
+    ascii = button("ascii", "ascii list", 5760, 6120, 1215, 495);
+    Command6 = button("Command6", "fix mi - null", 7560, 6120, 1215, 375);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Check4, Check14, Command5, ascii, Command6})
+        hidden->hide();
+
+    Command4->on_click([this] { ratings_import(); });
+    Command2->on_click([this] { tarnwell_type_import(); });
+    Command7->on_click([this] { ostrow_list_import(); });
+    Command3->on_click([this] { qelm_import(); });
+    Command5->on_click([this] { fixed_position_tab_import(); });
+    ascii->on_click([this] { write_names_list(); });
+    Command6->on_click([this] { strip_null_first_names(); });
+    Command1->on_click([this] { list_import_exit(); });
+}
+
+void imports::show_state(const char* state)
+{
+    Label2->set_caption(state);
+    Label2->repaint();
+}
+
+void imports::make_missing_players_table()
+{
+    set_main_caption("Tarnwell Table Tennis Program   -   recreating index for master file");
+    exchange::create_missing_players_table();
+    ui::msgbox("Players table created.");
+    set_main_caption("Tarnwell Table Tennis Program   -   " +
+                     text::rtrim(tournament_settings.tournament_name));
+}
+
+std::optional<std::string> imports::ask_path(const prompt& p)
+{
+    ui::input_request request{p.text, p.title ? p.title : ui::application_title(),
+                              p.default_answer ? p.default_answer : ""};
+    for (;;) {
+        std::optional<std::string> answer = ui::current_dialogs().input_box(request);
+        if (!answer)
+            return std::nullopt;
+        if (!answer->empty())
+            return answer;
+    }
+}
+
+bool imports::passes(file_check check, const std::string& path) const
+{
+    switch (check) {
+    case file_check::directory_ignoring_case:
+        return exchange::listed_in_directory(path, false);
+    case file_check::directory_exact_case:
+        return exchange::listed_in_directory(path, true);
+    case file_check::exists:
+        break;
+    }
+    return file_exists(path);
+}
+
+void imports::run_list_import(const prompt& p, file_check check, const list_reading_of& read)
+{
+    ui::reentry_guard guard(busy_);
+    if (!guard)
+        return;
+    try {
+        if (exchange::players_table_missing())
+            make_missing_players_table();
+        const std::optional<std::string> path = ask_path(p);
+        if (!path)
+            return;
+        if (!passes(check, *path)) {
+            ui::msgbox(*path + " does not exist.");
+            return;
+        }
+        const std::string bytes = files::read_bytes(*path);
+        const exchange::list_reader reader = [&](const exchange::line_sink& sink) {
+            return read(bytes, sink);
+        };
+        if (const auto refused = reader([](const exchange::player_line&) {})) {
+            ui::msgbox(refusal_message(*path, *refused), ui::buttons::ok, ui::icon::exclamation);
+            return;
+        }
+
+        show_state(state_running);
+        long count = 0;
+        {
+            ui::busy_scope busy;
+            QElapsedTimer since_redraw;
+            since_redraw.start();
+            std::optional<exchange::player_line> last;
+            bool last_added = false;
+            auto show = [this](const exchange::player_line& line, bool added) {
+                Label1[0]->set_caption(std::to_string(line.shown_rating));
+                Label1[1]->set_caption(exchange::membership_key(line.membership));
+                Label1[2]->set_caption(added && line.shown_name_added ? *line.shown_name_added
+                                                                      : line.shown_name);
+            };
+            try {
+                std::optional<exchange::line_refusal> refused;
+                count = exchange::import_list(
+                    reader, refused, [&](const exchange::player_line& line, bool added, long) {
+                        last_added = added;
+                        if (since_redraw.elapsed() < redraw_interval) {
+                            last = line;
+                            return;
+                        }
+                        last.reset();
+                        show(line, added);
+                        ui::do_events();
+                        since_redraw.restart();
+                    });
+            } catch (...) {
+                for (ui::label* l : Label1)
+                    l->set_caption("");
+                throw;
+            }
+            if (last)
+                show(*last, last_added);
+            ui::do_events();
+        }
+        show_state(state_finished);
+        ui::msgbox(text::str(static_cast<double>(count)) +
+                   " players have been imported to master list sucessfully.");
+        show_state(state_idle);
+    } catch (...) {
+        show_state(state_idle);
+        ui::report_failure({}, {}, ui::icon::exclamation);
+    }
+}
+
+void imports::ratings_import()
+{
+    run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
+                    file_check::directory_ignoring_case,
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_ratings_list(bytes, sink);
+                    });
+}
+
+void imports::tarnwell_type_import()
+{
+    run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
+                    file_check::directory_exact_case,
+                    [options = exchange::tarnwell_options{Check4->value() == 1, Check14->value() == 1}](
+                        std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_tarnwell_type_list(bytes, options, sink);
+                    });
+}
+
+void imports::ostrow_list_import()
+{
+    run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
+                    file_check::directory_ignoring_case,
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_ostrow_list(bytes, sink);
+                    });
+}
+
+void imports::qelm_import()
+{
+    run_list_import({spaced_path_prompt, nullptr, nullptr}, file_check::exists,
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_qelm_file(bytes, sink);
+                    });
+}
+
+void imports::fixed_position_tab_import()
+{
+    run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
+                    file_check::directory_exact_case,
+                    [](std::string_view bytes, const exchange::line_sink& sink) {
+                        return exchange::read_fixed_position_list(bytes, sink);
+                    });
+}
+
+void imports::write_names_list()
+{
+    ui::reentry_guard guard(busy_);
+    if (!guard)
+        return;
+    try {
+        const std::optional<std::string> path = ask_path({spaced_path_prompt, nullptr, nullptr});
+        if (!path)
+            return;
+        if (!file_exists(*path)) {
+            ui::msgbox(*path + " does not exist.");
+            return;
+        }
+        const exchange::names_list list = exchange::names_list_of(files::read_bytes(*path));
+        if (list.refused) {
+            ui::msgbox(refusal_message(*path, *list.refused), ui::buttons::ok, ui::icon::exclamation);
+            return;
+        }
+        exchange::write_names_file(list.lines);
+        ui::msgbox("finished2");
+    } catch (...) {
+        ui::report_failure({}, {}, ui::icon::exclamation);
+    }
+}
+
+void imports::strip_null_first_names()
+{
+    ui::reentry_guard guard(busy_);
+    if (!guard)
+        return;
+    try {
+        {
+            ui::busy_scope busy;
+            exchange::strip_null_first_names([] { ui::do_events(); });
+        }
+        ui::msgbox("Finished");
+    } catch (...) {
+        ui::report_failure({}, {}, ui::icon::exclamation);
+    }
+}
+
+void imports::list_import_exit()
+{
+    close_screen();
+}

@@ -1,0 +1,297 @@
+// Each list read and written into the master list: what new players get, what known
+// players take, which lines are passed over, and the refusals that import nothing.
+#include "exchange/list_imports.h"
+#include "exchange_fixture.h"
+
+#include <string>
+
+using namespace exchange;
+
+namespace {
+
+class list_imports_test : public exchange_test {
+protected:
+    // Writes a reading that must not be refused; returns the count.
+    static long import(const list_reading& r)
+    {
+        EXPECT_FALSE(r.refused) << r.refused->line << ": " << r.refused->what;
+        return write_player_lines(r.lines);
+    }
+
+    // A known player with a value in every field.
+    static player_row known_player(long number, const std::string& korbanum)
+    {
+        return {{"playernum", std::to_string(number)}, {"lname", "Old"}, {"fname", "Timer"},
+                {"address1", "9 Old Rd"}, {"address2", "Apt 1"}, {"city", "Oldtown"},
+                {"state", "OH"}, {"zip", "44444"}, {"telnum", "555"}, {"korbanum", korbanum},
+                {"club", "Club"}, {"ittf", "3"}, {"bday", "02/02/1970"}, {"tourn", "-1"},
+                {"rating", "1200"}, {"edate", "03/03/2023"}, {"dblstm", "0"}, {"sex", "M"},
+                {"team", "0"}, {"country", "USA"}, {"fullname", "Old Timer"},
+                {"lplayed", "04/04/2024"}, {"email", "old@example.org"}};
+    }
+
+    static player_row with(player_row row, const player_row& changes)
+    {
+        for (const auto& [k, v] : changes)
+            row[k] = v;
+        return row;
+    }
+};
+
+const std::string long_last = "Abcdefghij Abcdefghij Abcdefghij Abcdefghij Abcdefghij";
+
+}  // namespace
+
+TEST_F(list_imports_test, ratings_list_adds_and_updates_only_what_it_supplies)
+{
+    const player_row old = known_player(5, "123");
+    add_player_row(old);
+    const std::string list =
+        "Member ID\tLast Name\tfirstname\tAddress1\tCITY\tState\tZip\tzipcode\tRating\tSex\tEDATE\tdob\r\n"
+        "123\tNewLast\tNewFirst\t1 New St\tNULL\tIL\t11111\t606011234567\t1800\tFemale\t12/31/2026\t\r\n"
+        "007\tSmith\t\t2 Elm\tnull\r\n"
+        "\r\n"
+        "0\tZero\r\n"
+        "7\tSmith2\tX\t\t\t\t\t\t1600\r\n"
+        "99999999\t" + long_last + "\tF\t\t\t\t\t\t\t\t\"LIFE\"\t1/2/3";  // no line end
+    EXPECT_EQ(import(read_ratings_list(list)), 4);
+
+    player_table expected;
+    expected[5] = with(old, {{"address1", "1 New St"}, {"city", " "}, {"state", "IL"},
+                             {"zip", "6060112345"}, {"rating", "1800"}, {"sex", "F"},
+                             {"edate", "12/31/2026"}, {"bday", " "}});
+    expected[6] = added_row(6, "7", {{"lname", "Smith"}, {"fname", " "}, {"fullname", "Smith  "},
+                                     {"address1", " "}, {"address2", " "}, {"city", " "},
+                                     {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "},
+                                     {"rating", "1600"}, {"sex", " "}, {"edate", " "},
+                                     {"bday", " "}, {"country", " "}});
+    expected[7] = added_row(7, "99999999",
+                            {{"lname", long_last.substr(0, 30)}, {"fname", "F"},
+                             {"fullname", (long_last + " F").substr(0, 50)}, {"address1", " "},
+                             {"address2", " "}, {"city", " "}, {"state", " "}, {"zip", " "},
+                             {"telnum", " "}, {"club", " "}, {"rating", "0"}, {"sex", " "},
+                             {"edate", "\"LIFE\""}, {"bday", "1/2/3"}, {"country", " "}});
+    EXPECT_EQ(players(), expected);
+}
+
+TEST_F(list_imports_test, ratings_list_without_columns_gives_defaults_to_new_players_only)
+{
+    const player_row old = known_player(1, "55");
+    add_player_row(old);
+    EXPECT_EQ(import(read_ratings_list("id\tCity\tLAST NAME \n55\tNewtown\n56\tHere\tIgnored\n")), 2);
+    player_table expected;
+    expected[1] = with(old, {{"city", "Newtown"}});
+    expected[2] = added_row(2, "56", {{"lname", "N/A"}, {"fname", " "}, {"fullname", "N/A  "},
+                                      {"address1", " "}, {"address2", " "}, {"city", "Here"},
+                                      {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "},
+                                      {"rating", "0"}, {"sex", " "}, {"edate", "1/1/1901"},
+                                      {"bday", "1/1/1901"}, {"country", " "}});
+    EXPECT_EQ(players(), expected);
+}
+
+TEST_F(list_imports_test, an_empty_list_or_a_header_alone_imports_nothing)
+{
+    EXPECT_EQ(import(read_ratings_list("")), 0);
+    EXPECT_EQ(import(read_ratings_list("ID\tRATING")), 0);
+    EXPECT_EQ(import(read_tarnwell_type_list("")), 0);
+    EXPECT_EQ(import(read_qelm_file("heading\n")), 0);
+    EXPECT_TRUE(players().empty());
+}
+
+TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)
+{
+    using reader = list_reading (*)(std::string_view);
+    const auto tarnwell = [](std::string_view b) { return read_tarnwell_type_list(b); };
+    const struct {
+        reader read;
+        std::string bytes;
+        long line;
+        std::string what;
+    } cases[] = {
+        {read_ratings_list, "Name\tRating\n1\t2\n", 1, "the header names no membership-number column"},
+        {read_ratings_list, "ID\tRating\n1\t1500\n2\t40000\n", 3, "the rating 40000 is outside -32768 to 32767"},
+        {read_ratings_list, "ID\n123456789\n", 2, "the membership number 123456789 has more than 8 digits"},
+        {read_ratings_list, std::string("ID\tLast\n1\ta\0b", 13), 2, "it holds a NUL character at position 4"},
+        {read_ratings_list, std::string("\xFF\xFEI\0D\0", 6), 1, "it holds a NUL character at position 4"},
+        {read_ostrow_list, "LastName;Rating\n", 1, "the header names no membership-number column"},
+        {read_ostrow_list, "MemberID;Rating\n1;-32769\n", 2, "the rating -32769 is outside -32768 to 32767"},
+        {tarnwell, "1;Smith, J\n2;Smith\tJ\n", 2, "it holds a TAB character at position 8"},
+        {read_qelm_file, "head\n1,\"A, B\",\"99999\"\n", 2, "the rating 99999 is outside -32768 to 32767"},
+        {read_qelm_file, "head\r\n1,\"A, B\"\r\n2,\"C\x01\"\r\n", 3, "it holds the control character of code 1 at position 5"},
+        {read_fixed_position_list, "1\tA\n123456789\tX\n", 2, "the membership number 123456789 has more than 8 digits"},
+    };
+    for (const auto& c : cases) {
+        const list_reading r = c.read(c.bytes);
+        ASSERT_TRUE(r.refused) << c.bytes;
+        EXPECT_EQ(r.refused->line, c.line) << c.bytes;
+        EXPECT_EQ(r.refused->what, c.what) << c.bytes;
+    }
+}
+
+TEST_F(list_imports_test, a_store_error_part_way_leaves_the_master_list_as_it_was)
+{
+    const player_row old = known_player(1, "55");
+    add_player_row(old);
+    std::vector<player_line> lines(2);
+    lines[0].membership = 55;
+    lines[0].on_update.city = "Changed";
+    lines[1].membership = 56;
+    lines[1].fullname = "X";
+    lines[1].on_add.rating = 40000;  // beyond the field
+    EXPECT_THROW(write_player_lines(lines), store::error);
+    EXPECT_EQ(players(), (player_table{{1, old}}));
+}
+
+TEST_F(list_imports_test, tarnwell_type_list_splits_names_and_updates_rating_dates_and_sex)
+{
+    const player_row old = known_player(3, "123");
+    add_player_row(old);
+    const std::string list =
+        "123;Other, Name;5 New St;;Newtown;NY;10001;x;555-1234;;;1900;12/31/2026;1/1/1990;;F;;;;;NewClub\n"
+        "124;Smith, John;1 Main;  ;Springfield;IL;62701\n"
+        "125; Smith , John \r"
+        "126;Prince\n"
+        "127;,\n";
+    EXPECT_EQ(import(read_tarnwell_type_list(list)), 5);
+    player_table expected;
+    expected[3] = with(old, {{"rating", "1900"}, {"edate", "12/31/2026"}, {"bday", "1/1/1990"},
+                             {"sex", "F"}});
+    auto added = [](long n, const std::string& k, player_row f) {
+        player_row base{{"address1", " "}, {"address2", " "}, {"city", " "}, {"state", " "},
+                        {"zip", " "}, {"telnum", " "}, {"club", " "}, {"rating", "0"},
+                        {"sex", " "}, {"edate", " "}, {"bday", " "}, {"country", " "}};
+        for (auto& [key, v] : f)
+            base[key] = v;
+        return added_row(n, k, base);
+    };
+    expected[4] = added(4, "124", {{"lname", "Smith"}, {"fname", "John"}, {"fullname", "Smith John"},
+                                   {"address1", "1 Main"}, {"address2", "  "}, {"city", "Springfield"},
+                                   {"state", "IL"}, {"zip", "62701"}});
+    expected[5] = added(5, "125", {{"lname", " Smith"}, {"fname", "John"}, {"fullname", "Smith John"}});
+    expected[6] = added(6, "126", {{"lname", "Prince"}, {"fname", "N/A"}, {"fullname", "Prince N/A"}});
+    expected[7] = added(7, "127", {{"lname", " "}, {"fname", " "}, {"fullname", "  "}});
+    EXPECT_EQ(players(), expected);
+
+    // With both check boxes ticked the address, telephone and club change too; a line
+    // that stops short keeps the rest.
+    EXPECT_EQ(import(read_tarnwell_type_list(
+                  "123;X;6 Elm;B;Town;CA;90001;;777;;;;;;;;;;;;Club2\n124;Y;;;;;;;;;;1500",
+                  {true, true})),
+              2);
+    expected[3] = with(expected[3], {{"address1", "6 Elm"}, {"address2", "B"}, {"city", "Town"},
+                                     {"state", "CA"}, {"zip", "90001"}, {"telnum", "777"},
+                                     {"club", "Club2"}, {"edate", " "}, {"bday", " "}, {"sex", " "},
+                                     {"rating", "0"}});
+    expected[4] = with(expected[4], {{"address1", " "}, {"address2", " "}, {"city", " "},
+                                     {"state", " "}, {"zip", " "}, {"telnum", " "},
+                                     {"rating", "1500"}});
+    EXPECT_EQ(players(), expected);
+}
+
+TEST_F(list_imports_test, headed_semicolon_list_rewrites_dates_and_stores_country_for_new_players)
+{
+    const player_row old = known_player(1, "10");
+    add_player_row(old);
+    const std::string list =
+        "ClubMemberID;LastName;FirstName;Zip;ZIPCODE;Country;Rating;ExpirationDate;LastPlayed;DOB;Sex\n"
+        "10;New;Name;1;60601;CAN;1700;1/5/2025;3/7/1985;LIFE;M\n"
+        "11;Doe;Jane;2;60602;CAN;1650;12/31/2024;NULL;13/01/2024;F\n"
+        "12;Roe;Ray\n";
+    EXPECT_EQ(import(read_ostrow_list(list)), 3);
+    player_table expected;
+    expected[1] = with(old, {{"zip", "60601"}, {"rating", "1700"}, {"edate", "01/05/2025"},
+                             {"bday", "LIFE"}, {"sex", "M"}});
+    auto added = [](long n, const std::string& k, player_row f) {
+        player_row base{{"address1", " "}, {"address2", " "}, {"city", " "}, {"state", " "},
+                        {"telnum", " "}, {"club", " "}};
+        for (auto& [key, v] : f)
+            base[key] = v;
+        return added_row(n, k, base);
+    };
+    expected[2] = added(2, "11", {{"lname", "Doe"}, {"fname", "Jane"}, {"fullname", "Doe Jane"},
+                                  {"zip", "60602"}, {"country", "CAN"}, {"rating", "1650"},
+                                  {"edate", "12/31/2024"}, {"lplayed", " "}, {"bday", "13/01/2024"},
+                                  {"sex", "F"}});
+    expected[3] = added(3, "12", {{"lname", "Roe"}, {"fname", "Ray"}, {"fullname", "Roe Ray"},
+                                  {"zip", " "}, {"country", " "}, {"rating", "0"}, {"edate", " "},
+                                  {"lplayed", " "}, {"bday", " "}, {"sex", " "}});
+    EXPECT_EQ(players(), expected);
+
+    // Without date columns a new player's dates are 01/01/1901.
+    EXPECT_EQ(import(read_ostrow_list("MEMBERID;LASTNAME\n13;Poe")), 1);
+    EXPECT_EQ(players()[4]["edate"], "01/01/1901");
+    EXPECT_EQ(players()[4]["lplayed"], "01/01/1901");
+    EXPECT_EQ(players()[4]["bday"], "01/01/1901");
+}
+
+TEST_F(list_imports_test, qelm_file_adds_from_the_name_cell_and_updates_six_fields)
+{
+    const player_row old = known_player(1, "7");
+    add_player_row(old);
+    const std::string file =
+        "\"ID\",\"Name\",\"Rating\"\r\n"
+        "7,\"Other, Name\",\"1800\",\"IL\",\"60601\",\"1/2/1980\",\"F\",\"12/31/2025\"\r\n"
+        "8,\"Prince\",\"1500\",\"NY\",\"100011234567\",\"1/2/1981\",\"Male\",\"12/31/2026\"\r\n"
+        "9,\"Doe, Jane\f\"\r\n";
+    EXPECT_EQ(import(read_qelm_file(file)), 3);
+    player_table expected;
+    expected[1] = with(old, {{"rating", "1800"}, {"state", "IL"}, {"zip", "60601"},
+                             {"bday", "1/2/1980"}, {"sex", "F"}, {"edate", "12/31/2025"}});
+    auto added = [](long n, const std::string& k, player_row f) {
+        player_row base{{"address1", " "}, {"address2", " "}, {"city", " "}, {"telnum", " "},
+                        {"club", " "}, {"country", " "}};
+        for (auto& [key, v] : f)
+            base[key] = v;
+        return added_row(n, k, base);
+    };
+    expected[2] = added(2, "8", {{"lname", "Prince"}, {"fname", "N/A"}, {"fullname", "Prince N/A"},
+                                 {"rating", "1500"}, {"state", "NY"}, {"zip", "1000112345"},
+                                 {"bday", "1/2/1981"}, {"sex", "M"}, {"edate", "12/31/2026"}});
+    // A line that stops after the name: its closing quote stays in the name cell.
+    expected[3] = added(3, "9", {{"lname", "Doe"}, {"fname", "Jane\""}, {"fullname", "Doe Jane\""},
+                                 {"rating", "0"}, {"state", " "}, {"zip", " "}, {"bday", " "},
+                                 {"sex", " "}, {"edate", " "}});
+    EXPECT_EQ(players(), expected);
+
+    // A known player is updated only in the cells the line holds.
+    EXPECT_EQ(import(read_qelm_file("h\n8,\"Prince\",\"1600\",\"CA\"")), 1);
+    expected[2] = with(expected[2], {{"rating", "1600"}, {"state", "CA"}});
+    EXPECT_EQ(players(), expected);
+}
+
+TEST_F(list_imports_test, fixed_position_list_joins_the_middle_name_and_reads_null_on_update)
+{
+    const player_row old = known_player(1, "100");
+    add_player_row(old);
+    const std::string list =
+        "100\tX\tY\tZ\t1 A St\t\tAcity\tnull\t12345\tx\tNULL\t1/1/1990\t1750\t12/31/2026\n"
+        "101\tDoe\tJane\tQ\t2 B St\tApt\tBcity\tNull\t54321\tx\tnull\t2/2/1992\t1600\t\n"
+        "102\tRoe\tJane\n";
+    EXPECT_EQ(import(read_fixed_position_list(list)), 3);
+    player_table expected;
+    expected[1] = with(old, {{"address1", "1 A St"}, {"address2", " "}, {"city", "Acity"},
+                             {"state", " "}, {"zip", "12345"}, {"sex", "M"}, {"bday", "1/1/1990"},
+                             {"rating", "1750"}, {"edate", "12/31/2026"}});
+    expected[2] = added_row(2, "101", {{"lname", "Doe"}, {"fname", "Jane Q"}, {"fullname", "Doe Jane Q"},
+                                       {"address1", "2 B St"}, {"address2", "Apt"}, {"city", "Bcity"},
+                                       {"state", "Nu"}, {"zip", "54321"}, {"sex", "n"},
+                                       {"bday", "2/2/1992"}, {"rating", "1600"}, {"edate", " "},
+                                       {"telnum", " "}, {"club", " "}});
+    expected[3] = added_row(3, "102", {{"lname", "Roe"}, {"fname", "Jane  "}, {"fullname", "Roe Jane  "},
+                                       {"address1", " "}, {"address2", " "}, {"city", " "},
+                                       {"state", " "}, {"zip", " "}, {"sex", " "}, {"bday", " "},
+                                       {"rating", "0"}, {"edate", " "}, {"telnum", " "}, {"club", " "}});
+    EXPECT_EQ(players(), expected);
+}
+
+TEST_F(list_imports_test, progress_shows_the_name_with_na_only_for_an_added_player)
+{
+    add_player_row(known_player(1, "5"));
+    const list_reading r = read_tarnwell_type_list("5;Prince\n6;Prince\n");
+    std::vector<std::string> shown;
+    write_player_lines(r.lines, [&](const player_line& line, bool added, long written) {
+        shown.push_back(std::to_string(written) + " " +
+                        (added && line.shown_name_added ? *line.shown_name_added : line.shown_name));
+    });
+    EXPECT_EQ(shown, (std::vector<std::string>{"1 Prince", "2 Prince,N/A"}));
+}

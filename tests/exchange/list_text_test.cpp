@@ -1,0 +1,118 @@
+// Lines, cells and numbers of player lists, and the QELM file's reader and split.
+#include "exchange/list_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace exchange;
+using lines = std::vector<std::string>;
+
+TEST(list_lines, end_at_crlf_cr_or_lf_and_keep_an_unended_last_line)
+{
+    const struct {
+        std::string bytes;
+        lines expected;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\n\r\nb\r", {"a", "", "b"}},
+        {"\xE9t\xE9\n", {"\xC3\xA9t\xC3\xA9"}},                  // Windows-1252
+        {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n", {"\xC3\xA9t\xC3\xA9"}},  // UTF-8 after its mark
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list_lines(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(split_cells, keeps_every_cell_untrimmed)
+{
+    EXPECT_EQ(split_cells("1\t Smith \t\t\"x\"", '\t'), (lines{"1", " Smith ", "", "\"x\""}));
+    EXPECT_EQ(split_cells("", ';'), (lines{""}));
+    EXPECT_EQ(split_cells("a;", ';'), (lines{"a", ""}));
+}
+
+TEST(control_character_in, names_the_character_and_its_position)
+{
+    EXPECT_EQ(control_character_in("ab\tc", "\t"), std::nullopt);
+    EXPECT_EQ(control_character_in("ab\tc", ""), "a TAB character at position 3");
+    EXPECT_EQ(control_character_in(std::string("\xC3\xA9x\0", 4), ""),
+              "a NUL character at position 3");
+    EXPECT_EQ(control_character_in("a\x1b", ""), "the control character of code 27 at position 2");
+}
+
+TEST(membership_number, reads_whole_numbers_exactly_up_to_eight_digits)
+{
+    const struct {
+        const char* cell;
+        std::optional<std::int64_t> expected;
+    } cases[] = {
+        {"007", 7},           {" 12345", 12345},   {"-5", 5},          {"12.9", 12},
+        {"abc", 0},           {"", 0},             {"\"7\"", 0},        {"99999999", 99999999},
+        {"16777217", 16777217}, {"123456789", std::nullopt}, {"00012345678", 12345678},
+        {"1 2", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(membership_number(c.cell), c.expected) << c.cell;
+}
+
+TEST(rating_number, holds_what_a_16_bit_field_holds)
+{
+    const struct {
+        const char* cell;
+        std::optional<int> expected;
+    } cases[] = {
+        {"1500", 1500}, {"32767", 32767}, {"32768", std::nullopt}, {"-32768", -32768},
+        {"-32769", std::nullopt}, {"abc", 0}, {"1499.6", 1500}, {"", 0},
+        {"1e999", 1}, {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rating_number(c.cell), c.expected) << c.cell;
+}
+
+TEST(qelm_line_reader, skips_the_heading_drops_form_feeds_and_ends_lines_anywhere)
+{
+    EXPECT_EQ(qelm_line_reader("heading only"), lines{});
+    EXPECT_EQ(qelm_line_reader("head\n"), lines{});
+    EXPECT_EQ(qelm_line_reader("he\fad\na\fb\r\n\nlast"), (lines{"ab", "", "last"}));
+    EXPECT_EQ(qelm_line_reader("head\r\n1\r\n2\r\n"), (lines{"1", "2"}));
+}
+
+TEST(qelm_cell_split, rewrites_quoted_values_into_ten_cells)
+{
+    const std::string tail = "\"1500\",\"IL\",\"60601\",\"1/2/1980\",\"M\",\"12/31/2025\"";
+    const lines eight{"7", "Smith, John", "1500", "IL", "60601", "1/2/1980", "M", "12/31/2025", " ", " "};
+    const struct {
+        std::string line;
+        lines expected;
+        int present;
+    } cases[] = {
+        // Every value but the number quoted (stage A).
+        {"7,\"Smith, John\"," + tail, eight, 8},
+        // Only the name quoted (stage B).
+        {"7,\"Smith, John\",1500,IL,60601,1/2/1980,M,12/31/2025", eight, 8},
+        // Empty values between state and zip: two, one and five of them.
+        {"7,\"Smith, John\",\"1500\",\"IL\",,,\"60601\",\"1/2/1980\",\"M\",\"12/31/2025\"",
+         {"7", "Smith, John", "1500", "IL", ",", "60601", "1/2/1980", "M", "12/31/2025", " "}, 9},
+        {"7,\"Smith, John\",\"1500\",\"IL\",,\"60601\",\"1/2/1980\",\"M\",\"12/31/2025\"",
+         {"7", "Smith, John", "1500", "IL", " ", "60601", "1/2/1980", "M", "12/31/2025", " "}, 9},
+        {"7,\"Smith, John\",\"1500\",\"IL\",,,,,,\"60601\",\"1/2/1980\"",
+         {"7", "Smith, John", "1500", "IL", " ", " ", " ", " ", " ", "60601"}, 10},
+        // A backslash inside a value splits it.
+        {"7,\"Smith, John\",\"15\\00\",\"IL\"", {"7", "Smith, John", "15", "00", "IL", " ", " ", " ", " ", " "}, 5},
+        // No quoted value: the whole line is cell 1.
+        {"7,Smith,1500", {"7,Smith,1500", " ", " ", " ", " ", " ", " ", " ", " ", " "}, 1},
+        // A quoted first value keeps its quote.
+        {"\"7\",\"Smith, John\"", {"\"7", "Smith, John", " ", " ", " ", " ", " ", " ", " ", " "}, 2},
+        {"", lines(10, " "), 1},
+    };
+    for (const auto& c : cases) {
+        int present = 0;
+        EXPECT_EQ(qelm_cell_split(c.line, &present), c.expected) << c.line;
+        EXPECT_EQ(present, c.present) << c.line;
+    }
+}

@@ -1,0 +1,197 @@
+// The import screens driven through their buttons, with the dialogs scripted.
+#include "exchange/screens/import_tarnwell.h"
+#include "exchange/screens/imports.h"
+#include "data/open.h"
+#include "platform/files/files.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/keys.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <QMouseEvent>
+#include <QCoreApplication>
+
+namespace {
+
+const char* const prompt_part = "Please enter drive, directory and name of import file.";
+
+class imports_test : public tournament_test {
+protected:
+    imports& screen() { return ui::show_screen<imports>(); }
+
+    static std::string field(long playernum, const char* name)
+    {
+        auto pair = open_players();
+        players_rs.seek("=", playernum);
+        return players_rs.no_match() ? std::string("<none>") : players_rs.get(name).as_text();
+    }
+    static long player_count()
+    {
+        auto pair = open_players();
+        return players_rs.record_count();
+    }
+};
+
+const std::string ratings =
+    "Member ID\tLast Name\tFirst Name\tRating\r\n"
+    "123\tSmith\tJohn\t1500\r\n"
+    "124\tDoe\tJane\t1600\r\n";
+
+}  // namespace
+
+TEST_F(imports_test, ratings_import_makes_the_missing_table_and_reports_the_count)
+{
+    auto& main = open_main_window();
+    tournament_settings.tournament_name = "Spring Open" + std::string(24, ' ');
+    files::remove_file(player_path + "players.mdb");
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\Ratings.TXT", ratings);
+    imports& s = screen();
+    EXPECT_EQ(s.Label2->caption(), "Press Start to begin");
+
+    expect_message("Players table created.");
+    expect_input("", prompt_part);       // an empty answer asks again
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.");
+    s.Command4->click();
+
+    EXPECT_EQ(main.caption(), "Tarnwell Table Tennis Program   -   Spring Open");
+    EXPECT_EQ(player_count(), 2);
+    EXPECT_EQ(field(2, "fullname"), "Doe Jane");
+    EXPECT_EQ(s.Label1[0]->caption(), "1600");
+    EXPECT_EQ(s.Label1[1]->caption(), "124");
+    EXPECT_EQ(s.Label1[2]->caption(), "Jane");
+    EXPECT_EQ(s.Label2->caption(), "Press Start to begin");
+    EXPECT_EQ(dialogs().history()[1].title, "Import Path");
+    EXPECT_EQ(dialogs().history()[1].default_text, "C:\\temp\\ratings.txt");
+    screenshot(&s, "imports_after_import");
+}
+
+TEST_F(imports_test, cancel_wildcards_case_and_directories_write_nothing)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt", ratings);
+    files::write_bytes("c:\\temp\\list.txt", "123;Smith, John\n");
+    imports& s = screen();
+
+    expect_input_cancelled(prompt_part);
+    s.Command4->click();
+
+    expect_input("c:\\temp\\*.txt");
+    expect_message("c:\\temp\\*.txt does not exist.");
+    s.Command4->click();
+
+    expect_input("c:\\temp\\");
+    expect_message("c:\\temp\\ does not exist.");
+    s.Command7->click();
+
+    // The Tarnwell type checks the name's letter case; the ratings list does not.
+    expect_input("C:\\TEMP\\LIST.TXT");
+    expect_message("C:\\TEMP\\LIST.TXT does not exist.");
+    s.Command2->click();
+
+    // The QELM file is only tested for existence: a directory passes and is named.
+    expect_input("c:\\temp");
+    expect_message_containing("c:\\temp");
+    s.Command3->click();
+    EXPECT_EQ(player_count(), 0);
+
+    expect_input("C:\\TEMP\\RATINGS.TXT");
+    expect_message(" 2 players have been imported to master list sucessfully.");
+    s.Command4->click();
+    EXPECT_EQ(player_count(), 2);
+}
+
+TEST_F(imports_test, a_bad_line_is_named_and_nothing_is_imported)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt", ratings + "125\tRoe\tRay\t99999\r\n");
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt");
+    expect_message("c:\\temp\\ratings.txt, line 4: the rating 99999 is outside -32768 to 32767. "
+                   "Nothing has been imported.");
+    s.Command4->click();
+    EXPECT_EQ(player_count(), 0);
+    EXPECT_EQ(s.Label2->caption(), "Press Start to begin");
+}
+
+TEST_F(imports_test, hidden_tools_write_names_and_repair_first_names)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\list.txt", "1;Smith, John;1 Main;;Springfield;IL;62701\n");
+    imports& s = screen();
+    EXPECT_FALSE(ui::is_shown(s.ascii));
+    EXPECT_FALSE(ui::is_shown(s.Command6));
+    EXPECT_FALSE(ui::is_shown(s.Command5));
+    EXPECT_FALSE(ui::is_shown(s.Check4));
+
+    expect_input("c:\\temp\\list.txt");
+    expect_message("finished2");
+    s.ascii->click();
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\names.txt"),
+              "Smith, John\\1 Main\\Springfield\\IL  62701\r\n");
+
+    {
+        auto pair = open_players();
+        players_rs.add_new();
+        players_rs.set("playernum", 1);
+        players_rs.set("lname", "Doe");
+        players_rs.set("fname", "Jane NULL");
+        players_rs.update();
+    }
+    expect_message("Finished");
+    s.Command6->click();
+    EXPECT_EQ(field(1, "fname"), "Jane");
+}
+
+TEST_F(imports_test, legacy_screen_imports_each_file_or_names_what_stops_it)
+{
+    auto& s = ui::show_screen<import_tarnwell>();
+    expect_message("c:\\quorvex\\event.dat: the file does not exist. Nothing has been imported.");
+    s.Command2->click();
+
+    std::string master(179, ' ');
+    master.replace(0, 5, "Smith");
+    master.replace(20, 4, "John");
+    for (int pos : {143, 157, 161, 175})
+        master.replace(static_cast<std::size_t>(pos), 4, std::string(4, '\0'));
+    files::write_bytes("c:\\quorvex\\master.dat", master);
+    expect_message("Old master data imported.");
+    s.Command4->click();
+    EXPECT_EQ(field(1, "fullname"), "Smith John");
+
+    std::string entry(190, ' ');
+    entry.replace(0, 2, " 1");
+    files::write_bytes("c:\\quorvex\\tourney.dat", entry);
+    expect_message("Finsihed imported players in old tournament");
+    s.Command6->click();
+    EXPECT_EQ(field(1, "tourn"), "1");
+}
+
+TEST_F(imports_test, a_busy_scope_drops_clicks_instead_of_queueing_them)
+{
+    imports& s = screen();
+    int clicks = 0;
+    auto* probe = new ui::command_button(s.client());
+    probe->setGeometry(0, 0, 50, 20);
+    probe->show();
+    probe->on_click([&] { ++clicks; });
+    auto click = [&] {
+        const QPointF at(5, 5);
+        QCoreApplication::postEvent(probe, new QMouseEvent(QEvent::MouseButtonPress, at, probe->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(probe, new QMouseEvent(QEvent::MouseButtonRelease, at, probe->mapToGlobal(at),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    {
+        ui::busy_scope busy;
+        EXPECT_TRUE(ui::input_blocked());
+        click();
+        ui::do_events();
+    }
+    ui::do_events();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ui::input_blocked());
+    click();
+    ui::do_events();
+    EXPECT_EQ(clicks, 1);
+}
