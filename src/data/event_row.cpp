@@ -3,7 +3,6 @@
 #include "data/fields.h"
 #include "data/open.h"
 
-
 event_row read_event_row(const store::table& rs)
 {
     event_row r;

@@ -32,7 +32,7 @@ void reset_shared_state()
     rr_group_size = 0;
     rr_group_count = 0;
     current_playernum = 0;
-    membership_fee = 0;
+    membership_fee = {};
     membership_type = 0;
     list_count = 0;
     calendar_date.clear();

@@ -22,7 +22,7 @@ TEST_F(shared_state, reset_clears_the_selection_and_closes_every_table_left_open
     current_eventnum = 3;
     current_eventname = "Open Singles";
     current_playernum = 1001;
-    membership_fee = 25;
+    membership_fee = store::currency::from_text("25");
     calendar_date = "03-05-2025";
     events_added = 2;
     tournament_settings.tournament_name = "SPRING OPEN";
@@ -34,7 +34,7 @@ TEST_F(shared_state, reset_clears_the_selection_and_closes_every_table_left_open
     EXPECT_EQ(current_eventnum, 0);
     EXPECT_EQ(current_eventname, "");
     EXPECT_EQ(current_playernum, 0);
-    EXPECT_EQ(membership_fee, 0);
+    EXPECT_EQ(membership_fee, store::currency{});
     EXPECT_EQ(calendar_date, "");
     EXPECT_EQ(events_added, 0);
     EXPECT_EQ(tournament_settings.tournament_name, "");

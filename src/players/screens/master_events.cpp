@@ -20,8 +20,8 @@ void master::fill_event_listing()
     try {
         for (const event_row& ev : read_all_events())
             all_events->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dash));
-    } catch (const std::exception& e) {
-        show_failure("The events cannot be listed.", e);
+    } catch (...) {
+        ui::report_failure("The events cannot be listed.\n", {}, ui::icon::exclamation);
     }
 }
 

@@ -105,8 +105,8 @@ void master::show_membership_fee()
         try {
             if (const auto amount = membership_amount(membership_type))
                 fee = currency_cents(*amount);
-        } catch (const std::exception& e) {
-            show_failure("The membership types cannot be read.", e);
+        } catch (...) {
+            ui::report_failure("The membership types cannot be read.\n", {}, ui::icon::exclamation);
         }
     }
     set_figure(Memberfee, format_cents(fee, "###.00"));

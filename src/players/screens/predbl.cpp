@@ -42,10 +42,8 @@ void predbl::fill_list()
         for (const event_row& ev : read_all_events())
             if (offers_pairs(ev.dbl, ev.tem))
                 eventl->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dot));
-    } catch (const store::error& e) {
-        ui::msgbox(e.what());
-    } catch (const files::error& e) {
-        ui::msgbox(e.what());
+    } catch (...) {
+        ui::report_failure();
     }
 }
 

@@ -6,7 +6,7 @@
 #include "data/paths.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
-#include "players/register_pairs.h"
+#include "players/register.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <array>
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         tournament_test::SetUp();
-        register_pairs_screens();  // the picker opens the pair screen through the registry
+        register_players_screens();  // the picker opens the pair screen through the registry
     }
 
     static void add_event(int num, const std::string& name, int dbl, int tem, int ety = 0,

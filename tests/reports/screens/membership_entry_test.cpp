@@ -112,7 +112,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
     // The nine default types, three-digit amounts included.
     const struct {
         int type;
-        float amount;
+        int amount;  // whole dollars
         const char* fee;
         const char* total;  // with the registration fee of 10
     } types[] = {
@@ -133,7 +133,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
         picker_picks(row);
         s.Command4->click();
         EXPECT_EQ(membership_type, t.type);
-        EXPECT_DOUBLE_EQ(static_cast<double>(membership_fee.units) / 10000.0, t.amount);
+        EXPECT_EQ(membership_fee, store::currency::from_text(std::to_string(t.amount)));
         EXPECT_EQ(s.Memberfee->caption(), t.fee);
         EXPECT_EQ(s.totalowe->caption(), t.total);
     }
