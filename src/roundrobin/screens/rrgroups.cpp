@@ -62,7 +62,7 @@ rrgroups::rrgroups()
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, 3200);
     MSFlexGrid1->set_word_wrap(false);
     MSFlexGrid1->hide();
-    connect(MSFlexGrid1, &ui::grid::key_typed, this, [this](int key) { grid_key(key); });
+    MSFlexGrid1->on_key_typed([this](int key) { grid_key(key); });
 
     Label3 = add<ui::label>("Label3", 500, 200, 7400, 1200);
     Label3->set_caption(key_help);

@@ -1,6 +1,6 @@
 // A membership bought on the Player Entry Screen through the membership picker.
-#include "players/master.h"
-#include "reports/memb2.h"
+#include "players/screens/master.h"
+#include "reports/screens/memb2.h"
 #include "reports/register.h"
 #include "reports_fixture.h"
 
