@@ -4,6 +4,7 @@
 #include "exchange/register.h"
 #include "players/register.h"
 #include "reports/register.h"
+#include "roundrobin/screens/register_results.h"
 #include "shell/register.h"
 
 void register_all_screens()
@@ -14,4 +15,5 @@ void register_all_screens()
     register_players_screens();
     register_reports_screens();
     register_exchange_screens();
+    register_roundrobin_results();
 }

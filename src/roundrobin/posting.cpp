@@ -209,7 +209,7 @@ std::vector<posting_group> read_posting_file(const std::string& directory, int e
         block.skip();
         for (auto& entry_games : groups[g].games)
             for (int& v : entry_games) v = static_cast<int>(block.number());
-        for (int row = 0; row < 5; ++row) (void)block.number();  // rows 1 to 5: not used
+        for (int v = 0; v < 5 * posting_entries; ++v) (void)block.number();  // rows 1 to 5: not used
         for (int& p : groups[g].places) p = static_cast<int>(block.number());
     }
     return groups;
