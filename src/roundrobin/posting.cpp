@@ -5,6 +5,7 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -99,7 +100,9 @@ void heading_block(print::surface& s, const posting_sheet_info& info)
     s.text("Tournament: ");
     s.x(2.0);
     s.underline(true);
-    s.text(text::pad_right(info.tournament_name, 35));
+    std::string name = text::pad_right(info.tournament_name, 35);
+    std::replace(name.begin(), name.end(), '\0', ' ');  // a settings record never written holds NULs
+    s.text(name);
     s.underline(false);
     s.x(4.2);
     s.text("Date: ");

@@ -13,27 +13,45 @@
 
 #include <QFont>
 
+#include <optional>
+
 namespace {
 
 const char* next_page_message = "Press enter to display next page-  Move this box to view screen";
 
-// The sheet of the current event on `s`; false (after a message naming the posting file)
-// when that file cannot be taken in, before anything is drawn.
-bool draw_sheet(print::surface& s, bool on_window, const std::function<void()>& next_page)
-{
+// What the sheet of the current event shows; nothing (after a message naming the posting
+// file) when that file cannot be taken in, so nothing is drawn or printed for it.
+struct posting_sheet {
+    posting_sheet_info info;
     std::vector<posting_group> groups;
+    posting_records records;
+};
+
+std::optional<posting_sheet> read_sheet()
+{
+    posting_sheet sheet;
     try {
-        groups = read_posting_file(tournament_path, current_eventnum);
+        sheet.groups = read_posting_file(tournament_path, current_eventnum);
     } catch (const posting_file_error& e) {
         ui::msgbox(e.what());
-        return false;
+        return std::nullopt;
     }
-    posting_sheet_info info;
-    info.tournament_name = tournament_settings.tournament_name;
-    info.event_name = current_eventname;
-    info.date = ui::str(ui::clock::now().toString("MM-dd-yy"));
-    if (const auto event = read_event(current_eventnum)) info.games_per_match = event->emg;
-    print_posting_sheet(s, info, groups, read_posting_records(tournament_path), on_window, next_page);
+    sheet.info.tournament_name = tournament_settings.tournament_name;
+    sheet.info.event_name = current_eventname;
+    sheet.info.date = ui::str(ui::clock::now().toString("MM-dd-yy"));
+    if (const auto event = read_event(current_eventnum)) sheet.info.games_per_match = event->emg;
+    sheet.records = read_posting_records(tournament_path);
+    return sheet;
+}
+
+// Prints the current event's sheet as one job; false when its file cannot be read.
+bool print_sheet()
+{
+    const auto sheet = read_sheet();
+    if (!sheet) return false;
+    auto job = print::begin_job("Round Robin Final Posting");
+    print_posting_sheet(*job, sheet->info, sheet->groups, sheet->records, false);
+    job->end_doc();
     return true;
 }
 
@@ -100,11 +118,7 @@ void rrfinal::ok()
         current_eventname = item.size() > 3 ? item.substr(3, 30) : std::string();
         if (to_printer) {
             bool printed = false;
-            reporting([&] {
-                auto job = print::begin_job("Round Robin Final Posting");
-                printed = draw_sheet(*job, false, {});
-                if (printed) job->end_doc();
-            });
+            reporting([&] { printed = print_sheet(); });
             if (printed) ui::msgbox("Report Printed");
         } else {
             reporting([this] { show_final_posting(); });
@@ -116,10 +130,7 @@ void rrfinal::ok()
 
 void rrfinal::print_final_posting()
 {
-    reporting([] {
-        auto job = print::begin_job("Round Robin Final Posting");
-        if (draw_sheet(*job, false, {})) job->end_doc();
-    });
+    reporting([] { print_sheet(); });
 }
 
 void rrfinal::show_final_posting()
@@ -129,17 +140,17 @@ void rrfinal::show_final_posting()
     ui::screen::place(Picture1, 100, 100, 12000, 10000);
     Picture1->show();
     Picture1->raise();
-    auto& s = Picture1->surface();
-    // The events of one OK follow one another like pages.
-    if (drawn_) {
-        ui::msgbox(next_page_message);
-        Picture1->cls();
+    const auto sheet = read_sheet();
+    if (sheet) {
+        const auto next_page = [this] {
+            ui::msgbox(next_page_message);
+            Picture1->cls();
+        };
+        // The events of one OK follow one another like pages.
+        if (drawn_) next_page();
+        print_posting_sheet(Picture1->surface(), sheet->info, sheet->groups, sheet->records, true, next_page);
+        drawn_ = true;
     }
-    const bool drew = draw_sheet(s, true, [this] {
-        ui::msgbox(next_page_message);
-        Picture1->cls();
-    });
-    drawn_ = drawn_ || drew;
     Command2->show();
     Command3->show();
     Command2->raise();
