@@ -90,17 +90,17 @@ save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg
     return std::nullopt;
 }
 
-std::optional<std::optional<int>> game_box_value(const std::string& box)
+game_box game_box_value(const std::string& box)
 {
     const std::string t = text::trim(box);
-    if (t.empty()) return std::optional<int>();
-    std::size_t i = t[0] == '-' ? 1 : 0;
-    if (i == t.size() || t.size() - i > 6) return std::nullopt;
+    if (t.empty()) return {true, std::nullopt};
+    const std::size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size() || t.size() - i > 6) return {};
     for (std::size_t k = i; k < t.size(); ++k)
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
+        if (t[k] < '0' || t[k] > '9') return {};
     const long long v = std::stoll(t);
-    if (!game_fits(v)) return std::nullopt;
-    return std::optional<int>(static_cast<int>(v));
+    if (!game_fits(v)) return {};
+    return {true, static_cast<int>(v)};
 }
 
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
@@ -110,9 +110,9 @@ pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, cons
     match_games typed;
     for (int g = 0; g < last; ++g) {
         const std::string box = g < static_cast<int>(boxes.size()) ? boxes[g] : std::string();
-        const auto v = game_box_value(box);
-        if (!v) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
-        typed[g] = *v;
+        const game_box v = game_box_value(box);
+        if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
+        typed[g] = v.game;
     }
     store::action act;
     auto scores = open_scores();

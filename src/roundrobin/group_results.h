@@ -40,9 +40,13 @@ save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg
                                 const std::vector<match_entry>& rows);
 
 // A game box's text: empty (after trimming) is a game not played; otherwise a whole number
-// with an optional leading "-". Nothing when the text is neither or does not fit a game
-// field.
-std::optional<std::optional<int>> game_box_value(const std::string& box);
+// with an optional leading "-". `ok` is false when the text is neither or does not fit a
+// game field.
+struct game_box {
+    bool ok = false;
+    std::optional<int> game;
+};
+game_box game_box_value(const std::string& box);
 
 // What the game boxes' save did.
 enum class pair_games_saved { stored, no_row, refused };

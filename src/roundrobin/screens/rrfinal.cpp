@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
+#include "roundrobin/screens/reporting.h"
 #include "roundrobin/posting.h"
 
 #include <QFont>
@@ -53,16 +54,6 @@ bool print_sheet()
     print_posting_sheet(*job, sheet->info, sheet->groups, sheet->records, false);
     job->end_doc();
     return true;
-}
-
-template <class F>
-void reporting(F&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ui::msgbox(e.what());
-    }
 }
 
 }  // namespace

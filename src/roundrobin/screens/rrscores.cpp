@@ -5,6 +5,7 @@
 #include "data/shared_state.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "roundrobin/screens/reporting.h"
 #include "roundrobin/advancers.h"
 #include "roundrobin/group_results.h"
 #include "roundrobin/score_places.h"
@@ -18,18 +19,6 @@ namespace {
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
 constexpr ui::colour_number defaulted_row = 0x8080FF;
 constexpr int ret_col = 12, def_col = 13;
-
-// Runs a handler; a failure of the tables it throws is shown, and nothing of an action
-// it began stays written.
-template <class F>
-void reporting(F&& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ui::msgbox(e.what());
-    }
-}
 
 bool is_side(const std::string& cell) { return cell == "1" || cell == "2"; }
 
