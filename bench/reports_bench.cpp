@@ -346,7 +346,7 @@ void finance_plain(benchmark::State& state)
         std::vector<money_row_item> rows;
         money_tallies t;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            entrant e;
+            money_entrant e;
             e.playernum = static_cast<long>(sqlite3_column_int64(st, 0));
             e.events = column_text(st, 1);
             e.totaldue = figure_cents(column_text(st, 2));

@@ -12,10 +12,9 @@
 namespace {
 
 // The filter item written on activation: the code and the name in 30 characters.
-std::string finance_filter_item(const store::table& events)
+std::string finance_filter_item(const event_row& event)
 {
-    return event_code(static_cast<int>(events.get("EventNum").as_int())) +
-           text::pad_right(events.get("EventName").as_text(), 30);
+    return event_code(event.eventnum) + text::pad_right(event.name, 30);
 }
 
 }  // namespace

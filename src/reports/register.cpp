@@ -4,7 +4,9 @@
 #include "reports/checkin.h"
 #include "reports/finance.h"
 #include "reports/memb2.h"
+#include "reports/membershp.h"
 #include "reports/membtype.h"
+#include "reports/plyreg.h"
 #include "reports/pstatus2.h"
 #include "reports/pstatus3.h"
 #include "reports/pstatus5.h"
@@ -18,4 +20,6 @@ void register_reports_screens()
     ui::register_screen_type<pstatus3>("pstatus3");
     ui::register_screen_type<finance>("finance");
     ui::register_screen_type<checkin>("checkin");
+    ui::register_screen_type<MEMBERSHP>("MEMBERSHP");
+    ui::register_screen_type<plyreg>("plyreg");
 }
