@@ -180,6 +180,15 @@ TEST_F(registration_screens, the_sheet_is_drawn_on_the_view_form_and_leaves_the_
         players_rs.set("zip", "62701");
         players_rs.update();
     }
+    {
+        auto events = open_events();
+        events_rs.seek("=", 2);
+        events_rs.edit();
+        events_rs.set("price", store::currency::from_text("25"));
+        events_rs.set("Day", 0);
+        events_rs.set("Time", "9:00A");
+        events_rs.update();
+    }
     // Smith 2: membership type 1, late, two fee buttons, two events, paid 1012.25 on 30.
     set_entry(2, {{"membership", 1}, {"late", 1}, {"misc_but", "   1   1"}, {"misc_qty", "   1   2"},
                   {"totalpaid", "1012.25"}});
@@ -207,7 +216,7 @@ TEST_F(registration_screens, the_sheet_is_drawn_on_the_view_form_and_leaves_the_
     EXPECT_EQ(lines[6], text::pad_right("Springfield, IL  62701", 30) + text::space(8) + "KORBA # =    1002");
     EXPECT_EQ(lines[10], text::space(10) + "1 " + text::pad_right("OPEN SINGLES", 30) + " $.00 - . " +
                              text::space(6) + "m");
-    EXPECT_EQ(lines[11], text::space(10) + "2 " + text::pad_right("U2000", 30) + " $.00 - . " + text::space(6) + "m");
+    EXPECT_EQ(lines[11], text::space(10) + "2 " + text::pad_right("U2000", 30) + " $25.00 - Sat.  9:00Am");
     const std::vector<std::string> tail(lines.end() - 10, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
                         text::space(30) + "Ratings Fees:   0.00",
@@ -223,6 +232,7 @@ TEST_F(registration_screens, the_sheet_is_drawn_on_the_view_form_and_leaves_the_
                     }));
     EXPECT_EQ(v->drawing().drawing().find("Spring Open")->font_size, 10);
     EXPECT_EQ(v->drawing().drawing().find("Spring Open")->font_name, "Courier New");
+    activate(v);
     screenshot(v, "registration_sheet");
 
     // The entry screen still holds its own player and membership, and saves them.
