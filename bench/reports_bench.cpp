@@ -346,7 +346,7 @@ void finance_plain(benchmark::State& state)
         std::vector<money_row_item> rows;
         money_tallies t;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            entrant e;
+            money_entrant e;
             e.playernum = static_cast<long>(sqlite3_column_int64(st, 0));
             e.events = column_text(st, 1);
             e.totaldue = figure_cents(column_text(st, 2));
@@ -366,12 +366,12 @@ void finance_plain(benchmark::State& state)
                 fee = fee || !doubles[static_cast<std::size_t>(n)];
             }
             if (!listed) continue;
-            rows.push_back({money_row(e, money_row_layout::financial), e.playernum});
+            rows.push_back({money_row(e, money_row_layout::financial), e.playernum, e});
             ++t.listed;
             t.due += e.totaldue;
             t.paid += e.totalpaid;
             t.owed += e.owes();
-            if (e.membership >= 1) ++t.memberships[static_cast<std::size_t>(e.membership % 100)];
+            if (e.membership >= 1) ++t.memberships[static_cast<std::size_t>(*e.membership % 100)];
             if (fee) ++t.rating_fee_count;
         }
         sqlite3_finalize(st);

@@ -1,7 +1,10 @@
 #include "reports/entrant_money.h"
 
+#include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_row.h"
 #include "data/player_marks.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -19,49 +22,37 @@ std::string right_in(std::string_view s, long n)
     return text::right(text::space(n) + std::string(s), n);
 }
 
-std::optional<long> optional_number(const store::value& v)
+// The entry with its player, as the lists read them.
+money_entrant entrant_of(const entry_row& entry, const player_row& player)
 {
-    if (v.is_null())
-        return std::nullopt;
-    return static_cast<long>(v.as_int());
-}
+    money_entrant e;
+    e.playernum = entry.playernum;
+    e.events = entry.events;
+    e.totaldue = figure_cents(entry.totaldue);
+    e.totalpaid = figure_cents(entry.totalpaid);
+    e.membership = entry.membership;
+    e.signature = entry.signature;
+    e.chin = entry.chin;
+    e.playnum = entry.playnum;
+    e.misc_but = entry.misc_but;
+    e.misc_qty = entry.misc_qty;
 
-// Reads the entry on the current row of tourny_rs and the player on the current row of
-// players_rs.
-entrant read_entrant(const store::table& entry, const store::table& player)
-{
-    entrant e;
-    e.playernum = static_cast<long>(entry.get("Playernum").as_int());
-    e.events = entry.get("Events").as_text();
-    e.totaldue = figure_cents(entry.get("totaldue").as_text());
-    e.totalpaid = figure_cents(entry.get("totalpaid").as_text());
-    e.membership = static_cast<long>(entry.get("membership").as_int());
-    e.signature = static_cast<long>(entry.get("signature").as_int());
-    e.chin = optional_number(entry.get("chin"));
-    e.playnum = optional_number(entry.get("playnum"));
-    e.misc_but = entry.get("misc_but").as_text();
-    e.misc_qty = entry.get("misc_qty").as_text();
-
-    e.lname = player.get("lname").as_text();
-    e.fname = player.get("fname").as_text();
-    e.rating = static_cast<long>(player.get("rating").as_int());
-    const store::value edate = player.get("edate");
-    if (!edate.is_null())
-        e.edate = edate.as_text();
-    e.korbanum = player.get("korbanum").as_text();
+    e.lname = player.lname;
+    e.fname = player.fname;
+    e.rating = player.rating;
+    // The tables keep no empty text: an empty date is one never given.
+    if (!player.edate.empty())
+        e.edate = player.edate;
+    e.korbanum = player.korbanum;
     return e;
 }
 
 event_table read_event_table()
 {
     event_table events;
-    auto pair = open_events();
-    for (; !events_rs.eof(); events_rs.move_next()) {
-        const long n = static_cast<long>(events_rs.get("EventNum").as_int());
-        if (n >= 1 && n <= max_events)
-            events[static_cast<std::size_t>(n)] =
-                event_facts{events_rs.get("EventName").as_text(), events_rs.get("dbl").as_int() == 1};
-    }
+    for (const event_row& ev : read_all_events())
+        if (ev.eventnum >= 1 && ev.eventnum <= max_events)
+            events[static_cast<std::size_t>(ev.eventnum)] = event_facts{ev.name, ev.dbl == 1};
     return events;
 }
 
@@ -133,37 +124,62 @@ std::string money_list_header(money_row_layout layout)
         return "  Name" + text::space(13) + "Player #  Rating   Total   Paid    Owes  Mem   Events";
     case money_row_layout::checked_in:
         return "  Name" + text::space(16) + "Rating   Total     Paid    Owes  Mem  Sig  Events";
+    case money_row_layout::memberships:
+        return "  Name" + text::space(16) + "Rating   Total   Paid    Owes    Mem   Sig   Events";
+    case money_row_layout::registration:
+        return "  Name" + text::space(23) +
+               "Rating   Total     Paid    Owes  Mem   Exp. Date KORBA#  Events";
     }
     return {};
 }
 
-std::string money_row(const entrant& e, money_row_layout layout)
+std::string entrant_name_field(const money_entrant& e, long width, std::string_view separator)
 {
-    const std::string separator = layout == money_row_layout::desk_copy ? " " : ", ";
-    std::string row =
-        text::pad_right(text::rtrim(e.lname) + separator + text::rtrim(e.fname), 23);
-    if (layout == money_row_layout::desk_copy) {
+    return text::pad_right(text::rtrim(e.lname) + std::string(separator) + text::rtrim(e.fname), width);
+}
+
+std::string membership_number_field(std::string_view korbanum)
+{
+    return right_in(text::trim(korbanum), 7);
+}
+
+std::string money_row(const money_entrant& e, money_row_layout layout)
+{
+    const bool desk_copy = layout == money_row_layout::desk_copy;
+    std::string row = entrant_name_field(e, layout == money_row_layout::registration ? 30 : 23,
+                                         desk_copy ? " " : ", ");
+    if (desk_copy) {
         if (e.playnum)
             row += text::format_number(static_cast<double>(*e.playnum), "######0;(######0)");
         row += "    ";
     }
     row += desk_rating_field(e.rating) + "  " + money_field(e.totaldue) + "  " +
            money_field(e.totalpaid) + "  " + money_field(e.owes());
+    const std::string membership = membership_field(e.membership.value_or(0));
     const std::string events = events_field(entrant_events(e.events));
     switch (layout) {
     case money_row_layout::financial:
-        row += " " + membership_field(e.membership) + "  " + expiration_field(e.edate) + "  " +
-               right_in(text::trim(e.korbanum), 7) + "  " + events;
+    case money_row_layout::registration:
+        row += " " + membership + "  " + expiration_field(e.edate) + "  " +
+               membership_number_field(e.korbanum) + "  " + events;
+        if (layout == money_row_layout::registration)
+            row += text::space(30) + "\\" +
+                   right_in(text::format_number(static_cast<double>(e.playernum), "######0"), 7);
         break;
     case money_row_layout::desk_copy:
-        row += "   " + membership_field(e.membership) + " " + events;
+        row += "   " + membership + " " + events;
         break;
     case money_row_layout::checked_in:
-        row += "   " + membership_field(e.membership) + "   " +
-               (e.signature == 1 ? "NS" : "  ") + " " + events;
+    case money_row_layout::memberships:
+        row += "   " + membership + "   " + (e.signature == 1 ? "NS" : "  ") + " " + events;
         break;
     }
     return row;
+}
+
+std::string registration_row(const money_entrant& e)
+{
+    return money_row(e, money_row_layout::registration);
 }
 
 // ---- The walk --------------------------------------------------------------------------
@@ -187,13 +203,11 @@ money_list entrant_money_list(const money_list_options& options)
     auto entries = open_tourny();
     auto players = open_players();
     for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-        players_rs.seek("=", tourny_rs.get("Playernum"));
-        if (players_rs.no_match())
+        const entry_row entry = read_entry_row(tourny_rs);
+        const std::optional<player_row> player = find_player(players_rs, entry.playernum);
+        if (!player || !listed_entrant_name(player->lname, player->fname))
             continue;
-        if (!listed_entrant_name(players_rs.get("lname").text_view(),
-                                 players_rs.get("fname").text_view()))
-            continue;
-        const entrant e = read_entrant(tourny_rs, players_rs);
+        const money_entrant e = entrant_of(entry, *player);
 
         bool selected = !options.selected.has_value();
         bool rating_fee = false;
@@ -208,13 +222,13 @@ money_list entrant_money_list(const money_list_options& options)
         if (!selected || (options.admit && !options.admit(e)))
             continue;
 
-        list.rows.push_back({money_row(e, options.layout), e.playernum});
+        list.rows.push_back({money_row(e, options.layout), e.playernum, e});
         ++t.listed;
         t.due += e.totaldue;
         t.paid += e.totalpaid;
         t.owed += e.owes();
         if (e.membership >= 1)
-            ++t.memberships[static_cast<std::size_t>(e.membership % 100)];
+            ++t.memberships[static_cast<std::size_t>(*e.membership % 100)];
         for (int i = 1; i <= fee_button_count; ++i) {
             if (text::val(fee_button_field(e.misc_but, i - 1)) > 0)
                 t.button_qty[static_cast<std::size_t>(i)] +=
@@ -238,7 +252,7 @@ std::string players_count_line(long count)
     return "  Total # of players = " + std::to_string(count);
 }
 
-bool checkin_filter::admits(const entrant& e) const
+bool checkin_filter::admits(const money_entrant& e) const
 {
     // An entry never saved by the Player Entry Screen has no check-in state and passes
     // in neither state.
@@ -247,4 +261,11 @@ bool checkin_filter::admits(const entrant& e) const
     if (!balances)
         return true;
     return who_owe ? e.owes() >= 100 : e.owes() < 100;
+}
+
+bool membership_checked_admits(const money_entrant& e, bool checked)
+{
+    if (!e.membership)
+        return false;
+    return checked ? *e.membership >= 1 : *e.membership == 0;
 }

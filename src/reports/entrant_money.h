@@ -47,7 +47,7 @@ std::string events_field(const std::vector<int>& events);
 
 // One entry with its player, as the lists read them. A missing value reads as 0 or
 // empty; a missing tournament player number and a missing check-in state stay missing.
-struct entrant {
+struct money_entrant {
     long playernum = 0;
     std::string lname, fname;
     long rating = 0;
@@ -55,7 +55,7 @@ struct entrant {
     std::string korbanum;
     std::string events;      // the stored run of two-digit event codes
     cents totaldue = 0, totalpaid = 0;
-    long membership = 0;
+    std::optional<long> membership;  // missing when the entry never stored one
     long signature = 0;
     std::optional<long> chin;
     std::optional<long> playnum;
@@ -74,19 +74,35 @@ enum class money_row_layout {
     desk_copy,   // name without the comma, tournament player number, rating, money,
                  // membership, events
     checked_in,  // name, rating, money, membership, "NS" when a signature is needed, events
+    memberships, // as checked_in, under its own header
+    registration,// as financial with a 30-character name, then the player number at the
+                 // end of the row
 };
 
 // The header line above the rows.
 std::string money_list_header(money_row_layout layout);
 
+// The name column: last name, ", " (or the separator given), first name, blank-filled
+// or cut to `width`.
+std::string entrant_name_field(const money_entrant& e, long width, std::string_view separator = ", ");
+
+// The membership number column: trimmed and right-aligned in 7, a longer number keeping
+// its last seven characters.
+std::string membership_number_field(std::string_view korbanum);
+
 // The row of one entrant.
-std::string money_row(const entrant& e, money_row_layout layout);
+std::string money_row(const money_entrant& e, money_row_layout layout);
+
+// The registration report's row: the financial columns with a 30-character name, then
+// 30 blanks, "\" and the player number right-aligned in the row's last 7 characters.
+std::string registration_row(const money_entrant& e);
 
 // ---- The walk --------------------------------------------------------------------------
 
 struct money_row_item {
     std::string row;
-    long playernum = 0;  // carried with the row, not shown
+    long playernum = 0;    // carried with the row, not shown
+    money_entrant source;  // what the row was written from
 };
 
 // What the Financial Report needs of an event.
@@ -110,7 +126,7 @@ struct money_list_options {
     // The events whose entrants are listed; none given lists every entrant.
     std::optional<event_flags> selected;
     // A further test an entrant must pass to be listed.
-    std::function<bool(const entrant&)> admit;
+    std::function<bool(const money_entrant&)> admit;
 };
 
 struct money_list {
@@ -136,8 +152,13 @@ struct checkin_filter {
     bool checked_in = false;  // "Checked In": checked in (chin 1 or more), else chin 0
     bool balances = false;    // "Player Balances": test what the entrant owes
     bool who_owe = false;     // "Players who owe": owing a dollar or more, else less
-    bool admits(const entrant& e) const;
+    bool admits(const money_entrant& e) const;
 };
 
 // The line that follows the rows: "  Total # of players = " and the count.
 std::string players_count_line(long count);
+
+// The Memberships report's test: with "Membership Checked" ticked, an entry that carries
+// a membership type (1 or more); cleared, an entry that carries none (0). An entry that
+// never stored a type passes in neither state.
+bool membership_checked_admits(const money_entrant& e, bool checked);

@@ -156,7 +156,7 @@ void master::load_entry()
             if (player->tourn != 0)
                 entry = read_entry(current_playernum);
             if (entry && entry->membership >= 1)
-                member_amount = membership_amount(entry->membership);
+                member_amount = membership_amount(*entry->membership);
         }
     } catch (...) {
         ui::report_failure("The player's entry cannot be loaded.\n", {}, ui::icon::exclamation);
@@ -170,7 +170,7 @@ void master::load_entry()
         notes->set_text(entry_text_box(entry->notes));
         totalpd->set_text(format_figure(entry->totalpaid, "##0.00"));
         signature->set_value(entry->signature ? 1 : 0);
-        membership_type = entry->membership;
+        membership_type = entry->membership.value_or(0);
         if (entry->membership < 1) {
             membership->set_value(0);
         } else {

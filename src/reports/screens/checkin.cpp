@@ -61,7 +61,7 @@ void checkin::build_checkin_list()
     try {
         const money_list list = entrant_money_list(
             {money_row_layout::checked_in, filter_->selection(filter_numbering::by_code),
-             [tests](const entrant& e) { return tests.admits(e); }});
+             [tests](const money_entrant& e) { return tests.admits(e); }});
         add_player_rows(List, list.rows);
     } catch (const std::exception& e) {
         List->clear_items();

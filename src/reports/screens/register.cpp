@@ -8,6 +8,8 @@
 #include "reports/screens/pstatus2.h"
 #include "reports/screens/pstatus3.h"
 #include "reports/screens/pstatus5.h"
+#include "reports/screens/membershp.h"
+#include "reports/screens/plyreg.h"
 
 void register_reports_screens()
 {
@@ -18,4 +20,6 @@ void register_reports_screens()
     ui::register_screen_type<pstatus3>("pstatus3");
     ui::register_screen_type<finance>("finance");
     ui::register_screen_type<checkin>("checkin");
+    ui::register_screen_type<MEMBERSHP>("MEMBERSHP");
+    ui::register_screen_type<plyreg>("plyreg");
 }

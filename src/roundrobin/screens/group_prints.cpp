@@ -5,12 +5,12 @@
 #include "data/shared_state.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "roundrobin/group_results.h"
-#include "roundrobin/group_sheets.h"
+#include "roundrobin/screens/group_sheets.h"
 #include "roundrobin/score_places.h"
 
 #include <optional>

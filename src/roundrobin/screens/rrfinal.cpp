@@ -7,7 +7,7 @@
 #include "data/shared_state.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "roundrobin/screens/reporting.h"
 #include "roundrobin/screens/posting.h"

@@ -68,9 +68,9 @@ TEST(money_row_fields, rating_membership_expiration_and_events_columns)
     EXPECT_EQ(entrant_events(" "), std::vector<int>{});
 }
 
-entrant sample_entrant()
+money_entrant sample_entrant()
 {
-    entrant e;
+    money_entrant e;
     e.playernum = 7;
     e.lname = "Lee   ";
     e.fname = "Ann  ";
@@ -106,7 +106,7 @@ TEST(money_row, financial_row_field_by_field)
     EXPECT_EQ(text::mid(header, 80, 6), "Events");
 
     // A long name is cut to 23; an eight-character membership number keeps its last seven.
-    entrant e = sample_entrant();
+    money_entrant e = sample_entrant();
     e.lname = "Abcdefghijklmnopqrstuvwxy";
     e.korbanum = "12345678";
     e.membership = 0;
@@ -118,7 +118,7 @@ TEST(money_row, financial_row_field_by_field)
 
 TEST(money_row, desk_copy_and_checked_in_rows)
 {
-    entrant e = sample_entrant();
+    money_entrant e = sample_entrant();
     EXPECT_EQ(money_row(e, money_row_layout::desk_copy),
               text::pad_right("Lee Ann", 23) + "104" + "    " + " 950" + "  " + " $45.00" + "  " +
                   " $50.00" + "  " + "($5.00)" + "   " + " 5" + " " + " 5 12 ");
@@ -149,7 +149,7 @@ TEST(money_row, desk_copy_and_checked_in_rows)
 
 TEST(checkin_filter, check_in_and_balance_tests)
 {
-    entrant e;
+    money_entrant e;
     const auto admits = [&](checkin_filter f, std::optional<long> chin, cents owes) {
         e.chin = chin;
         e.totaldue = 1000 + owes;
@@ -298,7 +298,7 @@ TEST_F(money_walk, desk_copy_lists_every_entrant_and_checked_in_applies_its_test
 
     const checkin_filter owe{false, true, true};
     const money_list owing = entrant_money_list(
-        {money_row_layout::checked_in, only({1, 2, 3, 4}), [owe](const entrant& e) { return owe.admits(e); }});
+        {money_row_layout::checked_in, only({1, 2, 3, 4}), [owe](const money_entrant& e) { return owe.admits(e); }});
     numbers.clear();
     for (const auto& r : owing.rows) numbers.push_back(r.playernum);
     EXPECT_EQ(numbers, (std::vector<long>{2, 3}));  // Baker owes 20, Cole 20.50

@@ -133,7 +133,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
         picker_picks(row);
         s.Command4->click();
         EXPECT_EQ(membership_type, t.type);
-        EXPECT_EQ(membership_fee, store::currency::from_text(std::to_string(t.amount)));
+        EXPECT_EQ(membership_fee, store::currency::from_text(t.fee));
         EXPECT_EQ(s.Memberfee->caption(), t.fee);
         EXPECT_EQ(s.totalowe->caption(), t.total);
     }
