@@ -32,9 +32,9 @@ std::optional<group_sheet_info> sheet_info()
     info.event_name = event->name;
     info.event_code = rr_eventnum_text;
     info.groupnum = rr_groupnum;
-    const QDateTime now = ui::clock::now();
-    info.date = ui::str(now.toString("MM-dd-yy"));
-    info.time = ui::str(now.toString("hh:mm"));
+    const sys::moment now = sys::clock::now();
+    info.date = text::format_date(now.day, "MM-DD-YY");
+    info.time = text::format_time(now.hour, now.minute, now.second, "hh:mm");
     info.group_size = rr_group_size;
     info.best_of = event->emg;
     // The places as the groups screen's grid shows them, column rr_groupnum - 1.

@@ -39,7 +39,7 @@ std::optional<posting_sheet> read_sheet()
     }
     sheet.info.tournament_name = tournament_settings.tournament_name;
     sheet.info.event_name = current_eventname;
-    sheet.info.date = ui::str(ui::clock::now().toString("MM-dd-yy"));
+    sheet.info.date = text::format_date(sys::clock::today(), "MM-DD-YY");
     if (const auto event = read_event(current_eventnum)) sheet.info.games_per_match = event->emg;
     sheet.records = read_posting_records(tournament_path);
     return sheet;

@@ -75,9 +75,9 @@ void rrscores::build_controls()
     updatescores->on_click([this] { update_advancers(); });
     change->on_click([this] { save_game_boxes(); });
     closegames->on_click([this] { close_game_boxes(); });
-    connect(MSFlexGrid1, &ui::grid::key_typed, this, [this](int key) { score_grid_keys(key); });
-    connect(MSFlexGrid2, &ui::grid::key_typed, this, [this](int key) { advancer_keys(key); });
-    connect(MSFlexGrid2, &ui::grid::cell_double_clicked, this, [this](int row, int col) { open_game_boxes(row, col); });
+    MSFlexGrid1->on_key_typed([this](int key) { score_grid_keys(key); });
+    MSFlexGrid2->on_key_typed([this](int key) { advancer_keys(key); });
+    MSFlexGrid2->on_cell_double_click([this](int row, int col) { open_game_boxes(row, col); });
 }
 
 void rrscores::build_entry_grid()
