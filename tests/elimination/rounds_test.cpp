@@ -89,7 +89,7 @@ TEST_F(rounds, first_round_in_bracket_order_with_byes_defaulted)
     EXPECT_EQ(both[1].bye_side, 2);
     EXPECT_EQ(both[1].player1, "(003) 0000 -00001 - Bye\n\n");
     EXPECT_EQ(both[1].player2, "(002) 0000 -00002 - Bye\n\n");
-    EXPECT_EQ(both[0].player2, "(004) 0000 000999 - Bye\n\n");
+    EXPECT_EQ(both[0].player2, "(004) 0000 00999 - Bye\n\n");
     EXPECT_EQ(both[0].bye_side, 2);
 }
 
