@@ -1,9 +1,6 @@
 // The program: the main window, start-up, and every part's screens registered by name.
-#include "events/register.h"
-#include "players/register.h"
-#include "reports/register.h"
+#include "register_all.h"
 #include "shell/main_window.h"
-#include "shell/register.h"
 #include "shell/startup.h"
 
 #include "platform/ui/dialogs.h"
@@ -11,19 +8,6 @@
 
 #include <QApplication>
 #include <QFont>
-
-namespace {
-
-void register_all_screens()
-{
-    // Each subsystem's screens, by name; a new subsystem adds its own line here.
-    register_shell_screens();
-    register_events_screens();
-    register_players_screens();
-    register_reports_screens();
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

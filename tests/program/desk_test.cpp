@@ -12,16 +12,13 @@
 #include "players/playnum.h"
 #include "players/predbl.h"
 #include "players/printteam.h"
-#include "players/register.h"
 #include "players/team_list.h"
 #include "reports/memb2.h"
-#include "reports/register.h"
-#include "events/register.h"
+#include "register_all.h"
 #include "shell/calendar.h"
 #include "shell/calendar_rules.h"
 #include "shell/main_window.h"
 #include "shell/masterpath.h"
-#include "shell/register.h"
 #include "shell/startup.h"
 
 #include "data/open.h"
@@ -104,10 +101,7 @@ protected:
         current_eventnum = 0;
         membership_type = 0;
         membership_fee = {};
-        register_shell_screens();
-        register_events_screens();
-        register_players_screens();
-        register_reports_screens();
+        register_all_screens();
     }
 
     // ---- steps a director takes, each checked where it matters

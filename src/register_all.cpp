@@ -1,0 +1,17 @@
+#include "register_all.h"
+
+#include "events/register.h"
+#include "exchange/register.h"
+#include "players/register.h"
+#include "reports/register.h"
+#include "shell/register.h"
+
+void register_all_screens()
+{
+    // Each subsystem's screens, by name; a new subsystem adds its own line here.
+    register_shell_screens();
+    register_events_screens();
+    register_players_screens();
+    register_reports_screens();
+    register_exchange_screens();
+}
