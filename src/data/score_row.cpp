@@ -73,3 +73,17 @@ bool store_games(store::table& rs, const std::string& key, const match_games& ga
     rs.update();
     return true;
 }
+
+score_outcome read_score_outcome(const store::table& rs)
+{
+    score_outcome r;
+    r.recordid = rs["recordid"].as_text();
+    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
+    r.round = static_cast<int>(rs["round"].as_int());
+    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
+    r.player1 = static_cast<long>(rs["player1"].as_int());
+    r.player2 = static_cast<long>(rs["player2"].as_int());
+    r.matchstatep1 = rs["matchstatep1"].as_text();
+    r.matchstatep2 = rs["matchstatep2"].as_text();
+    return r;
+}

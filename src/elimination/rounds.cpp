@@ -77,7 +77,7 @@ std::vector<match_places> first_round(const std::vector<long>& draw)
         for (int side = 1; side <= 2; ++side) {
             const int seed = order[2 * (m - 1) + side - 1];
             const long v = draw[seed - 1];
-            const auto p = v > 0 ? find_player(players_rs, v) : std::nullopt;
+            const auto p = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
             (side == 1 ? row.player1 : row.player2) = draw_cell_text(seed, v, p ? &*p : nullptr);
             if (!p) row.bye_side = side;
         }
@@ -100,20 +100,16 @@ later_round build_later_round(int eventnum, int n, int r)
     // The event's elimination rows stand together; the walk ends after them.
     const std::string event_prefix = se_event_prefix(eventnum);
     for (; !scores_rs.eof(); scores_rs.move_next()) {
-        if (!starts_with(text::upper(scores_rs["recordid"].as_text()), event_prefix)) break;
-        if (scores_rs["round"].as_int() != r - 1 || scores_rs["eventnum"].as_int() != eventnum) continue;
-        const int g = static_cast<int>(scores_rs["groupnum"].as_int());
-        const next_place to = feeds_into(g);
+        const score_outcome row = read_score_outcome(scores_rs);
+        if (!starts_with(text::upper(row.recordid), event_prefix)) break;
+        if (row.round != r - 1 || row.eventnum != eventnum) continue;
+        const next_place to = feeds_into(row.groupnum);
         if (to.row < 1 || to.row > static_cast<int>(out.rows.size())) continue;
         std::string& place = to.side == 1 ? out.rows[to.row - 1].player1 : out.rows[to.row - 1].player2;
         place.clear();
-        const std::string s1 = scores_rs["matchstatep1"].as_text();
-        const std::string s2 = scores_rs["matchstatep2"].as_text();
-        const long p1 = static_cast<long>(scores_rs["player1"].as_int());
-        const long p2 = static_cast<long>(scores_rs["player2"].as_int());
-        for (auto [state, num] : {std::pair{s1, p1}, std::pair{s2, p2}}) {
+        for (auto [state, num] : {std::pair{row.matchstatep1, row.player1}, std::pair{row.matchstatep2, row.player2}}) {
             if (state != "W") continue;
-            if (const auto p = find_player(players_rs, num)) place = advanced_cell_text(*p);
+            if (const auto p = find_player_for_place(players_rs, num)) place = advanced_cell_text(*p);
         }
     }
     return out;
@@ -181,10 +177,9 @@ void save_round(int eventnum, int r, int best_of, int points_per_game,
         const std::string match_prefix = se_event_prefix(eventnum) + std::to_string(r) + key_00h(match);
         scores_rs.seek(">=", match_prefix);
         while (!scores_rs.no_match() && !scores_rs.eof()) {
-            const std::string k = scores_rs["recordid"].as_text();
-            if (!starts_with(text::upper(k), match_prefix)) break;
-            if (k != key && scores_rs["round"].as_int() == r && scores_rs["groupnum"].as_int() == match &&
-                scores_rs["eventnum"].as_int() == eventnum)
+            const score_outcome o = read_score_outcome(scores_rs);
+            if (!starts_with(text::upper(o.recordid), match_prefix)) break;
+            if (o.recordid != key && o.round == r && o.groupnum == match && o.eventnum == eventnum)
                 scores_rs.remove();
             scores_rs.move_next();
         }
@@ -217,7 +212,7 @@ bool event_has_elimination_results(int eventnum)
 {
     auto scores = open_scores();
     scores_rs.seek(">=", se_event_prefix(eventnum));
-    return !scores_rs.no_match() && !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum;
+    return !scores_rs.no_match() && !scores_rs.eof() && read_score_outcome(scores_rs).eventnum == eventnum;
 }
 
 void delete_elimination_results(int eventnum)
@@ -226,8 +221,10 @@ void delete_elimination_results(int eventnum)
     auto scores = open_scores();
     scores_rs.seek(">=", prefix);
     if (scores_rs.no_match()) return;
-    while (!scores_rs.eof() && starts_with(text::upper(scores_rs["recordid"].as_text()), prefix)) {
-        if (scores_rs["eventnum"].as_int() == eventnum) scores_rs.remove();
+    while (!scores_rs.eof()) {
+        const score_outcome o = read_score_outcome(scores_rs);
+        if (!starts_with(text::upper(o.recordid), prefix)) break;
+        if (o.eventnum == eventnum) scores_rs.remove();
         scores_rs.move_next();
     }
 }

@@ -57,6 +57,7 @@ protected:
         event_row e;
         e.eventnum = num;
         e.name = name;
+        e.time = "9:00A";
         e.typ = typ;
         e.pty = pty;
         e.pmg = pmg;
