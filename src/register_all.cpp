@@ -4,6 +4,7 @@
 #include "exchange/register.h"
 #include "players/register.h"
 #include "reports/register.h"
+#include "roundrobin/register.h"
 #include "shell/register.h"
 
 void register_all_screens()
@@ -12,6 +13,7 @@ void register_all_screens()
     register_shell_screens();
     register_events_screens();
     register_players_screens();
+    register_roundrobin_screens();
     register_reports_screens();
     register_exchange_screens();
 }

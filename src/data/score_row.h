@@ -55,3 +55,15 @@ struct score_outcome {
     std::string matchstatep1, matchstatep2;
 };
 score_outcome read_score_outcome(const store::table& scores);
+
+// ---- an event's results ------------------------------------------------------------------
+
+// The results of an event: the rows from its three-digit key prefix on while their eventnum
+// is the event's (round robin, team ties and elimination alike). Each opens and closes
+// the table.
+long count_event_results(int eventnum);
+bool event_has_results(int eventnum);
+
+// Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
+// does.
+void delete_event_results(store::table& scores, int eventnum);

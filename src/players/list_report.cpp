@@ -7,20 +7,9 @@
 #include "platform/ui/clock.h"
 #include "platform/ui/dialogs.h"
 
-#include <QDateTime>
-
 namespace {
 
 constexpr int title_column = 30;
-
-std::string printed_at()
-{
-    const QDateTime now = ui::clock::now();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    return text::format_date({d.year(), d.month(), d.day()}, "MM-DD-YYYY") + "  " +
-           text::format_time(t.hour(), t.minute(), t.second(), "hh:mm:ss");
-}
 
 }  // namespace
 
@@ -30,7 +19,7 @@ void print_list_lines(print::surface& p, const list_report& r)
     p.column(title_column);
     p.line_text(settings_text(tournament_settings.tournament_name) + r.title);
     p.column(title_column);
-    p.line_text(printed_at());
+    p.line_text(ui::clock::printed_at());
     p.new_line();
     p.line_text(r.header);
     p.new_line();

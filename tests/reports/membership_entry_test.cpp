@@ -133,7 +133,7 @@ TEST_F(membership_entry, every_default_type_is_charged_its_listed_amount)
         picker_picks(row);
         s.Command4->click();
         EXPECT_EQ(membership_type, t.type);
-        EXPECT_EQ(membership_fee, t.amount);
+        EXPECT_DOUBLE_EQ(static_cast<double>(membership_fee.units) / 10000.0, t.amount);
         EXPECT_EQ(s.Memberfee->caption(), t.fee);
         EXPECT_EQ(s.totalowe->caption(), t.total);
     }

@@ -1,5 +1,7 @@
 #include "platform/ui/clock.h"
 
+#include "platform/text/dates.h"
+
 #include <random>
 
 namespace ui {
@@ -42,6 +44,15 @@ double timer()
 {
     const QTime t = now().time();
     return t.msecsSinceStartOfDay() / 1000.0;
+}
+
+std::string printed_at()
+{
+    const QDateTime t = now();
+    const QDate d = t.date();
+    const QTime time = t.time();
+    return text::format_date({d.year(), d.month(), d.day()}, "MM-DD-YYYY") + "  " +
+           text::format_time(time.hour(), time.minute(), time.second(), "hh:mm:ss");
 }
 
 }  // namespace clock

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace ui {
 
@@ -16,6 +17,8 @@ namespace clock {
 QDate today();      // the local date (or the fixed one)
 QDateTime now();    // the local date and time (or the fixed one)
 double timer();     // seconds since local midnight, with fractions
+// The moment a listing prints under its title: "mm-dd-yyyy  hh:mm:ss" (24-hour clock).
+std::string printed_at();
 }  // namespace clock
 
 // Pins the clock to `when` until clear_fixed_clock(); today() and now() return it.

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the round-robin screens under their names: "rrgroups" and "rrdraws".
+void register_roundrobin_screens();
