@@ -3,7 +3,7 @@
 #include "data/settings.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/grid.h"
 #include "roundrobin/all_groups.h"
 #include "roundrobin/draw_tables.h"
@@ -19,7 +19,7 @@ void print_all_groups(print::surface& p, int eventnum, const ui::grid& groups)
     p.column(title_column);
     p.line_text(all_groups_event_title(eventnum, e.found ? &name : nullptr));
     p.column(title_column);
-    p.line_text(ui::clock::printed_at());
+    p.line_text(sys::clock::printed_at());
     p.new_line();
     for (const std::string& line :
          all_groups_band_lines(groups.rows(), groups.cols(),

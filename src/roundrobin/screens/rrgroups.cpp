@@ -4,7 +4,7 @@
 #include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
@@ -62,7 +62,7 @@ rrgroups::rrgroups()
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, 3200);
     MSFlexGrid1->set_word_wrap(false);
     MSFlexGrid1->hide();
-    connect(MSFlexGrid1, &ui::grid::key_typed, this, [this](int key) { grid_key(key); });
+    MSFlexGrid1->on_key_typed([this](int key) { grid_key(key); });
 
     Label3 = add<ui::label>("Label3", 500, 200, 7400, 1200);
     Label3->set_caption(key_help);
@@ -391,8 +391,8 @@ void rrgroups::create_seedings_file()
         ui::msgbox(too_many_advancers_message(advancers));
         return;
     }
-    ui::randomize();
-    write_seedings_file(event_, tier_shuffle(size, [] { return ui::random(); }));
+    sys::randomize();
+    write_seedings_file(event_, tier_shuffle(size, [] { return sys::random(); }));
     ui::msgbox("SE Group seedings initialized.");
     rr_eventnum_text = event_code(event_);
     show_registered(seedings_screen);

@@ -4,7 +4,7 @@
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
@@ -289,8 +289,8 @@ TEST_F(groups_screen, seedings_file)
     EXPECT_EQ(lines[1], "000002");
     std::vector<long> order;
     for (const auto& l : lines) order.push_back(std::stol(l));
-    ui::set_fixed_random_seed(fixed_seed);
-    EXPECT_EQ(order, tier_shuffle(16, [] { return ui::random(); }));
+    sys::set_fixed_random_seed(fixed_seed);
+    EXPECT_EQ(order, tier_shuffle(16, [] { return sys::random(); }));
     EXPECT_EQ(files::read_bytes(tournament_path + "RRevent05.sdg").substr(0, 16), "000001\r\n000002\r\n");
     s.Command6->click();  // the file is there: no message
 
