@@ -1,5 +1,6 @@
 #include "register_all.h"
 
+#include "elimination/register.h"
 #include "events/register.h"
 #include "exchange/register.h"
 #include "players/register.h"
@@ -16,4 +17,5 @@ void register_all_screens()
     register_roundrobin_screens();
     register_reports_screens();
     register_exchange_screens();
+    register_elimination_screens();
 }
