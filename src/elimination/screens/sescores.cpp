@@ -10,7 +10,7 @@
 #include "elimination/screens/report.h"
 #include "elimination/se_draws.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 
@@ -88,7 +88,7 @@ bool sescores::load_round_one()
 {
     const draw_load load = load_or_create_draw(
         event_, [](const std::string& q) { return yes(ui::msgbox(q, ui::buttons::yes_no)); },
-        [] { return ui::random(); });
+        [] { return sys::random(); });
     if (!load.message.empty()) ui::msgbox(load.message);
     if (load.close_screen) {
         close_screen();

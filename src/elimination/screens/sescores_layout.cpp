@@ -93,7 +93,7 @@ void sescores::build_controls()
     });
     eventl->on_double_click(reporting([this] { pick_event(); }));
     eventl->on_enter(reporting([this] { pick_event(); }));
-    connect(MSFlexGrid1, &ui::grid::key_typed, this, [this](int key) { se_run_reporting([this, key] { grid_key(key); }); });
+    MSFlexGrid1->on_key_typed([this](int key) { se_run_reporting([this, key] { grid_key(key); }); });
     List->on_double_click(reporting([this] { insert_into_draw(); }));
     List->on_enter(reporting([this] {
         insert_into_draw();

@@ -84,7 +84,7 @@ protected:
     static void type(sescores& s, int row, int col, const std::string& keys)
     {
         s.MSFlexGrid1->set_current_cell(row, col);
-        for (char k : keys) emit s.MSFlexGrid1->key_typed(k);
+        ui::send_keys(s.MSFlexGrid1, keys);
     }
     static long number_at(sescores& s, int row, int col, int round)
     {
