@@ -190,7 +190,8 @@ void rrdraws::create_rr_draw()
     rr_eventnum = event_;
     rr_eventnum_text = event_code(event_);
     current_eventnum = event_;
+    // This screen goes once its handler has returned: pending events are not run here,
+    // since running them would delete the screen under its own Create Draw.
     close_screen();
-    ui::do_events();
     ui::show_screen<rrgroups>();
 }
