@@ -3,9 +3,11 @@
 // Each piece of work runs twice in the same run: through the store's keyed cursor and
 // with plain prepared SQLite statements on a plain table of the same rows (the player
 // number as its key, a case-insensitive index on the full name, the store's page cache
-// and locking). Both open the file, hold one transaction over the work and close the
-// file again, as every operation of the program does. The summary at
-// the end gives the time of the store over the time of the plain way for each.
+// and locking). Each run holds one transaction over the work, as every operation of the
+// program does. The store opens and closes the file in every run, as the program does
+// (its connection is kept between runs); the plain way keeps one connection and its
+// prepared statements open over all runs. The summary at the end gives the time of the
+// store over the time of the plain way for each.
 #include "platform/store/store.h"
 
 #include "plain_sqlite.h"
@@ -211,10 +213,9 @@ void walk_by_name_store(benchmark::State& state)
 
 void walk_by_name_plain(benchmark::State& state)
 {
-    const auto& file = plain_file();
+    plain_db p(plain_file());
+    sqlite3_stmt* st = p.prepare("SELECT playernum, lname, fname FROM players ORDER BY fullname");
     for (auto _ : state) {
-        plain_db p(file);
-        sqlite3_stmt* st = p.prepare("SELECT playernum, lname, fname FROM players ORDER BY fullname");
         p.exec("BEGIN");
         long n = 0;
         std::size_t bytes = 0;
@@ -222,11 +223,12 @@ void walk_by_name_plain(benchmark::State& state)
             bytes += column_text(st, 1).size() + column_text(st, 2).size();
             n += sqlite3_column_int64(st, 0) > 0;
         }
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         p.exec("COMMIT");
         if (n != player_count) state.SkipWithError("walk missed rows");
         benchmark::DoNotOptimize(bytes);
     }
+    sqlite3_finalize(st);
 }
 
 void seek_name_store(benchmark::State& state)
@@ -254,12 +256,11 @@ void seek_name_store(benchmark::State& state)
 
 void seek_name_plain(benchmark::State& state)
 {
-    const auto& file = plain_file();
+    plain_db p(plain_file());
     const auto& k = keys();
+    sqlite3_stmt* st = p.prepare(
+        "SELECT playernum, lname, fname, rating FROM players WHERE fullname = ?1 ORDER BY fullname LIMIT 1");
     for (auto _ : state) {
-        plain_db p(file);
-        sqlite3_stmt* st = p.prepare(
-            "SELECT playernum, lname, fname, rating FROM players WHERE fullname = ?1 ORDER BY fullname LIMIT 1");
         p.exec("BEGIN");
         long found = 0;
         std::size_t bytes = 0;
@@ -273,10 +274,10 @@ void seek_name_plain(benchmark::State& state)
             sqlite3_reset(st);
         }
         benchmark::DoNotOptimize(bytes);
-        sqlite3_finalize(st);
         p.exec("COMMIT");
         if (found != seek_count) state.SkipWithError("seek missed rows");
     }
+    sqlite3_finalize(st);
 }
 
 void seek_prefix_store(benchmark::State& state)
@@ -301,12 +302,11 @@ void seek_prefix_store(benchmark::State& state)
 
 void seek_prefix_plain(benchmark::State& state)
 {
-    const auto& file = plain_file();
+    plain_db p(plain_file());
     const auto& k = keys();
+    sqlite3_stmt* st = p.prepare(
+        "SELECT lname, fname, playernum FROM players WHERE fullname >= ?1 ORDER BY fullname LIMIT 1");
     for (auto _ : state) {
-        plain_db p(file);
-        sqlite3_stmt* st = p.prepare(
-            "SELECT lname, fname, playernum FROM players WHERE fullname >= ?1 ORDER BY fullname LIMIT 1");
         p.exec("BEGIN");
         std::size_t bytes = 0;
         for (const auto& prefix : k.prefixes) {
@@ -317,10 +317,10 @@ void seek_prefix_plain(benchmark::State& state)
             }
             sqlite3_reset(st);
         }
-        sqlite3_finalize(st);
         p.exec("COMMIT");
         benchmark::DoNotOptimize(bytes);
     }
+    sqlite3_finalize(st);
 }
 
 void add_store(benchmark::State& state)
@@ -367,13 +367,12 @@ void edit_store(benchmark::State& state)
 
 void edit_plain(benchmark::State& state)
 {
-    const auto& file = plain_file();
+    plain_db p(plain_file());
     const auto& k = keys();
+    sqlite3_stmt* st = p.prepare("UPDATE players SET rating = ?1 WHERE playernum = ?2");
     int round = 0;
     for (auto _ : state) {
         ++round;
-        plain_db p(file);
-        sqlite3_stmt* st = p.prepare("UPDATE players SET rating = ?1 WHERE playernum = ?2");
         p.exec("BEGIN");
         for (int num : k.numbers) {
             sqlite3_bind_int(st, 1, (num + round) % 2800);
@@ -381,9 +380,9 @@ void edit_plain(benchmark::State& state)
             if (sqlite3_step(st) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(p.db));
             sqlite3_reset(st);
         }
-        sqlite3_finalize(st);
         p.exec("COMMIT");
     }
+    sqlite3_finalize(st);
 }
 
 // Three runs of each, reported by their median: other work on the machine moves single runs.
@@ -416,7 +415,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nstore / plain (ratio of median times, goal <= 2):\n");
+        std::printf("\nstore / plain (ratio of median times, goal <= 1.5):\n");
         for (const auto& [name, t] : times_) {
             auto at = name.rfind("_store");
             if (at == std::string::npos || at + 6 != name.size()) continue;

@@ -2,18 +2,64 @@
 #   A library of every .cpp/.h in the calling folder. Includes are rooted at src/.
 function(quorvex_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  _quorvex_folder_library(${name} ${CMAKE_CURRENT_SOURCE_DIR} "${ARG_DEPS}")
+endfunction()
+
+# quorvex_subsystem(<name> RULES_DEPS <targets>... SCREENS_DEPS <targets>...)
+#   The two libraries of a subsystem folder such as src/events:
+#   <name>_rules: every .cpp/.h in the folder itself (rules, rows, layouts of files). It may
+#     link nothing that reaches Qt Widgets or Gui; configuring stops when it does.
+#   <name>: every .cpp/.h in its screens/ folder (screens, their layouts, printouts), on
+#     top of <name>_rules.
+function(quorvex_subsystem name)
+  cmake_parse_arguments(ARG "" "" "RULES_DEPS;SCREENS_DEPS" ${ARGN})
+  _quorvex_folder_library(${name}_rules ${CMAKE_CURRENT_SOURCE_DIR} "${ARG_RULES_DEPS}")
+  quorvex_check_widget_free(${name}_rules)
+  _quorvex_folder_library(${name} ${CMAKE_CURRENT_SOURCE_DIR}/screens "${name}_rules;${ARG_SCREENS_DEPS}")
+endfunction()
+
+# quorvex_check_widget_free(<target>)
+#   Stops configuring when <target> links, directly or through its libraries, Qt Gui,
+#   Widgets or PrintSupport.
+function(quorvex_check_widget_free target)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue current)
+    if(current IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6?::(Gui|Widgets|PrintSupport)$")
+      message(FATAL_ERROR "${target} must not link Qt Widgets or Gui, but reaches ${current}")
+    endif()
+    if(TARGET ${current})
+      get_target_property(imported ${current} IMPORTED)
+      if(NOT imported)
+        get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+        if(links)
+          foreach(link IN LISTS links)
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            list(APPEND queue ${link})
+          endforeach()
+        endif()
+      endif()
+    endif()
+  endwhile()
+endfunction()
+
+function(_quorvex_folder_library name dir deps)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB all CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(sources)
-    file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_library(${name} STATIC ${all})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${deps})
   else()
     # Nothing to compile yet: headers only.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${deps})
   endif()
 endfunction()
 

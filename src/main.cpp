@@ -1,18 +1,18 @@
 // The program: the main window, start-up, and every part's screens registered by name.
 #include "register_all.h"
-#include "shell/main_window.h"
-#include "shell/startup.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/startup.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 
-#include <QApplication>
 #include <QFont>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ui::application app(argc, argv);
     // The screens are laid out in twips for an 8-point sans-serif face.
     QApplication::setFont(ui::screen_font("MS Sans Serif", 8));
     ui::set_application_title("Quorvex");

@@ -1,9 +1,11 @@
 #include "register_all.h"
 
+#include "elimination/register.h"
 #include "events/register.h"
 #include "exchange/register.h"
 #include "players/register.h"
 #include "reports/register.h"
+#include "roundrobin/register.h"
 #include "shell/register.h"
 
 void register_all_screens()
@@ -12,6 +14,8 @@ void register_all_screens()
     register_shell_screens();
     register_events_screens();
     register_players_screens();
+    register_roundrobin_screens();
     register_reports_screens();
     register_exchange_screens();
+    register_elimination_screens();
 }

@@ -3,10 +3,11 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
+#include "platform/store/store.h"
 #include "platform/text/text.h"
 
 creation_error::creation_error(std::string file, const std::string& reason)
-    : std::runtime_error("The file " + file + " could not be made: " + reason),
+    : failure::error("The file " + file + " could not be made: " + reason),
       file_(std::move(file))
 {
 }
@@ -34,9 +35,7 @@ void create_database_file(const std::string& path, const store::table_def& def)
         store::database db = store::create_database(files::host_path(path).string());
         db.create_table(def);
         db.close();
-    } catch (const store::error& e) {
-        throw creation_error(path, e.what());
-    } catch (const files::error& e) {
+    } catch (const failure::error& e) {
         throw creation_error(path, e.what());
     }
 }
@@ -48,6 +47,8 @@ void make_table_file(const table_file& file, std::string_view directory)
     const std::string path = std::string(directory) + file.file_name;
     if (file_exists(path)) {
         try {
+            // The file's kept connection ends first: it is the old file that goes.
+            store::release_file(files::host_path(path).string());
             files::remove_file(path);
         } catch (const files::error& e) {
             throw creation_error(path, e.what());

@@ -10,12 +10,13 @@
 // A file that cannot be deleted, made or opened stops the chain with a creation_error
 // naming the file; the files made before it stay.
 #include "data/tables.h"
+#include "platform/failure/failure.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-class creation_error : public std::runtime_error {
+class creation_error : public failure::error {
 public:
     creation_error(std::string file, const std::string& reason);
     const std::string& file() const { return file_; }

@@ -12,14 +12,16 @@ struct entry_row {
     long playernum = 0;             // Playernum: the player (the table's key)
     std::string events = " ";       // Events: the run of two-digit event codes, " " for none
     int signature = 0;              // signature: 1 while a signature is needed
-    int membership = 0;             // membership: membership type needed, 0 for none
+    std::optional<int> membership = 0;  // membership: membership type needed, 0 for none
+                                    // (none when never set)
     std::string partner = " ";      // partner
     std::string notes = " ";        // notes
     std::string totaldue = "0";     // totaldue: a number text
     std::string totalpaid = "0";    // totalpaid: a number text
-    int chin = 0;                   // chin: 2 once checked in
+    std::optional<int> chin = 0;    // chin: 2 once checked in (none when never set)
     std::string adj = "0";          // adj: the adjustment, a number text
-    long playnum = 0;               // playnum: the number the player plays under
+    std::optional<long> playnum = 0;  // playnum: the number the player plays under
+                                      // (none when never given)
     int late = 0;                   // late: 1 when the late fee applies
     std::string misc_but;           // misc_but: ten 4-character fields, fee button bought (0/1)
     std::string misc_qty;           // misc_qty: ten 4-character fields, quantity

@@ -3,8 +3,6 @@
 #include "data/fields.h"
 #include "data/open.h"
 
-int events_added = 0;
-
 event_row read_event_row(const store::table& rs)
 {
     event_row r;

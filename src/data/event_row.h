@@ -49,6 +49,3 @@ std::optional<event_row> read_event(int eventnum);
 // Every event in event-number order (opens and closes the table). Throws store::error
 // naming the file when the table cannot be opened or read.
 std::vector<event_row> read_all_events();
-
-// Events added with the event screen's Add since the program started.
-extern int events_added;

@@ -36,11 +36,18 @@ std::optional<int> event_item_number(std::string_view item)
     return parse_event_code(item.substr(0, std::min<std::size_t>(item.size(), 2)));
 }
 
-int event_code_count(std::string_view entry_events, std::string_view code)
+std::vector<std::string> entry_event_slices(std::string_view entry_events)
 {
     const std::string list = text::rtrim(entry_events);
+    std::vector<std::string> slices;
+    for (long pos = 1; pos <= text::length(list); pos += 2) slices.push_back(text::mid(list, pos, 2));
+    return slices;
+}
+
+int event_code_count(std::string_view entry_events, std::string_view code)
+{
     int count = 0;
-    for (long pos = 1; pos <= text::length(list); pos += 2)
-        if (text::mid(list, pos, 2) == code) ++count;
+    for (const std::string& slice : entry_event_slices(entry_events))
+        if (slice == code) ++count;
     return count;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int max_events = 99;  // event numbers must fit two digits
 
@@ -29,6 +30,11 @@ std::string event_list_item(int eventnum, std::string_view event_name, event_ite
 // The event number an event list item begins with (its two-digit code); nothing when its
 // first two characters are not two digits.
 std::optional<int> event_item_number(std::string_view item);
+
+// The two-character slices of an entry's run of event codes, read two characters at a
+// time from its first character after trailing blanks are cut (the last may be one
+// character).
+std::vector<std::string> entry_event_slices(std::string_view entry_events);
 
 // How often the two-digit `code` stands in an entry's run of event codes, read two
 // characters at a time from its first character after trailing blanks are cut ("1050"

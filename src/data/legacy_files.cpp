@@ -101,7 +101,7 @@ double legacy_record::value(std::string_view field) const
 }
 
 legacy_file_error::legacy_file_error(std::string file, long record, const std::string& what)
-    : std::runtime_error(record > 0 ? file + ", record " + std::to_string(record) + ": " + what
+    : failure::error(record > 0 ? file + ", record " + std::to_string(record) + ": " + what
                                     : file + ": " + what),
       file_(std::move(file)),
       record_(record)

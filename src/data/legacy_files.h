@@ -1,6 +1,8 @@
 #pragma once
 // The fixed-record files of the older Tarnwell programs: event.dat, master.dat and
 // tourney.dat, each read through one table of its fields.
+#include "platform/failure/failure.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -52,7 +54,7 @@ private:
 
 // A legacy file that cannot be taken in: the file, the record (0 for the whole file) and
 // what is wrong.
-class legacy_file_error : public std::runtime_error {
+class legacy_file_error : public failure::error {
 public:
     legacy_file_error(std::string file, long record, const std::string& what);
     const std::string& file() const { return file_; }

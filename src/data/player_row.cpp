@@ -60,3 +60,18 @@ std::optional<player_row> find_player(store::table& players, long playernum)
     if (players.no_match()) return std::nullopt;
     return read_player_row(players);
 }
+
+std::optional<player_row> find_player_for_place(store::table& players, long playernum)
+{
+    players.seek("=", playernum);
+    if (players.no_match()) return std::nullopt;
+    player_row r;
+    r.playernum = plain_long(players["playernum"]);
+    r.lname = players["lname"].as_text();
+    r.fname = players["fname"].as_text();
+    r.club = players["club"].as_text();
+    r.city = players["city"].as_text();
+    r.state = players["state"].as_text();
+    r.rating = plain_int(players["rating"]);
+    return r;
+}

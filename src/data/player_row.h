@@ -43,3 +43,8 @@ void write_player_row(store::table& players, const player_row& row);
 // The player numbered `playernum` on `players` (a cursor on the primary key, left on
 // the row); nothing when there is none.
 std::optional<player_row> find_player(store::table& players, long playernum);
+
+// The player numbered `playernum` with only the fields a place of a draw shows: number,
+// last and first name, club, city, state and rating (the others stay empty); nothing when
+// there is none. For the draws' layouts, which look up many players at a time.
+std::optional<player_row> find_player_for_place(store::table& players, long playernum);

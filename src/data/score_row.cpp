@@ -1,6 +1,8 @@
 #include "data/score_row.h"
 
 #include "data/fields.h"
+#include "data/keys.h"
+#include "data/open.h"
 
 namespace {
 
@@ -16,18 +18,19 @@ void write_games(store::table& rs, const match_games& games)
 
 score_row read_score_row(const store::table& rs)
 {
+    const score_outcome o = read_score_outcome(rs);
     score_row r;
-    r.recordid = rs["recordid"].as_text();
-    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
+    r.recordid = o.recordid;
+    r.eventnum = o.eventnum;
+    r.round = o.round;
+    r.groupnum = o.groupnum;
+    r.player1 = o.player1;
+    r.player2 = o.player2;
+    r.matchstatep1 = o.matchstatep1;
+    r.matchstatep2 = o.matchstatep2;
     r.numgames = static_cast<int>(rs["numgames"].as_int());
     r.typegames = static_cast<int>(rs["typegames"].as_int());
-    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
-    r.player1 = static_cast<long>(rs["player1"].as_int());
-    r.player2 = static_cast<long>(rs["player2"].as_int());
-    r.matchstatep1 = rs["matchstatep1"].as_text();
-    r.matchstatep2 = rs["matchstatep2"].as_text();
     r.typematch = rs["typematch"].as_text();
-    r.round = static_cast<int>(rs["round"].as_int());
     for (int g = 0; g < max_games; ++g) r.games[g] = optional_int(rs[game_fields[g]]);
     r.advance = optional_int(rs["Advance"]);
     return r;
@@ -72,4 +75,54 @@ bool store_games(store::table& rs, const std::string& key, const match_games& ga
     write_games(rs, games);
     rs.update();
     return true;
+}
+
+score_outcome read_score_outcome(const store::table& rs)
+{
+    score_outcome r;
+    r.recordid = rs["recordid"].as_text();
+    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
+    r.round = static_cast<int>(rs["round"].as_int());
+    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
+    r.player1 = static_cast<long>(rs["player1"].as_int());
+    r.player2 = static_cast<long>(rs["player2"].as_int());
+    r.matchstatep1 = rs["matchstatep1"].as_text();
+    r.matchstatep2 = rs["matchstatep2"].as_text();
+    return r;
+}
+
+namespace {
+
+// Puts the cursor on the event's first result; false when it has none.
+bool seek_first_result(store::table& rs, int eventnum)
+{
+    rs.seek(">=", key3(eventnum));
+    return !rs.no_match() && !rs.eof() && rs["eventnum"].as_int() == eventnum;
+}
+
+}  // namespace
+
+long count_event_results(int eventnum)
+{
+    auto scores = open_scores();
+    long n = 0;
+    if (!seek_first_result(scores_rs, eventnum)) return 0;
+    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+        ++n;
+    return n;
+}
+
+bool event_has_results(int eventnum)
+{
+    auto scores = open_scores();
+    return seek_first_result(scores_rs, eventnum);
+}
+
+void delete_event_results(store::table& rs, int eventnum)
+{
+    if (!seek_first_result(rs, eventnum)) return;
+    while (!rs.eof() && rs["eventnum"].as_int() == eventnum) {
+        rs.remove();
+        rs.move_next();
+    }
 }

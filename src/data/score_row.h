@@ -43,3 +43,27 @@ void store_result(store::table& scores, const score_row& row);
 
 // Changes only the games of an existing row; false when the key has no row.
 bool store_games(store::table& scores, const std::string& key, const match_games& games);
+
+// What decides where a result goes: its key, event, round, match (groupnum), sides and
+// states, read from the current row without the games.
+struct score_outcome {
+    std::string recordid;
+    int eventnum = 0;
+    int round = 0;
+    int groupnum = 0;
+    long player1 = 0, player2 = 0;
+    std::string matchstatep1, matchstatep2;
+};
+score_outcome read_score_outcome(const store::table& scores);
+
+// ---- an event's results ------------------------------------------------------------------
+
+// The results of an event: the rows from its three-digit key prefix on while their eventnum
+// is the event's (round robin, team ties and elimination alike). Each opens and closes
+// the table.
+long count_event_results(int eventnum);
+bool event_has_results(int eventnum);
+
+// Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
+// does.
+void delete_event_results(store::table& scores, int eventnum);

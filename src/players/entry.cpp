@@ -73,7 +73,7 @@ bool write_entry(long playernum, const entry_row& e)
         tourny_rs.seek("=", playernum);
         const bool is_new = tourny_rs.no_match();
         // The number the player plays under is kept; the rest is the screen's.
-        const long playnum = is_new ? 0 : read_entry_row(tourny_rs).playnum;
+        const long playnum = is_new ? 0 : read_entry_row(tourny_rs).playnum.value_or(0);
         if (is_new)
             tourny_rs.add_new();
         else

@@ -20,11 +20,8 @@ cents clamp_figure(cents c)
 
 cents figure_cents(std::string_view s)
 {
-    try {
-        return clamp_figure(text::val_units(s, 2));
-    } catch (const std::out_of_range&) {
-        return text::val(s) < 0 ? -max_figure_cents : max_figure_cents;
-    }
+    if (const auto units = text::val_units_if_fits(s, 2)) return clamp_figure(*units);
+    return text::val(s) < 0 ? -max_figure_cents : max_figure_cents;
 }
 
 cents dollars_cents(double d)

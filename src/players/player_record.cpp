@@ -4,7 +4,6 @@
 #include "data/player_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
-#include "platform/ui/clock.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
-// Registers the membership screens by their names: "membtype" (Membership Types) and
-// "memb2" (the membership picker the Player Entry Screen opens).
+// Registers the report screens by their names: "membtype" (Membership Types), "memb2"
+// (the membership picker the Player Entry Screen opens), "pstatus2" (Master List),
+// "pstatus5" (Desk Copy), "pstatus3" (Player List), "finance" and "checkin".
 void register_reports_screens();

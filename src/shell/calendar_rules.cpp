@@ -2,6 +2,7 @@
 
 #include "platform/text/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 month_layout layout_of_month(int year, int month)
@@ -20,6 +21,25 @@ std::string calendar_cell_text(const month_layout& m, int cell)
         return " ";
     std::string s = std::to_string(day);
     return std::string(3 - s.size(), ' ') + s;
+}
+
+ui::sheet month_sheet(const text::date& shown)
+{
+    ui::sheet s(calendar_rows, calendar_cols, 0, 0);
+    for (int c = 0; c < calendar_cols; ++c)
+        s.set_col_width(c, calendar_cell_twips);
+    for (int r = 0; r < calendar_rows; ++r)
+        s.set_row_height(r, calendar_cell_twips);
+    const month_layout m = layout_of_month(shown.year, shown.month);
+    for (int n = 1; n <= calendar_rows * calendar_cols; ++n) {
+        const int r = (n - 1) / calendar_cols;
+        const int c = (n - 1) % calendar_cols;
+        s.set(r, c, calendar_cell_text(m, n));
+        s.set_alignment(r, c, ui::cell_alignment::centre_centre);
+    }
+    const int n = cell_of_day(m, std::clamp(shown.day, 1, m.length));
+    s.set_current((n - 1) / calendar_cols, (n - 1) % calendar_cols);
+    return s;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the month calendar: where the days of a month stand in its six rows of
 // seven cells, and which texts it reads as a date.
+#include "platform/sheet/sheet.h"
 #include "platform/text/dates.h"
 
 #include <optional>
@@ -28,6 +29,14 @@ std::string calendar_cell_text(const month_layout& m, int cell);
 
 // Cell number of `day` (1 to the month's length).
 inline int cell_of_day(const month_layout& m, int day) { return m.first + day - 1; }
+
+// Width and height of a calendar cell, in twips.
+inline constexpr int calendar_cell_twips = 500;
+
+// The month of `shown` as the calendar's grid shows it: six rows of seven square
+// cells, no headings, every text centred, and the current cell on the day of `shown`
+// (on the month's first or last day when that day lies outside the month).
+ui::sheet month_sheet(const text::date& shown);
 
 // A date written month, day, year: month and day of one or two digits, "-" or "/"
 // between the parts, a four-digit year, a real day; blanks around it are ignored

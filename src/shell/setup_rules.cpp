@@ -33,13 +33,6 @@ std::string date_text(const text::date& d)
     return text::format_date(d, "m-d-yyyy");
 }
 
-text::date read_date(const std::string& s, const char* what)
-{
-    if (auto d = read_month_day_year(s))
-        return *d;
-    throw setup_refusal(std::string(what) + ": \"" + s + "\" is not a date (month-day-year).");
-}
-
 // The cutoff a record holds as a date, or none: "01011900" (what Update stores for an
 // empty box) and anything that is not an MMDDYYYY date hold none.
 std::optional<text::date> stored_cutoff(const std::string& mmddyyyy)
@@ -165,13 +158,21 @@ setup_fields setup_fields_of(const settings_record& stored, const text::date& to
     return f;
 }
 
-settings_record settings_of(const setup_fields& f, const settings_record& base)
+settings_outcome settings_of(const setup_fields& f, const settings_record& base)
 {
-    const text::date start = read_date(f.start_date, "Tournament Dates");
-    const text::date end = read_date(f.end_date, "Tournament Dates");
+    const auto start = read_month_day_year(f.start_date);
+    if (!start)
+        return {{}, setup_refusal::start_date, f.start_date};
+    const auto end = read_month_day_year(f.end_date);
+    if (!end)
+        return {{}, setup_refusal::end_date, f.end_date};
     std::string cutoff = "01011900";
-    if (!text::trim(f.cutoff).empty())
-        cutoff = text::format_date(read_date(f.cutoff, "Oldest Jr. B-day Cutoff"), "MMDDYYYY");
+    if (!text::trim(f.cutoff).empty()) {
+        const auto d = read_month_day_year(f.cutoff);
+        if (!d)
+            return {{}, setup_refusal::cutoff, f.cutoff};
+        cutoff = text::format_date(*d, "MMDDYYYY");
+    }
 
     settings_record r = base;
     r.tournament_name = text::pad_right(f.name, name_len);
@@ -193,7 +194,7 @@ settings_record settings_of(const setup_fields& f, const settings_record& base)
         r.button_price[n] = fee_value(f.button_price[n - 1]);
     }
     r.use_separation = f.use_separation;
-    r.start_date = text::serial_of(start);
-    r.end_date = text::serial_of(end);
-    return r;
+    r.start_date = text::serial_of(*start);
+    r.end_date = text::serial_of(*end);
+    return {r, setup_refusal::none, {}};
 }

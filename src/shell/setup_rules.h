@@ -5,7 +5,6 @@
 #include "platform/text/dates.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 inline constexpr int fee_buttons = 10;
@@ -39,18 +38,22 @@ settings_record normalised_settings(settings_record r);
 // before 1900 (as an empty or blank record holds) shows as `today`.
 setup_fields setup_fields_of(const settings_record& r, const text::date& today);
 
-// A text typed or picked into the screen that cannot be stored; what() says which.
-class setup_refusal : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// A text typed or picked into the screen that cannot be stored: a start, end or cutoff
+// date that is not a month-day-year date.
+enum class setup_refusal { none, start_date, end_date, cutoff };
+
+struct settings_outcome {
+    settings_record record;                        // when nothing was refused
+    setup_refusal refusal = setup_refusal::none;
+    std::string refused_text;                      // the text refused, as given
 };
 
 // The record Update stores: `base` (the settings in memory, whose elements 0 of the
 // arrays stay) with every field of the screen read back. Fees and prices are the numeric
 // value of their texts; texts are padded or cut to their widths; the cutoff becomes
-// MMDDYYYY ("01011900" when empty). A start, end or cutoff date that is not a
-// month-day-year date throws setup_refusal.
-settings_record settings_of(const setup_fields& f, const settings_record& base);
+// MMDDYYYY ("01011900" when empty). The first date refused (start, end, cutoff) is
+// named in the outcome instead.
+settings_outcome settings_of(const setup_fields& f, const settings_record& base);
 
 // What Update refuses before anything is stored, as the message naming the box; ""
 // when nothing is refused: an end date before the start date, and an amount (fee, fee

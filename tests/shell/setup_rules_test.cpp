@@ -117,7 +117,7 @@ TEST(setup_rules, a_stored_cutoff_is_shown_and_only_none_is_worked_out_from_the_
         EXPECT_EQ(f.cutoff, c.shown) << c.stored;
         // Update without a pick stores what was shown: a picked cutoff is never replaced.
         if (std::string(c.stored) != "01011900" && std::string(c.shown) != "3-7-2008")
-            EXPECT_EQ(settings_of(f, r).junior_cutoff, c.stored);
+            EXPECT_EQ(settings_of(f, r).record.junior_cutoff, c.stored);
     }
 }
 
@@ -175,7 +175,7 @@ TEST(setup_rules, update_reads_every_field_back)
     f.button_code[0] = "A";
     f.button_price[0] = "5.5";
 
-    const settings_record r = settings_of(f, base);
+    const settings_record r = settings_of(f, base).record;
     EXPECT_EQ(r.tournament_name, "A tournament name longer than thirt");
     EXPECT_EQ(r.rating_fee, 25);
     EXPECT_EQ(r.registration_fee, 12);
@@ -195,9 +195,9 @@ TEST(setup_rules, update_reads_every_field_back)
     EXPECT_EQ(text::date_of_serial(r.end_date), (text::date{2025, 3, 6}));
 
     f.cutoff = "   ";
-    EXPECT_EQ(settings_of(f, base).junior_cutoff, "01011900");
+    EXPECT_EQ(settings_of(f, base).record.junior_cutoff, "01011900");
     f.cutoff = "3-5-2008";
-    EXPECT_EQ(settings_of(f, base).junior_cutoff, "03052008");
+    EXPECT_EQ(settings_of(f, base).record.junior_cutoff, "03052008");
 }
 
 TEST(setup_rules, update_refuses_a_date_that_is_not_a_date)
@@ -207,13 +207,19 @@ TEST(setup_rules, update_refuses_a_date_that_is_not_a_date)
         SCOPED_TRACE(bad);
         setup_fields f = good;
         f.start_date = bad;
-        EXPECT_THROW(settings_of(f, blank_settings_record()), setup_refusal);
+        auto outcome = settings_of(f, blank_settings_record());
+        EXPECT_EQ(outcome.refusal, setup_refusal::start_date);
+        EXPECT_EQ(outcome.refused_text, bad);
         f = good;
         f.end_date = bad;
-        EXPECT_THROW(settings_of(f, blank_settings_record()), setup_refusal);
+        outcome = settings_of(f, blank_settings_record());
+        EXPECT_EQ(outcome.refusal, setup_refusal::end_date);
+        EXPECT_EQ(outcome.refused_text, bad);
         f = good;
         f.cutoff = bad;
-        EXPECT_THROW(settings_of(f, blank_settings_record()), setup_refusal);
+        outcome = settings_of(f, blank_settings_record());
+        EXPECT_EQ(outcome.refusal, setup_refusal::cutoff);
+        EXPECT_EQ(outcome.refused_text, bad);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "platform/ui/application.h"
+
 #include <QApplication>
 #include <QFont>
 #include <gtest/gtest.h>
@@ -9,7 +11,8 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    // Failures in event handlers end in a message, as in the program.
+    ui::application app(argc, argv);
     // The face the program lays its screens out for (see main.cpp).
     QApplication::setFont(QFont("Liberation Sans", 8));
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "exchange/legacy/legacy_import.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <exception>
 
@@ -21,9 +22,8 @@ void run_import(ui::busy_flag& flag, F import, const char* finished)
             import([] { ui::do_events(); });
         }
         ui::msgbox(finished);
-    } catch (const std::exception& e) {
-        ui::msgbox(std::string(e.what()) + ". Nothing has been imported.", ui::buttons::ok,
-                   ui::icon::exclamation);
+    } catch (...) {
+        ui::report_failure({}, ". Nothing has been imported.", ui::icon::exclamation);
     }
 }
 

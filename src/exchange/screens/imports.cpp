@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/wrapped_caption.h"
 
 #include <QElapsedTimer>
@@ -42,11 +43,6 @@ std::string refusal_message(const std::string& path, const exchange::line_refusa
 {
     return path + ", line " + std::to_string(r.line) + ": " + r.what +
            ". Nothing has been imported.";
-}
-
-void report(const std::exception& e)
-{
-    ui::msgbox(e.what(), ui::buttons::ok, ui::icon::exclamation);
 }
 
 }  // namespace
@@ -239,9 +235,9 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         ui::msgbox(text::str(static_cast<double>(count)) +
                    " players have been imported to master list sucessfully.");
         show_state(state_idle);
-    } catch (const std::exception& e) {
+    } catch (...) {
         show_state(state_idle);
-        report(e);
+        ui::report_failure({}, {}, ui::icon::exclamation);
     }
 }
 
@@ -310,8 +306,8 @@ void imports::write_names_list()
         }
         exchange::write_names_file(list.lines);
         ui::msgbox("finished2");
-    } catch (const std::exception& e) {
-        report(e);
+    } catch (...) {
+        ui::report_failure({}, {}, ui::icon::exclamation);
     }
 }
 
@@ -326,8 +322,8 @@ void imports::strip_null_first_names()
             exchange::strip_null_first_names([] { ui::do_events(); });
         }
         ui::msgbox("Finished");
-    } catch (const std::exception& e) {
-        report(e);
+    } catch (...) {
+        ui::report_failure({}, {}, ui::icon::exclamation);
     }
 }
 

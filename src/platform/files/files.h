@@ -21,6 +21,8 @@
 // no valid file name: the operations refuse it with files::error.
 //
 // Failures throw files::error, whose message names the path as the program gave it.
+#include "platform/failure/failure.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -31,7 +33,7 @@
 
 namespace files {
 
-class error : public std::runtime_error {
+class error : public failure::error {
 public:
     error(const std::string& message, std::string path);
     // The path as the program gave it.

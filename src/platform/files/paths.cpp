@@ -68,7 +68,7 @@ std::filesystem::path find_entry(const std::filesystem::path& dir, std::string_v
 
 }  // namespace
 
-error::error(const std::string& message, std::string path) : std::runtime_error(message), path_(std::move(path)) {}
+error::error(const std::string& message, std::string path) : failure::error(message), path_(std::move(path)) {}
 
 void set_drive_root(std::filesystem::path root)
 {

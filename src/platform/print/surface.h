@@ -17,6 +17,8 @@
 //
 // Everything drawn is also kept as a recording (texts with page, position and font,
 // lines and boxes), which is what the window view repaints from and what tests read.
+#include "platform/failure/failure.h"
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -27,9 +29,9 @@
 namespace print {
 
 // A printer, file or drawing failure, in words that name what failed.
-class print_error : public std::runtime_error {
+class print_error : public failure::error {
 public:
-    using std::runtime_error::runtime_error;
+    using failure::error::error;
 };
 
 enum class scale_mode { twips, inches };

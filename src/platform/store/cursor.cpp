@@ -59,7 +59,8 @@ std::string plain_number(std::string_view s)
 cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
 {
     t->cursors.push_back(this);
-    wanted.assign(t->def.fields.size(), false);
+    // A new cursor reads at once what the cursors before it on this table came to read.
+    wanted = t->wanted;
 }
 
 cursor::~cursor()
@@ -111,7 +112,7 @@ value cursor::read(sqlite3_stmt* st, int col, int f) const
 value cursor::key_of_current()
 {
     if (anchor_ready) return anchor;
-    if (ix->field < 0 || ix->key == "rid") return value(static_cast<long long>(rid));
+    if (ix->field < 0 || ix->by_rid) return value(static_cast<long long>(rid));
     if (live) return read(live, live_proj->col[static_cast<std::size_t>(ix->field)], ix->field);
     return current_value(ix->field);
 }
@@ -146,6 +147,7 @@ value cursor::current_value(int f)
         // field from its next move on.
         if (!wanted[static_cast<std::size_t>(f)]) {
             wanted[static_cast<std::size_t>(f)] = true;
+            t->wanted[static_cast<std::size_t>(f)] = true;
             proj = nullptr;
         }
     }
@@ -277,7 +279,7 @@ void cursor::move_next()
     }
     if (!(live && live_forward && on_row && live_proj == proj)) {
         value k = key_of_current();
-        if (ix->key == "rid")
+        if (ix->by_rid)
             start({fwd_after}, std::move(k), rid, true);
         else if (k.is_null())
             start({fwd_null_same, fwd_nonnull}, std::move(k), rid, true);
@@ -297,7 +299,7 @@ void cursor::move_previous()
     }
     if (!(live && !live_forward && on_row && live_proj == proj)) {
         value k = key_of_current();
-        if (ix->key == "rid")
+        if (ix->by_rid)
             start({bwd_before}, std::move(k), rid, false);
         else if (k.is_null())
             start({bwd_null_same}, std::move(k), rid, false);
@@ -555,16 +557,17 @@ void cursor::update()
     if (rc != SQLITE_DONE) {
         conn->after_error();
         if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
-            // "UNIQUE constraint failed: t<n>.c<k>": the field is number k.
+            // "UNIQUE constraint failed: <table>.<field>": the field whose name ends the
+            // message (the longest such name, as a name may hold a dot).
             std::string field, shown;
-            auto dot = m.rfind(".c");
-            if (dot != std::string::npos) {
-                int k = std::atoi(m.c_str() + dot + 2);
-                if (k >= 0 && k < static_cast<int>(buf.size())) {
-                    field = t->def.fields[static_cast<std::size_t>(k)].name;
-                    shown = changed[static_cast<std::size_t>(k)] || adding ? buf[static_cast<std::size_t>(k)].as_text()
-                                                                            : std::string();
-                }
+            std::size_t best = 0;
+            for (std::size_t k = 0; k < buf.size(); ++k) {
+                const std::string& name = t->def.fields[k].name;
+                if (name.size() + 1 <= best || m.size() < name.size() + 1) continue;
+                if (m.compare(m.size() - name.size() - 1, std::string::npos, "." + name) != 0) continue;
+                best = name.size() + 1;
+                field = name;
+                shown = changed[k] || adding ? buf[k].as_text() : std::string();
             }
             raise(error_kind::duplicate_key, field, shown);
         }
@@ -591,7 +594,7 @@ void cursor::update()
 
     // The written row is the current one, in its (possibly new) place in the index.
     value new_key;
-    if (ix->key == "rid")
+    if (ix->by_rid)
         new_key = value(static_cast<long long>(rid));
     else if (changed[static_cast<std::size_t>(ix->field)])
         new_key = buf[static_cast<std::size_t>(ix->field)];

@@ -10,12 +10,16 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace store {
 namespace detail {
 namespace {
 
 constexpr int application_id = 0x51564442;  // marks a file made by this store
-constexpr int format_version = 1;
+// 2: tables, fields and indexes carry their own names (1 used made-up ones and is
+// no longer read: such files are made afresh by Create Tables).
+constexpr int format_version = 2;
 constexpr int busy_open_ms = 250;    // how long an open waits for a file another program holds
 constexpr int busy_work_ms = 5000;   // how long a write or commit waits for a passing reader
 // Page cache per file, in KiB (negative for SQLite): pages come as they are used, and a
@@ -74,6 +78,16 @@ bool same_name(std::string_view a, std::string_view b)
     if (ascii_equal_ignoring_case(a, b)) return true;
     if (is_ascii(a) && is_ascii(b)) return false;
     return text::equal_ignoring_case(a, b);
+}
+
+std::string identifier(std::string_view name)
+{
+    std::string q = "\"";
+    for (char c : name) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
 }
 
 // ---- SQLite helpers -------------------------------------------------------------
@@ -175,7 +189,10 @@ void check_ours(sqlite3* db, const std::string& schema, const std::string& path)
         throw;
     }
     if (id != application_id) throw error(error_kind::file_damaged, path, {}, {}, {}, "not a table file");
-    if (version < 1 || version > format_version)
+    if (version == 1)
+        throw error(error_kind::file_damaged, path, {}, {}, {},
+                    "made by an earlier version of the program; make the tables afresh");
+    if (version != format_version)
         throw error(error_kind::file_damaged, path, {}, {}, {}, "unknown format " + std::to_string(version));
 }
 
@@ -214,24 +231,24 @@ void probe(const std::string& path)
     sqlite3_close_v2(db);
 }
 
-std::string column_name(int k) { return "c" + std::to_string(k); }
+constexpr std::string_view row_number_column = "rid";
 
-void build_index_sql(const std::string& k, std::vector<std::string>& sql, const std::string& select_from)
+void build_index_sql(const std::string& k, const std::string& rid, bool by_rid, std::vector<std::string>& sql,
+                     const std::string& select_from)
 {
-    bool by_rid = k == "rid";
-    const std::string fwd = by_rid ? " ORDER BY rid" : " ORDER BY " + k + ", rid";
-    const std::string bwd = by_rid ? " ORDER BY rid DESC" : " ORDER BY " + k + " DESC, rid DESC";
+    const std::string fwd = by_rid ? " ORDER BY " + rid : " ORDER BY " + k + ", " + rid;
+    const std::string bwd = by_rid ? " ORDER BY " + rid + " DESC" : " ORDER BY " + k + " DESC, " + rid + " DESC";
     sql.assign(stmt_kind_count, {});
     sql[fwd_all] = select_from + fwd;
     sql[bwd_all] = select_from + bwd;
-    sql[fwd_same] = select_from + " WHERE " + k + " = ?1 AND rid > ?2 ORDER BY rid";
+    sql[fwd_same] = select_from + " WHERE " + k + " = ?1 AND " + rid + " > ?2 ORDER BY " + rid;
     sql[fwd_after] = select_from + " WHERE " + k + " > ?1" + fwd;
-    sql[fwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid > ?2 ORDER BY rid";
+    sql[fwd_null_same] = select_from + " WHERE " + k + " IS NULL AND " + rid + " > ?2 ORDER BY " + rid;
     sql[fwd_nonnull] = select_from + " WHERE " + k + " IS NOT NULL" + fwd;
-    sql[bwd_same] = select_from + " WHERE " + k + " = ?1 AND rid < ?2 ORDER BY rid DESC";
+    sql[bwd_same] = select_from + " WHERE " + k + " = ?1 AND " + rid + " < ?2 ORDER BY " + rid + " DESC";
     sql[bwd_before] = select_from + " WHERE " + k + " < ?1" + bwd;
-    sql[bwd_null_same] = select_from + " WHERE " + k + " IS NULL AND rid < ?2 ORDER BY rid DESC";
-    sql[bwd_nulls] = select_from + " WHERE " + k + " IS NULL ORDER BY rid DESC";
+    sql[bwd_null_same] = select_from + " WHERE " + k + " IS NULL AND " + rid + " < ?2 ORDER BY " + rid + " DESC";
+    sql[bwd_nulls] = select_from + " WHERE " + k + " IS NULL ORDER BY " + rid + " DESC";
     sql[seek_ge] = select_from + " WHERE " + k + " >= ?1" + fwd;
     sql[seek_le] = select_from + " WHERE " + k + " <= ?1" + bwd;
     sql[seek_gt] = sql[fwd_after];
@@ -243,17 +260,21 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     t->file = f;
     t->seq = seq;
     t->def = std::move(def);
-    t->sql_name = quote_schema(f->schema) + ".t" + std::to_string(seq);
+    t->wanted.assign(t->def.fields.size(), false);
+    t->sql_name = quote_schema(f->schema) + "." + identifier(t->def.name);
     std::string insert_cols, insert_vals;
     int p = 0;
-    t->select_list = "rid";
+    t->rid = identifier(row_number_column);
+    for (std::size_t i = 0; i < t->def.fields.size(); ++i)
+        if (t->def.fields[i].type == field_type::counter) t->rid = identifier(t->def.fields[i].name);
+    t->select_list = t->rid;
     for (std::size_t i = 0; i < t->def.fields.size(); ++i) {
         const auto& fd = t->def.fields[i];
         if (fd.type == field_type::counter) {
             t->counter_field = static_cast<int>(i);
-            t->column.push_back("rid");
+            t->column.push_back(t->rid);
         } else {
-            t->column.push_back(column_name(static_cast<int>(i)));
+            t->column.push_back(identifier(fd.name));
             insert_cols += (p ? ", " : "") + t->column.back();
             insert_vals += (p ? ", ?" : "?") + std::to_string(p + 1);
             ++p;
@@ -261,19 +282,21 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
         t->select_list += ", " + t->column.back();
     }
     const std::string select_from = "SELECT " + t->select_list + " FROM " + t->sql_name;
-    t->natural.key = "rid";
+    t->natural.key = t->rid;
+    t->natural.by_rid = true;
     t->natural.field = t->counter_field;
     for (const auto& d : t->def.indexes) {
         index_info ix;
         ix.def = d;
         ix.field = t->field_index(d.field);
         ix.key = t->column[static_cast<std::size_t>(ix.field)];
+        ix.by_rid = ix.field == t->counter_field;
         t->indexes.push_back(std::move(ix));
     }
-    t->sql_by_rid = select_from + " WHERE rid = ?1";
+    t->sql_by_rid = select_from + " WHERE " + t->rid + " = ?1";
     t->sql_insert = p ? "INSERT INTO " + t->sql_name + "(" + insert_cols + ") VALUES(" + insert_vals + ")"
                       : "INSERT INTO " + t->sql_name + " DEFAULT VALUES";
-    t->sql_delete = "DELETE FROM " + t->sql_name + " WHERE rid = ?1";
+    t->sql_delete = "DELETE FROM " + t->sql_name + " WHERE " + t->rid + " = ?1";
     t->sql_count = "SELECT count(*) FROM " + t->sql_name;
     return t;
 }
@@ -359,7 +382,15 @@ struct registry_t {
     std::shared_ptr<connection> action_conn;
     bool action_failed = false;
     bool action_rollback = false;
+    // Connections whose handles are all closed, kept for the next open of their file,
+    // the least recently used first.
+    std::vector<std::pair<std::string, std::shared_ptr<connection>>> kept;
+    bool ending = false;  // the program is ending: keep nothing more
+    std::unordered_map<std::string, std::string> keys;  // file keys of absolute paths
 };
+
+// At most this many connections are kept: a tournament's files and the master list.
+constexpr std::size_t kept_limit = 16;
 
 registry_t& registry()
 {
@@ -371,10 +402,20 @@ registry_t& registry()
 
 std::string key_of(const std::string& path)
 {
+    // Every open asks again for the same few files: an absolute path is resolved once.
+    auto& known = registry().keys;
+    const bool absolute = std::filesystem::path(path).is_absolute();
+    if (absolute)
+        if (auto it = known.find(path); it != known.end()) return it->second;
     std::error_code ec;
     auto p = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
     if (ec) p = std::filesystem::absolute(std::filesystem::path(path), ec);
-    return p.lexically_normal().string();
+    std::string key = p.lexically_normal().string();
+    if (absolute) {
+        if (known.size() >= 256) known.clear();
+        known.emplace(path, key);
+    }
+    return key;
 }
 
 void shutdown(connection& c)
@@ -384,6 +425,85 @@ void shutdown(connection& c)
     c.pool.clear();
     if (c.db) sqlite3_close_v2(c.db);
     c.db = nullptr;
+}
+
+// What a file is now (device, inode, size, modification time); all zero when it is gone.
+void stamp_of(const std::string& path, std::int64_t (&out)[4])
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) {
+        out[0] = out[1] = out[2] = out[3] = 0;
+        return;
+    }
+    out[0] = static_cast<std::int64_t>(st.st_dev);
+    out[1] = static_cast<std::int64_t>(st.st_ino);
+    out[2] = static_cast<std::int64_t>(st.st_size);
+    out[3] = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+void release_all_kept()
+{
+    auto& r = registry();
+    auto kept = std::move(r.kept);
+    r.kept.clear();
+    for (auto& [key, c] : kept) shutdown(*c);
+}
+
+// Keeps a connection whose transaction has just committed, for the next open of its
+// main file; files attached to it for an action are detached. False when it cannot be
+// kept (it is then to be shut down).
+bool keep(const std::shared_ptr<connection>& c)
+{
+    auto& r = registry();
+    if (r.ending || c->broken || c->files.empty() || c->files.front()->schema != "main") return false;
+    if (c->files.size() > 1) {
+        // Statements may read attached files: all go, and are prepared again when needed.
+        for (auto& [sql, list] : c->pool)
+            for (auto* st : list) sqlite3_finalize(st);
+        c->pool.clear();
+        for (std::size_t i = 1; i < c->files.size(); ++i)
+            if (run(c->db, "DETACH " + quote_schema(c->files[i]->schema)) != SQLITE_OK) return false;
+        c->files.resize(1);
+    }
+    file_entry& f = *c->files.front();
+    f.created = false;
+    f.handles = 0;
+    c->handles = 0;
+    c->action = false;
+    c->failed = false;
+    stamp_of(f.path, f.stamp);
+    if (f.stamp[1] == 0 && f.stamp[0] == 0) return false;
+    static const bool at_exit = [] { return std::atexit([] {
+        registry().ending = true;
+        release_all_kept();
+    }) == 0; }();
+    (void)at_exit;
+    r.kept.emplace_back(f.key, c);
+    if (r.kept.size() > kept_limit) {
+        auto oldest = std::move(r.kept.front().second);
+        r.kept.erase(r.kept.begin());
+        shutdown(*oldest);
+    }
+    return true;
+}
+
+// The kept connection of a file, taken out of the kept list, when the file is still the
+// one it was kept for; a kept connection of a changed or vanished file is shut down.
+std::shared_ptr<connection> take_kept(const std::string& key)
+{
+    auto& r = registry();
+    auto it = std::find_if(r.kept.begin(), r.kept.end(), [&](const auto& k) { return k.first == key; });
+    if (it == r.kept.end()) return nullptr;
+    std::shared_ptr<connection> c = std::move(it->second);
+    r.kept.erase(it);
+    std::int64_t now[4];
+    const file_entry& f = *c->files.front();
+    stamp_of(f.path, now);
+    if (!std::equal(now, now + 4, f.stamp)) {
+        shutdown(*c);
+        return nullptr;
+    }
+    return c;
 }
 
 void forget_counts(connection& c)
@@ -421,6 +541,8 @@ void finish(const std::shared_ptr<connection>& c, bool commit)
     }
     bool rolled_back = !commit || problem;
     if (rolled_back && !sqlite3_get_autocommit(c->db)) run(c->db, "ROLLBACK");
+    // A rollback may have undone tables this connection knows: only a commit is kept.
+    if (!rolled_back && keep(c)) return;
     std::vector<std::string> created;
     for (auto& f : c->files)
         if (f->created) created.push_back(f->path);
@@ -570,7 +692,7 @@ const projection& index_info::projection_for(const table_info& t, const std::vec
     auto& slot = projections[mask];
     if (!slot) {
         auto p = std::make_unique<projection>();
-        std::string list = "rid";
+        std::string list = t.rid;
         int next = 1;
         p->col.assign(mask.size(), -1);
         for (std::size_t i = 0; i < mask.size(); ++i) {
@@ -578,7 +700,7 @@ const projection& index_info::projection_for(const table_info& t, const std::vec
             list += ", " + t.column[i];
             p->col[i] = next++;
         }
-        build_index_sql(key, p->sql, "SELECT " + list + " FROM " + t.sql_name);
+        build_index_sql(key, t.rid, by_rid, p->sql, "SELECT " + list + " FROM " + t.sql_name);
         slot = std::move(p);
     }
     return *slot;
@@ -608,7 +730,7 @@ const std::string& table_info::update_sql(const std::vector<bool>& changed)
         sql += (p ? ", " : "") + column[i] + " = ?" + std::to_string(p + 1);
         ++p;
     }
-    sql += " WHERE rid = ?" + std::to_string(p + 1);
+    sql += " WHERE " + rid + " = ?" + std::to_string(p + 1);
     return sql_update.emplace(mask, std::move(sql)).first->second;
 }
 
@@ -623,11 +745,23 @@ namespace {
 std::shared_ptr<database_state> open_file(const std::string& path, bool create)
 {
     auto& r = registry();
+    const std::string key = detail::key_of(path);
+    // A kept connection goes on where its file is still the one it was kept for.
+    std::shared_ptr<detail::connection> kept = detail::take_kept(key);
+    if (kept && r.action_depth > 0 && r.action_conn) {
+        // The file joins the action's connection, which cannot attach it while another
+        // connection of this process holds it.
+        detail::shutdown(*kept);
+        kept.reset();
+    }
+    if (kept && (create || detail::run(kept->db, "BEGIN EXCLUSIVE") != SQLITE_OK)) {
+        detail::shutdown(*kept);
+        kept.reset();
+    }
     std::error_code ec;
-    bool exists = std::filesystem::exists(path, ec);
+    bool exists = kept || std::filesystem::exists(path, ec);
     if (create && exists) throw error(error_kind::file_exists, path);
     if (!create && !exists) throw error(error_kind::file_missing, path);
-    const std::string key = detail::key_of(path);
 
     std::shared_ptr<detail::connection> c;
     detail::file_entry* f = nullptr;
@@ -636,6 +770,13 @@ std::shared_ptr<database_state> open_file(const std::string& path, bool create)
         f = it->second;
         for (auto& cc : r.conns)
             if (cc.get() == f->conn) c = cc;
+    } else if (kept) {
+        c = std::move(kept);
+        f = c->files.front().get();
+        f->path = path;
+        c->action = r.action_depth > 0;
+        if (c->action) r.action_conn = c;
+        r.conns.push_back(c);
     } else if (r.action_depth > 0 && r.action_conn) {
         c = r.action_conn;
         c->check_usable(*c->files.front());
@@ -671,26 +812,43 @@ detail::table_info* find_table(const database_state& s, std::string_view name)
     return nullptr;
 }
 
+// Why SQLite could not carry a name as the table, field or index it is in the file.
+std::string name_problem(std::string_view name)
+{
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return "holds a control character";
+    if (detail::same_name(name.substr(0, 7), "sqlite_")) return "begins with sqlite_, which SQLite keeps for itself";
+    return {};
+}
+
 void check_definition(const database_state& s, const table_def& def)
 {
     auto bad = [&](const std::string& why) { return error(error_kind::bad_definition, s.path, def.name, {}, {}, why); };
     if (def.name.empty()) throw bad("the table has no name");
+    if (auto why = name_problem(def.name); !why.empty()) throw bad("the table's name " + why);
+    for (const char* kept : {"store_tables", "store_fields", "store_indexes"})
+        if (detail::same_name(def.name, kept)) throw bad("the name " + def.name + " is the store's own");
     if (find_table(s, def.name)) throw bad("a table of this name exists");
     if (def.fields.empty()) throw bad("the table has no fields");
     int counters = 0;
     for (std::size_t i = 0; i < def.fields.size(); ++i) {
         const auto& f = def.fields[i];
         if (f.name.empty()) throw bad("a field has no name");
+        if (auto why = name_problem(f.name); !why.empty()) throw bad("the field " + f.name + " " + why);
         for (std::size_t j = 0; j < i; ++j)
             if (detail::same_name(def.fields[j].name, f.name)) throw bad("the field " + f.name + " is named twice");
         if (f.type == field_type::text && (f.size < 1 || f.size > 255))
             throw bad("the text field " + f.name + " needs a size of 1 to 255 characters");
         if (f.type == field_type::counter && ++counters > 1) throw bad("a table has at most one counter");
     }
+    for (const auto& f : def.fields)
+        if (!counters && detail::same_name(f.name, detail::row_number_column))
+            throw bad("the field " + f.name + " would be the row number's column (a counter field may bear it)");
     int primaries = 0;
     for (std::size_t i = 0; i < def.indexes.size(); ++i) {
         const auto& x = def.indexes[i];
         if (x.name.empty()) throw bad("an index has no name");
+        if (auto why = name_problem(x.name); !why.empty()) throw bad("the index " + x.name + " " + why);
         for (std::size_t j = 0; j < i; ++j)
             if (detail::same_name(def.indexes[j].name, x.name)) throw bad("the index " + x.name + " is named twice");
         bool found = false;
@@ -727,34 +885,53 @@ void database::create_table(const table_def& def)
     std::int64_t seq = 0;
     for (auto& t : f.tables) seq = std::max(seq, t->seq);
     ++seq;
-    const std::string tname = "t" + std::to_string(seq);
+    const std::string tname = detail::identifier(def.name);
+    auto refused = [&](const error& e) {
+        // A name SQLite already knows in this file (another table's index, say).
+        return error(error_kind::bad_definition, s_->path, def.name, {}, {}, e.detail());
+    };
     try {
-        std::string sql = "CREATE TABLE " + schema + "." + tname + "(rid INTEGER PRIMARY KEY";
+        std::string sql = "CREATE TABLE " + schema + "." + tname + "(";
         bool has_counter = false;
+        for (const auto& fd : def.fields) has_counter = has_counter || fd.type == field_type::counter;
+        if (!has_counter) sql += detail::identifier(detail::row_number_column) + " INTEGER PRIMARY KEY, ";
         for (std::size_t i = 0; i < def.fields.size(); ++i) {
             const auto& fd = def.fields[i];
-            if (fd.type == field_type::counter) {
-                has_counter = true;
-                continue;
-            }
-            sql += ", " + detail::column_name(static_cast<int>(i)) +
-                   (fd.type == field_type::text ? " TEXT COLLATE quorvex" : " INTEGER");
+            sql += (i ? ", " : "") + detail::identifier(fd.name) +
+                   (fd.type == field_type::counter ? " INTEGER PRIMARY KEY AUTOINCREMENT"
+                    : fd.type == field_type::text  ? " TEXT COLLATE quorvex"
+                                                   : " INTEGER");
         }
-        if (has_counter) sql.replace(sql.find("PRIMARY KEY"), 11, "PRIMARY KEY AUTOINCREMENT");
         sql += ")";
-        detail::run_or_throw(c.db, sql, s_->path);
-        for (std::size_t j = 0; j < def.indexes.size(); ++j) {
-            const auto& x = def.indexes[j];
+        try {
+            detail::run_or_throw(c.db, sql, s_->path);
+        } catch (const error& e) {
+            throw refused(e);
+        }
+        for (const auto& x : def.indexes) {
             int fi = -1;
             for (std::size_t i = 0; i < def.fields.size(); ++i)
                 if (fi < 0 && detail::same_name(def.fields[i].name, x.field)) fi = static_cast<int>(i);
-            if (def.fields[static_cast<std::size_t>(fi)].type == field_type::counter) continue;  // rows are kept by it
+            const auto& fd = def.fields[static_cast<std::size_t>(fi)];
+            if (fd.type == field_type::counter) continue;  // rows are kept by it
+            // The index's own name unless the file already uses it for something else.
+            std::string name = x.name;
+            {
+                detail::statement q(c.db, "SELECT 1 FROM " + schema + ".sqlite_master WHERE name = ?1 COLLATE NOCASE",
+                                    s_->path);
+                sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+                if (sqlite3_step(q.st) == SQLITE_ROW) name = def.name + "." + x.name;
+            }
             // A primary index holds every value once, whatever its unique flag says.
-            detail::run_or_throw(c.db,
-                                 std::string("CREATE ") + (x.primary || x.unique ? "UNIQUE " : "") + "INDEX " +
-                                     schema + "." + tname + "_i" + std::to_string(j) + " ON " + tname + "(" +
-                                     detail::column_name(fi) + ")",
-                                 s_->path);
+            try {
+                detail::run_or_throw(c.db,
+                                     std::string("CREATE ") + (x.primary || x.unique ? "UNIQUE " : "") + "INDEX " +
+                                         schema + "." + detail::identifier(name) + " ON " + tname + "(" +
+                                         detail::identifier(fd.name) + ")",
+                                     s_->path);
+            } catch (const error& e) {
+                throw refused(e);
+            }
         }
         {
             detail::statement q(c.db, "INSERT INTO " + schema + ".store_tables(seq, name) VALUES(?1, ?2)", s_->path);
@@ -933,5 +1110,20 @@ action::~action() noexcept(false)
 }
 
 void action::rollback() { registry().action_rollback = true; }
+
+// ---- kept connections -------------------------------------------------------------------
+
+void release_connections() { detail::release_all_kept(); }
+
+void release_file(const std::string& path)
+{
+    auto& r = registry();
+    const std::string key = detail::key_of(path);
+    auto it = std::find_if(r.kept.begin(), r.kept.end(), [&](const auto& k) { return k.first == key; });
+    if (it == r.kept.end()) return;
+    auto c = std::move(it->second);
+    r.kept.erase(it);
+    detail::shutdown(*c);
+}
 
 }  // namespace store

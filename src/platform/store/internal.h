@@ -7,11 +7,20 @@
 // (its multi-file commit through a super-journal). A second handle on a file that is
 // already open in this process joins the connection that holds it.
 //
-// Inside a file the table's rows live in "t<n>" with one column "c<k>" per field and
-// "rid", the row's number, which keeps rows with equal keys in the order they were
-// added. A counter field is "rid" itself (AUTOINCREMENT, so a number is never given
-// twice). Definitions are stored in the file ("store_tables", "store_fields",
-// "store_indexes"), so names are never spliced into SQL: only these made-up names are.
+// Inside a file a table is an SQLite table of the same name with one column per field,
+// named as the field, and one SQLite index per index (named as the index, or
+// "<table>.<index>" where another table of the file has taken that name), so any SQLite
+// tool finds Players.lname. Every name is a quoted identifier taken from a table
+// definition, never from what a user typed. A table without a counter field has one
+// more column, "rid", the row's number, which keeps rows with equal keys in the order
+// they were added; a counter field is that number itself (AUTOINCREMENT, so a number is
+// never given twice). The definitions as given (types, sizes, flags, names as spelled)
+// are also kept in the file ("store_tables", "store_fields", "store_indexes").
+//
+// Kept connections: when the last handle of a connection closes, its transaction ends
+// but the connection stays open (with its lock on the file, so other processes still
+// find the file in use) for the next open of the same file, until release_connections,
+// release_file, a change to the file seen at that next open, or the end of the program.
 #include "platform/store/store.h"
 
 #include <sqlite3.h>
@@ -33,6 +42,9 @@ struct cursor;
 // Names of tables, fields and indexes compare without regard to case.
 bool same_name(std::string_view a, std::string_view b);
 
+// A name as an SQL identifier: in double quotes, a quote inside doubled.
+std::string identifier(std::string_view name);
+
 // Raises the store error for an SQLite result code.
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& file, const std::string& table = {},
                        const std::string& what = {});
@@ -49,7 +61,8 @@ struct projection {
 struct index_info {
     index_def def;
     int field = -1;        // position in the table's fields
-    std::string key;       // SQL of the key: "c<k>" or "rid"
+    std::string key;       // SQL of the key: the field's quoted name, or the row number
+    bool by_rid = false;   // the key is the row number (no index, or the counter's)
     mutable std::unordered_map<std::string, std::unique_ptr<projection>> projections;  // by field mask
 
     // The statements reading the wanted fields (and always the key).
@@ -60,16 +73,18 @@ struct table_info {
     file_entry* file = nullptr;
     table_def def;                  // as created
     std::int64_t seq = 0;           // the n of "t<n>"
-    std::string sql_name;           // "<schema>".t<n>
+    std::string sql_name;           // "<schema>"."<table>"
     int counter_field = -1;
-    std::vector<std::string> column;  // per field: "c<k>" or "rid"
-    std::string select_list;          // "rid, c0, c1, ..."
+    std::string rid;                  // the row number's column: "rid" or the counter's
+    std::vector<std::string> column;  // per field: its quoted name
+    std::string select_list;          // the row number, then every field
     std::vector<index_info> indexes;
     index_info natural;               // no index selected: the order rows were added in
     std::string sql_by_rid, sql_insert, sql_delete, sql_count;
     std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields
     std::int64_t count = -1;          // rows, once counted
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
+    std::vector<bool> wanted;         // per field: read by a walk of some cursor so far
 
     int field_index(std::string_view name) const;  // -1 when there is none
     const std::string& update_sql(const std::vector<bool>& changed);
@@ -82,6 +97,8 @@ struct file_entry {
     std::string schema;  // "main" or "f<n>"
     int handles = 0;
     bool created = false;  // made in this connection's transaction
+    // What the file was when its connection was kept: device, inode, size, time.
+    std::int64_t stamp[4] = {0, 0, 0, 0};
     std::vector<std::unique_ptr<table_info>> tables;
 };
 

@@ -9,6 +9,8 @@
 // Transactions: a database handle is one transaction from its open to its close.
 // An `action` scope groups the handles opened inside it: they commit together when
 // the scope ends normally and roll back together when an exception leaves it.
+#include "platform/failure/failure.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -120,7 +122,7 @@ enum class error_kind {
     pending_edit,      // moving or seeking while add_new/edit is not yet updated or cancelled
 };
 
-class error : public std::runtime_error {
+class error : public failure::error {
 public:
     error(error_kind kind, std::string file, std::string table = {}, std::string field = {},
           std::string value = {}, std::string detail = {});
@@ -160,7 +162,7 @@ public:
     table_def describe(std::string_view table_name) const;  // as created, names as spelled
 
     // Commits (unless inside an `action`, which then commits at its end) and releases
-    // the file. Closing also closes every table opened through this handle; closing a
+    // the file (its connection may be kept: see release_connections). Closing also closes every table opened through this handle; closing a
     // closed handle does nothing. Handles of one file share one transaction: it commits
     // when the last of them closes. A commit that fails rolls back and throws.
     // A handle dropped without close while an exception unwinds abandons its writes
@@ -248,5 +250,14 @@ public:
 private:
     int exceptions_at_start_;
 };
+
+// ---- Kept connections -------------------------------------------------------------
+
+// Closing the last handle of a file ends its transaction but keeps the file's connection,
+// and with it the lock that keeps other processes out, for the next open of the file in
+// this process. A kept connection ends when the file is found changed or gone at that
+// next open, when one of these is called, or when the program ends.
+void release_connections();                  // every kept connection (data directories changed)
+void release_file(const std::string& path);  // the one of this file, before it is deleted or replaced
 
 }  // namespace store

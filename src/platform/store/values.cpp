@@ -197,7 +197,7 @@ std::string describe(error_kind kind, const std::string& file, const std::string
 
 error::error(error_kind kind, std::string file, std::string table, std::string field, std::string value,
              std::string detail)
-    : std::runtime_error(describe(kind, file, table, field, value, detail)),
+    : failure::error(describe(kind, file, table, field, value, detail)),
       kind_(kind),
       file_(std::move(file)),
       table_(std::move(table)),

@@ -237,6 +237,12 @@ double val(std::string_view s)
 
 std::int64_t val_units(std::string_view s, int decimals)
 {
+    if (const auto units = val_units_if_fits(s, decimals)) return *units;
+    throw std::out_of_range("number too large: " + std::string(s));
+}
+
+std::optional<std::int64_t> val_units_if_fits(std::string_view s, int decimals)
+{
     if (decimals < 0 || decimals > 18) throw std::invalid_argument("val_units: decimals must be 0 to 18");
     const leading_number n = read_leading_number(s);
     std::string frac = n.frac_digits;
@@ -247,13 +253,16 @@ std::int64_t val_units(std::string_view s, int decimals)
     const std::uint64_t limit = n.negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
     const auto add_digit = [&](char d) {
         const auto v = static_cast<std::uint64_t>(d - '0');
-        if (units > (limit - v) / 10) throw std::out_of_range("number too large: " + std::string(s));
+        if (units > (limit - v) / 10) return false;
         units = units * 10 + v;
+        return true;
     };
-    for (char d : n.int_digits) add_digit(d);
-    for (char d : frac) add_digit(d);
+    for (char d : n.int_digits)
+        if (!add_digit(d)) return std::nullopt;
+    for (char d : frac)
+        if (!add_digit(d)) return std::nullopt;
     if (round_up) {
-        if (units == limit) throw std::out_of_range("number too large: " + std::string(s));
+        if (units == limit) return std::nullopt;
         ++units;
     }
     if (n.negative) return units == (std::uint64_t{1} << 63) ? INT64_MIN : -static_cast<std::int64_t>(units);

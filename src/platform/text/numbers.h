@@ -1,6 +1,7 @@
 #pragma once
 // Numbers read from typed text and numbers written as text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ double val(std::string_view s);
 // decimals is 0 to 18. Throws std::out_of_range (naming the text) when the value does not
 // fit in 64 bits.
 std::int64_t val_units(std::string_view s, int decimals);
+// The same, with no value (instead of the exception) when it does not fit in 64 bits.
+std::optional<std::int64_t> val_units_if_fits(std::string_view s, int decimals);
 
 // A number written by a digit pattern:
 //   "0"   a digit always written (leading zeros fill the places: 5 by "000" is "005");

@@ -5,7 +5,14 @@
 // a change made by code runs the same handler as the user's action where the screens
 // expect it (check boxes, option buttons, list positions). Typed characters pass
 // through an optional key-press handler first, which may change them or discard them
-// (set the code to 0), as the screens' key filters do.
+// (set the code to 0), as the screens' key filters do. The grid and the file boxes
+// take their handlers the same way; no control has signals for screens to connect.
+//
+// One file per family: text_box.cpp; buttons.cpp (labels, frames, command buttons,
+// check boxes, option buttons, up-downs); list_box.cpp; combo_box.cpp; menus.cpp;
+// controls.cpp holds what they share (typed keys, key filters, colours).
+#include "platform/ui/failures.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -87,8 +94,8 @@ private:
     bool room_for(int characters) const;
     int max_length_ = 0;
     bool select_all_on_focus_ = false;
-    key_press_handler on_key_press_;
-    std::function<void()> on_change_, on_got_focus_, on_lost_focus_;
+    handler<void(int&)> on_key_press_;
+    handler<void()> on_change_, on_got_focus_, on_lost_focus_;
 };
 
 // ---- Label, frame, button -------------------------------------------------------------
@@ -106,7 +113,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    std::function<void()> on_click_;
+    handler<void()> on_click_;
 };
 
 // A frame with a caption that groups controls (and makes option buttons one group).
@@ -130,7 +137,7 @@ public:
     void setVisible(bool visible) override;
 
 private:
-    std::function<void()> on_click_;
+    handler<void()> on_click_;
 };
 
 // Puts the focus in the first text box of `window` (in focus order) that is shown,
@@ -156,7 +163,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::function<void()> on_click_;
+    handler<void()> on_click_;
 };
 
 // Option buttons on the same container (screen or frame) form one group: choosing one
@@ -176,7 +183,7 @@ protected:
     void nextCheckState() override;
 
 private:
-    std::function<void()> on_click_;
+    handler<void()> on_click_;
 };
 
 // An indexed array of option buttons (ev_fee(0), ev_fee(1)): which one is chosen.
@@ -259,8 +266,8 @@ private:
     int new_index_ = -1;
     QString search_;
     QElapsedTimer search_clock_;
-    std::function<void()> on_click_, on_double_click_, on_enter_, on_delete_key_;
-    key_press_handler on_key_press_;
+    handler<void()> on_click_, on_double_click_, on_enter_, on_delete_key_;
+    handler<void(int&)> on_key_press_;
 };
 
 // ---- Combo box ---------------------------------------------------------------------------
@@ -315,8 +322,8 @@ private:
     style style_ = style::fixed;
     bool sorted_ = false;
     bool replaying_ = false;
-    key_press_handler on_key_press_;
-    std::function<void()> on_click_, on_change_;
+    handler<void(int&)> on_key_press_;
+    handler<void()> on_click_, on_change_;
 };
 
 // ---- Up-down --------------------------------------------------------------------------
@@ -339,7 +346,7 @@ protected:
 private:
     QToolButton* up_;
     QToolButton* down_;
-    std::function<void()> on_up_, on_down_;
+    handler<void()> on_up_, on_down_;
 };
 
 // ---- Menus --------------------------------------------------------------------------

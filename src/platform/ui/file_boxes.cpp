@@ -2,6 +2,7 @@
 
 #include "platform/files/files.h"
 #include "platform/text/collation.h"
+#include "platform/ui/dialogs.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -159,7 +160,7 @@ box_result drive_box::set_drive(std::string_view name)
     quiet.unblock();
     if (index != current_) {
         current_ = index;
-        emit changed();
+        if (on_change_) on_change_();
     }
     return {};
 }
@@ -175,11 +176,11 @@ void drive_box::picked(int index)
             QSignalBlocker quiet(this);
             setCurrentIndex(current_);
         }
-        emit read_failed(e.what());
+        if (on_read_failed_) on_read_failed_(e.what());
         return;
     }
     current_ = index;
-    emit changed();
+    if (on_change_) on_change_();
 }
 
 // ---- directory box ------------------------------------------------------------------------
@@ -188,7 +189,7 @@ directory_box::directory_box(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new tree_indent(this));
-    connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
+    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) on_click_(); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { open_entry(row(item)); });
     (void)set_path("c:\\");  // a box that cannot read the drive shows nothing until set
@@ -203,7 +204,7 @@ box_result directory_box::set_path(std::string_view path)
     chain_ = chain_of(path_);
     subdirs_ = std::move(d.subdirs);
     rebuild();
-    if (moved) emit changed();
+    if (moved && on_change_) on_change_();
     return {};
 }
 
@@ -262,7 +263,7 @@ void directory_box::open_entry(int row)
 {
     if (row < 0 || row >= count()) return;
     const std::string target = list(row - chain_size());
-    if (box_result r = set_path(target); !r) emit read_failed(r.message);
+    if (box_result r = set_path(target); !r && on_read_failed_) on_read_failed_(r.message);
 }
 
 void directory_box::keyPressEvent(QKeyEvent* event)
@@ -281,8 +282,8 @@ file_box::file_box(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new tree_indent(this));
-    connect(this, &QListWidget::itemClicked, this, [this] { emit clicked(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit double_clicked(); });
+    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) on_click_(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { if (on_double_click_) on_double_click_(); });
     (void)load("c:\\", pattern_);
 }
 
@@ -366,6 +367,16 @@ std::string file_box::file_name() const
 {
     const int r = currentRow();
     return r < 0 || r >= list_count() ? std::string() : names_[r];
+}
+
+void link(drive_box* drive, directory_box* dir)
+{
+    drive->on_change([drive, dir] {
+        if (box_result r = dir->set_path(drive->drive() + "\\"); !r)
+            msgbox(r.message);
+    });
+    drive->on_read_failed([](const std::string& message) { msgbox(message); });
+    dir->on_read_failed([](const std::string& message) { msgbox(message); });
 }
 
 }  // namespace ui

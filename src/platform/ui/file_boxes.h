@@ -14,14 +14,14 @@
 //   text order.
 // - file_box lists the files of one directory that match a pattern ("*.doc").
 //
-// The boxes are not linked to each other; a screen links them in its handlers, as in
-//     connect(drive, &ui::drive_box::changed, [&] { dir->set_path(drive->drive() + "\\"); });
+// A screen joins a drive box to its directory box with link(drive, dir).
 //
 // A directory that cannot be read (missing, not a directory, unreadable) leaves a box as
 // it was. Code learns it from the box_result returned; a double click or Enter of the
-// user reports it through the read_failed signal, for the screen to show.
+// user reports it to the box's read-failed handler, for the screen to show.
 #include <QComboBox>
 #include <QListWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,19 +44,20 @@ public:
     // The drive shown, lower case with its colon: "c:".
     std::string drive() const;
     // Takes the drive named by the first letter of the text ("d", "D:", "c:\quorvex").
-    // Runs `changed` when the drive is another one.
+    // Runs the change handler when the drive is another one.
     box_result set_drive(std::string_view drive);
     // Lists the drives again, staying on the drive shown when it is still there.
     void refresh();
 
-signals:
-    void changed();
+    void on_change(std::function<void()> h) { on_change_ = std::move(h); }
     // A drive picked by the user could not be read; the box is back on its drive.
-    void read_failed(const std::string& message);
+    void on_read_failed(std::function<void(const std::string& message)> h) { on_read_failed_ = std::move(h); }
 
 private:
     void picked(int index);
     int current_ = -1;
+    std::function<void()> on_change_;
+    std::function<void(const std::string&)> on_read_failed_;
 };
 
 class directory_box : public QListWidget {
@@ -69,7 +70,7 @@ public:
     // ("c:\quorvex"), spelt as the directory names are on the disk.
     std::string path() const { return path_; }
     // Opens a directory: a full path ("c:\quorvex", "c:\quorvex\", "c:") or a name
-    // relative to the open directory. Runs `changed` when the open directory is another
+    // relative to the open directory. Runs the change handler when the open directory is another
     // one; the highlight goes to the open directory (-1).
     box_result set_path(std::string_view path);
     // Reads the open directory again.
@@ -84,12 +85,11 @@ public:
     int list_index() const;
     void set_list_index(int index);
 
-signals:
-    void changed();
+    void on_change(std::function<void()> h) { on_change_ = std::move(h); }
     // A click on an entry (after it is highlighted).
-    void clicked();
+    void on_click(std::function<void()> h) { on_click_ = std::move(h); }
     // A directory the user opened could not be read; the box is as it was.
-    void read_failed(const std::string& message);
+    void on_read_failed(std::function<void(const std::string& message)> h) { on_read_failed_ = std::move(h); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +102,8 @@ private:
     std::string path_;
     std::vector<std::string> chain_;    // full paths from the drive root down to the open directory
     std::vector<std::string> subdirs_;  // names of the subdirectories
+    std::function<void()> on_change_, on_click_;
+    std::function<void(const std::string&)> on_read_failed_;
 };
 
 class file_box : public QListWidget {
@@ -126,9 +128,8 @@ public:
     // The highlighted file's name, "" when none is highlighted.
     std::string file_name() const;
 
-signals:
-    void clicked();
-    void double_clicked();
+    void on_click(std::function<void()> h) { on_click_ = std::move(h); }
+    void on_double_click(std::function<void()> h) { on_double_click_ = std::move(h); }
 
 private:
     box_result load(std::string_view path, std::string_view pattern);
@@ -136,6 +137,11 @@ private:
     std::string path_;
     std::string pattern_ = "*.*";
     std::vector<std::string> names_;
+    std::function<void()> on_click_, on_double_click_;
 };
+
+// Joins a drive box to its directory box: a drive chosen opens its root in `dir`, and
+// a drive or directory that cannot be read is shown in a message.
+void link(drive_box* drive, directory_box* dir);
 
 }  // namespace ui

@@ -2,16 +2,16 @@
 // The grid of text cells that the draw, scoring, schedule and calendar screens
 // work on.
 //
-// A grid has rows and columns set in code. The first fixed_rows rows and the
-// first fixed_cols columns are headings: they are painted grey, they stay in place
-// while the rest scrolls, and the user can neither click nor arrow into them
-// (code may still make one of them the current cell). Every cell holds a text,
-// which may have several lines separated by line feeds, and a format: back
-// colour, text colour, alignment and font size.
+// A grid shows and edits a ui::sheet (platform/sheet/sheet.h), which it owns:
+// its shape, texts, formats, sizes and current cell are the sheet's. The first
+// fixed_rows rows and the first fixed_cols columns are headings: they are painted
+// grey, they stay in place while the rest scrolls, and the user can neither click
+// nor arrow into them (code may still make one of them the current cell).
 //
-// The cell texts are the truth: printouts and handlers read them back with
-// text_matrix. The grid never edits a cell by itself. A character typed on the grid
-// is handed to the screen through key_typed, with the code of the character as
+// The cell texts are the truth: printouts, saves and handlers read them from
+// sheet() (or text_matrix); rules that fill a whole grid build a sheet and the
+// screen shows it with set_sheet. The grid never edits a cell by itself. A character typed on the grid
+// is handed to the screen through on_key_typed, with the code of the character as
 // typed (either case; Enter 13, Backspace 8, Escape 27); arrows, Home, End and the
 // page keys move the current cell, a click makes the clicked cell current.
 //
@@ -20,48 +20,20 @@
 //
 // A new grid has 2 rows and 2 columns, one of each fixed, and cell (1, 1) current;
 // screens set the shape they need before filling it.
+#include "platform/sheet/sheet.h"
+
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ui {
 
-// Colours as the screens write them: red + 256 x green + 65536 x blue
-// (0x0000FF red, 0x00FF00 green, 0x8080FF light red). A number with the top bit set
-// names a colour of the desktop scheme by its index instead.
-using colour_number = std::uint32_t;
-
-constexpr colour_number rgb(int red, int green, int blue)
-{
-    return static_cast<colour_number>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-
-inline constexpr colour_number button_face = 0x8000000F;        // face of buttons, headings
-inline constexpr colour_number window_background = 0x80000005;  // background of a window
-inline constexpr colour_number window_text = 0x80000008;        // text in a window
-inline constexpr colour_number button_text = 0x80000012;        // text on buttons, headings
-
 // The colour a number stands for; scheme colours come from the application palette.
 QColor to_qcolor(colour_number colour);
-
-// Where a cell's text stands. The numbers are those the screens use
-// (4 = centred both ways). `general` puts a number on the right and any other
-// text on the left, both centred vertically.
-enum class cell_alignment : int {
-    left_top = 0,
-    left_centre = 1,
-    left_bottom = 2,
-    centre_top = 3,
-    centre_centre = 4,
-    centre_bottom = 5,
-    right_top = 6,
-    right_centre = 7,
-    right_bottom = 8,
-    general = 9,
-};
 
 class grid : public QAbstractScrollArea {
     Q_OBJECT
@@ -69,40 +41,54 @@ public:
     explicit grid(QWidget* parent = nullptr);
     ~grid() override;
 
+    // ---- The sheet shown ---------------------------------------------------------
+    const ui::sheet& sheet() const { return sheet_; }
+    // Shows `s` in place of the sheet shown; runs the current-cell handler when its
+    // current cell is another.
+    void set_sheet(ui::sheet s);
+    // Runs `change` on the sheet shown, then redraws; for filling many cells at once.
+    template <class F>
+    void edit(F&& change)
+    {
+        const int row = sheet_.row(), col = sheet_.col();
+        change(sheet_);
+        sheet_changed(row, col);
+    }
+
     // ---- Shape ---------------------------------------------------------------
     // Growing keeps every text and format; shrinking drops the cells cut off.
     // The fixed counts are cut to the shape; the current cell stays inside it.
     // A negative count throws std::invalid_argument.
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    int rows() const { return sheet_.rows(); }
+    int cols() const { return sheet_.cols(); }
     void set_rows(int rows);
     void set_cols(int cols);
-    int fixed_rows() const { return fixed_rows_; }
-    int fixed_cols() const { return fixed_cols_; }
+    int fixed_rows() const { return sheet_.fixed_rows(); }
+    int fixed_cols() const { return sheet_.fixed_cols(); }
     void set_fixed_rows(int count);  // a current cell now inside the headings moves below them
     void set_fixed_cols(int count);  // ... or to their right
 
     // ---- Sizes, in twips -----------------------------------------------------
     // A width or height below 0 returns the column or row to the default size.
-    int col_width(int col) const;
+    int col_width(int col) const { return sheet_.col_width(col); }
     void set_col_width(int col, int twips);
-    int row_height(int row) const;  // as drawn: at least row_height_min()
+    int row_height(int row) const { return sheet_.row_height(row); }  // at least row_height_min()
     void set_row_height(int row, int twips);
-    int row_height_min() const { return row_height_min_; }
+    int row_height_min() const { return sheet_.row_height_min(); }
     void set_row_height_min(int twips);
     // With word wrap a line too long for its cell continues on the next line;
     // without it the line is cut at the cell's edge. Line feeds always break lines.
-    bool word_wrap() const { return word_wrap_; }
+    bool word_wrap() const { return sheet_.word_wrap(); }
     void set_word_wrap(bool on);
 
-    static constexpr int default_col_width = 960;
-    static constexpr int default_row_height = 240;
+    static constexpr int default_col_width = ui::sheet::default_col_width;
+    static constexpr int default_row_height = ui::sheet::default_row_height;
 
     // ---- Texts -----------------------------------------------------------------
     // A row or column outside the grid throws std::out_of_range.
     const std::string& text_matrix(int row, int col) const;
     void set_text_matrix(int row, int col, std::string_view text);
-    const std::string& text() const;  // of the current cell
+    const std::string& text() const { return sheet_.current_text(); }
     void set_text(std::string_view text);
 
     // ---- Formats of one cell ---------------------------------------------------
@@ -123,8 +109,8 @@ public:
     void clear_texts();
 
     // ---- The current cell ------------------------------------------------------
-    int row() const { return row_; }
-    int col() const { return col_; }
+    int row() const { return sheet_.row(); }
+    int col() const { return sheet_.col(); }
     void set_row(int row);  // std::out_of_range outside the grid
     void set_col(int col);
     void set_current_cell(int row, int col);
@@ -137,14 +123,14 @@ public:
     // The cell under a point of viewport(), or false when there is none.
     bool cell_at(QPoint point, int& row, int& col) const;
 
-signals:
+    // ---- Handlers -----------------------------------------------------------------
     // A character typed while the grid has the focus; the screen reads row() and col().
-    void key_typed(int key);
+    void on_key_typed(std::function<void(int key)> h) { on_key_typed_ = std::move(h); }
     // A click on a cell that is not a heading, after the cell became current.
-    void cell_clicked(int row, int col);
-    void cell_double_clicked(int row, int col);
+    void on_cell_click(std::function<void(int row, int col)> h) { on_cell_click_ = std::move(h); }
+    void on_cell_double_click(std::function<void(int row, int col)> h) { on_cell_double_click_ = std::move(h); }
     // The current cell moved, by the user or by code.
-    void current_cell_changed(int row, int col);
+    void on_current_cell_change(std::function<void(int row, int col)> h) { on_current_cell_change_ = std::move(h); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -156,20 +142,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    struct cell {
-        std::string text;
-        colour_number back = unset_colour;
-        colour_number fore = unset_colour;
-        float font_size = 0;
-        std::int8_t alignment = -1;
-    };
-    static constexpr colour_number unset_colour = 0xFFFFFFFF;
-
     void check_cell(int row, int col) const;
-    cell& at(int row, int col) { return cells_[static_cast<std::size_t>(row) * cols_ + col]; }
-    const cell& at(int row, int col) const { return cells_[static_cast<std::size_t>(row) * cols_ + col]; }
-    bool is_fixed(int row, int col) const { return row < fixed_rows_ || col < fixed_cols_; }
-    void reshape(int rows, int cols);
+    bool is_fixed(int row, int col) const { return sheet_.is_fixed(row, col); }
+    void sheet_changed(int old_row, int old_col);
     void move_current(int row, int col, bool by_user);
     void layout_changed();
     void ensure_offsets() const;
@@ -178,17 +153,9 @@ private:
     int row_px(int row) const;
     void paint_cell(QPainter& painter, const QRect& rect, int row, int col) const;
 
-    int rows_ = 0;
-    int cols_ = 0;
-    int fixed_rows_ = 0;
-    int fixed_cols_ = 0;
-    int row_ = 0;
-    int col_ = 0;
-    int row_height_min_ = 0;
-    bool word_wrap_ = false;
-    std::vector<cell> cells_;
-    std::vector<int> col_widths_;   // twips; -1 = default
-    std::vector<int> row_heights_;  // twips; -1 = default
+    ui::sheet sheet_;
+    std::function<void(int)> on_key_typed_;
+    std::function<void(int, int)> on_cell_click_, on_cell_double_click_, on_current_cell_change_;
 
     // Pixel offsets of each column's left and each row's top edge (one more entry
     // than columns / rows), rebuilt when a size changes.

@@ -22,6 +22,12 @@ std::map<std::string, screen_loader, by_name_ignoring_case>& screens()
     return m;
 }
 
+std::map<std::string, screen_opener, by_name_ignoring_case>& openers()
+{
+    static std::map<std::string, screen_opener, by_name_ignoring_case> m;
+    return m;
+}
+
 std::map<std::string, std::function<void()>, by_name_ignoring_case>& commands()
 {
     static std::map<std::string, std::function<void()>, by_name_ignoring_case> m;
@@ -38,6 +44,21 @@ screen* load_registered_screen(std::string_view name)
 {
     auto it = screens().find(name);
     return it == screens().end() ? nullptr : &it->second();
+}
+
+void register_screen_opener(std::string name, screen_opener open)
+{
+    openers()[std::move(name)] = std::move(open);
+}
+
+bool is_screen_opener_registered(std::string_view name) { return openers().find(name) != openers().end(); }
+
+bool open_screen(std::string_view name, int value)
+{
+    auto it = openers().find(name);
+    if (it == openers().end()) return false;
+    it->second(value);
+    return true;
 }
 
 void register_command(std::string name, std::function<void()> run) { commands()[std::move(name)] = std::move(run); }

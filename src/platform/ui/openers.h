@@ -19,6 +19,15 @@ bool is_screen_registered(std::string_view name);
 // The registered screen, loaded; nullptr when no screen of that name is registered.
 screen* load_registered_screen(std::string_view name);
 
+// A screen opened for a value (the event it is to show): the opener loads and shows
+// the screen and hands it the value. A screen may have both a loader and an opener.
+using screen_opener = std::function<void(int value)>;
+
+void register_screen_opener(std::string name, screen_opener open);
+bool is_screen_opener_registered(std::string_view name);
+// Opens the screen `name` for `value`; false when no opener of that name is registered.
+bool open_screen(std::string_view name, int value);
+
 // A command that is not a screen (a report printed at once).
 void register_command(std::string name, std::function<void()> run);
 bool is_command_registered(std::string_view name);

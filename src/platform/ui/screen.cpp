@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include "platform/ui/failures.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -68,7 +70,7 @@ void child_activated(screen* s)
     if (!s || s->is_closing() || last_activated == s)
         return;
     last_activated = s;
-    s->activated();
+    attempt([s] { s->activated(); });
 }
 
 }  // namespace
@@ -83,7 +85,7 @@ void fire_activation(QWidget* w)
         if (s->is_closing())
             return;
         last_activated = s;
-        s->activated();
+        attempt([s] { s->activated(); });
         return;
     }
     if (auto* m = qobject_cast<main_frame*>(w)) {
@@ -92,7 +94,7 @@ void fire_activation(QWidget* w)
         const QPointer<QWidget> before = last_activated;
         last_activated = m;
         QPointer<main_frame> alive(m);
-        m->activated();
+        attempt([m] { m->activated(); });
         if (!alive)
             return;
         if (QMdiSubWindow* sub = m->work_area()->activeSubWindow()) {

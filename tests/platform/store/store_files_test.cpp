@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <sqlite3.h>
+
 namespace {
 
 using namespace store_test;
@@ -25,7 +27,8 @@ TEST_F(store_files, describe_gives_the_table_back_as_created)
         EXPECT_EQ(again.describe(def.name), def);  // names as spelled, order, sizes, flags
         again.close();
     }
-    // Nothing but the files themselves is left behind.
+    // Nothing but the files themselves is left behind once their kept connections end.
+    store::release_connections();
     EXPECT_EQ(files(), (std::vector<std::string>{"Players.mdb", "Scores.mdb", "teams.mdb"}));
 }
 
@@ -153,6 +156,165 @@ TEST_F(store_files, definitions_the_store_cannot_make_are_refused)
     d.indexes.push_back({"ix", "nosuchfield", false, false});
     EXPECT_EQ(error_of([&] { db.create_table(d); }).kind(), error_kind::no_such_field);
     EXPECT_EQ(db.table_names(), std::vector<std::string>{"Players"});
+}
+
+}  // namespace
+
+namespace {
+
+using namespace store_test;
+using store::error_kind;
+
+class store_names : public store_dir {};
+
+// The first column of a query on a file, read with plain SQLite.
+std::vector<std::string> plain_column(const std::string& file, const std::string& sql)
+{
+    store::release_connections();  // the store's kept connection holds the file
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        out.emplace_back(t ? t : "<null>");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(store_names, tables_fields_and_indexes_bear_their_own_names_in_the_file)
+{
+    // Two tables in one file with an index name in common, and names SQL would misread.
+    store::table_def odd{"Odd \"quoted\" table",
+                         {{"a field; DROP TABLE Players", field_type::text, 10}, {"x", field_type::int16}},
+                         {{"PrimaryKey", "x", true, true}}};
+    auto db = store::create_database(path("two.mdb"));
+    db.create_table(players_def());
+    db.create_table(odd);
+    auto rs = db.open_table(odd.name);
+    add(rs, {{"a field; DROP TABLE Players", "kept"}, {"x", 1}});
+    db.close();
+    const auto file = path("two.mdb");
+    EXPECT_EQ(plain_column(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'store%'"
+                                 " ORDER BY name"),
+              (std::vector<std::string>{"Odd \"quoted\" table", "Players"}));
+    EXPECT_EQ(plain_column(file, "SELECT name FROM pragma_table_info('Players') ORDER BY cid"),
+              (std::vector<std::string>{"rid", "playernum", "lname", "fname", "rating", "fullname"}));
+    EXPECT_EQ(plain_column(file, "SELECT \"a field; DROP TABLE Players\" FROM \"Odd \"\"quoted\"\" table\""),
+              std::vector<std::string>{"kept"});
+    // The second PrimaryKey is told apart by its table's name.
+    EXPECT_EQ(plain_column(file, "SELECT tbl_name || ': ' || name FROM sqlite_master WHERE type = 'index'"
+                                 " AND sql IS NOT NULL ORDER BY tbl_name, name"),
+              (std::vector<std::string>{"Odd \"quoted\" table: Odd \"quoted\" table.PrimaryKey", "Players: Name",
+                                        "Players: PrimaryKey"}));
+    // A counter field is the row number itself.
+    make("teams.mdb", teams_def());
+    EXPECT_EQ(plain_column(path("teams.mdb"), "SELECT name FROM pragma_table_info('teams') ORDER BY cid"),
+              (std::vector<std::string>{"recordnum", "recordid", "eventnum", "teamname"}));
+    // And all of it reads back through the store.
+    auto again = store::database::open(file);
+    auto o = again.open_table(odd.name);
+    o.set_index("primarykey");
+    o.seek("=", 1);
+    ASSERT_FALSE(o.no_match());
+    EXPECT_EQ(o.get("A FIELD; drop table players").as_text(), "kept");
+    EXPECT_EQ(again.describe(odd.name), odd);
+}
+
+TEST_F(store_names, names_sqlite_cannot_carry_are_refused)
+{
+    auto db = store::create_database(path("p.mdb"));
+    std::vector<std::pair<std::string, store::table_def>> cases;
+    auto d = players_def();
+    d.name = "sqlite_players";
+    cases.emplace_back("table named as SQLite's own", d);
+    d = players_def();
+    d.name = "Store_Fields";
+    cases.emplace_back("table named as the store's own", d);
+    d = players_def();
+    d.fields[1].name = std::string("l\nname");
+    cases.emplace_back("control character in a field", d);
+    d = players_def();
+    d.indexes[1].name = std::string("na\tme");
+    cases.emplace_back("control character in an index", d);
+    d = players_def();
+    d.fields.push_back({"RID", field_type::int32});
+    cases.emplace_back("field named as the row number", d);
+    for (const auto& [why, def] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(error_of([&] { db.create_table(def); }).kind(), error_kind::bad_definition);
+    }
+    // Where a counter is the row number, any other field may still be called rid.
+    d = teams_def();
+    d.fields.push_back({"rid", field_type::int32});
+    db.create_table(d);
+    EXPECT_EQ(db.table_names(), std::vector<std::string>{"teams"});
+}
+
+TEST_F(store_names, a_file_of_the_earlier_made_up_names_is_refused_as_such)
+{
+    make("old.mdb", players_def());
+    plain_column(path("old.mdb"), "PRAGMA user_version = 1");
+    auto e = error_of([&] { store::database::open(path("old.mdb")); });
+    EXPECT_EQ(e.kind(), error_kind::file_damaged);
+    EXPECT_NE(e.detail().find("earlier version"), std::string::npos) << e.detail();
+}
+
+class store_kept : public store_dir {};
+
+TEST_F(store_kept, a_file_deleted_or_replaced_behind_a_kept_connection_is_read_afresh)
+{
+    const auto file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 1}, {"lname", "First"}});
+        db.close();  // kept
+    }
+    // Deleted and made again under the same name, with another table.
+    std::filesystem::remove(file);
+    EXPECT_EQ(error_of([&] { store::database::open(file); }).kind(), error_kind::file_missing);
+    make("players.mdb", teams_def());
+    {
+        auto db = store::database::open(file);
+        EXPECT_EQ(db.table_names(), std::vector<std::string>{"teams"});
+        db.close();
+    }
+    // Replaced by a copy of another file (written over, and moved over).
+    const auto other = make("other.mdb", players_def());
+    {
+        auto db = store::database::open(other);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 2}, {"lname", "Second"}});
+        db.close();
+    }
+    store::release_file(other);
+    std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+    {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        EXPECT_EQ(walk(rs, "lname"), std::vector<std::string>{"Second"});
+        add(rs, {{"playernum", 3}, {"lname", "Third"}});
+        db.close();
+    }
+    std::filesystem::copy_file(file, path("copy.mdb"));
+    std::filesystem::rename(path("copy.mdb"), other);
+    {
+        auto db = store::database::open(other);
+        auto rs = db.open_table("Players");
+        EXPECT_EQ(walk(rs, "lname"), (std::vector<std::string>{"Second", "Third"}));
+        db.close();
+    }
+    // Made afresh through release_file and create: the old file's connection does not
+    // stand in the way.
+    store::release_file(file);
+    std::filesystem::remove(file);
+    make("players.mdb", players_def());
+    auto db = store::database::open(file);
+    EXPECT_EQ(db.open_table("Players").record_count(), 0);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ protected:
     }
     void TearDown() override
     {
+        store::release_connections();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

@@ -242,6 +242,7 @@ TEST_F(store_transactions, another_process_cannot_open_a_file_this_one_holds)
     const auto teams = make("dblsteam.mdb", teams_def());
     const auto events = make("events.mdb", players_def());
     const auto free = make("free.mdb", players_def());
+    store::release_connections();  // the other process is to open free.mdb
     {
         // Held by a handle of its own, and held as a file joined to an action.
         auto db = store::database::open(players);
@@ -251,8 +252,12 @@ TEST_F(store_transactions, another_process_cannot_open_a_file_this_one_holds)
         auto joined = store::database::open(teams);
         EXPECT_EQ(wait_child(spawn_child("open|" + teams + "|" + free)), 0);
     }
-    // Released: the other process opens it.
+    // Closed, the file's connection is kept for the next open here, and still keeps the
+    // other process out; released, the other process opens it.
+    EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 0);
+    store::release_file(players);
     EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 1);
+    store::release_connections();
 
     // The other way round: a file the child holds is refused here, by name, both as a
     // file of its own and as one that would join an action; what this process holds
@@ -287,6 +292,7 @@ TEST_F(store_transactions, a_process_killed_in_the_middle_of_an_action_leaves_it
         add(rs, {{"playernum", 1}, {"fullname", "KEPT ROW"}});
         db.close();
     }
+    store::release_connections();  // the child is to have the files
     const auto size_before = std::filesystem::file_size(players);
     const auto ready = path("ready");
     pid_t child = spawn_child("crash|" + players + "|" + teams + "|" + ready);
@@ -313,6 +319,7 @@ TEST_F(store_transactions, a_process_killed_in_the_middle_of_an_action_leaves_it
     EXPECT_EQ(t.get("recordnum").as_int(), 1);  // the lost action's numbers are not taken either
     tdb.close();
     EXPECT_EQ(count_rows(players, "Players"), 2);
+    store::release_connections();  // a kept connection keeps its own journal beside the file
     EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb", "ready"}));
 }
 

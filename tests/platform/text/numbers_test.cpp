@@ -39,9 +39,18 @@ TEST(text_val, exact_units)
         {"9223372036854775807", 0, INT64_MAX},    {"-9223372036854775808", 0, INT64_MIN},
         {"9.99", 1, 100},
     };
-    for (const row& r : rows) EXPECT_EQ(text::val_units(r.in, r.decimals), r.want) << r.in;
-    EXPECT_THROW(text::val_units("99999999999999999999", 0), std::out_of_range);
-    EXPECT_THROW(text::val_units("92233720368547758.08", 2), std::out_of_range);
+    for (const row& r : rows) {
+        EXPECT_EQ(text::val_units(r.in, r.decimals), r.want) << r.in;
+        EXPECT_EQ(text::val_units_if_fits(r.in, r.decimals), r.want) << r.in;
+    }
+    // Past the largest value, also by rounding the last place up.
+    const row too_large[] = {{"99999999999999999999", 0, 0}, {"9223372036854775808", 0, 0},
+                             {"92233720368547758.08", 2, 0}, {"92233720368547758.075", 2, 0}};
+    for (const row& r : too_large) {
+        EXPECT_THROW(text::val_units(r.in, r.decimals), std::out_of_range) << r.in;
+        EXPECT_EQ(text::val_units_if_fits(r.in, r.decimals), std::nullopt) << r.in;
+    }
+    EXPECT_EQ(text::val_units_if_fits("92233720368547758.07", 2), INT64_MAX);
 }
 
 TEST(text_format, digit_patterns)

@@ -1,8 +1,8 @@
 #include "platform/ui/file_boxes.h"
 
 #include "platform/files/files.h"
+#include "platform/ui/dialogs.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,7 +74,8 @@ TEST_F(file_boxes, directory_box_opens_a_path_in_any_spelling_and_shows_the_tree
 {
     ui::directory_box box;
     box.resize(300, 400);
-    QSignalSpy changed(&box, &ui::directory_box::changed);
+    int changed = 0;
+    box.on_change([&] { ++changed; });
 
     struct asked { const char* path; const char* opened; };
     const asked cases[] = {
@@ -103,11 +104,11 @@ TEST_F(file_boxes, directory_box_opens_a_path_in_any_spelling_and_shows_the_tree
     EXPECT_EQ(box.count(), 3);
 
     // Opening the directory already open is no change.
-    changed.clear();
+    changed = 0;
     ASSERT_TRUE(box.set_path("c:\\quorvex\\DATA\\").ok);
-    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(changed, 0);
     ASSERT_TRUE(box.set_path("c:\\").ok);
-    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed, 1);
     EXPECT_EQ(entries(box), (std::vector<std::string>{"c:\\", "|", "c:\\letters", "c:\\other", "c:\\quorvex"}));
     EXPECT_THROW(box.list(3), std::out_of_range);
     EXPECT_THROW(box.set_list_index(-2), std::out_of_range);
@@ -119,28 +120,29 @@ TEST_F(file_boxes, a_click_highlights_and_a_double_click_or_enter_opens)
     box.resize(300, 400);
     box.show();
     ASSERT_TRUE(box.set_path("c:\\quorvex").ok);
-    QSignalSpy changed(&box, &ui::directory_box::changed);
-    QSignalSpy clicked(&box, &ui::directory_box::clicked);
+    int changed = 0, clicked = 0;
+    box.on_change([&] { ++changed; });
+    box.on_click([&] { ++clicked; });
 
     // Row 0 the drive root, row 1 the open directory, rows 2.. its subdirectories.
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, centre_of(box, 3));
     EXPECT_EQ(box.list_index(), 1);
     EXPECT_EQ(box.list(box.list_index()), "c:\\quorvex\\data");
     EXPECT_EQ(box.path(), "c:\\quorvex");
-    EXPECT_EQ(clicked.size(), 1);
-    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(changed, 0);
 
     double_click(box, 3);
     EXPECT_EQ(box.path(), "c:\\quorvex\\data");
     EXPECT_EQ(box.list_index(), -1);
-    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed, 1);
 
     // Enter opens the highlighted entry, here the drive root above.
     box.set_list_index(-3);
     EXPECT_EQ(box.path(), "c:\\quorvex\\data");
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(box.path(), "c:\\");
-    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed, 2);
 
     // Arrows move only the highlight.
     QTest::keyClick(&box, Qt::Key_Down);
@@ -157,7 +159,8 @@ TEST_F(file_boxes, a_directory_that_cannot_be_read_leaves_the_box_as_it_was)
     ASSERT_TRUE(box.set_path("c:\\quorvex").ok);
     box.set_list_index(0);
     const std::vector<std::string> before = entries(box);
-    QSignalSpy changed(&box, &ui::directory_box::changed);
+    int changed = 0;
+    box.on_change([&] { ++changed; });
 
     for (const char* bad : {"c:\\missing", "c:\\quorvex\\readme.txt", "c:\\quorvex\\data\\utils.dat\\x", "",
                             "c:\\bad|name"}) {
@@ -172,18 +175,19 @@ TEST_F(file_boxes, a_directory_that_cannot_be_read_leaves_the_box_as_it_was)
         EXPECT_EQ(entries(box), before);
         EXPECT_EQ(box.list_index(), 0);
     }
-    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(changed, 0);
 
     // A subdirectory removed after the box listed it: the user's double click is
     // reported, and the box keeps what it showed.
     fs::remove_all(root / "quorvex" / "zeta");
-    QSignalSpy failed(&box, &ui::directory_box::read_failed);
+    std::vector<std::string> failed;
+    box.on_read_failed([&](const std::string& m) { failed.push_back(m); });
     double_click(box, 4);
-    ASSERT_EQ(failed.size(), 1);
-    EXPECT_NE(failed.front().front().value<std::string>().find("zeta"), std::string::npos);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed.front().find("zeta"), std::string::npos);
     EXPECT_EQ(box.path(), "c:\\quorvex");
     EXPECT_EQ(entries(box), before);
-    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(changed, 0);
 
     // Reading it again drops the entry.
     ASSERT_TRUE(box.refresh().ok);
@@ -196,12 +200,12 @@ TEST_F(file_boxes, drive_box_moves_the_directory_box_and_refuses_a_drive_it_cann
     ui::drive_box drive;
     ui::directory_box dir;
     ASSERT_TRUE(dir.set_path("c:\\quorvex").ok);
-    std::vector<std::string> messages;
-    // The wiring a screen makes: a new drive opens its root in the directory box.
-    QObject::connect(&drive, &ui::drive_box::changed, [&] {
-        if (const ui::box_result r = dir.set_path(drive.drive() + "\\"); !r) messages.push_back(r.message);
-    });
-    QObject::connect(&drive, &ui::drive_box::read_failed, [&](const std::string& m) { messages.push_back(m); });
+    // Linked as a screen links them: a new drive opens its root in the directory box,
+    // and a drive that cannot be read is shown in a message.
+    auto scripted = std::make_unique<ui::scripted_dialogs>([](const std::string& problem) { ADD_FAILURE() << problem; });
+    ui::scripted_dialogs& dialogs = *scripted;
+    ui::set_dialogs(std::move(scripted));
+    ui::link(&drive, &dir);
 
     ASSERT_EQ(drive.count(), 2);
     EXPECT_EQ(drive.drive(), "c:");
@@ -229,13 +233,15 @@ TEST_F(file_boxes, drive_box_moves_the_directory_box_and_refuses_a_drive_it_cann
     // Drive d: gone while listed: the pick is refused and nothing moves.
     ASSERT_TRUE(dir.set_path("c:\\quorvex").ok);
     fs::remove_all(root / ".drives" / "d");
+    dialogs.expect_message("d:", ui::answer::ok, ui::scripted_dialogs::match::contains);
     QTest::keyClick(&drive, Qt::Key_Down);
     EXPECT_EQ(drive.drive(), "c:");
     EXPECT_EQ(drive.currentText(), "c:");
     EXPECT_EQ(dir.path(), "c:\\quorvex");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("d:"), std::string::npos) << messages[0];
+    dialogs.verify();
+    EXPECT_EQ(dialogs.texts().size(), 1u);
     EXPECT_FALSE(drive.set_drive("d").ok);
+    ui::set_dialogs(nullptr);
 }
 
 TEST_F(file_boxes, file_box_lists_the_files_that_match_its_pattern)
@@ -264,9 +270,10 @@ TEST_F(file_boxes, file_box_lists_the_files_that_match_its_pattern)
     }
 
     ASSERT_TRUE(box.set_pattern("*.doc").ok);
-    QSignalSpy picked(&box, &ui::file_box::double_clicked);
+    int picked = 0;
+    box.on_double_click([&] { ++picked; });
     double_click(box, 2);
-    EXPECT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked, 1);
     EXPECT_EQ(box.file_name(), "letter.Doc");
 
     // Another directory keeps the pattern; a missing one leaves the box as it was.

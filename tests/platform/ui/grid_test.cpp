@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -13,6 +12,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -271,7 +272,8 @@ TEST_F(grid_fixture, page_keys_move_by_the_rows_shown_below_the_headings)
 
 TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
 {
-    QSignalSpy typed(&g, &grid::key_typed);
+    std::vector<int> typed;
+    g.on_key_typed([&](int key) { typed.push_back(key); });
     g.set_current_cell(2, 3);
     g.set_text_matrix(2, 3, "(001) 1800");
 
@@ -298,8 +300,8 @@ TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
     for (const stroke& s : strokes) {
         typed.clear();
         s.type();
-        ASSERT_EQ(typed.size(), 1) << s.want;
-        EXPECT_EQ(typed.front().front().toInt(), s.want);
+        ASSERT_EQ(typed.size(), 1u) << s.want;
+        EXPECT_EQ(typed.front(), s.want);
     }
     EXPECT_EQ(g.text_matrix(2, 3), "(001) 1800");
     EXPECT_EQ(g.row(), 2);
@@ -308,7 +310,7 @@ TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
     typed.clear();
     QTest::keyClick(&g, Qt::Key_Down);
     QTest::keyClick(&g, Qt::Key_Delete);
-    EXPECT_EQ(typed.size(), 0);
+    EXPECT_EQ(typed.size(), 0u);
 }
 
 TEST(grid_focus, tab_moves_the_focus_on_instead_of_reaching_the_screen)
@@ -324,24 +326,27 @@ TEST(grid_focus, tab_moves_the_focus_on_instead_of_reaching_the_screen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     g->setFocus();
     ASSERT_TRUE(g->hasFocus());
-    QSignalSpy typed(g, &grid::key_typed);
+    std::vector<int> typed;
+    g->on_key_typed([&](int key) { typed.push_back(key); });
     QTest::keyClick(g, Qt::Key_Tab);
     EXPECT_TRUE(next->hasFocus());
-    EXPECT_EQ(typed.size(), 0);
+    EXPECT_EQ(typed.size(), 0u);
 }
 
 TEST_F(grid_fixture, clicks_make_a_cell_current_and_headings_take_no_click)
 {
-    QSignalSpy clicked(&g, &grid::cell_clicked);
-    QSignalSpy double_clicked(&g, &grid::cell_double_clicked);
-    QSignalSpy moved(&g, &grid::current_cell_changed);
+    using cell = std::pair<int, int>;
+    std::vector<cell> clicked, double_clicked, moved;
+    g.on_cell_click([&](int r, int c) { clicked.emplace_back(r, c); });
+    g.on_cell_double_click([&](int r, int c) { double_clicked.emplace_back(r, c); });
+    g.on_current_cell_change([&](int r, int c) { moved.emplace_back(r, c); });
 
     click(3, 2);
     EXPECT_EQ(g.row(), 3);
     EXPECT_EQ(g.col(), 2);
-    ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(clicked.front(), (QList<QVariant>{3, 2}));
-    EXPECT_EQ(moved.size(), 1);
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked.front(), cell(3, 2));
+    EXPECT_EQ(moved.size(), 1u);
 
     // Headings are not selectable.
     clicked.clear();
@@ -349,18 +354,18 @@ TEST_F(grid_fixture, clicks_make_a_cell_current_and_headings_take_no_click)
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
     }
-    EXPECT_EQ(clicked.size(), 0);
-    EXPECT_EQ(double_clicked.size(), 0);
+    EXPECT_EQ(clicked.size(), 0u);
+    EXPECT_EQ(double_clicked.size(), 0u);
     EXPECT_EQ(g.row(), 3);
     EXPECT_EQ(g.col(), 2);
 
     // Below the last row there is no cell.
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(10, g.viewport()->height() - 2));
-    EXPECT_EQ(clicked.size(), 0);
+    EXPECT_EQ(clicked.size(), 0u);
 
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(4, 5).center());
-    ASSERT_EQ(double_clicked.size(), 1);
-    EXPECT_EQ(double_clicked.front(), (QList<QVariant>{4, 5}));
+    ASSERT_EQ(double_clicked.size(), 1u);
+    EXPECT_EQ(double_clicked.front(), cell(4, 5));
     EXPECT_EQ(g.row(), 4);
     EXPECT_EQ(g.col(), 5);
 
@@ -368,8 +373,8 @@ TEST_F(grid_fixture, clicks_make_a_cell_current_and_headings_take_no_click)
     moved.clear();
     g.set_current_cell(1, 1);
     g.set_current_cell(1, 1);
-    EXPECT_EQ(moved.size(), 1);
-    EXPECT_EQ(clicked.size(), 0);
+    EXPECT_EQ(moved.size(), 1u);
+    EXPECT_EQ(clicked.size(), 0u);
 }
 
 // The painted cells show the colours the screens give them.
@@ -411,6 +416,41 @@ TEST_F(grid_fixture, a_text_with_line_feeds_is_drawn_on_several_lines)
     if (one.empty()) GTEST_SKIP() << "no font to draw text with";
     EXPECT_GT(*three.rbegin() - *three.begin(), 2 * (*one.rbegin() - *one.begin()));
     EXPECT_LE(*three.rbegin(), g.cell_rect(2, 2).bottom());
+}
+
+// A rule's sheet shown whole: the grid draws and edits that sheet, and what the
+// screen writes through the grid is what sheet() gives a printout.
+TEST_F(grid_fixture, a_sheet_shown_is_the_sheet_drawn_edited_and_read_back)
+{
+    ui::sheet s(4, 3, 1, 1);
+    s.set_col_width(1, 3000);  // 200 pixels
+    s.set(2, 1, "11-7");
+    s.set_back_colour(3, 1, ui::rgb(255, 0, 0));
+    s.set_current(3, 2);
+    int moved = 0;
+    g.on_current_cell_change([&](int, int) { ++moved; });
+    g.set_sheet(s);
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 2);
+    ASSERT_EQ(moved, 1);
+    EXPECT_EQ(g.cell_rect(2, 1).width(), 200);
+    const QImage image = g.viewport()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(g.cell_rect(3, 1).topLeft() + QPoint(3, 3)), QColor(255, 0, 0));
+
+    g.set_text_matrix(1, 1, "7-11");
+    g.edit([](ui::sheet& sh) {
+        sh.set(1, 2, "3-0");
+        sh.set_current(1, 2);
+    });
+    EXPECT_EQ(moved, 2);
+    EXPECT_EQ(g.sheet().cell(1, 1), "7-11");
+    EXPECT_EQ(g.text(), "3-0");
+    s.set(1, 1, "7-11");
+    s.set(1, 2, "3-0");
+    s.set_current(1, 2);
+    EXPECT_EQ(g.sheet(), s);
 }
 
 TEST(grid_colours, colour_numbers_are_red_green_blue_from_the_low_byte)

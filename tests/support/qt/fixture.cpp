@@ -1,8 +1,9 @@
 #include "support/qt/fixture.h"
 
+#include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
-#include "platform/ui/clock.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screenshot.h"
 
@@ -39,13 +40,14 @@ screen_test::screen_test()
 }
 screen_test::~screen_test() = default;
 
-QDateTime screen_test::fixed_now()
+sys::moment screen_test::fixed_now()
 {
-    return QDateTime(QDate(2025, 3, 5), QTime(10, 0, 0));
+    return sys::moment{{2025, 3, 5}, 10, 0, 0, 0};
 }
 
 void screen_test::SetUp()
 {
+    reset_shared_state();
     home_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(home_->isValid()) << "no temporary directory for the test's drive c:";
     files::set_drive_root(home());
@@ -58,8 +60,8 @@ void screen_test::SetUp()
     ui::set_dialogs(std::move(scripted));
     ui::set_application_title("Quorvex");
 
-    ui::set_fixed_clock(fixed_now());
-    ui::set_fixed_random_seed(fixed_seed);
+    sys::set_fixed_clock(fixed_now());
+    sys::set_fixed_random_seed(fixed_seed);
     ui::set_modal_hook([this](ui::screen& s) { on_modal(s); });
 }
 
@@ -76,6 +78,7 @@ void screen_test::TearDown()
     ui::close_all_screens();
     delete main_frame_.data();
     ui::do_events();
+    reset_shared_state();
 
     dialogs_->verify();
     for (const auto& m : modal_script_)
@@ -85,8 +88,8 @@ void screen_test::TearDown()
     ui::set_modal_hook({});
     ui::set_dialogs(nullptr);
     dialogs_ = nullptr;
-    ui::clear_fixed_clock();
-    ui::clear_fixed_random_seed();
+    sys::clear_fixed_clock();
+    sys::clear_fixed_random_seed();
     printing_.reset();
     files::set_drive_root({});
     home_.reset();
@@ -117,9 +120,9 @@ void screen_test::expect_input_cancelled(std::string prompt)
     dialogs_->expect_input_cancelled(std::move(prompt));
 }
 
-void screen_test::set_clock(const QDateTime& when)
+void screen_test::set_clock(const sys::moment& when)
 {
-    ui::set_fixed_clock(when);
+    sys::set_fixed_clock(when);
 }
 
 std::filesystem::path screen_test::screenshot(QWidget* window, const std::string& name)

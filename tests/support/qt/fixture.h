@@ -2,6 +2,7 @@
 // The fixture of every screen test.
 //
 // Each test gets:
+//   - every shared value of the program reset (reset_shared_state), at its start and end;
 //   - a fresh temporary directory as drive c: (so "c:\quorvex" lies inside it) and as the
 //     directory of PDF printouts;
 //   - scripted dialogs: every message and input box must be announced with
@@ -14,9 +15,9 @@
 // Set QUORVEX_SCREENSHOTS to a directory to get a PNG of every open screen at the end of
 // each test (named after the test and the screen).
 #include "platform/ui/dialogs.h"
+#include "platform/sys/clock.h"
 #include "platform/ui/screen.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ class recording_scope;
 class screen_test : public ::testing::Test {
 public:
     // The moment the clock stands at during a test.
-    static QDateTime fixed_now();
+    static sys::moment fixed_now();
     static constexpr std::uint64_t fixed_seed = 20250305;
 
 protected:
@@ -78,7 +79,7 @@ protected:
     print::recording_scope& printed() { return *printing_; }
 
     // ---- clock
-    void set_clock(const QDateTime& when);
+    void set_clock(const sys::moment& when);
 
     // ---- windows
     // Makes the main window (a T, which derives from ui::main_frame) and shows it; the

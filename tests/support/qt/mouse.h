@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,7 +37,11 @@ inline void double_click_row(ui::list_box* list, int row)
     QTest::mouseClick(view, Qt::LeftButton, {}, p);
     const QPointF global = view->mapToGlobal(p);
     QMouseEvent second(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QPointer<QWidget> alive(view);
     QApplication::sendEvent(view, &second);
+    // The double click may close the screen; a release then reaches nothing.
+    if (!alive)
+        return;
     QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh tournament on the test's drive c:: the tables made by the creation chain in
 // c:\quorvex\ (the master player list there too, or in c:\players\ when the test keeps
-// the two directories apart), empty settings in memory and no selection left over from
-// an earlier test.
+// the two directories apart) and empty settings in memory; the base fixture has reset
+// every shared value.
 #include "data/create.h"
 #include "data/paths.h"
 #include "data/settings.h"
@@ -28,9 +28,6 @@ protected:
             player_path = "c:\\players\\";
         }
         tournament_settings = empty_settings_record();
-        current_playernum = 0;
-        membership_type = 0;
-        membership_fee = {};
         make_players_table();
     }
 

@@ -1,0 +1,39 @@
+#pragma once
+// The draw of an elimination event, SEevent<NN>.idx in the tournament data directory:
+// one line per seed, seed 1 first, each a player number or a bye (a negative number).
+// The one reader and the one writer of the file for the whole program.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// "SEevent05.idx", and its copy "SEevent05.txt" written by the shuffle.
+std::string draw_file_name(int eventnum);
+std::string draw_copy_name(int eventnum);
+
+// How a bye is written: "-00001" by the draw from entries and the shuffle, "-000001" by
+// the import and the edits of a draw. Both read alike. Players are six digits either way.
+enum class bye_form { five_digits, six_digits };
+std::string draw_line(long value, bye_form form);
+
+// A draw file that cannot be laid out: its message names the file and what is wrong.
+class draw_file_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The values of a draw file's lines. The lines must be 2 to 1024, a power of two, each a
+// whole number (blanks around it allowed); one empty last line is ignored. Anything else
+// throws draw_file_error naming `file_name`.
+std::vector<long> parse_draw_lines(const std::vector<std::string>& lines,
+                                   const std::string& file_name);
+
+bool draw_file_exists(int eventnum);
+// Reads and checks the event's draw file. Throws draw_file_error when it is not a draw,
+// files::error when it cannot be read.
+std::vector<long> read_draw_file(int eventnum);
+// Writes the event's draw file whole; a failed write leaves the old file as it was.
+void write_draw_file(int eventnum, const std::vector<long>& draw, bye_form form);
+// Writes the copy SEevent<NN>.txt.
+void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form);
+// Deletes the event's draw file when there is one (the copy stays).
+void delete_draw_file(int eventnum);

@@ -1,0 +1,106 @@
+#pragma once
+// The rounds of an elimination draw as the elimination screen shows them: the texts of the
+// places, the first round laid out from the draw, a later round built from the saved
+// winners of the round before, the saved results read back into a round's cells, and a
+// round's results saved. Plain functions over the tables; no widgets.
+#include "data/player_row.h"
+#include "data/score_row.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Columns of the round grid.
+inline constexpr int col_round = 0, col_match = 1, col_player1 = 2, col_player2 = 3,
+                     col_game1 = 4, col_ret = 13, col_def = 14, round_cols = 15;
+
+// Cell colours (red + 256 x green + 65536 x blue; the top bit names a desktop colour).
+inline constexpr std::uint32_t se_black = 0, se_white = 0xFFFFFF, se_red = 0x0000FF,
+                               se_green = 0x00FF00, se_button_face = 0x8000000F;
+
+// A player's rating as a place shows it: below 1 is 0, four digits.
+std::string rating_text(int rating);
+
+// A place of the first round: "(" seed ") " rating " " player " - " first last, then the
+// club line and the home-town line; a bye (or a number without a player) is
+// "(" seed ") 0000 " value " - Bye" and two line feeds. Seeds from 1000 take four digits.
+std::string draw_cell_text(int seed, long value, const player_row* player);
+// A place of a later round: rating " " player " - " first last, the club line, the
+// home-town line.
+std::string advanced_cell_text(const player_row& player);
+// The entrant's lines without the seed, as the insert puts them after the seed.
+std::string entrant_cell_text(const player_row& player);
+// Whether a place shows a bye.
+bool is_bye_place(std::string_view cell);
+// The seed a first-round place starts with (the number between "(" and the first ")");
+// 0 when it has none.
+int place_seed(std::string_view cell);
+// The player number (or bye) a place shows: in round 1 the six characters after the seed
+// and the rating, in later rounds characters 6 to 11; 0 for an empty place.
+long place_number(std::string_view cell, int round);
+
+// One match row of a round: its two places, and in round 1 the side of a bye place
+// (1 or 2; 2 when both are byes; 0 for none).
+struct match_places {
+    std::string player1, player2;
+    int bye_side = 0;
+    bool operator==(const match_places&) const = default;
+};
+
+// The first round of a draw (seed k on line k - 1) in bracket order. Opens and closes the
+// player table.
+std::vector<match_places> first_round(const std::vector<long>& draw);
+
+// Round r (from 2) of a draw of n places: every saved match of round r - 1 of the event
+// whose row marks a side "W" puts that player (when the master list holds him) into his
+// place. no_scores is set when the Scores table holds no key at or after the round's
+// prefix at all. Opens and closes the player and score tables.
+struct later_round {
+    std::vector<match_places> rows;
+    bool no_scores = false;
+};
+later_round build_later_round(int eventnum, int n, int r);
+
+// The cells of one match row that hold a result.
+struct result_cells {
+    std::array<std::string, 9> games;
+    std::string ret, def;
+    bool operator==(const result_cells&) const = default;
+};
+
+// Puts a saved row into a match row's cells: the games the best-of count allows (a Null
+// game empties its cell), Ret and Def where the row holds a retirement or a default (else
+// they stay), then every game emptied when Def holds 1 or 2, or else the games after the
+// deciding one.
+void show_saved_result(result_cells& cells, const score_row& row, int best_of);
+
+// The saved rows of the matches of round r of the event, matched by the key each row
+// would be saved under; nothing where there is none. Opens and closes the score table.
+std::vector<std::optional<score_row>> read_round_results(
+    int eventnum, int r, const std::vector<std::pair<long, long>>& players);
+
+// One match row as Update Scores reads it.
+struct match_entry {
+    long player1 = 0, player2 = 0;
+    result_cells cells;
+};
+
+// A game typed too large for a game field: the message naming the match and the game;
+// empty when every game fits.
+std::string game_range_message(const std::vector<match_entry>& rows, int best_of);
+
+// Saves every match of round r: one row per match, keyed by event, round, match and the
+// two players; games 1 to the best-of count as typed (an empty cell is Null, games beyond
+// keep what is stored), the states by the decision rule (Null while undecided). A row of
+// the same match saved under other players is deleted. Opens and closes the score table;
+// the writes land together.
+void save_round(int eventnum, int r, int best_of, int points_per_game,
+                const std::vector<match_entry>& rows);
+
+// Whether the event has any saved elimination result.
+bool event_has_elimination_results(int eventnum);
+// Deletes the event's elimination results (its round-robin results stay).
+void delete_elimination_results(int eventnum);

@@ -1,0 +1,69 @@
+#pragma once
+// Single Elimination Draws: the list of elimination events and, for the event picked, one
+// round of its draw at a time in a grid where the results are typed, saved and read back,
+// winners move on round by round, and an entrant can be put into a first-round place.
+#include "elimination/rounds.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
+
+#include <string>
+#include <vector>
+
+class sescores : public ui::screen {
+public:
+    sescores();
+
+    void activated() override;
+
+    // Choosing an event.
+    void list_se_events();
+    void pick_event();
+    // The round named by the round box, built and read.
+    void show_round();
+    void read_scores();
+    void update_scores();
+    void initialize_draw();
+    void select_event();
+    void round_down();
+    void round_up();
+    // A character typed on the grid.
+    void grid_key(int key);
+    // The pick from the insert list (double click or Enter).
+    void insert_into_draw();
+
+    int shown_event() const { return event_; }
+    const std::vector<long>& draw() const { return draw_; }
+    int draw_size() const { return static_cast<int>(draw_.size()); }
+
+    ui::label *Label1, *Label2, *Label3;
+    ui::text_box* Text1;
+    ui::up_down* UpDown1;
+    ui::command_button *Command1, *Command2, *Command3, *Command4, *updatescores, *readscores, *prtdrw;
+    ui::list_box* eventl;
+    ui::grid* MSFlexGrid1;
+    ui::list_box* List;
+
+private:
+    void build_controls();
+    bool event_list_shown() const;
+    void show_draw_controls(bool on);
+    // Loads (or builds) the draw and lays out round 1; false when nothing is laid out.
+    bool load_round_one();
+    bool layout_first_round();
+    void frame_grid(int match_rows);
+    void colour_row(int row);
+    void paint_score_cells(int row, int bye_side);
+    int round_number() const;
+    void set_round_box(const std::string& text, bool show);
+    result_cells cells_of(int row) const;
+    void put_cells(int row, const result_cells& cells);
+    void start_insert();
+
+    int event_ = 0;
+    int best_of_ = 0;
+    std::vector<long> draw_;
+    int key_row_ = 0, key_col_ = 0;
+    std::string saved_cell_text_;
+    bool quiet_round_box_ = false;
+};

@@ -1,0 +1,126 @@
+#include "elimination/se_draws.h"
+
+#include "data/entrants.h"
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/entry_row.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "data/paths.h"
+#include "data/rrgroups_row.h"
+#include "elimination/draw_file.h"
+#include "elimination/draw_rules.h"
+#include "elimination/rounds.h"
+#include "platform/files/files.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "roundrobin/draw_rules.h"
+#include "roundrobin/draw_tables.h"
+#include "roundrobin/seedings.h"
+
+namespace {
+
+draw_outcome imported_draw(const event_row& ev, const std::function<bool(const std::string&)>& confirm,
+                           bool& declined)
+{
+    import_input in;
+    in.label = import_label(ev.eventnum, ev.name);
+    if (!confirm(import_question(in.label))) {
+        declined = true;
+        return {};
+    }
+    in.adv = ev.adv;
+    if (const auto groups = read_event_groups(ev.eventnum)) {
+        in.has_groups = true;
+        in.groups = groups->header.groupnum;
+        for (const rrgroups_row& r : groups->places)
+            in.places.push_back({r.groupnum, r.player, r.advanceposition});
+    }
+    in.seedings_name = seedings_file_name(ev.eventnum);
+    if (seedings_file_exists(ev.eventnum)) in.seedings = files::read_lines(tournament_path + in.seedings_name);
+    return import_advancers(in);
+}
+
+}  // namespace
+
+draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::string&)>& confirm,
+                              const std::function<double()>& uniform)
+{
+    draw_load out;
+    if (!draw_file_exists(eventnum)) {
+        const auto ev = read_event(eventnum);
+        if (!ev) {
+            out.message = "data problem";
+            return out;
+        }
+        bool declined = false;
+        draw_outcome built;
+        bye_form form = bye_form::six_digits;
+        if (ev->typ.value_or(0) == 1) {
+            built = direct_draw(entrants_of(eventnum), ev->dbl != 0, ev->tem != 0);
+            form = bye_form::five_digits;
+        } else {
+            built = imported_draw(*ev, confirm, declined);
+        }
+        if (declined || !built.refusal.empty()) {
+            out.message = built.refusal;
+            out.close_screen = true;
+            return out;
+        }
+        write_draw_file(eventnum, built.draw, form);
+        if (!seedings_file_exists(eventnum)) shuffle_draw_file(eventnum, uniform);
+    }
+    try {
+        out.draw = read_draw_file(eventnum);
+    } catch (const draw_file_error& e) {
+        out.message = e.what();
+    }
+    return out;
+}
+
+void shuffle_draw_file(int eventnum, const std::function<double()>& uniform)
+{
+    if (!draw_file_exists(eventnum)) return;
+    const std::vector<long> draw = read_draw_file(eventnum);
+    const std::vector<long> shuffled = reorder_draw(draw, tier_shuffle(static_cast<long>(draw.size()), uniform));
+    write_draw_copy(eventnum, shuffled, bye_form::five_digits);
+    write_draw_file(eventnum, shuffled, bye_form::five_digits);
+}
+
+std::string initialize_question(int eventnum)
+{
+    std::string label;
+    if (const auto ev = read_event(eventnum)) label = event_code(eventnum) + " " + text::pad_right(ev->name, 30);
+    return "Are you sure you want to initialize the SE Draw for Event #" + label;
+}
+
+void initialize_draw(int eventnum)
+{
+    delete_elimination_results(eventnum);
+    delete_draw_file(eventnum);
+}
+
+std::vector<long> insert_into_draw_file(int eventnum, const std::vector<long>& draw, int seed, long playernum)
+{
+    std::vector<long> next = draw;
+    next.at(static_cast<std::size_t>(seed - 1)) = playernum;
+    write_draw_file(eventnum, next, bye_form::six_digits);
+    return next;
+}
+
+std::vector<std::string> insert_list_lines()
+{
+    std::vector<std::string> lines;
+    auto tourny = open_tourny();
+    auto players = open_players();
+    for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+        const long num = read_entry_row(tourny_rs).playernum;
+        const auto p = find_player(players_rs, num);
+        if (!p) continue;
+        const std::string& ln = p->lname;
+        if (ln.find('/') != std::string::npos || text::rtrim(ln).empty()) continue;
+        if (ln[0] == '-' || ln[0] == ' ' || ln[0] == '\0') continue;
+        lines.push_back(entrant_line(p->lname, p->fname, num));
+    }
+    return lines;
+}

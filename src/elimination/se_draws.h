@@ -1,0 +1,44 @@
+#pragma once
+// Getting an elimination event's draw: loading its draw file, or building it first from
+// the entries or from the round-robin advancers and drawing the tiers by lot; throwing a
+// draw and its results away; putting an entrant into a place.
+#include <functional>
+#include <string>
+#include <vector>
+
+struct draw_load {
+    std::vector<long> draw;     // empty when nothing is to be laid out
+    std::string message;        // shown to the user when not empty
+    bool close_screen = false;  // the pick ends with the screen closed
+};
+
+// Loads the event's draw file; when it is missing, builds it first: from the entries for
+// an event played as single elimination only, else from the advancers of its groups
+// after `confirm` says yes to the import's question; then, without a seedings file,
+// draws the tiers by lot with `uniform` (numbers from 0 up to 1). A damaged draw file is
+// refused with a message and nothing laid out.
+draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::string&)>& confirm,
+                              const std::function<double()>& uniform);
+
+// Draws the seeds of the event's draw file by lot within tiers (seeds 1 and 2 stay; 3-4,
+// 5-8, ... are each shuffled among themselves) and writes the copy and the file.
+// Nothing when there is no draw file.
+void shuffle_draw_file(int eventnum, const std::function<double()>& uniform);
+
+// The question of Initialize Draw, naming the event ("05 " and the name padded to 30;
+// only the code when the event is missing).
+std::string initialize_question(int eventnum);
+// Deletes the event's elimination results and its draw file.
+void initialize_draw(int eventnum);
+
+// Puts `playernum` at `seed` of the event's draw and writes the file whole (every line six
+// digits). Returns the new draw; on a failed write the file and `draw` are as they were.
+std::vector<long> insert_into_draw_file(int eventnum, const std::vector<long>& draw, int seed,
+                                        long playernum);
+
+// The lines of the insert list: every entry of the tournament whose player is in the
+// master list, but pairs (a "/" in the last name) and players whose last name is blank or
+// begins with "-", a blank or a NUL character; each line the entrant line of the
+// round-robin groups (name in 30 characters, a blank, the player number in six).
+// Opens and closes the entry and player tables.
+std::vector<std::string> insert_list_lines();

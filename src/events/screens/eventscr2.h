@@ -1,0 +1,98 @@
+#pragma once
+// The event screen, "Access Event Information": adds and changes the events of the
+// tournament. A child window of the main window.
+#include "data/event_row.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
+
+#include <optional>
+#include <string>
+
+class eventscr2 : public ui::screen {
+public:
+    eventscr2();
+
+    // Loads event `eventnum` as a double click on its line of the event list does, with
+    // the list holding the focus. False (and nothing loaded) when the list has no line of
+    // that number.
+    bool show_event(int eventnum);
+
+    // The controls, by their names on the screen.
+    ui::text_box* number2;
+    ui::text_box* name2;
+    ui::combo_box* day2;
+    ui::combo_box* Combo1;  // hour
+    ui::combo_box* Combo2;  // minutes
+    ui::combo_box* Combo3;  // half of the day
+    ui::combo_box* Combo4;  // price
+    ui::combo_box* Combo5;  // format
+    ui::label* max_games[3];  // round-robin games, elimination games, points per game
+    ui::up_down* UpDown4;
+    ui::up_down* UpDown5;
+    ui::up_down* UpDown6;
+    ui::label* Label11;
+    ui::label* advancers;
+    ui::up_down* UpDown2;
+    ui::label* seedout;
+    ui::up_down* UpDown1;
+    ui::label* max_entry;
+    ui::up_down* UpDown3;
+    ui::frame* criteria;
+    ui::check_box* rate0;
+    ui::label* rate1;
+    ui::text_box* rate2;
+    ui::label* rate3;
+    ui::text_box* rate4;
+    ui::check_box* age0;
+    ui::option_button* age1[2];  // Over, Under
+    ui::text_box* age2;
+    ui::combo_box* sex;
+    ui::check_box* Check1;
+    ui::check_box* chk_disabled;
+    ui::check_box* team;
+    ui::check_box* dbls;
+    ui::command_button* addbut;
+    ui::command_button* chg;
+    ui::command_button* exit;
+    ui::list_box* list;
+    // Never seen by the user.
+    ui::combo_box* evformat;
+    ui::combo_box* poformat;
+    ui::text_box* time2;
+    ui::text_box* price2;
+    ui::label* Label7;
+    ui::label* Label8;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // The room the controls take inside the screen, in twips.
+    static constexpr int layout_width = 10920;
+    static constexpr int layout_height = 7260;
+    bool framed_ = false;
+    void build();
+    void load_screen_data();
+    void select_event();
+    void add_event();
+    void change_event();
+    void reset_controls();
+    void show_criteria();
+    void step(ui::label* target, int which, bool up);
+    // Reads the controls into `row` (all but EventNum); shows the refusal and returns
+    // false when something cannot be stored.
+    bool read_controls(event_row& row);
+    int list_line_of(int eventnum) const;
+
+    // Values of the loaded event that no choice on the screen shows (a day beyond the
+    // day list, a sex or format the lists do not have): kept as stored unless the user
+    // picks a choice.
+    struct kept_values {
+        bool day = false, sex = false, format = false;
+        std::optional<int> day_value, sex_value, typ, pty;
+    } kept_;
+};
+
+// Shows the event screen (loading it when it is not open) with event `eventnum` loaded
+// as show_event loads it; the registry's opener of "eventscr2".
+void open_event_screen(int eventnum);

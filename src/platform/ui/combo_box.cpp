@@ -1,0 +1,184 @@
+#include "platform/ui/controls.h"
+
+#include "platform/ui/control_keys.h"
+#include "platform/ui/screen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace ui {
+
+using namespace detail;
+
+// ---- Combo box ---------------------------------------------------------------------------
+
+combo_box::combo_box(QWidget* parent)
+    : QComboBox(parent)
+{
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this] { run_click(); });
+}
+
+void combo_box::set_style(style s)
+{
+    // The text box of an editable style is set up once; doing it again would run the
+    // change handler twice for every key.
+    if (s == style_)
+        return;
+    style_ = s;
+    if (s == style::editable) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        lineEdit()->installEventFilter(this);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (on_change_)
+                on_change_();
+        });
+    } else {
+        setEditable(false);
+    }
+}
+
+int combo_box::add_item(std::string_view t)
+{
+    const QString text = qstr(t);
+    const int index =
+        sorted_ ? sorted_place(std::string(t), count(), [this](int i) { return item_text(i); }) : count();
+    // Adding an item chooses nothing and leaves the text as it was.
+    const QSignalBlocker quiet(this);
+    const int chosen = currentIndex();
+    const QString shown = currentText();
+    insertItem(index, text);
+    if (chosen < 0) {
+        setCurrentIndex(-1);
+        if (style_ == style::editable)
+            setEditText(shown);
+    }
+    return index;
+}
+
+void combo_box::remove_item(int index)
+{
+    const QSignalBlocker quiet(this);
+    const QString shown = currentText();
+    removeItem(index);
+    if (style_ == style::editable)
+        setEditText(shown);
+}
+
+void combo_box::clear_items()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    if (style_ == style::editable)
+        setEditText(QString());
+}
+
+std::string combo_box::item_text(int index) const
+{
+    return index >= 0 && index < count() ? str(itemText(index)) : std::string();
+}
+
+int combo_box::item_data(int index) const
+{
+    return itemData(index, Qt::UserRole).toInt();
+}
+
+void combo_box::set_item_data(int index, int data)
+{
+    setItemData(index, data, Qt::UserRole);
+}
+
+int combo_box::list_index() const
+{
+    const int i = currentIndex();
+    if (i < 0)
+        return -1;
+    if (style_ == style::editable && itemText(i) != currentText())
+        return -1;
+    return i;
+}
+
+void combo_box::set_list_index(int index)
+{
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index < count() ? index : -1);
+    }
+    run_click();
+}
+
+std::string combo_box::text() const
+{
+    return str(currentText());
+}
+
+void combo_box::set_text(std::string_view t)
+{
+    const QString text = qstr(t);
+    const QSignalBlocker quiet(this);
+    if (style_ == style::editable) {
+        const int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (match >= 0)
+            setCurrentIndex(match);
+        setEditText(text);
+        if (on_change_)
+            on_change_();
+        return;
+    }
+    int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (match < 0)
+        match = findText(text, Qt::MatchFixedString);
+    if (match >= 0)
+        setCurrentIndex(match);
+}
+
+void combo_box::choose_item(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(index);
+    }
+    run_click();
+}
+
+void combo_box::run_click()
+{
+    if (on_click_)
+        on_click_();
+}
+
+bool combo_box::filter_key(QObject* target, QKeyEvent* e)
+{
+    return apply_key_handler(on_key_press_, e, [this, target](QKeyEvent* r) {
+        replaying_ = true;
+        QApplication::sendEvent(target, r);
+        replaying_ = false;
+    });
+}
+
+bool combo_box::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && !replaying_ && watched == lineEdit()) {
+        if (filter_key(watched, static_cast<QKeyEvent*>(e)))
+            return true;
+    }
+    return QComboBox::eventFilter(watched, e);
+}
+
+void combo_box::keyPressEvent(QKeyEvent* e)
+{
+    if (!replaying_ && filter_key(this, e))
+        return;
+    const bool was = replaying_;
+    replaying_ = true;  // the box passes keys on to its text; they are filtered already
+    QComboBox::keyPressEvent(e);
+    replaying_ = was;
+}
+
+}  // namespace ui

@@ -1,0 +1,254 @@
+#include "players/screens/doubles.h"
+
+#include "data/shared_state.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "players/screens/predbl.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int list_lefts[team_places] = {240, 2880, 5520, 8160, 10800};
+constexpr int doubles_list_width = 5400;
+constexpr int team_list_width = 10000;
+const char* const list_captions[team_places] = {"Player1", "Player2", "Player3", "player4",
+                                                "Player5"};
+
+// The row a member list has highlighted: the one current row of lists 1 and 2, the
+// highlighted row nearest the end in lists 3 to 5; -1 when none.
+int chosen_row(const ui::list_box& list)
+{
+    if (list.selection_mode() == ui::list_box::selection::single) return list.list_index();
+    const auto rows = list.selected_indexes();
+    return rows.empty() ? -1 : rows.back();
+}
+
+}  // namespace
+
+doubles::doubles()
+    : ui::screen("doubles")
+{
+    set_caption("Doubles Creation");
+    set_client_size_twips(14010, 8790);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
+
+    for (int i = 0; i < team_places; ++i) {
+        auto& list = player_lst[static_cast<std::size_t>(i)];
+        list = add<ui::list_box>(ui::indexed("player_lst", i), list_lefts[i], 360, 2500, 2760);
+        list->set_sorted(true);
+        if (i >= 2) list->set_selection(ui::list_box::selection::simple);
+        auto& caption = Label4[static_cast<std::size_t>(i)];
+        caption = add<ui::label>(ui::indexed("Label4", i), list_lefts[i], 120, 2500, 240);
+        caption->set_caption(list_captions[i]);
+    }
+    Label3 = add<ui::label>("Label3", 240, 3240, 5160, 1035);
+    Label3->setWordWrap(true);
+    Label3->hide();
+
+    Command1 = add<ui::command_button>("Command1", 240, 4560, 1515, 510);
+    Command1->set_caption("Create Team");
+    Command1->on_click(ui::guarded(busy_, [this] { create_pair_or_team(); }));
+    Command2 = add<ui::command_button>("Command2", 2280, 4560, 1335, 495);
+    Command2->set_caption("Select Event");
+    Command2->on_click([this] { select_event(); });
+    Command4 = add<ui::command_button>("Command4", 4200, 4560, 1215, 495);
+    Command4->set_caption("Clear Event");
+    Command4->on_click(ui::guarded(busy_, [this] { clear_event_pairs(); }));
+
+    event_lbl = add<ui::label>("event_lbl", 7800, 4320, 2265, 240);
+    Label1 = add<ui::label>("Label1", 120, 5160, 5400, 240);
+    Label1->set_caption("To reset a team highlight the team and press delete.");
+    List1 = add<ui::list_box>("List1", 120, 5400, doubles_list_width, 3150);
+    List1->set_sorted(true);
+    List1->on_delete_key(ui::guarded(busy_, [this] { remove_pair_or_team(); }));
+
+    load_event(current_eventnum);
+}
+
+void doubles::load_event(int eventnum)
+{
+    if (!set_up_mode(eventnum)) {
+        close_screen();
+        return;
+    }
+    Label3->set_caption(
+        "To create a team highlight all players in each of the boxes and click create team."
+        "  If any team members are missing select A Missing Player.");
+    Label3->show();
+}
+
+int doubles::lists_in_use() const { return event_.mode == creation_mode::team ? 5 : 2; }
+
+bool doubles::set_up_mode(int eventnum)
+{
+    std::optional<pair_event> ev;
+    if (!ui::attempt([&] { ev = read_pair_event(eventnum); }) || !ev) return false;
+    event_ = *ev;
+    const bool team = event_.mode == creation_mode::team;
+    List1->resize(ui::to_pixels(team ? team_list_width : doubles_list_width), List1->height());
+    for (int i = 2; i < team_places; ++i) {
+        Label4[static_cast<std::size_t>(i)]->setVisible(team);
+        player_lst[static_cast<std::size_t>(i)]->setVisible(team);
+    }
+    load_pair_lists();
+    return true;
+}
+
+void doubles::load_pair_lists()
+{
+    List1->clear_items();
+    for (auto* list : player_lst) list->clear_items();
+    event_lbl->set_caption(event_.name);
+    active_eventnum = event_.eventnum;
+
+    pair_lists data;
+    ui::attempt([&] { data = read_pair_lists(event_); });
+    for (const auto& p : data.pairs) {
+        const int at = List1->add_item(p.line);
+        List1->set_item_data(at, static_cast<int>(p.recordnum));
+    }
+    for (auto* list : player_lst) {
+        list->add_item(empty_place_row());
+        for (const auto& row : data.member_rows) list->add_item(row);
+    }
+    set_caption("Team Creation - Please select team members.  " +
+                std::to_string(data.entered_count) + " players entered");
+}
+
+void doubles::create_pair_or_team()
+{
+    std::optional<pair_event> ev;
+    if (!ui::attempt([&] { ev = read_pair_event(event_.eventnum); })) return;
+    if (!ev) {
+        ui::msgbox("Event " + std::to_string(event_.eventnum) +
+                   " is no longer a doubles or team event.");
+        return;
+    }
+    const bool team = event_.mode == creation_mode::team;
+
+    std::string team_name;
+    if (team) {
+        // Asked until a name is typed; Cancel abandons the new team.
+        while (team_name.empty()) {
+            const auto typed = ui::current_dialogs().input_box(
+                {"Enter Team Name", ui::application_title(), ""});
+            if (!typed) return;
+            team_name = typed_team_name(*typed);
+        }
+    }
+
+    new_pair_or_team p;
+    p.eventnum = event_.eventnum;
+    p.mode = event_.mode;
+    std::vector<std::string> short_names;
+    std::vector<long> ratings;
+    for (int i = 0; i < lists_in_use(); ++i) {
+        const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
+        const int row = chosen_row(list);
+        if (row < 0) {
+            short_names.emplace_back();
+            ratings.push_back(0);
+            continue;
+        }
+        const std::string text = list.item_text(row);
+        p.members[static_cast<std::size_t>(i)] = row_playernum(text);
+        short_names.push_back(row_short_name(text));
+        ratings.push_back(row_rating(text));
+    }
+    for (int i = 0; i < team_places; ++i)
+        for (int j = i + 1; j < team_places; ++j)
+            if (p.members[static_cast<std::size_t>(i)] != 0 &&
+                p.members[static_cast<std::size_t>(i)] == p.members[static_cast<std::size_t>(j)]) {
+                ui::msgbox("There cannot be the same person selected in more than one list.");
+                return;
+            }
+
+    p.rating = combined_rating(ratings);
+    if (combined_rating_too_high(ev->ety, ev->rcr, p.rating)) {
+        ui::msgbox("Players combined rating is too high.");
+        return;
+    }
+    if (p.rating > max_team_rating) {
+        ui::msgbox("The combined rating " + std::to_string(p.rating) +
+                   " is more than a team rating can hold (" + std::to_string(max_team_rating) +
+                   ").");
+        return;
+    }
+    const std::string pair = pair_name(short_names);
+    p.name = team ? team_name : pair;
+
+    // Stored first, shown after: a refusal leaves the screen as it was.
+    store_result stored;
+    if (!ui::attempt([&] { stored = store_pair_or_team(p); })) return;
+    if (stored.outcome == store_outcome::same_members) {
+        ui::msgbox("A team of these same players is already stored for this event.");
+        return;
+    }
+    if (stored.outcome == store_outcome::name_taken) {
+        ui::msgbox("There is already a team named " + combined_name(p.name) + " in this event.");
+        return;
+    }
+
+    const int at = List1->add_item(created_team_line(event_.mode, p.rating, pair, team_name));
+    List1->set_item_data(at, static_cast<int>(stored.recordnum));
+    std::set<long> members;
+    for (long m : p.members)
+        if (m != 0) members.insert(m);
+    for (auto* list : player_lst)
+        for (int k = list->count() - 1; k >= 0; --k)
+            if (members.count(row_playernum(list->item_text(k)))) list->remove_item(k);
+}
+
+void doubles::remove_pair_or_team()
+{
+    const int at = List1->list_index();
+    if (at < 0) return;
+    const std::string name = team_line_name(List1->item_text(at));
+    const long recordnum = List1->item_data(at);
+
+    std::optional<removed_pair> removed;
+    if (!ui::attempt([&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); })) return;
+    if (!removed) {
+        ui::msgbox(name + " was not found.  Nothing was removed.");
+        load_pair_lists();
+        return;
+    }
+    std::vector<std::string> rows;
+    ui::attempt([&] { rows = returned_member_rows(removed->members); });
+    for (auto* list : player_lst)
+        for (const auto& row : rows) list->add_item(row);
+    List1->remove_item(at);
+    ui::msgbox(name + " removed");
+}
+
+void doubles::clear_event_pairs()
+{
+    ui::attempt([&] { ::clear_event_pairs(event_.eventnum); });
+    List1->clear_items();
+    for (auto* list : player_lst) list->clear_items();
+    if (!set_up_mode(event_.eventnum)) close_screen();
+}
+
+void doubles::select_event()
+{
+    close_screen();
+    ui::show_screen<predbl>();
+}
+
+void open_pair_screen(int eventnum)
+{
+    current_eventnum = eventnum;
+    if (auto* open = ui::find_screen<doubles>()) {
+        if (open->eventnum() != current_eventnum) open->load_event(current_eventnum);
+        if (!open->is_closing()) open->bring_forward();
+        return;
+    }
+    ui::show_screen<doubles>();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The pair and team screen: forms the doubles pairs of a doubles event (two member
+// lists) or the teams of a team event (five) out of the event's entrants, lists them,
+// removes one (Delete key on the list) or all of them ("Clear Event").
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "players/team_records.h"
+
+#include <array>
+
+class doubles : public ui::screen {
+public:
+    // Works on the event in current_eventnum; closes at once, unshown, when that event is
+    // neither a doubles nor a team event.
+    doubles();
+
+    std::array<ui::list_box*, team_places> player_lst;
+    std::array<ui::label*, team_places> Label4;
+    ui::label* Label3;
+    ui::label* Label1;
+    ui::label* event_lbl;
+    ui::command_button* Command1;  // "Create Team"
+    ui::command_button* Command2;  // "Select Event"
+    ui::command_button* Command4;  // "Clear Event"
+    ui::list_box* List1;           // the event's pairs or teams
+
+    int eventnum() const { return event_.eventnum; }
+    creation_mode mode() const { return event_.mode; }
+
+    // Sets the screen up for another event (the picker's choice while the screen is
+    // open); closes the screen when that event is neither a doubles nor a team event.
+    void load_event(int eventnum);
+
+    void create_pair_or_team();
+    void remove_pair_or_team();   // the highlighted line of List1
+    void clear_event_pairs();
+    void select_event();
+
+private:
+    bool set_up_mode(int eventnum);
+    void load_pair_lists();
+    int lists_in_use() const;
+
+    pair_event event_;
+    ui::busy_flag busy_;
+};
+
+// Opens the pair and team screen on event `eventnum` (which becomes current_eventnum),
+// as the picker does: an open screen of another event is set up for this one, an open
+// screen of the same event is brought forward. The registry's opener of "doubles".
+void open_pair_screen(int eventnum);

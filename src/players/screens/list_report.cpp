@@ -1,0 +1,47 @@
+#include "players/screens/list_report.h"
+
+#include "data/settings.h"
+#include "platform/print/jobs.h"
+#include "platform/print/surface.h"
+#include "platform/text/text.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+
+
+namespace {
+
+constexpr int title_column = 30;
+
+}  // namespace
+
+std::string report_date_time() { return sys::clock::printed_at(); }
+
+void print_list_lines(print::surface& p, const list_report& r)
+{
+    p.font("Courier New", r.font_size);
+    p.column(title_column);
+    p.line_text(settings_text(tournament_settings.tournament_name) + r.title);
+    p.column(title_column);
+    p.line_text(report_date_time());
+    p.new_line();
+    p.line_text(r.header);
+    p.new_line();
+    for (const auto& row : r.rows) p.line_text(row);
+    p.new_line();
+    for (const auto& line : r.closing_lines) p.line_text(line);
+}
+
+bool print_list_report(const list_report& r)
+{
+    try {
+        auto p = print::begin_job(r.job_name);
+        print_list_lines(*p, r);
+        p->end_doc();
+    } catch (...) {
+        ui::report_failure("The report could not be printed: ");
+        return false;
+    }
+    if (!r.closing_message.empty()) ui::msgbox(r.closing_message);
+    return true;
+}

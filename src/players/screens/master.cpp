@@ -1,0 +1,361 @@
+#include "players/screens/master.h"
+
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "players/fees.h"
+#include "players/figures.h"
+#include "players/screens/master_parts.h"
+#include "platform/text/text.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+
+#include <QFont>
+
+namespace {
+
+// A date shown in a box ("mm-dd-yyyy", or the parts of one that is not a real date) as
+// the number yyyymmdd; 0 when the box does not hold three parts.
+long date_box_number(std::string_view box)
+{
+    const auto parts = date_box_parts(box);
+    if (!parts)
+        return 0;
+    const long month = static_cast<long>(text::val(parts->month));
+    const long day = static_cast<long>(text::val(parts->day));
+    const long year = static_cast<long>(text::val(parts->year));
+    return year * 10000 + month * 100 + day;
+}
+
+}  // namespace
+
+using namespace master_parts;
+
+master::master()
+    : ui::screen("master")
+{
+    set_caption("Player Entry Screen");
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
+    ui::set_back_color(client(), screen_grey);
+    build_menus();
+    build_controls();
+    set_client_size_twips(14595, 6120);
+    setFixedSize(size());
+
+    // Load: the look-up list covers the entry area, and the screen starts empty.
+    place(List1, 120, 2040, 14055, 3000);
+    clear_screen();
+}
+
+// ---- Clear -------------------------------------------------------------------------------
+
+void master::clear_screen()
+{
+    List1->clear_items();
+    current_playernum = 0;
+    lookup_busy = true;
+
+    month_names_ = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const text::date today = sys::clock::today();
+    for (int k = 0; k < 2; ++k) {
+        date_selectors[3 * k]->set_text(text::mid(month_names_, (today.month - 1) * 3 + 1, 3));
+        date_selectors[3 * k + 1]->set_text(text::str(today.day));
+        date_selectors[3 * k + 2]->set_text(text::str(today.year));
+    }
+    sex->clear_items();
+    sex->add_item("M");
+    sex->add_item("F");
+    sex->set_list_index(0);
+
+    for (ui::text_box* b : {birthdate, expdate, name2, name3, address1, address2, city, state,
+                            Zip, korbanum, telnum, club, bday, edate, rating, ittfrank, country,
+                            findname})
+        b->set_text("");
+    dbltm->set_value(0);
+    team->set_value(0);
+    shown_birthdate_.clear();
+    shown_expdate_.clear();
+
+    signature->set_value(0);
+    membership->set_value(0);
+    checkin->set_value(0);
+    all_events->clear_items();
+    play_events->clear_items();
+    for (int i = 0; i < fee_button_count; ++i) {
+        but_misc[i]->set_value(0);
+        qty[i]->set_text("");
+    }
+    but_late->set_value(0);
+    totalpd->set_text("");
+    adjust->set_text("");
+    for (ui::label* f : {misc_fee, feetotal, latefee, ratefee, Memberfee, amtdue, totalowe, regist})
+        set_figure(f, "");
+    partner->set_text("");
+    notes->set_text("");
+    membership_type = 0;
+    lookup_busy = false;
+
+    fill_event_listing();
+    regist->set_caption(format_cents(dollars_cents(tournament_settings.registration_fee), "###.00"));
+
+    for (int i = 0; i < fee_button_count; ++i) {
+        const std::string desc = tournament_settings.button_desc[i + 1];
+        if (!text::rtrim(settings_text(desc)).empty()) {
+            but_misc[i]->set_caption(settings_text(desc));
+            but_misc[i]->show();
+        } else {
+            but_misc[i]->hide();
+        }
+        // A quantity shows only while its button is checked.
+        qty[i]->hide();
+    }
+
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, chg, Command3, Command4})
+        w->hide();
+    compute_total_owed(owed_source::clear);
+    set_entry_area_enabled(false);
+
+    remember_entry_state();
+    ui::do_events();
+    if (isVisible())
+        name2->setFocus();
+}
+
+void master::clear_clicked()
+{
+    if (settle_entry_work())
+        clear_screen();
+}
+
+bool master::query_close()
+{
+    return settle_entry_work();
+}
+
+// ---- unsaved entry work ------------------------------------------------------------------
+
+std::string master::entry_state() const
+{
+    std::string s;
+    auto add = [&s](const std::string& part) { s += part + '\x1f'; };
+    for (const std::string& item : play_events->items())
+        add(item);
+    add("|");
+    add(std::to_string(signature->value()));
+    add(std::to_string(membership->value()) + "/" + std::to_string(membership_type));
+    add(std::to_string(checkin->value()));
+    add(std::to_string(but_late->value()));
+    add(totalpd->text());
+    add(adjust->text());
+    add(partner->text());
+    add(notes->text());
+    for (int i = 0; i < fee_button_count; ++i) {
+        add(std::to_string(but_misc[i]->value()));
+        add(qty[i]->text());
+    }
+    return s;
+}
+
+void master::remember_entry_state()
+{
+    entry_shown_ = entry_state();
+    // Named in the question as shown now: the name boxes may later hold a look-up.
+    entry_player_ = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
+}
+
+bool master::has_unsaved_entry_work() const
+{
+    return current_playernum > 0 && entry_state() != entry_shown_;
+}
+
+bool master::settle_entry_work()
+{
+    if (!has_unsaved_entry_work())
+        return true;
+    switch (ui::msgbox("The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
+                       ui::buttons::yes_no_cancel, ui::icon::question)) {
+    case ui::answer::yes:
+        if (!write_shown_entry())
+            return false;
+        ui::msgbox("Player Events Saved.");
+        return true;
+    case ui::answer::no:
+        // What is shown next replaces the changes; none is asked about again meanwhile.
+        remember_entry_state();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- the entry ---------------------------------------------------------------------------
+
+void master::load_entry()
+{
+    // However the load ends, what it shows is the entry as saved.
+    struct remember {
+        master* m;
+        ~remember() { m->remember_entry_state(); }
+    } remembered{this};
+    set_figure(ratefee, "0.00");
+    set_figure(feetotal, "0.00");
+    for (int i = play_events->count() - 1; i >= 0; --i)
+        return_to_listing(i);
+    ui::set_back_color(membership, screen_grey);
+    if (current_playernum == 0)
+        return;
+
+    // Everything the entry needs is read first; a table that cannot be opened then
+    // leaves the entry area as it is.
+    bool player_found = false;
+    std::optional<entry_row> entry;
+    std::optional<store::currency> member_amount;
+    try {
+        std::optional<player_row> player;
+        {
+            auto players = open_players();
+            player = find_player(players_rs, current_playernum);
+        }
+        if (player) {
+            player_found = true;
+            if (player->tourn != 0)
+                entry = read_entry(current_playernum);
+            if (entry && entry->membership >= 1)
+                member_amount = membership_amount(*entry->membership);
+        }
+    } catch (...) {
+        ui::report_failure("The player's entry cannot be loaded.\n", {}, ui::icon::exclamation);
+        return;
+    }
+    if (!player_found)
+        return;
+
+    if (entry) {
+        partner->set_text(entry_text_box(entry->partner));
+        notes->set_text(entry_text_box(entry->notes));
+        totalpd->set_text(format_figure(entry->totalpaid, "##0.00"));
+        signature->set_value(entry->signature ? 1 : 0);
+        membership_type = entry->membership.value_or(0);
+        if (entry->membership < 1) {
+            membership->set_value(0);
+        } else {
+            membership->set_value(1);
+            if (member_amount) {
+                membership_fee = *member_amount;
+                set_figure(Memberfee, format_cents(currency_cents(*member_amount), "###.00"));
+            }
+        }
+        checkin->set_value(entry->chin <= 0 ? 0 : 2);
+
+        // The stored events go back through Add Events, so their checks and fees are
+        // worked out afresh. A code that names no event is passed over.
+        for (int i = 0; i < all_events->count(); ++i)
+            all_events->set_selected(i, false);
+        for (int n : stored_event_numbers(entry->events, all_events->count()))
+            all_events->set_selected(n - 1, true);
+        add_selected_events();
+
+        adjust->set_text(format_figure(entry->adj, "###0.00"));
+        for (int i = 0; i < fee_button_count; ++i) {
+            but_misc[i]->set_value(text::val(fee_button_field(entry->misc_but, i)) != 0 ? 1 : 0);
+            qty[i]->set_text(text::general_number(text::val(fee_button_field(entry->misc_qty, i))));
+        }
+        compute_misc_fees();
+        but_late->set_value(entry->late ? 1 : 0);
+    } else {
+        partner->set_text("");
+        notes->set_text("");
+        totalpd->set_text("");
+        signature->set_value(0);
+        membership->set_value(0);
+        membership_type = 0;
+        adjust->set_text("0.00");
+        checkin->set_value(0);
+        but_late->set_value(0);
+        for (int i = 0; i < fee_button_count; ++i) {
+            but_misc[i]->set_value(0);
+            qty[i]->set_text("");
+        }
+    }
+
+    if (text::val(rating->text()) == 0)
+        ui::msgbox("Invalid rating... Please correct");
+    mark_expired_membership();
+}
+
+void master::mark_expired_membership()
+{
+    const text::date today = sys::clock::today();
+    const long now = today.year * 10000L + today.month * 100L + today.day;
+    const long expires = date_box_number(expdate->text());
+    if (expires != 0 && now > expires)
+        ui::set_back_color(membership, expired_green);
+}
+
+void master::save_event_information()
+{
+    if (!ui::is_shown(Command3) || current_playernum <= 0)
+        return;
+    if (!write_shown_entry())
+        return;
+    ui::msgbox("Player Events Saved.");
+    clear_screen();
+    ui::do_events();
+    name2->setFocus();
+}
+
+bool master::write_shown_entry()
+{
+    entry_row e;
+    e.signature = signature->value() ? 1 : 0;
+    e.membership = membership->value() ? membership_type : 0;
+    e.partner = entry_text_field(partner->text());
+    e.notes = entry_text_field(notes->text());
+    e.totalpaid = number_text(totalpd->text());
+    e.totaldue = number_text(totalowe->caption());
+    e.chin = checkin->value();
+    e.adj = number_text(adjust->text());
+    e.events = events_run(play_events->items());
+    std::array<std::string, fee_button_count> bought, quantities;
+    for (int i = 0; i < fee_button_count; ++i) {
+        bought[i] = std::to_string(but_misc[i]->value());
+        quantities[i] = qty[i]->text();
+    }
+    e.misc_but = fee_button_fields(bought);
+    e.misc_qty = fee_button_fields(quantities);
+    e.late = but_late->value() ? 1 : 0;
+
+    if (const std::string problem = entry_problem(e); !problem.empty()) {
+        ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    }
+    try {
+        write_entry(current_playernum, e);
+    } catch (...) {
+        ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
+        return false;
+    }
+    remember_entry_state();
+    return true;
+}
+
+void master::show_help()
+{
+    const std::string lf2 = "\n\n";
+    ui::msgbox(
+        std::string("To find an existing player or enter a new player start typing in the last name box. ") +
+        " As you type in a list of names will appear matching the letters typed. " +
+        " If you have completed the last name you can start entering the first name and this will" +
+        " narrow down the list further.  If the name is not found just tab or arrow to the address and " +
+        " the list box will disappear and you can finish entering the new player.  If the player is in the list," +
+        " just double click on the player and the player info will appear, ready for entering or changing" +
+        " player info or event information.  You will not be able to save event info for a new player until the new player" +
+        " has been added to the player list.  Make sure you save every time you make changes!" +
+        lf2 +
+        "To add events for a player highlight the event names in the events listing box and click the add events button. " +
+        lf2 +
+        " To remove events for a player highlight the events in the playing in box and click the remove events button. ");
+}

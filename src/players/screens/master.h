@@ -1,0 +1,138 @@
+#pragma once
+// The Player Entry Screen: finds a player by name as it is typed, adds and changes the
+// player's master record, and loads and saves the player's entry in the tournament.
+#include "players/eligibility.h"
+#include "players/entry.h"
+#include "players/player_record.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class master : public ui::screen {
+    Q_OBJECT
+public:
+    master();
+
+    // ---- operations (buttons, menus and other screens run these)
+    void clear_screen();              // the blank screen
+    void clear_clicked();             // "Clear": the blank screen, once unsaved entry work is settled
+    void add_player();                // "Add Player"
+    void change_player();             // "Change Player"
+    void save_event_information();    // "Save Event Information"
+    void load_entry();                // the saved entry of current_playernum, or a blank one
+    void add_selected_events();       // "Add Events >>"
+    void remove_selected_events();    // "<< Remove Events"
+    void pick_membership();           // "Membership"
+    void show_help();
+    // Asked before closing: unsaved entry work is settled first.
+    bool query_close() override;
+    // A player is shown and the entry on show differs from the one loaded, added or saved.
+    bool has_unsaved_entry_work() const;
+
+    // ---- the look-up
+    void name_changed();              // a change of the last or first name box
+    void lookup_players();            // fills the look-up list from the look-up text
+    void load_selected_player();      // the player of the selected look-up line
+    void load_player(long number);    // that player and his entry, as a look-up line would
+    void show_lookup_list();
+    void hide_lookup_list();
+    bool lookup_busy = false;         // set while the screen rewrites the name boxes
+
+    // ---- controls
+    ui::command_button *Command2, *Command1, *chg, *Command3, *Command4, *Exit;
+    ui::text_box *name2, *name3, *address1, *address2, *city, *state, *Zip, *country;
+    ui::text_box *korbanum, *telnum, *club, *birthdate, *rating, *expdate, *ittfrank;
+    ui::command_button *Command7, *Command8;  // "Cal" for the birth and expiration dates
+    ui::combo_box* sex;                       // Combo1(6)
+    ui::check_box *dbltm, *team;
+    ui::text_box *findname, *bday, *edate;    // hidden working boxes
+    std::array<ui::combo_box*, 6> date_selectors{};  // Combo1(0) to Combo1(5), hidden
+
+    ui::list_box *all_events, *play_events;
+    ui::command_button *add_events, *rem_events;
+    ui::label* Label33;
+    ui::frame* Frame4;
+    std::array<ui::check_box*, fee_button_count> but_misc{};
+    std::array<ui::text_box*, fee_button_count> qty{};
+    ui::check_box *but_late, *checkin, *membership, *signature;
+    ui::text_box *partner, *notes;
+
+    ui::frame* Frame3;
+    ui::label *feetotal, *Memberfee, *regist, *latefee, *misc_fee, *ratefee, *totalowe,
+        *amtdue, *Label32;
+    ui::text_box *adjust, *totalpd;
+
+    ui::list_box* List1;
+    ui::label* Label16;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // What started a recompute of the total owed.
+    enum class owed_source { figure, late_fee, adjustment, events, clear };
+
+    void build_controls();
+    void build_menus();
+    ui::label* field_label(const char* caption, int left, int top, int width);
+    ui::text_box* record_box(const char* name, int left, int top, int width);
+
+    // Record boxes to and from the rules' form.
+    player_boxes read_boxes() const;
+    void show_boxes(const player_boxes& b);
+
+    void set_entry_area_enabled(bool on);
+    void set_button_mode();
+    void pick_date_into(ui::text_box* box);
+
+    // Money figures.
+    void set_figure(ui::label* figure, const std::string& text);
+    void figure_changed(ui::label* figure);
+    void compute_total_owed(owed_source why);
+    void compute_amount_due();
+    void compute_misc_fees();
+    void fee_button_clicked(int i);
+    void late_fee_clicked();
+    void membership_needed_clicked();
+    void checked_in_clicked();
+    void pick_membership_type();
+
+    // Event lists.
+    void enter_events(const std::vector<int>& indexes);
+    void return_events(const std::vector<int>& indexes);
+    std::optional<std::map<int, event_terms>> read_events_for_entry();
+    bool check_event_entry(const std::map<int, event_terms>& events, int eventnum);
+    void update_event_fees(const std::map<int, event_terms>& events);
+    void move_to_entered(int index, bool refused);
+    void return_to_listing(int index);
+    void fill_event_listing();
+    void show_membership_fee();
+
+    void mark_expired_membership();
+
+    // Unsaved entry work. The entry as the screen shows it (events, check boxes, money,
+    // fee buttons, partner and notes), as one text to compare.
+    std::string entry_state() const;
+    void remember_entry_state();
+    // Before the shown entry is left: true to go on. With changes not saved it asks
+    // whether to save first: Yes saves (false when that fails), No drops the changes,
+    // Cancel keeps the screen as it is (false).
+    bool settle_entry_work();
+    // Writes the shown entry; false (after telling why) when nothing was written.
+    bool write_shown_entry();
+
+    std::string month_names_;
+    // The dates the two date boxes showed when the player was shown: a date is written
+    // back only when the box no longer shows it.
+    std::string shown_birthdate_, shown_expdate_;
+    ui::busy_flag busy_;
+    int checkin_was_ = 0;  // the Checked In box's value before its latest change
+    std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
+    std::string entry_player_;  // the player's name then
+};

@@ -1,0 +1,143 @@
+// The Player Entry Screen's event lists: the events listing and the events entered.
+#include "players/screens/master.h"
+
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "players/fees.h"
+#include "players/figures.h"
+#include "players/screens/master_parts.h"
+#include "platform/sys/clock.h"
+#include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+
+using namespace master_parts;
+
+void master::fill_event_listing()
+{
+    try {
+        for (const event_row& ev : read_all_events())
+            all_events->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dash));
+    } catch (...) {
+        ui::report_failure("The events cannot be listed.\n", {}, ui::icon::exclamation);
+    }
+}
+
+// ---- event lists -------------------------------------------------------------------------
+
+std::optional<std::map<int, event_terms>> master::read_events_for_entry()
+{
+    try {
+        return read_event_terms();
+    } catch (...) {
+        ui::report_failure("The events cannot be read, so no event was moved.\n", {}, ui::icon::exclamation);
+        return std::nullopt;
+    }
+}
+
+bool master::check_event_entry(const std::map<int, event_terms>& events, int eventnum)
+{
+    const auto row = events.find(eventnum);
+    if (row == events.end())
+        return false;  // no such event: nothing to test
+    entrant_facts player;
+    player.rating = text::val(rating->text());
+    // An unknown birth date counts as the assumed year for the age rules, but the
+    // birth date box stays empty: the player's record is not given a date he never had.
+    player.birth_year = birth_year_of(birthdate->text());
+    player.sex = sex->text();
+    return refused_by_event(row->second, player, sys::clock::today().year);
+}
+
+void master::update_event_fees(const std::map<int, event_terms>& events)
+{
+    normalise_settings(tournament_settings);
+    bday->set_text(birth_date_key(birthdate->text()));
+    const fee_table table = fee_table_for(bday->text(), tournament_settings.junior_cutoff);
+
+    std::vector<cents> prices;
+    bool any_rated = false;
+    for (const std::string& item : play_events->items()) {
+        const auto row = events.find(event_item_number(item).value_or(0));
+        prices.push_back(row == events.end() ? 0 : row->second.price);
+        any_rated = any_rated || (row != events.end() && row->second.rated);
+    }
+    set_figure(feetotal, format_cents(event_fees(tournament_settings, table, prices), "##0.00"));
+    set_figure(ratefee, rate_fee_figure(any_rated, tournament_settings));
+    compute_total_owed(owed_source::events);
+}
+
+void master::move_to_entered(int index, bool refused)
+{
+    const std::string item = all_events->item_text(index);
+    if (refused) {
+        play_events->add_item(text::left(item, 2) + refused_mark + " " + text::mid(item, 5));
+        ui::beep();
+    } else {
+        play_events->add_item(item);
+    }
+    all_events->remove_item(index);
+}
+
+void master::return_to_listing(int index)
+{
+    const std::string item = play_events->item_text(index);
+    all_events->add_item(text::left(item, 2) + ". " + text::mid(item, 5));
+    play_events->remove_item(index);
+}
+
+void master::enter_events(const std::vector<int>& indexes)
+{
+    // The entry stores at most twenty events; an addition past them is refused whole.
+    if (play_events->count() + static_cast<int>(indexes.size()) > max_entry_events) {
+        ui::msgbox("A player can be entered in at most " + std::to_string(max_entry_events) +
+                       " events.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return;
+    }
+    const auto events = read_events_for_entry();
+    if (!events)
+        return;
+    // From the last item to the first, so a removal leaves the places still to visit.
+    for (int i : indexes) {
+        const int eventnum = event_item_number(all_events->item_text(i)).value_or(0);
+        move_to_entered(i, check_event_entry(*events, eventnum));
+    }
+    update_event_fees(*events);
+}
+
+void master::return_events(const std::vector<int>& indexes)
+{
+    const auto events = read_events_for_entry();
+    if (!events)
+        return;
+    for (int i : indexes)
+        return_to_listing(i);
+    update_event_fees(*events);
+}
+
+namespace {
+
+// The selected items of a list, last first.
+std::vector<int> selected_last_first(const ui::list_box* list)
+{
+    std::vector<int> out;
+    for (int i = list->count() - 1; i >= 0; --i)
+        if (list->selected(i))
+            out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+void master::add_selected_events()
+{
+    enter_events(selected_last_first(all_events));
+}
+
+void master::remove_selected_events()
+{
+    return_events(selected_last_first(play_events));
+}

@@ -1,0 +1,262 @@
+// The Player Entry Screen's look-up and the player's master record.
+#include "players/screens/master.h"
+
+#include "data/open.h"
+#include "data/shared_state.h"
+#include "players/lookup.h"
+#include "players/screens/master_parts.h"
+#include "platform/store/store.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "shell/screens/date_picker.h"
+
+using namespace master_parts;
+
+// ---- record boxes ------------------------------------------------------------------------
+
+player_boxes master::read_boxes() const
+{
+    player_boxes b;
+    b.name2 = name2->text();
+    b.name3 = name3->text();
+    b.address1 = address1->text();
+    b.address2 = address2->text();
+    b.city = city->text();
+    b.state = state->text();
+    b.zip = Zip->text();
+    b.country = country->text();
+    b.korbanum = korbanum->text();
+    b.telnum = telnum->text();
+    b.club = club->text();
+    b.ittfrank = ittfrank->text();
+    b.rating = rating->text();
+    b.birthdate = birthdate->text();
+    b.expdate = expdate->text();
+    b.sex = sex->text();
+    b.dbltm = dbltm->value() ? 1 : 0;
+    b.team = team->value() ? 1 : 0;
+    return b;
+}
+
+void master::show_boxes(const player_boxes& b)
+{
+    // The screen's own rewrite of the names starts no look-up.
+    const bool was_busy = lookup_busy;
+    lookup_busy = true;
+    name2->set_text(b.name2);
+    name3->set_text(b.name3);
+    lookup_busy = was_busy;
+    address1->set_text(b.address1);
+    address2->set_text(b.address2);
+    city->set_text(b.city);
+    state->set_text(b.state);
+    Zip->set_text(b.zip);
+    country->set_text(b.country);
+    korbanum->set_text(b.korbanum);
+    telnum->set_text(b.telnum);
+    club->set_text(b.club);
+    ittfrank->set_text(b.ittfrank);
+    rating->set_text(b.rating);
+    birthdate->set_text(b.birthdate);
+    expdate->set_text(b.expdate);
+    if (sex->count() == 0) {
+        sex->add_item("M");
+        sex->add_item("F");
+    }
+    sex->set_list_index(b.sex == "F" ? 1 : b.sex == "M" ? 0 : -1);
+    dbltm->set_value(b.dbltm);
+    team->set_value(b.team);
+}
+
+// ---- modes -------------------------------------------------------------------------------
+
+void master::set_entry_area_enabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{all_events, play_events, Frame3, Frame4})
+        w->setEnabled(on);
+}
+
+void master::set_button_mode()
+{
+    const bool loaded = current_playernum > 0;
+    Command1->setVisible(!loaded);
+    chg->setVisible(loaded);
+    Command3->setVisible(loaded);
+    Command4->setVisible(loaded);
+    set_entry_area_enabled(loaded);
+}
+
+void master::show_lookup_list()
+{
+    List1->show();
+    Label16->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Command1, chg, Command3, Command4, all_events, play_events, Frame3, Frame4, Label33,
+             add_events, rem_events})
+        w->hide();
+}
+
+void master::hide_lookup_list()
+{
+    List1->hide();
+    Label16->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{all_events, play_events, Frame3, Frame4,
+                                                      Label33, add_events, rem_events})
+        w->show();
+    set_button_mode();
+}
+
+// ---- the look-up -------------------------------------------------------------------------
+
+void master::name_changed()
+{
+    if (lookup_busy)
+        return;
+    show_lookup_list();
+    findname->set_text(lookup_text(name2->text(), name3->text()));
+    lookup_players();
+    ui::do_events();
+}
+
+void master::lookup_players()
+{
+    lookup_busy = true;
+    List1->clear_items();
+    try {
+        for (const std::string& line : ::lookup_players(findname->text()))
+            List1->add_item(line);
+    } catch (...) {
+        lookup_busy = false;
+        ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+        return;
+    }
+    lookup_busy = false;
+}
+
+void master::load_selected_player()
+{
+    load_player(List1->list_index() >= 0 ? lookup_line_playernum(List1->text()) : 0);
+}
+
+void master::load_player(long number)
+{
+    if (!settle_entry_work())
+        return;
+    // The row is read before anything on the screen changes, so a table that cannot be
+    // opened leaves the screen as it was.
+    std::optional<player_boxes> found;
+    try {
+        auto players = open_players();
+        players_rs.seek("=", number);
+        if (!players_rs.no_match())
+            found = boxes_of_row(players_rs);
+    } catch (...) {
+        ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
+        return;
+    }
+
+    current_playernum = 0;
+    lookup_busy = true;
+    sex->set_list_index(-1);
+    for (ui::combo_box* c : date_selectors)
+        c->set_text("");
+    if (found) {
+        current_playernum = number;
+        show_boxes(*found);
+        shown_birthdate_ = found->birthdate;
+        shown_expdate_ = found->expdate;
+        Command1->hide();
+    }
+    lookup_busy = false;
+    hide_lookup_list();
+    load_entry();
+}
+
+// ---- the master record -------------------------------------------------------------------
+
+void master::add_player()
+{
+    if (!ui::is_shown(Command1))
+        return;
+    player_boxes b = read_boxes();
+    add_result r;
+    try {
+        r = ::add_player(b);
+    } catch (...) {
+        ui::report_failure("The player was not added.\n", {}, ui::icon::exclamation);
+        return;
+    }
+    switch (r.outcome) {
+    case record_outcome::blank_name:
+        ui::msgbox("Player name cannot be blank");
+        name2->setFocus();
+        return;
+    case record_outcome::duplicate:
+        ui::msgbox("Player already exists in the master database.");
+        return;
+    case record_outcome::bad_rating:
+        ui::msgbox("The rating must be a number from 0 to " + std::to_string(max_rating) + ".");
+        rating->setFocus();
+        return;
+    case record_outcome::not_found:
+    case record_outcome::done:
+        break;
+    }
+    current_playernum = r.playernum;
+    show_boxes(b);
+    shown_birthdate_ = b.birthdate;
+    shown_expdate_ = b.expdate;
+    Command1->hide();
+    chg->show();
+    Command3->show();
+    Command4->show();
+    set_entry_area_enabled(true);
+    remember_entry_state();
+    ui::msgbox("Player Added.");
+}
+
+void master::change_player()
+{
+    if (!ui::is_shown(chg) || current_playernum == 0)
+        return;
+    if (!settle_entry_work())
+        return;
+    player_boxes b = read_boxes();
+    const date_changes changed{b.birthdate != shown_birthdate_, b.expdate != shown_expdate_};
+    record_outcome r;
+    try {
+        r = ::change_player(current_playernum, b, changed);
+    } catch (...) {
+        ui::report_failure("The player's information was not saved.\n", {}, ui::icon::exclamation);
+        return;
+    }
+    switch (r) {
+    case record_outcome::blank_name:
+        ui::msgbox("Player Name cannot be blank");
+        name2->setFocus();
+        return;
+    case record_outcome::bad_rating:
+        ui::msgbox("The rating must be a number from 0 to " + std::to_string(max_rating) + ".");
+        rating->setFocus();
+        return;
+    case record_outcome::not_found:
+        ui::msgbox("The player is no longer in the master database. Nothing was saved.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return;
+    case record_outcome::duplicate:
+    case record_outcome::done:
+        break;
+    }
+    show_boxes(b);
+    ui::msgbox("Player Information Saved.");
+    clear_screen();
+}
+
+void master::pick_date_into(ui::text_box* box)
+{
+    calendar_date = box->text();
+    pick_date();
+    ui::do_events();
+    box->set_text(calendar_date);
+    calendar_date.clear();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Print Teams: every doubles pair and team of the tournament, one line each, narrowed to
+// chosen events through the event filter, printed or written to teamlist.txt.
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "players/screens/event_filter.h"
+
+#include <memory>
+
+class printteam : public ui::screen {
+public:
+    printteam();
+
+    ui::list_box* List1;           // the header line
+    ui::list_box* List;            // the team list
+    ui::label* Label2;             // the count caption
+    ui::list_box* List3;           // the event filter
+    ui::command_button* Command1;  // "Specify Events"
+    ui::command_button* Command2;  // "Close Events List"
+    ui::command_button* Print;
+    ui::command_button* Exit;
+    ui::command_button* Command3;  // "Output to File"
+
+    // Every time the screen becomes active: all events selected, the list built afresh.
+    void activated() override;
+
+    void build_team_list();
+    void print_list();
+    void output_to_file();
+
+    event_filter& filter() { return *filter_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void lay_out();
+    std::unique_ptr<event_filter> filter_;
+    ui::busy_flag busy_;
+};

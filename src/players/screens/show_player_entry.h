@@ -1,0 +1,13 @@
+#pragma once
+// Opening the Player Entry Screen on a player from another screen (a report row's
+// double click): the name is typed into the screen's name boxes and Enter is sent to
+// its look-up list, which loads the first match.
+#include <string_view>
+
+// `name` is "Last, First" (the first name starts two characters after the first comma;
+// a name without a comma is all last name). Opens the screen when it is not open.
+void show_player_entry(std::string_view name);
+
+// Opens the screen on the player of number `playernum` and loads his record and entry,
+// as a line of the look-up list would, whatever other players share his name.
+void show_player_entry(long playernum);

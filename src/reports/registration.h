@@ -1,0 +1,42 @@
+#pragma once
+// The Player Registration Report's rules: the event items of its filter, and the lines
+// of a player's registration sheet.
+#include "data/event_row.h"
+#include "data/settings.h"
+#include "reports/entrant_money.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The day of the tournament as the report names it: day 0 is "Sat", day 6 "Fri"; any
+// other day (or none) has no name.
+std::string registration_day_name(const std::optional<int>& day);
+
+// An event as the report's filter lists it on activation and as the sheet shows it: the
+// number as two digits, the name in 30, a blank, the price ("$25.00", "$.00"), " - ", the
+// day's name, ". ", the time in 6 (cut or right-aligned) and "m".
+std::string registration_event_item(const event_row& event);
+
+// An event as "Specify Events" lists it: "05 - name - 0 9:00A" (number, name as stored,
+// day number, time).
+std::string registration_specify_item(const event_row& event);
+
+// A line of the sheet: from the left edge, or from the title column.
+struct sheet_line {
+    bool at_title_column = false;
+    std::string text;
+    bool operator==(const sheet_line&) const = default;
+};
+
+// The character column the sheet's title lines start at.
+inline constexpr int sheet_title_column = 30;
+
+// The registration sheet of the report row's entrant: the title lines, the name, address
+// and membership lines, the events, the fee lines that apply, and the entry's total, paid
+// and balance. The address, membership, late flag, adjustment and fee buttons are read
+// afresh by the row's player number; the fees come from `settings`. Opens and closes the
+// master list, the entries, the membership types and the events; a table that cannot be
+// opened throws store::error naming its file.
+std::vector<sheet_line> registration_sheet_lines(const money_row_item& row, const settings_record& settings,
+                                                 std::string_view date_time);

@@ -1,0 +1,32 @@
+#pragma once
+// Financial Report: the entrant money list of the chosen events with the count, the
+// money totals, the entries per event, the memberships and fee buttons sold and the
+// rating-fee count below it; printed on request; a double click opens the player.
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "players/screens/event_filter.h"
+
+#include <memory>
+
+class finance : public ui::screen {
+public:
+    finance();
+
+    // Each time the screen becomes active: every event selected, the report rebuilt.
+    void activated() override;
+    void rebuild();
+    void print_report();
+
+    event_filter& filter() { return *filter_; }
+
+    ui::command_button *Print, *Command1, *Command2, *Exit;
+    ui::list_box* List1;  // the header line
+    ui::list_box* List;   // the rows
+    ui::list_box* List2;  // the totals lines
+    ui::list_box* List3;  // the event filter
+
+private:
+    std::unique_ptr<event_filter> filter_;
+    ui::busy_flag busy_;
+};

@@ -1,0 +1,124 @@
+#include "reports/screens/membtype.h"
+
+#include "players/screens/list_report.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "reports/screens/membership_lists.h"
+#include "reports/membership_rules.h"
+
+#include <exception>
+
+membtype::membtype()
+    : ui::screen("membtype")
+{
+    set_caption("Membership Types");
+    set_client_size_twips(9600, 6000);
+
+    List2 = add<ui::list_box>("List2", 240, 240, 7200, 300);
+    List2->setFont(membership_list_font());
+    List2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List2->setFocusPolicy(Qt::NoFocus);
+    List1 = add<ui::list_box>("List1", 240, 540, 7200, 3600);
+    List1->setFont(membership_list_font());
+    List1->set_sorted(true);
+    List1->on_double_click([this] { edit_row(List1->list_index()); });
+
+    Label1 = add<ui::label>("Label1", 240, 4380, 4200, 255);
+    Label1->set_caption("Description");
+    Text2 = add<ui::text_box>("Text2", 240, 4650, 4200, 315);
+    Text2->set_max_length(30);
+    Label2 = add<ui::label>("Label2", 4680, 4380, 1200, 255);
+    Label2->set_caption("Amount");
+    Text3 = add<ui::text_box>("Text3", 4680, 4650, 1200, 315);
+    Text3->setAlignment(Qt::AlignRight);
+    Text3->set_max_length(7);
+
+    auto button = [this](const char* name, const char* caption, int top) {
+        auto* b = add<ui::command_button>(name, 7800, top, 1455, 495);
+        b->set_caption(caption);
+        return b;
+    };
+    Print = button("Print", "Print", 540);
+    ad = button("ad", "Add", 1200);
+    sve = button("sve", "Save", 1860);
+    Exit = button("Exit", "Exit", 3600);
+    Print->on_click(ui::guarded(busy_, [this] { print_types(); }));
+    ad->on_click([this] { add_type(); });
+    sve->on_click(ui::guarded(busy_, [this] { save_type(); }));
+    Exit->on_click([this] { close_screen(); });
+
+    show_edit_fields(false);
+    fill_lists();
+    set_state(ui::window_state::maximised);
+}
+
+void membtype::fill_lists()
+{
+    list_membership_types(List2, List1);
+}
+
+void membtype::show_edit_fields(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{sve, Text2, Text3, Label1, Label2})
+        w->setVisible(on);
+    ad->setVisible(!on);
+}
+
+void membtype::add_type()
+{
+    Text2->set_text("");
+    Text3->set_text("");
+    show_edit_fields(true);
+    const int n = List1->count();
+    current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+    Text2->setFocus();
+}
+
+void membtype::edit_row(int index)
+{
+    if (index < 0 || index >= List1->count())
+        return;
+    const std::string row = List1->item_text(index);
+    show_edit_fields(true);
+    Text2->set_text(row_description(row));
+    Text3->set_text(row_amount(row));
+    current_code_ = row_code(row);
+    Text2->setFocus();
+}
+
+void membtype::save_type()
+{
+    if (!ui::is_shown(sve))
+        return;
+    const type_problem problem =
+        membership_type_problem(current_code_, Text2->text(), Text3->text());
+    if (problem != type_problem::none) {
+        ui::msgbox(problem_text(problem), ui::buttons::ok, ui::icon::exclamation);
+        // A description or an amount can be put right; a code past 99 cannot.
+        if (problem != type_problem::no_code)
+            return;
+    } else {
+        try {
+            save_membership_type(current_code_, Text2->text(), Text3->text());
+        } catch (...) {
+            ui::report_failure("The membership type was not saved.\n", {}, ui::icon::exclamation);
+            return;
+        }
+        ui::msgbox("Information Saved");
+    }
+    show_edit_fields(false);
+    Text2->set_text("");
+    Text3->set_text("");
+    fill_lists();
+}
+
+void membtype::print_types()
+{
+    list_report r;
+    r.title = " - Player List ";
+    r.font_size = 12;
+    r.header = List2->count() > 0 ? List2->item_text(0) : std::string();
+    r.rows = List1->items();
+    r.job_name = "Membership Types";
+    print_list_report(r);
+}

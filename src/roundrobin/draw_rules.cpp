@@ -1,0 +1,149 @@
+#include "roundrobin/draw_rules.h"
+
+#include "data/keys.h"
+#include "data/player_marks.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+int slices_naming_event(std::string_view events, int eventnum, slice_match how)
+{
+    if (how == slice_match::code) return event_code_count(events, event_code(eventnum));
+    int n = 0;
+    for (const std::string& s : entry_event_slices(events))
+        if (text::val(s) == eventnum) ++n;
+    return n;
+}
+
+bool drawn_player(std::string_view lname, bool doubles_or_team)
+{
+    if (is_hidden_player(lname)) return false;
+    if (doubles_or_team && lname.find('/') == std::string_view::npos) return false;
+    return true;
+}
+
+void order_draw_list(std::vector<draw_entrant>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const draw_entrant& a, const draw_entrant& b) {
+        if (a.rating != b.rating) return a.rating < b.rating;
+        return a.playernum < b.playernum;
+    });
+}
+
+void seed_out(std::vector<draw_entrant>& list, int seeded_out)
+{
+    if (seeded_out <= 0) return;
+    const auto keep = static_cast<std::size_t>(std::max<long>(0, static_cast<long>(list.size()) - seeded_out));
+    list.resize(keep);
+}
+
+std::vector<group_place> place_groups(draw_kind kind, int n, int m, int full, int short_groups)
+{
+    std::vector<group_place> places;
+    const int g_count = full + short_groups;
+    for (int g = 1; g <= g_count; ++g) {
+        if (kind == draw_kind::straight) {
+            const int size = g <= full ? m : m - 1;
+            for (int p = 1; p <= size; ++p) {
+                const int seed = g_count * (p - 1) + g;
+                places.push_back({g, p - 1, seed <= n ? n - seed : -1});
+            }
+        } else {
+            for (int q = 0; q < m; ++q) {
+                const int seed = q % 2 == 0 ? g_count * q + g : g_count * q + (g_count - g + 1);
+                places.push_back({g, q, seed <= n ? n - seed : -1});
+            }
+        }
+    }
+    return places;
+}
+
+std::string group_cell_text(int rating, std::string_view fname, std::string_view lname,
+                            std::string_view club, std::string_view city,
+                            std::string_view state)
+{
+    std::string club_text = text::trim(club);
+    if (club_text.empty()) club_text = "N/A";
+    return text::zero_pad(std::max(rating, 0), 4) + "  " + text::trim(fname) + " " +
+           text::trim(lname) + "\n" + std::string(10, ' ') + "(" + club_text + ")\n" +
+           std::string(10, ' ') + text::trim(city) + ", " + text::trim(state);
+}
+
+std::string bye_cell_text() { return "0000  Bye\n          (N/A)\n          , "; }
+
+bool is_bye_cell(std::string_view cell)
+{
+    return cell.substr(0, cell.find('\n')) == "0000  Bye";
+}
+
+bool shown_in_groups(std::string_view lname)
+{
+    if (text::rtrim(lname).empty()) return false;
+    const char c = lname.front();
+    return c != '\0' && c != ' ' && !is_hidden_player(lname);
+}
+
+std::string cell_name(std::string_view cell)
+{
+    const std::string rest = text::mid(cell, 6);
+    return rest.substr(0, rest.find('\n'));
+}
+
+std::string entrant_line(std::string_view lname, std::string_view fname, long playernum)
+{
+    const std::string name = text::rtrim(lname) + ", " + text::rtrim(fname);
+    return text::pad_right(text::pad_right(name, 23), 30) + " " + key6(playernum);
+}
+
+long entrant_line_number(std::string_view line)
+{
+    const double v = text::val(text::right(line, 6));
+    return std::isfinite(v) ? static_cast<long>(v) : 0;
+}
+
+std::string group_header_text(int group) { return "Group " + text::format_number(group, "  0"); }
+
+int group_of_header(std::string_view cell)
+{
+    constexpr std::string_view word = "Group ";
+    if (!cell.starts_with(word)) return 0;
+    const std::string rest(cell.substr(word.size()));
+    const std::string digits = text::trim(rest);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return static_cast<int>(text::val(digits));
+}
+
+std::string remove_question(std::string_view cell)
+{
+    return "Remove " + cell_name(cell) + " from this draw?";
+}
+
+std::string swap_question(std::string_view marked_cell, std::string_view cell)
+{
+    return "Swap Player " + cell_name(marked_cell) + " with " + cell_name(cell) + "?";
+}
+
+std::string insert_question(std::string_view entrant_cell)
+{
+    return "Insert " + text::mid(entrant_cell, 7) + " into this group?";
+}
+
+std::string redraw_question(int eventnum, std::string_view event_name, long results)
+{
+    return "Event " + event_code(eventnum) + " " + text::trim(event_name) + " has " +
+           std::to_string(results) + (results == 1 ? " saved result" : " saved results") +
+           ". A new draw deletes " + (results == 1 ? "it" : "them") + ". Make the new draw?";
+}
+
+std::string too_few_players_message(int n)
+{
+    return "There is only " + std::to_string(n) + " players";
+}
+
+std::string size_no_longer_fits_message(int size, int n)
+{
+    return "Groups of at most " + std::to_string(size) + " players no longer fit the " +
+           std::to_string(n) + " players entered. Please choose the group size again.";
+}

@@ -1,0 +1,264 @@
+#include "roundrobin/draw_tables.h"
+
+#include "data/entrants.h"
+#include "data/entry_row.h"
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+#include "roundrobin/seedings.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string cell_of(const player_row& p)
+{
+    return group_cell_text(p.rating, p.fname, p.lname, p.club, p.city, p.state);
+}
+
+}  // namespace
+
+std::vector<std::string> round_robin_event_items()
+{
+    std::vector<std::string> items;
+    for (const event_row& e : read_all_events())
+        if (e.typ.value_or(0) == 0 && e.tem == 0)
+            items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
+    return items;
+}
+
+draw_event read_draw_event(int eventnum)
+{
+    draw_event d;
+    const auto e = read_event(eventnum);
+    if (!e) return d;
+    d.found = true;
+    d.name = e->name;
+    d.typ = e->typ.value_or(0);
+    d.dbl = e->dbl;
+    d.tem = e->tem;
+    d.sdo = e->sdo;
+    d.adv = e->adv;
+    return d;
+}
+
+std::vector<draw_entrant> list_draw_entrants(int eventnum, const draw_event& event, slice_match how)
+{
+    std::vector<draw_entrant> list;
+    const bool combined = event.dbl != 0 || event.tem != 0;
+    const auto add = [&](long playernum, const std::string& lname, const std::string& fname,
+                         int rating, int times) {
+        if (!drawn_player(lname, combined)) return;
+        draw_entrant d;
+        d.rating = std::max(rating, 0);
+        d.playernum = playernum;
+        d.name = text::rtrim(lname);
+        if (!combined) d.name += ", " + text::rtrim(fname);
+        for (int i = 0; i < times; ++i) list.push_back(d);
+    };
+    if (how == slice_match::code) {
+        for (const entrant& e : entrants_of(eventnum)) add(e.playernum, e.lname, e.fname, e.rating, e.times);
+    } else {
+        auto tourny = open_tourny();
+        auto players = open_players();
+        for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+            const entry_row entry = read_entry_row(tourny_rs);
+            const int times = slices_naming_event(entry.events, eventnum, how);
+            if (times == 0) continue;
+            if (const auto p = find_player(players_rs, entry.playernum))
+                add(entry.playernum, p->lname, p->fname, p->rating, times);
+        }
+    }
+    order_draw_list(list);
+    return list;
+}
+
+int count_draw_entrants(int eventnum)
+{
+    const draw_event e = read_draw_event(eventnum);
+    if (!e.found || e.typ != 0) return 0;
+    return static_cast<int>(list_draw_entrants(eventnum, e, slice_match::number).size());
+}
+
+draw_plan plan_draw(int eventnum, int largest_size)
+{
+    draw_plan plan;
+    const draw_event e = read_draw_event(eventnum);
+    plan.list = list_draw_entrants(eventnum, e, slice_match::code);
+    seed_out(plan.list, e.sdo);
+    plan.entrants = static_cast<int>(plan.list.size());
+    if (plan.entrants < smallest_group_size) {
+        plan.refused = draw_plan::refusal::too_few;
+        return plan;
+    }
+    if (!group_size_usable(plan.entrants, largest_size)) {
+        plan.refused = draw_plan::refusal::size_no_longer_fits;
+        return plan;
+    }
+    plan.counts = count_groups(plan.entrants, largest_size);
+    return plan;
+}
+
+void write_draw(int eventnum, int largest_size, draw_kind kind,
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places)
+{
+    store::action action;
+    {
+        auto groups = open_rrgroups();
+        delete_event_groups(rrgroups_rs, eventnum);
+        int group_count = 0;
+        for (const group_place& p : places) group_count = std::max(group_count, p.group);
+
+        rrgroups_row header;
+        header.recordid = rrgroups_header_key(eventnum);
+        header.eventnum = eventnum;
+        header.position = largest_size;
+        header.groupnum = group_count;
+        header.advanceposition = kind == draw_kind::snake ? 1 : 0;
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, header);
+        rrgroups_rs.update();
+
+        for (const group_place& p : places) {
+            rrgroups_row r;
+            r.eventnum = eventnum;
+            r.groupnum = p.group;
+            r.position = p.position;
+            if (p.index >= 0 && p.index < static_cast<int>(list.size())) {
+                const draw_entrant& d = list[static_cast<std::size_t>(p.index)];
+                r.rating = d.rating;
+                r.player = d.playernum;
+                r.recordid = rrgroups_row_key(eventnum, p.group, p.position, d.rating, d.playernum);
+            } else {
+                r.recordid = rrgroups_place_prefix(eventnum, p.group, p.position);
+            }
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, r);
+            rrgroups_rs.update();
+        }
+    }
+    auto scores = open_scores();
+    delete_event_results(scores_rs, eventnum);
+}
+
+void delete_seedings_file(int eventnum)
+{
+    const std::string path = tournament_path + seedings_file_name(eventnum);
+    if (files::exists(path)) files::remove_file(path);
+}
+
+bool seedings_file_exists(int eventnum)
+{
+    return files::exists(tournament_path + seedings_file_name(eventnum));
+}
+
+void write_seedings_file(int eventnum, const std::vector<long>& order)
+{
+    files::write_lines(tournament_path + seedings_file_name(eventnum), seedings_file_lines(order));
+}
+
+bool remove_to_bye(int eventnum, place_ref place)
+{
+    auto groups = open_rrgroups();
+    if (!seek_group_place(rrgroups_rs, eventnum, place.group, place.position)) return false;
+    rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+    r.recordid = rrgroups_place_prefix(eventnum, place.group, place.position) + std::string(10, ' ');
+    r.rating = 0;
+    r.player = bye_player;
+    rrgroups_rs.edit();
+    write_rrgroups_fields(rrgroups_rs, r);
+    rrgroups_rs.update();
+    return true;
+}
+
+bool put_in_place(int eventnum, place_ref place, int rating, long playernum)
+{
+    rating = std::max(rating, 0);
+    auto groups = open_rrgroups();
+    if (!seek_group_place(rrgroups_rs, eventnum, place.group, place.position)) return false;
+    rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+    r.recordid = rrgroups_row_key(eventnum, place.group, place.position, rating, playernum);
+    r.rating = rating;
+    r.player = playernum;
+    rrgroups_rs.edit();
+    write_rrgroups_fields(rrgroups_rs, r);
+    rrgroups_rs.update();
+    return true;
+}
+
+bool swap_group_slots(int eventnum, place_ref a, place_ref b)
+{
+    store::action action;
+    auto groups = open_rrgroups();
+    if (!seek_group_place(rrgroups_rs, eventnum, a.group, a.position)) return false;
+    const rrgroups_row row_a = read_rrgroups_row(rrgroups_rs);
+    if (!seek_group_place(rrgroups_rs, eventnum, b.group, b.position)) return false;
+    const rrgroups_row row_b = read_rrgroups_row(rrgroups_rs);
+
+    const auto write = [eventnum](place_ref at, const rrgroups_row& from) {
+        seek_group_place(rrgroups_rs, eventnum, at.group, at.position);
+        rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+        r.recordid = rrgroups_row_key(eventnum, at.group, at.position, from.rating, from.player);
+        r.rating = from.rating;
+        r.player = from.player;
+        rrgroups_rs.edit();
+        write_rrgroups_fields(rrgroups_rs, r);
+        rrgroups_rs.update();
+    };
+    write(a, row_b);
+    write(b, row_a);
+    return true;
+}
+
+std::optional<shown_groups> read_shown_groups(int eventnum)
+{
+    const auto g = read_event_groups(eventnum);
+    if (!g) return std::nullopt;
+    shown_groups s;
+    s.largest_size = g->header.position;
+    s.groups = g->header.groupnum;
+    auto players = open_players();
+    for (const rrgroups_row& r : g->places) {
+        shown_place p;
+        p.group = r.groupnum;
+        p.position = r.position;
+        if (r.player <= 0) {
+            p.bye = true;
+            p.text = bye_cell_text();
+        } else if (const auto player = find_player(players_rs, r.player); player && shown_in_groups(player->lname)) {
+            p.text = cell_of(*player);
+        }
+        s.places.push_back(std::move(p));
+    }
+    return s;
+}
+
+std::optional<insert_entrant> read_insert_entrant(long playernum)
+{
+    auto players = open_players();
+    auto p = find_player(players_rs, playernum);
+    if (!p) return std::nullopt;
+    p->rating = std::max(p->rating, 0);
+    return insert_entrant{playernum, p->rating, cell_of(*p)};
+}
+
+std::vector<std::string> entrant_list_lines()
+{
+    std::vector<std::string> lines;
+    auto tourny = open_tourny();
+    auto players = open_players();
+    for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+        const entry_row entry = read_entry_row(tourny_rs);
+        const auto p = find_player(players_rs, entry.playernum);
+        if (!p || !shown_in_groups(p->lname)) continue;
+        lines.push_back(entrant_line(p->lname, p->fname, entry.playernum));
+    }
+    return lines;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The round-robin draw and the group edits on the tables: the event's facts, its
+// entrants, writing a new draw as one action, the three edits of a place, the seedings
+// file, and the places as the groups screen shows them. Each operation opens and closes
+// the tables it needs; table and file failures are thrown (store::error, files::error).
+#include "roundrobin/draw_rules.h"
+#include "roundrobin/group_sizes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The lines of the groups screen's event list: every event that begins with round-robin
+// groups and is no team event (doubles included), as event_list_item.
+std::vector<std::string> round_robin_event_items();
+
+// What a draw reads of an event's row.
+struct draw_event {
+    bool found = false;
+    std::string name;   // EventName as stored
+    int typ = 0, dbl = 0, tem = 0, sdo = 0, adv = 0;
+};
+draw_event read_draw_event(int eventnum);
+
+// The entrants of the event, one per slice of an entry that names it, in the order of the
+// draw's list (order_draw_list), before any is seeded out. An entry whose player has no
+// row is no entrant.
+std::vector<draw_entrant> list_draw_entrants(int eventnum, const draw_event& event, slice_match how);
+
+// The entrant count the draw screen shows: 0 when the event has no row, does not begin
+// with round-robin groups, or no entry exists.
+int count_draw_entrants(int eventnum);
+
+// Writes a new draw of the event as one action: deletes its group rows, adds the header
+// row and a row for every place, and deletes the event's saved results. A failure leaves
+// the old draw and results as they were. `list` is ordered; `places` from place_groups.
+void write_draw(int eventnum, int largest_size, draw_kind kind,
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places);
+
+// The outcome of Create Draw.
+struct draw_plan {
+    enum class refusal { none, too_few, size_no_longer_fits } refused = refusal::none;
+    int entrants = 0;  // after the seed-out
+    group_counts counts;
+    std::vector<draw_entrant> list;
+};
+// Lists the entrants as the draw does (text comparison of slices, seed-out) and checks
+// that the chosen size still fits them.
+draw_plan plan_draw(int eventnum, int largest_size);
+
+// Deletes the event's seedings file when there is one.
+void delete_seedings_file(int eventnum);
+bool seedings_file_exists(int eventnum);
+// Writes the seedings file whole (the old one stays when writing fails).
+void write_seedings_file(int eventnum, const std::vector<long>& order);
+
+// ---- the edits of one place (group from 1, position from 0) -------------------------------
+
+struct place_ref {
+    int group = 0;
+    int position = 0;
+};
+
+// Makes the place a bye (key tail of ten blanks, rating and player 0). False when the
+// place has no row.
+bool remove_to_bye(int eventnum, place_ref place);
+// Puts the player into the place with his rating (below 1 counts 0). False when the place
+// has no row.
+bool put_in_place(int eventnum, place_ref place, int rating, long playernum);
+// Exchanges the rating, player and key tail of two places. False, and nothing changed,
+// when either has no row.
+bool swap_group_slots(int eventnum, place_ref a, place_ref b);
+
+// ---- what the groups screen shows ----------------------------------------------------------
+
+// One place as the grid shows it: its cell text, or empty for a player it does not show
+// (hidden, blank name, or no row in the player table); bye tells a bye apart.
+struct shown_place {
+    int group = 0;
+    int position = 0;
+    bool bye = false;
+    std::string text;
+};
+struct shown_groups {
+    int largest_size = 0;
+    int groups = 0;
+    std::vector<shown_place> places;
+};
+// Empty when the event has no draw (no header row).
+std::optional<shown_groups> read_shown_groups(int eventnum);
+
+// A player as the insert shows him: his cell text (rating below 1 as 0) and rating.
+struct insert_entrant {
+    long playernum = 0;
+    int rating = 0;
+    std::string cell;
+};
+std::optional<insert_entrant> read_insert_entrant(long playernum);
+
+// The entrant list of key I: a line for every entry whose player is shown, whatever his
+// events.
+std::vector<std::string> entrant_list_lines();

@@ -1,0 +1,148 @@
+#include "roundrobin/group_results.h"
+
+#include "data/open.h"
+#include "platform/text/text.h"
+
+int handled_games(int best_of)
+{
+    if (best_of > 7) return 9;
+    if (best_of > 5) return 7;
+    if (best_of > 3) return 5;
+    return 3;
+}
+
+namespace {
+
+std::string game_refusal(const std::string& label, int game, const std::string& cell)
+{
+    return "Match " + label + ": game " + std::to_string(game) + " (" + text::trim(cell) +
+           ") is not a whole number from -32768 to 32767.  Nothing was saved.";
+}
+
+int side_of(const std::string& cell)
+{
+    const double v = text::val(cell);
+    return v == 1 ? 1 : v == 2 ? 2 : 0;
+}
+
+int stored_side(const score_row& row, char state)
+{
+    if (row.matchstatep1.find(state) != std::string::npos) return 1;
+    if (row.matchstatep2.find(state) != std::string::npos) return 2;
+    return 0;
+}
+
+void set_states(score_row& row, const std::optional<match_states>& s)
+{
+    row.matchstatep1 = s ? s->side1 : std::string();
+    row.matchstatep2 = s ? s->side2 : std::string();
+}
+
+}  // namespace
+
+save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
+{
+    const int last = handled_games(best_of);
+    for (const match_entry& row : rows)
+        for (int g = 0; g < last; ++g) {
+            const auto v = game_cell_value(row.games[g]);
+            if (v && !game_fits(*v)) return game_refusal(row.label, g + 1, row.games[g]);
+        }
+    return std::nullopt;
+}
+
+score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const match_entry& entry,
+                       const std::optional<score_row>& stored)
+{
+    score_row row;
+    if (stored) {
+        row = *stored;
+    } else {
+        row.recordid = rr_match_key(eventnum, groupnum, entry.player1, entry.player2);
+        row.eventnum = eventnum;
+        row.numgames = best_of;
+        row.typegames = tyg;
+        row.groupnum = groupnum;
+        row.typematch = "R";
+        row.round = 1;
+        row.player1 = entry.player1;
+        row.player2 = entry.player2;
+    }
+    const int last = handled_games(best_of);
+    for (int g = 0; g < last; ++g) {
+        const auto v = game_cell_value(entry.games[g]);
+        row.games[g] = v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+    }
+    set_states(row, decide_match(row.games, best_of, side_of(entry.ret), side_of(entry.def)));
+    return row;
+}
+
+save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
+                                const std::vector<match_entry>& rows)
+{
+    if (auto refusal = check_entries(rows, best_of)) return refusal;
+    store::action act;
+    auto scores = open_scores();
+    for (const match_entry& entry : rows) {
+        const std::string key = rr_match_key(eventnum, groupnum, entry.player1, entry.player2);
+        store_result(scores_rs, entry_result(eventnum, groupnum, best_of, tyg, entry, find_score_row(scores_rs, key)));
+    }
+    return std::nullopt;
+}
+
+game_box game_box_value(const std::string& box)
+{
+    const std::string t = text::trim(box);
+    if (t.empty()) return {true, std::nullopt};
+    const std::size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size() || t.size() - i > 6) return {};
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return {};
+    const long long v = std::stoll(t);
+    if (!game_fits(v)) return {};
+    return {true, static_cast<int>(v)};
+}
+
+pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
+                                   long player1, long player2, const std::vector<std::string>& boxes)
+{
+    const int last = handled_games(best_of);
+    match_games typed;
+    for (int g = 0; g < last; ++g) {
+        const std::string box = g < static_cast<int>(boxes.size()) ? boxes[g] : std::string();
+        const game_box v = game_box_value(box);
+        if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
+        typed[g] = v.game;
+    }
+    store::action act;
+    auto scores = open_scores();
+    auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
+    if (!row) return {pair_games_saved::no_row, {}};
+    for (int g = 0; g < last; ++g) row->games[g] = typed[g];
+    set_states(*row, decide_match(row->games, best_of, stored_side(*row, 'R'), stored_side(*row, 'D')));
+    store_result(scores_rs, *row);
+    return {pair_games_saved::stored, {}};
+}
+
+std::vector<std::vector<std::optional<stored_result>>> read_group_results(int eventnum, int groupnum,
+                                                                           const std::vector<long>& players)
+{
+    const int n = static_cast<int>(players.size());
+    std::vector<std::vector<std::optional<stored_result>>> results(n, std::vector<std::optional<stored_result>>(n));
+    auto scores = open_scores_second();
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (auto row = find_score_row(scores2_rs, rr_match_key(eventnum, groupnum, players[a], players[b])))
+                results[a][b] = stored_result{{row->matchstatep1, row->matchstatep2}, row->games};
+    return results;
+}
+
+std::vector<std::optional<stored_result>> pairs_in_sheet_order(
+    const std::vector<std::vector<std::optional<stored_result>>>& results)
+{
+    std::vector<std::optional<stored_result>> pairs;
+    const std::size_t n = results.size();
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) pairs.push_back(results[a][b]);
+    return pairs;
+}

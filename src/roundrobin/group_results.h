@@ -1,0 +1,69 @@
+#pragma once
+// Saving and reading the results of one round-robin group: the match entry grid's rows
+// stored as Scores rows (every game checked before anything is written), a pair's games
+// corrected on their own, and the stored rows of every pair read back for the standings
+// and the results sheet.
+#include "roundrobin/standings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The games a save handles for a best-of count: 3 always, then two at a time up to 9
+// (best of 5 handles games 1 to 5). Games past it keep what the row holds.
+int handled_games(int best_of);
+
+// One row of the match entry grid as the save reads it.
+struct match_entry {
+    std::string label;  // "A-C"
+    long player1 = 0, player2 = 0;
+    std::array<std::string, max_games> games;  // game cells as typed or shown
+    std::string ret, def;                      // "1", "2" or empty
+};
+
+// Why a save wrote nothing: a message naming the match and the game.
+using save_refusal = std::optional<std::string>;
+
+// The check of a save: every handled game that holds a game must fit a game field.
+save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
+
+// The row a save stores for one entry, over what is stored for it (if anything): the
+// handled games from the cells (Null for an empty cell or a single blank), the others as
+// stored, and the states by the decision rule (Null when nothing decides).
+score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const match_entry& row,
+                       const std::optional<score_row>& stored);
+
+// Update Scores: checks every row, then stores all of them as one action. Nothing is
+// written when the check refuses.
+save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
+                                const std::vector<match_entry>& rows);
+
+// A game box's text: empty (after trimming) is a game not played; otherwise a whole number
+// with an optional leading "-". `ok` is false when the text is neither or does not fit a
+// game field.
+struct game_box {
+    bool ok = false;
+    std::optional<int> game;
+};
+game_box game_box_value(const std::string& box);
+
+// What the game boxes' save did.
+enum class pair_games_saved { stored, no_row, refused };
+struct pair_games_outcome {
+    pair_games_saved result = pair_games_saved::no_row;
+    std::string message;  // for refused: names the match and the box
+};
+// Saves the boxes of one pair: each box checked first; then, when the pair has a stored
+// row, its handled games are replaced and its states derived again as Update Scores
+// does, a stored retirement or default kept.
+pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
+                                   long player1, long player2, const std::vector<std::string>& boxes);
+
+// The stored rows of every pair of a group (results[a][b], a < b, positions 0-based),
+// players by position (0 for an empty place). Read through the second Scores handle.
+std::vector<std::vector<std::optional<stored_result>>> read_group_results(int eventnum, int groupnum,
+                                                                           const std::vector<long>& players);
+// The same rows in sheet order: A-B, A-C, ..., B-C, ...
+std::vector<std::optional<stored_result>> pairs_in_sheet_order(
+    const std::vector<std::vector<std::optional<stored_result>>>& results);

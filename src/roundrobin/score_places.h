@@ -1,0 +1,38 @@
+#pragma once
+// The places of one round-robin group as the score screen and the sheets read them from
+// the group's rows and the master player list, and the advance order stored back into
+// the group's rows.
+#include <optional>
+#include <string>
+#include <vector>
+
+// What stands at a place: no row (a short group), a bye row (player 0), a row whose player
+// is hidden, has a blank last name or has no master-list row (shown as empty), or a player.
+enum class place_kind { none, bye, skipped, player };
+
+struct score_place {
+    place_kind kind = place_kind::none;
+    long player = 0;  // the player number of a player; 0 for every other place
+    std::string fname, lname;
+    int rating = 0;  // the master list's current rating
+    std::optional<int> advanceposition;
+};
+
+// The places 0 to group_size - 1 of a group (opens and closes RRGroups and Players).
+std::vector<score_place> read_score_places(int eventnum, int groupnum, int group_size);
+
+// The player number of every place (0 for all but players).
+std::vector<long> place_players(const std::vector<score_place>& places);
+
+// The name the match entry grid shows: first and last name trimmed, one blank between;
+// empty for every place but a player.
+std::string place_letter_name(const score_place& p);
+
+// The cross table's name cell: the rating as four digits, two blanks, first and last name;
+// "0000  Bye" for a bye row; empty for no row or a skipped player.
+std::string place_cross_name(const score_place& p);
+
+// Update Advancers: the Adv. column, row 1 first, stored into the group's rows (an empty
+// cell or one reading 0 as Null). Refused, with a message and nothing written, when one
+// position is given to two places.
+std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv);

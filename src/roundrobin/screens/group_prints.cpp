@@ -1,0 +1,72 @@
+#include "roundrobin/screens/group_prints.h"
+
+#include "data/event_row.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
+#include "roundrobin/group_results.h"
+#include "roundrobin/screens/group_sheets.h"
+#include "roundrobin/score_places.h"
+
+#include <optional>
+
+namespace {
+
+// The header facts and the places' texts of the handed-over group; nothing (after the
+// message) when its event is missing.
+std::optional<group_sheet_info> sheet_info()
+{
+    const int eventnum = static_cast<int>(text::val(rr_eventnum_text));
+    const auto event = read_event(eventnum);
+    if (!event) {
+        ui::msgbox("event not found,  cannot enter or update match scores.");
+        return std::nullopt;
+    }
+    group_sheet_info info;
+    info.tournament_name = tournament_settings.tournament_name;
+    info.event_name = event->name;
+    info.event_code = rr_eventnum_text;
+    info.groupnum = rr_groupnum;
+    const sys::moment now = sys::clock::now();
+    info.date = text::format_date(now.day, "MM-DD-YY");
+    info.time = text::format_time(now.hour, now.minute, now.second, "hh:mm");
+    info.group_size = rr_group_size;
+    info.best_of = event->emg;
+    // The places as the groups screen's grid shows them, column rr_groupnum - 1.
+    if (ui::screen* groups = ui::find_screen("rrgroups"); groups && groups->has_control("MSFlexGrid1")) {
+        const ui::grid* grid = groups->control<ui::grid>("MSFlexGrid1");
+        for (int p = 1; p <= info.group_size; ++p)
+            info.place_texts.push_back(p < grid->rows() && rr_groupnum >= 1 && rr_groupnum <= grid->cols()
+                                           ? grid->text_matrix(p, rr_groupnum - 1)
+                                           : std::string());
+    }
+    return info;
+}
+
+}  // namespace
+
+void print_group_match_sheet()
+{
+    const auto info = sheet_info();
+    if (!info) return;
+    auto job = print::begin_job("Round Robin Match Sheet");
+    print_match_sheet(*job, *info);
+    job->end_doc();
+}
+
+void print_group_results_sheet()
+{
+    const auto info = sheet_info();
+    if (!info) return;
+    const int eventnum = static_cast<int>(text::val(rr_eventnum_text));
+    const auto places = read_score_places(eventnum, rr_groupnum, info->group_size);
+    const auto pairs = pairs_in_sheet_order(read_group_results(eventnum, rr_groupnum, place_players(places)));
+    auto job = print::begin_job("Round Robin Group Results");
+    print_group_results(*job, *info, pairs);
+    job->end_doc();
+}

@@ -1,0 +1,175 @@
+#include "shell/screens/create_tables.h"
+
+#include "data/create.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/wrapped_caption.h"
+#include <QLabel>
+
+const std::vector<membership_type_row>& earlier_membership_types()
+{
+    static const std::vector<membership_type_row> rows{
+        {"01", "Adult One Year", "25"},
+        {"02", "Adult Three Years", "60"},
+        {"03", "Junior One Year with Magazine", "8"},
+        {"04", "Junior One Year, no Magazine", "12"},
+        {"05", "Family", "45"},
+        {"06", "Life", "0"},
+        {"07", "Tournament Pass", "6"},
+        {"08", "ITTF Member", "0"},
+        {"09", "No Membership", "0"},
+    };
+    return rows;
+}
+
+bool make_earlier_membership_file(std::string_view directory)
+{
+    return make_membership_file(directory, earlier_membership_types());
+}
+
+namespace {
+
+const char* const recreating_title =
+    "KORBA Tournament Software   -   recreating index for master file";
+const char* const recreating_membership_title =
+    "Tarnwell Table Tennis Program   -   recreating index for master file";
+
+void set_main_caption(std::string_view caption)
+{
+    if (ui::main_frame* frame = ui::main_window())
+        frame->set_caption(caption);
+}
+
+const store::table_def& def_of(Create_tables::table t)
+{
+    using table = Create_tables::table;
+    switch (t) {
+    case table::events: return events_table_def();
+    case table::players: return players_table_def();
+    case table::tourny: return tourny_table_def();
+    case table::scores: return scores_table_def();
+    case table::rrgroups: return rrgroups_table_def();
+    case table::membership: return membership_table_def();
+    case table::teams: return teams_table_def();
+    }
+    return events_table_def();
+}
+
+// The rows the table holds now; a file that is missing or cannot be read counts none
+// (making it again is what mends it).
+long rows_held(const std::string& file, const store::table_def& def)
+{
+    if (!file_exists(file))
+        return 0;
+    try {
+        store::database db = open_database(file);
+        store::table rs = db.open_table(def.name);
+        const long n = rs.record_count();
+        rs.close();
+        db.close();
+        return n;
+    } catch (const store::error&) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+Create_tables::Create_tables() : ui::screen("Create_tables")
+{
+    set_caption("Create Tables");
+    set_width_twips(4680);
+    set_height_twips(3195);
+
+    struct button {
+        const char* name;
+        const char* caption;
+        int left, top;
+        table which;
+    };
+    const button buttons[] = {
+        {"Command7", "scores table", 480, 360, table::scores},
+        {"Command8", "RRGroupings Table", 1920, 360, table::rrgroups},
+        {"Command9", "Membership Types", 3360, 360, table::membership},
+        {"Command3", "Players", 360, 1320, table::players},
+        {"Command1", "Events Table", 1800, 1320, table::events},
+        {"Command5", "Tourny", 3360, 1320, table::tourny},
+        {"Command2", "Doubles/Team index", 480, 2400, table::teams},
+    };
+    for (const button& b : buttons) {
+        auto* c = add<ui::command_button>(b.name, b.left, b.top, 1215, 495);
+        c->set_caption(b.caption);
+        ui::wrap_caption(c);
+        const table which = b.which;
+        c->on_click([this, which] { recreate(which); });
+    }
+}
+
+bool Create_tables::confirm_erasing(table t)
+{
+    // The membership file is only made where there is none, so it erases nothing.
+    if (t == table::membership)
+        return true;
+    const store::table_def& def = def_of(t);
+    const table_file& f = table_file_of(def);
+    const std::string& dir = f.directory == data_directory::player ? player_path : tournament_path;
+    const long rows = rows_held(dir + f.file_name, def);
+    if (rows == 0)
+        return true;
+    return ui::msgbox("The " + def.name + " table holds " + std::to_string(rows) +
+                          (rows == 1 ? " row" : " rows") +
+                          ". Creating the table again erases every row. Go on?",
+                      ui::buttons::yes_no, ui::icon::question) == ui::answer::yes;
+}
+
+void Create_tables::recreate(table t)
+{
+    if (!confirm_erasing(t))
+        return;
+    switch (t) {
+    case table::events:
+    case table::players:
+        set_main_caption(recreating_title);
+        break;
+    case table::membership:
+        set_main_caption(recreating_membership_title);
+        break;
+    default:
+        break;
+    }
+    try {
+        switch (t) {
+        case table::events:
+            make_table_file(table_file_of(events_table_def()), tournament_path);
+            break;
+        case table::players:
+            // The master player list lives in the player data directory.
+            make_table_file(table_file_of(players_table_def()), player_path);
+            break;
+        case table::tourny:
+            make_table_file(table_file_of(tourny_table_def()), tournament_path);
+            break;
+        case table::scores:
+            make_table_file(table_file_of(scores_table_def()), tournament_path);
+            break;
+        case table::rrgroups:
+            make_table_file(table_file_of(rrgroups_table_def()), tournament_path);
+            break;
+        case table::membership:
+            make_earlier_membership_file(tournament_path);
+            break;
+        case table::teams:
+            make_table_file(table_file_of(teams_table_def()), tournament_path);
+            break;
+        }
+    } catch (...) {
+        ui::report_failure();
+        return;
+    }
+    ui::msgbox("Table created");
+}

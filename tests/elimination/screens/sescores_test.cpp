@@ -1,0 +1,310 @@
+#include "data/entry_row.h"
+#include "data/event_row.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "data/score_row.h"
+#include "elimination/draw_file.h"
+#include "elimination/register.h"
+#include "elimination/rounds.h"
+#include "elimination/screens/sescores.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "roundrobin/match_result.h"
+#include "support/qt/tournament_fixture.h"
+#include "support/qt/mouse.h"
+
+namespace {
+
+class sescores_screen : public tournament_test {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        make_events_table();
+        make_tourny_table();
+        make_scores_table();
+        make_rrgroups_table();
+        register_elimination_screens();
+    }
+    static void add_event(int num, const std::string& name, int typ, int pty, int tem = 0)
+    {
+        event_row e;
+        e.eventnum = num;
+        e.name = name;
+        e.time = "9:00A";
+        e.typ = typ;
+        e.pty = pty;
+        e.tem = tem;
+        e.pmg = 5;
+        e.emg = 5;
+        e.tyg = 11;
+        e.adv = 2;
+        auto events = open_events();
+        events_rs.add_new();
+        write_event_row(events_rs, e);
+        events_rs.update();
+    }
+    // Players 1 to n entered in `code`, player k rated 2000 - k.
+    static void entrants(int n, const std::string& code)
+    {
+        auto players = open_players();
+        auto tourny = open_tourny();
+        for (int k = 1; k <= n; ++k) {
+            player_row p;
+            p.playernum = k;
+            p.fname = "First" + std::to_string(k);
+            p.lname = "Last" + std::to_string(k);
+            p.rating = 2000 - k;
+            p.club = k % 2 ? "Spin Club" : "";
+            p.city = "Springfield";
+            p.state = "IL";
+            p.fullname = p.lname + p.fname;
+            players_rs.add_new();
+            write_player_row(players_rs, p);
+            players_rs.update();
+            entry_row e;
+            e.playernum = k;
+            e.events = code;
+            tourny_rs.add_new();
+            write_entry_row(tourny_rs, e);
+            tourny_rs.update();
+        }
+    }
+    sescores& open_screen()
+    {
+        auto* s = ui::load_registered_screen("sescores");
+        EXPECT_NE(s, nullptr);
+        s->show_modeless();
+        return *dynamic_cast<sescores*>(s);
+    }
+    static void pick(sescores& s, int index)
+    {
+        double_click_row(s.eventl, index);
+    }
+    static void type(sescores& s, int row, int col, const std::string& keys)
+    {
+        s.MSFlexGrid1->set_current_cell(row, col);
+        ui::send_keys(s.MSFlexGrid1, keys);
+    }
+    static long number_at(sescores& s, int row, int col, int round)
+    {
+        return place_number(s.MSFlexGrid1->text_matrix(row, col), round);
+    }
+};
+
+}  // namespace
+
+TEST_F(sescores_screen, lists_the_elimination_events)
+{
+    add_event(1, "SE ONLY", 1, 1);
+    add_event(2, "RR ONLY", 0, 1);
+    add_event(3, "RR THEN SE", 0, 0);
+    add_event(4, "TEAM RR THEN SE", 0, 0, 1);
+    add_event(5, "TEAM SE", 1, 1, 1);
+    sescores& s = open_screen();
+    EXPECT_EQ(s.caption(), "Single Elimination Draws");
+    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{"01. SE ONLY" + std::string(23, ' '),
+                                                           "03. RR THEN SE" + std::string(20, ' '),
+                                                           "05. TEAM SE" + std::string(23, ' ')}));
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+    EXPECT_FALSE(s.Command3->isEnabled());
+    EXPECT_FALSE(s.prtdrw->isEnabled());
+}
+
+TEST_F(sescores_screen, a_draw_of_sixteen_played_into_round_two)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(13, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    ASSERT_EQ(s.draw_size(), 16);
+    EXPECT_EQ(list_count, 16);
+    EXPECT_TRUE(files::exists("c:\\quorvex\\SEevent01.idx"));
+    EXPECT_TRUE(files::exists("c:\\quorvex\\SEevent01.txt"));
+    // Seeds 1 and 2 keep their lines through the shuffle.
+    EXPECT_EQ(read_draw_file(1)[0], 1);
+    EXPECT_EQ(read_draw_file(1)[1], 2);
+    ASSERT_EQ(s.MSFlexGrid1->rows(), 9);
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_match), " 1");
+    EXPECT_EQ(number_at(s, 1, col_player1, 1), 1);
+    EXPECT_EQ(number_at(s, 8, col_player2, 1), 2);
+    // Three byes: their rows are defaulted in advance.
+    int byes = 0;
+    for (int r = 1; r <= 8; ++r)
+        if (!s.MSFlexGrid1->text_matrix(r, col_def).empty()) ++byes;
+    EXPECT_EQ(byes, 3);
+    EXPECT_TRUE(s.Label3->isVisible());
+
+    // Best of 5: game 6 takes no key; a second "-" is refused.
+    for (int r = 1; r <= 8; ++r) {
+        if (!s.MSFlexGrid1->text_matrix(r, col_def).empty()) continue;
+        type(s, r, 4, "5");
+        type(s, r, 5, "--7");
+        type(s, r, 6, "9");
+        type(s, r, 7, "3");
+        type(s, r, 9, "4");
+    }
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 9), "");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+
+    // Round 2 from the spinner: every winner of round 1 is placed.
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.Text1->text(), " 2");
+    ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_round), "2");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_match), " 9");
+    EXPECT_EQ(s.Command3->caption(), "Print Match Cards for Round 2");
+    EXPECT_FALSE(s.Label3->isVisible());
+    EXPECT_FALSE(s.Command2->isVisible());
+    for (int r = 1; r <= 4; ++r)
+        for (int c : {col_player1, col_player2}) EXPECT_GT(number_at(s, r, c, 2), 0) << r << "," << c;
+    screenshot(&s, "sescores_round2");
+
+    // Beyond the last round: the message, then the last round.
+    expect_message("Maximum Rounds =  4");
+    expect_message("No scores have been saved.");  // round 3 was never saved
+    s.Text1->set_text("7");
+    EXPECT_EQ(s.Text1->text(), "4");
+    EXPECT_EQ(s.MSFlexGrid1->rows(), 2);
+}
+
+TEST_F(sescores_screen, read_scores_trims_and_a_round_box_of_zero_shows_round_one)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(2, "01");
+    {
+        auto scores = open_scores();
+        score_row r;
+        r.recordid = se_match_key(1, 1, 1, 1, 2);
+        r.eventnum = 1;
+        r.groupnum = 1;
+        r.player1 = 1;
+        r.player2 = 2;
+        r.typematch = "S";
+        r.games = {5, 6, 7, 8};
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        store_result(scores_rs, r);
+    }
+    sescores& s = open_screen();
+    pick(s, 0);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 5");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), " 7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 7), "");  // after the deciding game
+    s.Text1->set_text("0");
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.MSFlexGrid1->rows(), 2);
+    // The draw is closed to changes once a result is saved.
+    expect_message("Players can not be changed once any scores for this event have been saved!");
+    type(s, 1, col_player1, "i");
+}
+
+TEST_F(sescores_screen, insert_puts_an_entrant_into_a_bye_and_initialize_from_round_two_goes_back_to_one)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(3, "01");
+    {
+        auto players = open_players();  // an entrant of another event, and a pair
+        for (auto [num, lname] : {std::pair{50L, "Other"}, std::pair{51L, "A/B"}}) {
+            player_row p;
+            p.playernum = num;
+            p.lname = lname;
+            p.fname = "Z";
+            p.fullname = lname;
+            players_rs.add_new();
+            write_player_row(players_rs, p);
+            players_rs.update();
+        }
+        auto tourny = open_tourny();
+        for (long num : {50L, 51L}) {
+            entry_row e;
+            e.playernum = num;
+            e.events = "02";
+            tourny_rs.add_new();
+            write_entry_row(tourny_rs, e);
+            tourny_rs.update();
+        }
+    }
+    sescores& s = open_screen();
+    pick(s, 0);
+    // Seeds 3 and 4 are drawn by lot: the bye stands at one of them.
+    const bool bye_last = s.draw()[3] == -1;
+    ASSERT_TRUE(bye_last || s.draw()[2] == -1);
+    const int bye_row = bye_last ? 1 : 2, bye_col = bye_last ? col_player2 : col_player1;
+    const std::string bye_seed = bye_last ? "(004)" : "(003)";
+    ASSERT_TRUE(is_bye_place(s.MSFlexGrid1->text_matrix(bye_row, bye_col)));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(bye_row, col_def), bye_last ? "2" : "1");
+
+    type(s, bye_row, bye_col, "I");
+    ASSERT_TRUE(s.List->isVisible());
+    EXPECT_EQ(s.List->count(), 4);  // the pair is left out, the other event's entrant is not
+    int other = -1;
+    for (int i = 0; i < s.List->count(); ++i)
+        if (s.List->item_text(i).rfind("Other, Z", 0) == 0) other = i;
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(s.List->item_text(other), "Other, Z" + std::string(22, ' ') + " 000050");
+    expect_message_containing("Insert Z Other", ui::answer::yes);
+    expect_message("Player Inserted.");
+    double_click_row(s.List, other);
+    EXPECT_FALSE(s.List->isVisible());
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\SEevent01.idx"),
+              bye_last ? "000001\r\n000002\r\n000003\r\n000050\r\n" : "000001\r\n000002\r\n000050\r\n000003\r\n");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(bye_row, bye_col).substr(0, 19), bye_seed + " 0000 000050 -");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(bye_row, col_def), "");
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(bye_row, 4), se_white);
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(bye_row, bye_col), se_green);
+    const std::vector<long> drawn = s.draw();
+
+    // Esc closes the list and changes nothing.
+    const std::string before = s.MSFlexGrid1->text_matrix(3 - bye_row, col_player1);
+    type(s, 3 - bye_row, col_player1, "I");
+    ASSERT_TRUE(s.List->isVisible());
+    ui::send_keys(s.List, "{ESC}");
+    EXPECT_FALSE(s.List->isVisible());
+    EXPECT_EQ(s.List->count(), 0);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(3 - bye_row, col_player1), before);
+    EXPECT_EQ(s.draw(), drawn);
+
+    // Round 1 saved, round 2 shown, then Initialize Draw from the menu.
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.UpDown1->click_up();
+    ASSERT_EQ(s.Text1->text(), " 2");
+    expect_message_containing("Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES",
+                              ui::answer::yes);
+    expect_message("Event initialized.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "initializedraw_menu"));
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.MSFlexGrid1->rows(), 3);
+    EXPECT_TRUE(s.Command2->isVisible());
+    auto scores = open_scores();
+    EXPECT_EQ(scores_rs.record_count(), 0);
+}
+
+TEST_F(sescores_screen, a_damaged_draw_file_lays_nothing_out)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    files::write_bytes("c:\\quorvex\\SEevent01.idx", "000001\r\n000002\r\n000003\r\n");
+    sescores& s = open_screen();
+    expect_message("The draw file SEevent01.idx cannot be used: it holds 3 lines, and a draw holds 2 to "
+                   "1024 lines, a power of two.");
+    pick(s, 0);
+    EXPECT_TRUE(s.eventl->isVisible());
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+}
+
+TEST_F(sescores_screen, the_import_asked_and_declined_closes_the_screen)
+{
+    add_event(3, "RR THEN SE", 0, 0);
+    sescores& s = open_screen();
+    QPointer<sescores> alive(&s);
+    expect_message("Are you sure you want to import round robins for Event #03 - RR THEN SE.\n"
+                   "This will initialize this event.",
+                   ui::answer::no);
+    pick(s, 0);
+    EXPECT_TRUE(!alive || alive->is_closing());
+    EXPECT_FALSE(files::exists("c:\\quorvex\\SEevent03.idx"));
+}

@@ -1,0 +1,491 @@
+#include "data/keys.h"
+#include "events/screens/eventscr2.h"
+#include "support/qt/mouse.h"
+#include "events_fixture.h"
+#include "platform/ui/keys.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// While it lives, notes at every message box whether the events table is open then; the
+// test's scripted dialogs answer as before.
+class events_table_watch : public ui::dialogs {
+public:
+    events_table_watch() : inner_(ui::set_dialogs(nullptr)) {}
+    ~events_table_watch() override = default;
+    // Installs the watch; it takes itself out when the returned guard ends.
+    static auto install(std::vector<bool>& open_at_message)
+    {
+        auto watch = std::make_unique<events_table_watch>();
+        watch->seen_ = &open_at_message;
+        ui::set_dialogs(std::move(watch));
+        struct guard {
+            ~guard()
+            {
+                auto mine = ui::set_dialogs(nullptr);
+                auto* w = static_cast<events_table_watch*>(mine.get());
+                ui::set_dialogs(std::move(w->inner_));
+            }
+        };
+        return guard{};
+    }
+    ui::answer message_box(const ui::message& m) override
+    {
+        seen_->push_back(events_rs.is_open());
+        return inner_->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
+    void beep() override { inner_->beep(); }
+
+private:
+    std::unique_ptr<ui::dialogs> inner_;
+    std::vector<bool>* seen_ = nullptr;
+};
+
+class event_screen : public events_test {
+protected:
+    eventscr2& open_screen()
+    {
+        auto& s = ui::show_screen<eventscr2>();
+        activate(&s);
+        return s;
+    }
+    static event_row stored(int eventnum)
+    {
+        for (const auto& e : read_all_events())
+            if (e.eventnum == eventnum) return e;
+        ADD_FAILURE() << "no event " << eventnum;
+        return {};
+    }
+    static std::vector<std::string> captions(eventscr2& s)
+    {
+        return {s.max_games[0]->caption(), s.max_games[1]->caption(), s.max_games[2]->caption(),
+                s.advancers->caption(),    s.seedout->caption(),      s.max_entry->caption()};
+    }
+    static long long row_count()
+    {
+        auto events = open_events();
+        return events_rs.record_count();
+    }
+};
+
+TEST_F(event_screen, opens_with_the_tournament_days_and_the_first_texts)
+{
+    store_numbered_events(2);
+    auto& main = open_main_window();
+    main.move_twips(0, 0, 13500, 9500);
+    auto& s = open_screen();
+    EXPECT_TRUE(s.is_child());
+    EXPECT_EQ(s.caption(), "Access Event Information");
+    EXPECT_FALSE(s.number2->isEnabled());
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"01 - EVENT 1", "02 - EVENT 2"}));
+    EXPECT_EQ(s.list->list_index(), -1);
+    std::vector<std::string> days;
+    for (int i = 0; i < s.day2->count(); ++i) days.push_back(s.day2->item_text(i));
+    EXPECT_EQ(days, (std::vector<std::string>{"Fri.", "Sat.", "Sun."}));
+    EXPECT_EQ(s.day2->list_index(), 0);
+    EXPECT_EQ(s.Combo1->text(), " 9");
+    EXPECT_EQ(s.Combo2->text(), "00");
+    EXPECT_EQ(s.Combo3->text(), "Am");
+    EXPECT_EQ(s.Combo4->text(), " 10");
+    EXPECT_EQ(s.Combo5->text(), "Round Robin to Single Elim");
+    EXPECT_EQ(s.Combo1->count(), 12);
+    EXPECT_EQ(s.Combo4->count(), 999);
+    EXPECT_EQ(s.sex->text(), "Any");
+    EXPECT_EQ(captions(s), (std::vector<std::string>{"5", "5", "11", "1", "0", "64"}));
+    EXPECT_FALSE(ui::is_shown(s.rate2));
+    EXPECT_FALSE(ui::is_shown(s.age2));
+    EXPECT_TRUE(s.age1[0]->value());
+    screenshot(&s, "eventscr2");
+}
+
+TEST_F(event_screen, add_stores_every_field_as_the_controls_show_it)
+{
+    auto& s = open_screen();
+    // Untouched controls: a blank before 9:00A, price 10, the first format.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "open singles");
+    s.list->setFocus();  // leaving the name box upper-cases it
+    EXPECT_EQ(s.name2->text(), "OPEN SINGLES");
+    s.day2->choose_item(2);  // Sunday, day 2
+    s.addbut->click();
+
+    event_row first = sample_event(1, "OPEN SINGLES");
+    first.day = 2;
+    EXPECT_EQ(stored(1), first);
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"01 - OPEN SINGLES"}));
+    EXPECT_EQ(events_added, 1);
+
+    // Every control set.
+    s.name2->set_text("U1800 DOUBLES");
+    s.Combo1->choose_item(9);  // "10"
+    s.Combo2->choose_item(2);  // "30"
+    s.Combo3->choose_item(1);  // "Pm"
+    s.Combo4->choose_item(24); // "25"
+    s.Combo5->choose_item(2);  // "Single Elim Only"
+    s.UpDown6->click_up();     // 21 points
+    s.UpDown4->click_down();   // 3 round-robin games
+    s.UpDown5->click_up();     // 7 elimination games
+    s.UpDown2->click_up();     // 2 advancers
+    s.UpDown1->click_up();     // 1 seed-out
+    s.UpDown3->click_down();   // one below the proposal
+    s.rate0->click();
+    s.rate2->set_text("1800");
+    s.rate4->set_text("1200");
+    s.age0->click();
+    s.age1[1]->click();
+    s.age2->set_text("18");
+    s.sex->choose_item(2);
+    for (ui::check_box* b : {s.Check1, s.chk_disabled, s.team, s.dbls}) b->click();
+    screenshot(&s, "eventscr2_filled");
+    s.addbut->click();
+
+    event_row second;
+    second.eventnum = 2;
+    second.name = "U1800 DOUBLES";
+    second.day = 0;
+    second.time = "10:30P";
+    second.price.units = 25 * 10000;
+    second.ety = 3;
+    second.rcr = 1800;
+    second.aty = 1;
+    second.acr = 18;
+    second.typ = 1;
+    second.pty = 1;
+    second.mxe = 34;  // proposal (16 - 1) / 2 * 5 = 35, less one
+    second.irt = 1;
+    second.adv = 2;
+    second.sdo = 1;
+    second.dbl = 1;
+    second.emg = 3;
+    second.pmg = 7;
+    second.tem = 1;
+    second.sex = 2;
+    second.dis = 1;
+    second.mnr = 1200;
+    second.tyg = 21;
+    EXPECT_EQ(stored(2), second);
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"01 - OPEN SINGLES", "02 - U1800 DOUBLES"}));
+
+    // After Add: check boxes cleared, games, advancers, seed-outs and maximum back; the
+    // points, time, price, format and criteria boxes keep what they show.
+    EXPECT_EQ(s.number2->text(), "");
+    EXPECT_EQ(s.name2->text(), "");
+    EXPECT_EQ(s.day2->list_index(), 0);
+    EXPECT_EQ(captions(s), (std::vector<std::string>{"5", "5", "21", "1", "0", "64"}));
+    for (ui::check_box* b : {s.Check1, s.chk_disabled, s.team, s.dbls, s.rate0, s.age0}) EXPECT_EQ(b->value(), 0);
+    EXPECT_FALSE(ui::is_shown(s.rate2));
+    EXPECT_EQ(s.sex->text(), "Any");
+    EXPECT_EQ(s.Combo1->text(), "10");
+    EXPECT_EQ(s.Combo4->text(), "25");
+    EXPECT_EQ(s.Combo5->text(), "Single Elim Only");
+    EXPECT_EQ(s.rate2->text(), "1800");
+    EXPECT_TRUE(s.age1[1]->value());
+    EXPECT_EQ(events_added, 2);
+}
+
+TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
+{
+    auto three = sample_event(3, "JUNIORS");
+    three.day = 1;
+    three.time = "9:00";  // no letter
+    three.emg = 0;
+    three.pmg = 0;
+    three.tyg = 0;
+    three.ety = 2;
+    three.acr = 14;
+    three.aty = 1;
+    three.typ = 0;
+    three.pty = 1;
+    three.price.units = 12 * 10000;
+    store_events({sample_event(1, "A"), sample_event(2, "B"), three, sample_event(4, "D"),
+                  sample_event(5, "E"), sample_event(6, "F"), sample_event(7, "G")});
+    auto& s = open_screen();
+
+    // Change with no event loaded.
+    expect_message("Event Number can not be zero!");
+    s.chg->click();
+
+    double_click_row(s.list, 2);
+    EXPECT_EQ(s.number2->text(), "3");
+    EXPECT_EQ(s.name2->text(), "JUNIORS");
+    EXPECT_EQ(s.day2->text(), "Sat.");
+    EXPECT_EQ(s.Combo1->text(), "  ");
+    EXPECT_EQ(s.Combo2->text(), "90");
+    EXPECT_EQ(s.Combo3->text(), "Am");
+    EXPECT_EQ(s.Combo4->text(), "12");
+    EXPECT_EQ(s.Combo5->text(), "Round Robin Only");
+    EXPECT_EQ(captions(s), (std::vector<std::string>{"5", "5", "11", "1", "0", "64"}));
+    EXPECT_EQ(s.rate0->value(), 0);
+    EXPECT_EQ(s.age0->value(), 1);
+    EXPECT_TRUE(ui::is_shown(s.age2));
+    EXPECT_FALSE(ui::is_shown(s.rate2));
+    EXPECT_TRUE(s.age1[1]->value());
+    EXPECT_EQ(s.age2->text(), "14");
+
+    // A single click on event 7 does not load it; Change still changes event 3.
+    click_row(s.list, 6);
+    s.name2->set_text("JUNIORS U14");
+    s.Combo1->choose_item(8);  // "9"
+    s.chg->click();
+    auto changed = three;
+    changed.name = "JUNIORS U14";
+    changed.time = "9:90A";
+    changed.emg = 5;
+    changed.pmg = 5;
+    changed.tyg = 11;
+    EXPECT_EQ(stored(3), changed);
+    EXPECT_EQ(stored(7), sample_event(7, "G"));
+    EXPECT_EQ(s.list->item_text(2), "03 - JUNIORS U14");
+    EXPECT_EQ(s.list->item_text(6), "07 - G");
+    EXPECT_EQ(s.number2->text(), "");
+    EXPECT_EQ(row_count(), 7);
+
+    // Enter on the list loads the line as a double click does.
+    s.list->setFocus();
+    s.list->set_list_index(4);
+    ui::send_keys(s.list, "{ENTER}");
+    EXPECT_EQ(s.number2->text(), "5");
+
+    // Right after a Change: nothing is loaded.
+    s.chg->click();  // loaded event 5 is changed as shown
+    expect_message("Event Number can not be zero!");
+    s.chg->click();
+}
+
+TEST_F(event_screen, refusals_write_nothing)
+{
+    auto& s = open_screen();
+    expect_message("Event Name cannot be blank");
+    s.addbut->click();
+    EXPECT_EQ(QApplication::focusWidget(), s.name2);
+
+    s.name2->set_text("OPEN");
+    struct row {
+        void (*set)(eventscr2&);
+        const char* message;
+    };
+    const row rows[] = {
+        {[](eventscr2& e) { e.Combo1->set_text("123"); },
+         "Event Time cannot be stored: the hour and the minutes take at most two digits each"},
+        {[](eventscr2& e) { e.rate2->set_text(""); }, "The rating limit must be a whole number from -32768 to 32767"},
+        {[](eventscr2& e) { e.rate4->set_text("40000"); }, "The minimum rating must be a whole number from -32768 to 32767"},
+        {[](eventscr2& e) { e.age2->set_text("12.5"); }, "The age limit must be a whole number from -32768 to 32767"},
+        {[](eventscr2& e) { e.Combo4->set_text("99999999999999999999"); }, "The price is too large to be stored"},
+    };
+    for (const auto& r : rows) {
+        s.Combo1->set_text(" 9");
+        s.rate2->set_text("0");
+        s.rate4->set_text("0");
+        s.age2->set_text("0");
+        s.Combo4->set_text("10");
+        r.set(s);
+        expect_message(r.message);
+        s.addbut->click();
+    }
+    EXPECT_EQ(row_count(), 0);
+    EXPECT_EQ(events_added, 0);
+}
+
+TEST_F(event_screen, without_a_settings_file_no_day_can_be_chosen)
+{
+    files::remove_file("c:\\quorvex\\utils.dat");
+    store_numbered_events(1);
+    auto& s = open_screen();
+    EXPECT_EQ(s.list->count(), 1);
+    EXPECT_EQ(s.day2->count(), 0);
+    EXPECT_EQ(s.sex->count(), 0);
+    EXPECT_EQ(s.Combo1->text(), "");
+    s.name2->set_text("OPEN");
+    expect_message("Event Day cannot be blank");
+    s.addbut->click();
+    EXPECT_EQ(QApplication::focusWidget(), s.day2);
+    EXPECT_EQ(row_count(), 1);
+}
+
+TEST_F(event_screen, an_end_date_before_the_start_date_offers_no_day)
+{
+    write_settings("SPRING OPEN", {2025, 3, 9}, {2025, 3, 7});
+    auto& s = open_screen();
+    EXPECT_EQ(s.day2->count(), 0);
+    EXPECT_EQ(s.day2->list_index(), -1);
+}
+
+TEST_F(event_screen, the_hundredth_event_is_refused)
+{
+    store_numbered_events(99);
+    auto& s = open_screen();
+    s.name2->set_text("ONE TOO MANY");
+    expect_message("A tournament can hold at most 99 events; the event was not added");
+    s.addbut->click();
+    EXPECT_EQ(row_count(), 99);
+    EXPECT_EQ(s.list->count(), 99);
+    EXPECT_EQ(events_added, 0);
+    EXPECT_EQ(s.name2->text(), "ONE TOO MANY");  // nothing reset
+}
+
+TEST_F(event_screen, a_number_already_used_is_refused)
+{
+    store_events({sample_event(2, "TWO")});  // one row, numbered 2 by another path
+    auto& s = open_screen();
+    s.name2->set_text("NEW");
+    expect_message("Event number 2 is already in use; the event was not added");
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.addbut->click();  // the new number is one above the row count: 2
+    }
+    // The table was closed before the message showed.
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
+    EXPECT_EQ(read_all_events(), (std::vector<event_row>{sample_event(2, "TWO")}));
+    EXPECT_EQ(s.list->count(), 1);
+}
+
+TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_kept)
+{
+    auto normal = sample_event(1, "NORMAL");
+    normal.day = 1;
+    normal.sex = 1;
+    auto odd = sample_event(2, "ODD");
+    odd.day = 5;  // beyond the three days of the tournament
+    odd.sex = 7;
+    odd.typ = 1;
+    odd.pty = 0;
+    auto blank = sample_event(3, "NO VALUES");
+    blank.day.reset();
+    blank.sex.reset();
+    blank.typ.reset();
+    blank.pty.reset();
+    store_events({normal, odd, blank});
+    auto& s = open_screen();
+
+    // Load the normal event first, so its choices would otherwise stay on show.
+    double_click_row(s.list, 0);
+    EXPECT_EQ(s.day2->text(), "Sat.");
+    EXPECT_EQ(s.sex->text(), "Male");
+    double_click_row(s.list, 1);
+    EXPECT_EQ(s.day2->list_index(), -1);
+    EXPECT_EQ(s.day2->text(), "");
+    EXPECT_EQ(s.sex->list_index(), -1);
+    EXPECT_EQ(s.Combo5->text(), "");
+    s.name2->set_text("ODDER");
+    s.chg->click();
+    auto kept = odd;
+    kept.name = "ODDER";
+    EXPECT_EQ(stored(2), kept);
+
+    // A choice the user picks is stored.
+    double_click_row(s.list, 1);
+    s.day2->choose_item(2);
+    s.sex->choose_item(2);
+    s.Combo5->choose_item(0);
+    s.chg->click();
+    auto picked = kept;
+    picked.day = 2;
+    picked.sex = 2;
+    picked.typ = 0;
+    picked.pty = 1;
+    EXPECT_EQ(stored(2), picked);
+
+    // Fields without a value stay without one.
+    double_click_row(s.list, 2);
+    EXPECT_EQ(s.day2->list_index(), -1);
+    s.chg->click();
+    EXPECT_EQ(stored(3), blank);
+
+    // An event that is not found shows its number only, and Change says so.
+    {
+        auto events = open_events();
+        events_rs.seek("=", 3);
+        events_rs.remove();
+    }
+    double_click_row(s.list, 2);
+    EXPECT_EQ(s.number2->text(), "03");
+    s.name2->set_text("X");
+    expect_message("event not found.");
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.chg->click();
+    }
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
+}
+
+TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
+{
+    auto& s = open_screen();
+    s.UpDown2->click_up();
+    EXPECT_EQ(s.advancers->caption(), "2");
+    EXPECT_EQ(s.max_entry->caption(), "40");  // a cap base of 0 is no cap
+    s.UpDown2->click_up();                      // at 2: nothing, and no proposal
+    s.UpDown3->click_up();
+    EXPECT_EQ(s.max_entry->caption(), "41");
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.max_entry->caption(), "35");
+    s.UpDown4->click_down();
+    s.UpDown4->click_down();
+    EXPECT_EQ(s.max_games[0]->caption(), "3");
+    EXPECT_EQ(s.max_games[1]->caption(), "5");
+
+    tournament_settings.entrant_cap_base = 5;
+    s.UpDown1->click_down();
+    EXPECT_EQ(s.max_entry->caption(), "25");
+    tournament_settings.entrant_cap_base = 538976288;  // the blank settings record
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.max_entry->caption(), "35");
+
+    // An event stored with no advancers: a seed-out step proposes nothing.
+    auto none = sample_event(1, "NONE");
+    none.adv = 0;
+    none.mxe = 48;
+    store_events({none});
+    s.list->add_item("01 - NONE");
+    double_click_row(s.list, 0);
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.seedout->caption(), "1");
+    EXPECT_EQ(s.max_entry->caption(), "48");
+}
+
+TEST_F(event_screen, typing_and_the_tab_order)
+{
+    auto& s = open_screen();
+    // Only digits go into the time, price and format boxes.
+    s.Combo1->setFocus();
+    s.Combo1->lineEdit()->end(false);
+    ui::send_keys(s.Combo1, "a{BS}x91");  // Backspace edits
+    EXPECT_EQ(s.Combo1->text(), " 91");
+    s.Combo5->setFocus();
+    s.Combo5->lineEdit()->end(false);
+    ui::send_keys(s.Combo5, "q");
+    EXPECT_EQ(s.Combo5->text(), "Round Robin to Single Elim");
+
+    // Tab goes from the name box to the day list and on to the visible hour box, never
+    // into the price box beyond the screen's edge.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "{TAB}");
+    EXPECT_EQ(QApplication::focusWidget(), s.day2);
+    ui::send_keys(QApplication::focusWidget(), "{TAB}");
+    EXPECT_TRUE(s.Combo1->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == s.Combo1);
+    for (int i = 0; i < 60; ++i) {
+        ui::send_keys(QApplication::focusWidget(), "{TAB}");
+        ASSERT_NE(QApplication::focusWidget(), s.price2);
+    }
+    EXPECT_TRUE(dialog_texts().empty());
+}
+
+TEST_F(event_screen, show_event_loads_the_line_of_that_number)
+{
+    store_numbered_events(12);
+    auto& s = open_screen();
+    EXPECT_TRUE(s.show_event(12));
+    EXPECT_EQ(s.number2->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), s.list);
+    EXPECT_TRUE(s.show_event(1));
+    EXPECT_EQ(s.name2->text(), "EVENT 1");
+    EXPECT_FALSE(s.show_event(13));
+    EXPECT_EQ(s.number2->text(), "1");
+}
+
+}  // namespace

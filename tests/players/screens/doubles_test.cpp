@@ -1,0 +1,325 @@
+#include "players/screens/doubles.h"
+#include "support/qt/mouse.h"
+
+#include "data/shared_state.h"
+#include "pairs_fixture.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "players/screens/predbl.h"
+
+namespace {
+
+class pair_screen : public pairs_test {
+protected:
+    void SetUp() override
+    {
+        pairs_test::SetUp();
+        current_eventnum = 0;
+        active_eventnum = 0;
+        add_event(7, "MIXED DOUBLES", 1, 0, 1, 3000);
+        add_event(12, "TEAMS", 0, 1);
+        add_entrant(1234, "Smith", "John", 1600, "0712");
+        add_entrant(87, "Jones", "Bob", 1400, "0712");
+        add_entrant(5, "Lee", "Ann", 1399, "0712");
+        add_entrant(6, "Park", "Kim", 0, "0712");
+        add_entrant(8, "Vanderberghe-Smith", "Alexander", 900, "07");
+    }
+
+    static void set_rating_limit(int eventnum, int ety, int rcr)
+    {
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        events_rs.edit();
+        events_rs.set("ety", ety);
+        events_rs.set("rcr", rcr);
+        events_rs.update();
+    }
+
+    static doubles& open_on(int eventnum)
+    {
+        open_pair_screen(eventnum);
+        doubles* s = ui::find_screen<doubles>();
+        if (!s) throw std::runtime_error("the pair and team screen did not open");
+        return *s;
+    }
+
+    // The row of player `num` in a list (the empty place for 0); -1 when not there.
+    static int row_of(const ui::list_box& list, long num)
+    {
+        for (int i = 0; i < list.count(); ++i)
+            if (row_playernum(list.item_text(i)) == num) return i;
+        return -1;
+    }
+    static void choose(doubles& s, int list, long num)
+    {
+        const int row = row_of(*s.player_lst[static_cast<std::size_t>(list)], num);
+        ASSERT_GE(row, 0) << "player " << num << " not in list " << list;
+        click_row(s.player_lst[static_cast<std::size_t>(list)], row);
+    }
+    static void choose_pair(doubles& s, long a, long b)
+    {
+        choose(s, 0, a);
+        choose(s, 1, b);
+    }
+    static void press_delete_on(doubles& s, std::string_view line_start)
+    {
+        for (int i = 0; i < s.List1->count(); ++i)
+            if (s.List1->item_text(i).starts_with(line_start)) {
+                click_row(s.List1, i);
+                ui::send_keys(s.List1, "{DELETE}");
+                return;
+            }
+        ADD_FAILURE() << "no line " << line_start;
+    }
+};
+
+TEST_F(pair_screen, doubles_pairs_are_created_refused_and_removed_with_their_rows)
+{
+    doubles& s = open_on(7);
+    EXPECT_EQ(s.mode(), creation_mode::doubles);
+    EXPECT_EQ(s.caption(), "Team Creation - Please select team members.  5 players entered");
+    EXPECT_EQ(s.event_lbl->caption(), "MIXED DOUBLES");
+    EXPECT_EQ(active_eventnum, 7);
+    EXPECT_FALSE(ui::is_shown(s.player_lst[2]));
+    EXPECT_FALSE(ui::is_shown(s.Label4[4]));
+    EXPECT_EQ(s.List1->width(), ui::to_pixels(5400));
+    EXPECT_EQ(s.player_lst[0]->items(),
+              (std::vector<std::string>{empty_place_row(), member_row(0, "Park", "Kim", 6),
+                                        member_row(900, "Vanderberghe-Smith", "Alexander", 8),
+                                        member_row(1399, "Lee", "Ann", 5),
+                                        member_row(1400, "Jones", "Bob", 87),
+                                        member_row(1600, "Smith", "John", 1234)}));
+    EXPECT_EQ(s.player_lst[1]->items(), s.player_lst[0]->items());
+
+    // Refusals store nothing and change no list.
+    const auto lists_before = s.player_lst[0]->items();
+    choose_pair(s, 1234, 1234);
+    expect_message("There cannot be the same person selected in more than one list.");
+    s.Command1->click();
+    choose_pair(s, 1234, 87);
+    expect_message("Players combined rating is too high.");
+    s.Command1->click();
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+
+    // 1600 + 1399 stays under the limit of 3000.
+    choose_pair(s, 1234, 5);
+    s.Command1->click();
+    choose_pair(s, 87, 0);
+    s.Command1->click();
+    choose_pair(s, 8, 6);
+    s.Command1->click();
+    EXPECT_EQ(s.List1->items(),
+              (std::vector<std::string>{"00900 Vanderberghe-Sm/Park Kim", "01400 Jones Bob/A Missing Playe",
+                                        "02999 Smith John/Lee Ann"}));
+    for (auto* list : s.player_lst) EXPECT_EQ(list->items(), std::vector<std::string>{empty_place_row()});
+    const auto rows = team_rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].members, (std::array<long, 5>{1234, 5, 0, 0, 0}));
+    EXPECT_EQ(rows[0].teamrating, 2999);
+    EXPECT_EQ(rows[1].teamname, "Jones Bob/A Missing Playe");
+    EXPECT_EQ(rows[1].members, (std::array<long, 5>{87, 0, 0, 0, 0}));
+    EXPECT_EQ(rows[1].teamrating, 1400);
+    EXPECT_EQ(player_count(), 5 + 3);
+    EXPECT_EQ(entry_count(), 5 + 3);
+
+    // Delete without a highlighted line does nothing.
+    ui::send_keys(s.List1, "{DELETE}");
+    EXPECT_EQ(team_count(), 3);
+
+    expect_message("Smith John/Lee Ann removed");
+    press_delete_on(s, "02999");
+    EXPECT_EQ(team_count(), 2);
+    EXPECT_EQ(player_count(), 5 + 2);
+    EXPECT_EQ(entry_count(), 5 + 2);
+    EXPECT_EQ(s.List1->count(), 2);
+    for (auto* list : s.player_lst)
+        EXPECT_EQ(list->items(), (std::vector<std::string>{
+                                     empty_place_row(), returned_member_row(1399, "Lee", "Ann", 5),
+                                     returned_member_row(1600, "Smith", "John", 1234)}));
+    EXPECT_EQ(current_playernum, 0);
+
+    // A line whose pair has gone meanwhile: told, and the screen shows what is stored.
+    ::clear_event_pairs(7);
+    expect_message("Jones Bob/A Missing Playe was not found.  Nothing was removed.");
+    press_delete_on(s, "01400");
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->count(), 6);
+}
+
+TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_entrants)
+{
+    {
+        doubles& s = open_on(7);
+        choose_pair(s, 87, 0);
+        s.Command1->click();
+        s.close_screen();
+        ui::do_events();
+    }
+    // Entered in both events, Jones is on a pair of event 7 only.
+    doubles& s = open_on(7);
+    EXPECT_EQ(s.List1->items(), std::vector<std::string>{"01400 Jones Bob/A Missing Playe\\ "});
+    EXPECT_EQ(row_of(*s.player_lst[0], 87), -1);
+    EXPECT_EQ(s.caption(), "Team Creation - Please select team members.  5 players entered");
+
+    // The same pair again (two empty places and Jones): the store refuses the key, and the
+    // screen keeps no phantom line and takes no one off the lists.
+    choose_pair(s, 0, 0);
+    s.Command1->click();
+    ASSERT_EQ(s.List1->count(), 2);
+    const auto lists_before = s.player_lst[0]->items();
+    choose_pair(s, 0, 0);
+    expect_message("A team of these same players is already stored for this event.");
+    s.Command1->click();
+    EXPECT_EQ(s.List1->count(), 2);
+    EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+    EXPECT_EQ(team_count(), 2);
+
+    // Removing the line of the new pair puts no one back: its places were empty.
+    expect_message("A Missing Playe/A Missing Playe removed");
+    press_delete_on(s, "00000");
+    EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+
+    // The line read from the table removes its own rows too and gives Jones back.
+    expect_message("Jones Bob/A Missing Playe removed");
+    press_delete_on(s, "01400");
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_NE(row_of(*s.player_lst[0], 87), -1);
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(player_count(), 5);
+    EXPECT_EQ(entry_count(), 5);
+}
+
+TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
+{
+    doubles& s = open_on(12);
+    EXPECT_EQ(s.mode(), creation_mode::team);
+    EXPECT_TRUE(ui::is_shown(s.player_lst[4]));
+    EXPECT_EQ(s.List1->width(), ui::to_pixels(10000));
+    EXPECT_EQ(s.caption(), "Team Creation - Please select team members.  4 players entered");
+
+    choose(s, 0, 1234);
+    choose(s, 1, 87);
+    choose(s, 2, 6);  // several highlighted: the one nearest the end counts
+    choose(s, 2, 5);
+    choose(s, 4, 0);
+
+    // The event's limit is read at each creation and weighs every member of the team:
+    // 1600 + 1400 + 1399 reaches 4399.
+    set_rating_limit(12, 3, 4399);
+    const auto lists_before = s.player_lst[0]->items();
+    expect_input("RIVERSIDE A", "Enter Team Name");
+    expect_message("Players combined rating is too high.");
+    s.Command1->click();
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->items(), lists_before);
+    set_rating_limit(12, 0, 4399);
+
+    expect_input("", "Enter Team Name");
+    expect_input("  RIVERSIDE A  ", "Enter Team Name");
+    s.Command1->click();
+    EXPECT_EQ(s.List1->items(), std::vector<std::string>{
+                                    "04399 RIVERSIDE A\\ Smith John/Jones Bob/Lee Ann//A Missing Playe"});
+    const auto rows = team_rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].teamname, "RIVERSIDE A");
+    EXPECT_EQ(rows[0].members, (std::array<long, 5>{1234, 87, 5, 0, 0}));
+    EXPECT_EQ(rows[0].teamrating, 4399);
+    EXPECT_NE(row_of(*s.player_lst[3], 6), -1);  // Park was not taken
+    EXPECT_EQ(row_of(*s.player_lst[3], 5), -1);
+
+    // A name the event has already is refused, whatever its case; Cancel abandons.
+    choose(s, 2, 6);  // Park is no longer highlighted in list 3 ...
+    choose(s, 0, 6);  // ... but in list 1
+    expect_input("riverside a", "Enter Team Name");
+    expect_message("There is already a team named riverside a in this event.");
+    s.Command1->click();
+    expect_input_cancelled("Enter Team Name");
+    s.Command1->click();
+    EXPECT_EQ(team_count(), 1);
+    EXPECT_EQ(s.List1->count(), 1);
+
+    // The reloaded line names the members from the master list.
+    s.close_screen();
+    ui::do_events();
+    doubles& again = open_on(12);
+    EXPECT_EQ(again.List1->items(),
+              std::vector<std::string>{"04399 RIVERSIDE A\\ Smith John/Jones Bob/Lee Ann/"
+                                       "A Missing Player-/A Missing Player-"});
+    // The team's combined player counts among the entrants.
+    EXPECT_EQ(again.caption(), "Team Creation - Please select team members.  5 players entered");
+    screenshot(&again, "doubles_with_team");
+
+    again.Command4->click();  // Clear Event
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(player_count(), 5);
+    EXPECT_EQ(entry_count(), 5);
+    EXPECT_EQ(again.List1->count(), 0);
+    EXPECT_EQ(again.player_lst[0]->count(), 5);
+}
+
+TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
+{
+    add_event(1, "SINGLES", 0, 0);
+    add_event(3, "MIXED TEAMS", 1, 1);
+    add_event(20, "A VERY LONG EVENT NAME OF MORE", 1, 0);
+
+    auto* picker = &ui::show_screen<predbl>();
+    EXPECT_EQ(picker->caption(), "Doubles / Team Creation");
+    EXPECT_EQ(picker->eventl->items(),
+              (std::vector<std::string>{"03. MIXED TEAMS" + text::space(19),
+                                        "07. MIXED DOUBLES" + text::space(17),
+                                        "12. TEAMS" + text::space(25),
+                                        "20. A VERY LONG EVENT NAME OF MORE"}));
+
+    // OK with no event chosen does nothing.
+    picker->Command1->click();
+    EXPECT_EQ(ui::find_screen("predbl"), picker);
+    EXPECT_EQ(current_eventnum, 0);
+    EXPECT_EQ(ui::find_screen("doubles"), nullptr);
+
+    // A click picks at once.
+    click_row(picker->eventl, 2);
+    EXPECT_EQ(current_eventnum, 12);
+    EXPECT_EQ(ui::find_screen("predbl"), nullptr);
+    doubles* pairs = ui::find_screen<doubles>();
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(pairs->eventnum(), 12);
+    EXPECT_EQ(pairs->mode(), creation_mode::team);
+
+    // "Select Event" goes back to the picker, whose pick opens the screen anew.
+    pairs->Command2->click();
+    EXPECT_EQ(ui::find_screen("doubles"), nullptr);
+    picker = ui::find_screen<predbl>();
+    ASSERT_NE(picker, nullptr);
+    click_row(picker->eventl, 1);
+    pairs = ui::find_screen<doubles>();
+    ASSERT_NE(pairs, nullptr);
+    EXPECT_EQ(pairs->eventnum(), 7);
+    EXPECT_EQ(pairs->mode(), creation_mode::doubles);
+
+    // Picked from the main window's picker while the screen is open, another event is
+    // set up in the open screen; others changing the current event change nothing.
+    current_eventnum = 1;
+    choose_pair(*pairs, 87, 0);
+    pairs->Command1->click();
+    EXPECT_EQ(team_rows().back().eventnum, 7);
+    picker = &ui::show_screen<predbl>();
+    click_row(picker->eventl, 0);
+    EXPECT_EQ(ui::find_screen<doubles>(), pairs);
+    EXPECT_EQ(pairs->eventnum(), 3);
+    EXPECT_EQ(pairs->mode(), creation_mode::team);
+    EXPECT_EQ(pairs->event_lbl->caption(), "MIXED TEAMS");
+    EXPECT_EQ(pairs->List1->count(), 0);
+    EXPECT_EQ(pairs->player_lst[0]->count(), 1);  // no one is entered in event 3
+
+    // An event that is not a pair event never shows the screen.
+    pairs->close_screen();
+    ui::do_events();
+    open_pair_screen(1);
+    EXPECT_EQ(ui::find_screen("doubles"), nullptr);
+}
+
+}  // namespace

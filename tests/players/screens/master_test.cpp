@@ -1,0 +1,466 @@
+// The Player Entry Screen driven through its controls.
+#include "players/screens/master.h"
+#include "support/qt/mouse.h"
+#include "players/register.h"
+#include "players/screens/show_player_entry.h"
+#include "players_fixture.h"
+
+#include "shell/screens/calendar.h"
+#include "shell/calendar_rules.h"
+#include "shell/screens/date_picker.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+
+#include <QPalette>
+
+namespace {
+
+master& open_master()
+{
+    master& s = ui::show_screen<master>();
+    ui::activate(&s);
+    return s;
+}
+
+// Types a name into the last-name box and loads the first match with Enter.
+void load_by_name(master& s, const std::string& last)
+{
+    s.name3->set_text("");
+    s.name2->set_text(last);
+    ui::send_keys(s.List1, "{ENTER}");
+}
+
+std::string entered_codes(const master& s)
+{
+    std::string codes;
+    for (const auto& item : s.play_events->items())
+        codes += item.substr(0, 2);
+    return codes;
+}
+
+}  // namespace
+
+class master_screen : public players_test {
+protected:
+    void SetUp() override
+    {
+        players_test::SetUp();
+        for (int n = 1; n <= 12; ++n)
+            add_event(n, "EVENT " + std::to_string(n));
+    }
+};
+
+TEST_F(master_screen, typing_lists_matches_and_enter_loads_the_first)
+{
+    add_player_row(1, "Smith", "John");
+    add_player_row(3, "Smith", "Jane", {{"bday", "5/12/80"}});
+    add_player_row(4, "Smyth", "Jo");
+    add_player_row(5, "-Smith", "Gone");
+    master& s = open_master();
+
+    ui::send_keys(s.name2, "smi");
+    EXPECT_TRUE(ui::is_shown(s.List1));
+    EXPECT_TRUE(ui::is_shown(s.Label16));
+    EXPECT_FALSE(ui::is_shown(s.all_events));
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+    EXPECT_EQ(s.findname->text(), "smi");
+    ASSERT_EQ(s.List1->count(), 2);
+    EXPECT_EQ(s.List1->item_text(0).substr(0, 23), "Smith Jane             ");
+    screenshot(&s, "lookup");
+
+    ui::send_keys(s.List1, "{ENTER}");  // nothing selected: the first line
+    EXPECT_EQ(current_playernum, 3);
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_EQ(s.name2->text(), "Smith");
+    EXPECT_EQ(s.name3->text(), "Jane");
+    EXPECT_EQ(s.address1->text(), "1 Main St");
+    EXPECT_EQ(s.korbanum->text(), "1003");
+    EXPECT_EQ(s.rating->text(), "1500");
+    EXPECT_EQ(s.birthdate->text(), "05-12-2080");
+    EXPECT_EQ(s.expdate->text(), "12-31-2030");
+    EXPECT_EQ(s.sex->text(), "M");
+    EXPECT_TRUE(ui::is_shown(s.chg));
+    EXPECT_TRUE(ui::is_shown(s.Command3));
+    EXPECT_TRUE(ui::is_shown(s.Command4));
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+    EXPECT_TRUE(s.all_events->isEnabled());
+    EXPECT_TRUE(s.Frame3->isEnabled());
+
+    // Editing the loaded player's name looks up again but keeps the player loaded.
+    ui::send_keys(s.name3, "t");
+    EXPECT_TRUE(ui::is_shown(s.List1));
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(current_playernum, 3);
+    ui::send_keys(s.List1, "{ESC}");
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_TRUE(ui::is_shown(s.chg));
+
+    // Picking another player replaces the boxes.
+    s.name3->set_text("");
+    ui::send_keys(s.name2, "{BS}{BS}{BS}{BS}{BS}smyth");
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(current_playernum, 4);
+    EXPECT_EQ(s.name3->text(), "Jo");
+    EXPECT_EQ(s.birthdate->text(), "04-12-1980");
+
+    // A name with no match: Enter loads nobody and the screen offers Add Player.
+    s.Command2->click();
+    ui::send_keys(s.name2, "zz");
+    EXPECT_EQ(s.List1->count(), 0);
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_TRUE(ui::is_shown(s.Command1));
+    EXPECT_FALSE(ui::is_shown(s.chg));
+    EXPECT_FALSE(s.all_events->isEnabled());
+}
+
+TEST_F(master_screen, moving_to_another_field_puts_the_list_away)
+{
+    master& s = open_master();
+    ui::send_keys(s.name2, "Doe");
+    ASSERT_TRUE(ui::is_shown(s.List1));
+    s.address1->setFocus();
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_TRUE(ui::is_shown(s.Command1));
+    EXPECT_TRUE(ui::is_shown(s.all_events));
+
+    // The rating takes digits and a point; the rank digits only.
+    ui::send_keys(s.rating, "1a5.0");
+    EXPECT_EQ(s.rating->text(), "15.0");
+    ui::send_keys(s.ittfrank, "9.x12345");
+    EXPECT_EQ(s.ittfrank->text(), "9123");
+}
+
+TEST_F(master_screen, add_player_from_the_boxes)
+{
+    add_player_row(8, "Doe", "Jane", {{"korbanum", "77"}});
+    master& s = open_master();
+
+    ui::send_keys(s.name2, "Doe");
+    ui::send_keys(s.name3, "John");
+    ui::send_keys(s.List1, "{ESC}");
+    ui::send_keys(s.korbanum, "77");
+    expect_message("Player Added.");
+    s.Command1->click();
+    EXPECT_EQ(current_playernum, 9);
+    EXPECT_EQ(player_field(9, "fullname").as_text(), "Doe John");
+    EXPECT_EQ(player_field(9, "korbanum").as_text(), "77");
+    EXPECT_EQ(s.address1->text(), " ");
+    EXPECT_EQ(s.rating->text(), "0");
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+    EXPECT_TRUE(ui::is_shown(s.Command3));
+    EXPECT_TRUE(s.play_events->isEnabled());
+
+    s.Command2->click();
+    ui::send_keys(s.name2, "doe");
+    ui::send_keys(s.name3, "jane");
+    ui::send_keys(s.List1, "{ESC}");
+    ui::send_keys(s.korbanum, "077");
+    expect_message("Player already exists in the master database.");
+    s.Command1->click();
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_TRUE(player_field(10, "lname").is_null());
+
+    s.name3->set_text("");
+    ui::send_keys(s.List1, "{ESC}");
+    expect_message("Player name cannot be blank");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "add_player_menu"));
+}
+
+TEST_F(master_screen, change_player_writes_back_only_a_picked_date)
+{
+    add_player_row(2, "Long", "Ago", {{"bday", "5/12/80"}, {"edate", "LIFE"}, {"state", "OH"}});
+    master& s = open_master();
+    load_by_name(s, "Long");
+    ASSERT_EQ(current_playernum, 2);
+    EXPECT_EQ(s.expdate->text(), "01-01-2000");
+
+    // The birth date is picked on the calendar: 4 July 1990.
+    expect_modal<Calendar>([](Calendar& c) {
+        auto* month = c.control<ui::combo_box>("Combo1");
+        auto* year = c.control<ui::combo_box>("Combo2");
+        month->choose_item(6);
+        for (int i = 0; i < year->count(); ++i)
+            if (year->item_text(i) == "1990")
+                year->choose_item(i);
+        const int cell = cell_of_day(layout_of_month(1990, 7), 4);
+        c.day_picked((cell - 1) / calendar_cols, (cell - 1) % calendar_cols);
+    });
+    s.Command7->click();
+    EXPECT_EQ(s.birthdate->text(), "07-04-1990");
+    EXPECT_EQ(calendar_date, "");
+
+    // The expiration date's calendar is opened and closed without a pick.
+    expect_modal<Calendar>([](Calendar& c) { c.close_screen(); });
+    s.Command8->click();
+
+    s.state->set_text("Ohio ");
+    s.name3->set_text("  Ago  ");
+    ui::send_keys(s.List1, "{ESC}");
+    expect_message("Player Information Saved.");
+    s.chg->click();
+    EXPECT_EQ(player_field(2, "bday").as_text(), "07/04/1990");
+    EXPECT_EQ(player_field(2, "edate").as_text(), "LIFE");
+    EXPECT_EQ(player_field(2, "state").as_text(), "Oh");
+    EXPECT_EQ(player_field(2, "fname").as_text(), "Ago");
+    EXPECT_EQ(player_field(2, "fullname").as_text(), "Long Ago");
+    // The screen is cleared afterwards.
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "");
+    EXPECT_FALSE(ui::is_shown(s.chg));
+}
+
+TEST_F(master_screen, clear_shows_the_registration_fee_and_the_offered_fee_buttons)
+{
+    tournament_settings.registration_fee = 10;
+    tournament_settings.button_desc[1] = "T-Shirt        ";
+    tournament_settings.button_desc[3] = "Lunch          ";
+    master& s = open_master();
+    ui::choose_menu_item(&s, "clear_menu");
+    EXPECT_EQ(s.regist->caption(), "10.00");
+    EXPECT_EQ(s.totalowe->caption(), "10.00");
+    EXPECT_EQ(s.amtdue->caption(), "10.00");
+    EXPECT_EQ(s.Label32->caption(), "Amt Due");
+    EXPECT_EQ(s.feetotal->caption(), "");
+    EXPECT_EQ(s.adjust->text(), "");
+    EXPECT_TRUE(ui::is_shown(s.but_misc[0]));
+    EXPECT_EQ(s.but_misc[0]->caption(), "T-Shirt");
+    EXPECT_FALSE(ui::is_shown(s.but_misc[1]));
+    EXPECT_TRUE(ui::is_shown(s.but_misc[2]));
+    EXPECT_FALSE(ui::is_shown(s.qty[0]));
+    ASSERT_EQ(s.all_events->count(), 12);
+    EXPECT_EQ(s.all_events->item_text(4), "05 - EVENT 5");
+    EXPECT_EQ(s.play_events->count(), 0);
+    EXPECT_FALSE(s.all_events->isEnabled());
+    EXPECT_FALSE(s.Frame4->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{s.Command1, s.chg, s.Command3, s.Command4})
+        EXPECT_FALSE(ui::is_shown(w));
+    EXPECT_EQ(s.sex->text(), "M");
+    EXPECT_EQ(s.date_selectors[0]->text(), "Mar");
+    EXPECT_EQ(s.date_selectors[1]->text(), " 5");
+    EXPECT_EQ(s.date_selectors[5]->text(), " 2025");
+}
+
+class entry_round_trip : public master_screen {
+protected:
+    void SetUp() override
+    {
+        master_screen::SetUp();
+        tournament_settings.registration_fee = 10;
+        tournament_settings.late_fee = 5;
+        tournament_settings.button_desc[1] = "T-Shirt";
+        tournament_settings.button_price[1] = 3;
+        tournament_settings.button_desc[2] = "Lunch";
+        tournament_settings.button_price[2] = 7;
+        add_player_row(5, "Player", "Entered", {{"tourn", -1}});
+    }
+};
+
+TEST_F(entry_round_trip, a_saved_entry_loads_and_saves_back_unchanged)
+{
+    const std::string zeros = "   0   0   0   0   0   0   0   0";
+    add_entry_row(5, {{"Events", "010307"}, {"signature", 1}, {"membership", 1},
+                      {"partner", "Jane Roe"}, {"notes", "Pays at desk"}, {"totaldue", "57"},
+                      {"totalpaid", "40"}, {"chin", 2}, {"adj", "-4"}, {"playnum", 12},
+                      {"late", 1}, {"misc_but", "   1   0" + zeros},
+                      {"misc_qty", "   2   0" + zeros}});
+    const auto stored = entry_row(5);
+    master& s = open_master();
+    click_row(s.all_events, 4);  // left selected from before: not entered by the load
+    load_by_name(s, "Player");
+    ASSERT_EQ(current_playernum, 5);
+
+    EXPECT_EQ(entered_codes(s), "010307");
+    EXPECT_EQ(s.play_events->item_text(1), "03 - EVENT 3");
+    EXPECT_EQ(s.all_events->count(), 9);
+    EXPECT_EQ(s.partner->text(), "Jane Roe");
+    EXPECT_EQ(s.notes->text(), "Pays at desk");
+    EXPECT_EQ(s.signature->value(), 1);
+    EXPECT_EQ(s.membership->value(), 1);
+    EXPECT_EQ(membership_type, 1);
+    EXPECT_EQ(s.Memberfee->caption(), "40.00");
+    EXPECT_EQ(s.checkin->value(), 2);  // the checked-in state
+    EXPECT_EQ(s.but_late->value(), 1);
+    EXPECT_EQ(s.latefee->caption(), "5.00");
+    EXPECT_EQ(s.but_misc[0]->value(), 1);
+    EXPECT_EQ(s.qty[0]->text(), "2");
+    EXPECT_TRUE(ui::is_shown(s.qty[0]));
+    EXPECT_EQ(s.qty[1]->text(), "0");
+    EXPECT_EQ(s.misc_fee->caption(), "6.00");
+    EXPECT_EQ(s.adjust->text(), "-4.00");
+    EXPECT_EQ(s.totalpd->text(), "40.00");
+    // 0 event fees + 5 late + 6 misc + 40 membership + 10 registration - 4 adjustment.
+    EXPECT_EQ(s.totalowe->caption(), "57.00");
+    EXPECT_EQ(s.amtdue->caption(), "17.00");
+    EXPECT_EQ(s.Label32->caption(), "Amt Due");
+    screenshot(&s, "loaded");
+
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(5), stored);
+    EXPECT_EQ(player_field(5, "tourn").as_int(), -1);
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "");
+}
+
+TEST_F(entry_round_trip, a_new_entry_is_saved_with_the_entered_mark)
+{
+    add_player_row(6, "Fresh", "Face");
+    master& s = open_master();
+    load_by_name(s, "Fresh");
+    ASSERT_EQ(current_playernum, 6);
+    EXPECT_EQ(s.adjust->text(), "0.00");
+    EXPECT_EQ(s.totalowe->caption(), "10.00");
+
+    click_row(s.all_events, 1);
+    click_row(s.all_events, 10);
+    s.add_events->click();
+    EXPECT_EQ(entered_codes(s), "0211");
+    s.but_misc[1]->click();  // Lunch: the quantity becomes 1
+    EXPECT_EQ(s.qty[1]->text(), "1");
+    EXPECT_EQ(s.misc_fee->caption(), "7.00");
+    s.checkin->click();
+    EXPECT_EQ(s.checkin->value(), 2);
+    ui::send_keys(s.totalpd, "20");
+    EXPECT_EQ(s.amtdue->caption(), "-3.00");
+    EXPECT_EQ(s.Label32->caption(), "Refund");
+    ui::send_keys(s.partner, "Al");
+
+    expect_message("Player Events Saved.");
+    ui::choose_menu_item(&s, "save_event_menu");
+    const auto row = entry_row(6);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.at("Events").as_text(), "0211");
+    EXPECT_EQ(row.at("totaldue").as_text(), "17");
+    EXPECT_EQ(row.at("totalpaid").as_text(), "20");
+    EXPECT_EQ(row.at("adj").as_text(), "0");
+    EXPECT_EQ(row.at("chin").as_int(), 2);
+    EXPECT_EQ(row.at("membership").as_int(), 0);
+    EXPECT_EQ(row.at("partner").as_text(), "Al");
+    EXPECT_EQ(row.at("notes").as_text(), " ");
+    EXPECT_EQ(row.at("misc_but").as_text(), "   0   1   0   0   0   0   0   0   0   0");
+    EXPECT_EQ(row.at("misc_qty").as_text(), "       1                                ");
+    EXPECT_EQ(player_field(6, "tourn").as_int(), -1);
+}
+
+TEST_F(entry_round_trip, a_cleared_partner_or_note_is_removed)
+{
+    add_entry_row(5, {{"Events", " "}, {"partner", "Jane Roe"}, {"notes", "Owes 5"},
+                      {"totaldue", "10"}, {"totalpaid", "0"}, {"adj", "0"}});
+    master& s = open_master();
+    load_by_name(s, "Player");
+    ASSERT_EQ(s.partner->text(), "Jane Roe");
+    EXPECT_EQ(s.play_events->count(), 0);
+    s.partner->set_text("");
+    s.notes->set_text("");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(5).at("partner").as_text(), " ");
+    EXPECT_EQ(entry_row(5).at("notes").as_text(), " ");
+    EXPECT_EQ(entry_row(5).at("Events").as_text(), " ");
+
+    load_by_name(s, "Player");
+    EXPECT_EQ(s.partner->text(), "");
+    EXPECT_EQ(s.notes->text(), "");
+}
+
+TEST_F(entry_round_trip, stored_codes_that_name_no_event_are_skipped)
+{
+    add_entry_row(5, {{"Events", "00019903ab1"}, {"totaldue", "10"}, {"totalpaid", "0"},
+                      {"adj", "0"}});
+    master& s = open_master();
+    load_by_name(s, "Player");
+    EXPECT_EQ(entered_codes(s), "0103");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(5).at("Events").as_text(), "0103");
+}
+
+TEST_F(entry_round_trip, a_twenty_first_event_is_refused_whole)
+{
+    for (int n = 13; n <= 25; ++n)
+        add_event(n, "EVENT " + std::to_string(n));
+    add_entry_row(5, {{"Events", "01"}, {"totaldue", "10"}, {"totalpaid", "0"}, {"adj", "0"}});
+    master& s = open_master();
+    load_by_name(s, "Player");
+    ASSERT_EQ(s.play_events->count(), 1);
+
+    // Twenty more would make 21: nothing moves and the selection stays for the desk.
+    for (int i = 0; i < 20; ++i)
+        click_row(s.all_events, i);
+    expect_message("A player can be entered in at most 20 events.");
+    s.add_events->click();
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_EQ(s.all_events->count(), 24);
+    EXPECT_EQ(s.all_events->selected_count(), 20);
+
+    // Nineteen more make twenty, which the entry stores.
+    click_row(s.all_events, 19);
+    s.add_events->click();
+    ASSERT_EQ(s.play_events->count(), 20);
+    click_row(s.all_events, 0);
+    expect_message("A player can be entered in at most 20 events.");
+    double_click_row(s.all_events, 0);
+    EXPECT_EQ(s.play_events->count(), 20);
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(5).at("Events").as_text().size(), 40u);
+}
+
+TEST_F(entry_round_trip, a_blank_entry_an_unrated_player_and_an_expired_membership)
+{
+    // Marked entered but without an entry row: the blank entry. Rated 0 and expired
+    // yesterday.
+    add_player_row(7, "Unrated", "Ulla", {{"tourn", -1}, {"rating", 0}, {"edate", "03/04/2025"}});
+    add_player_row(8, "Today", "Tim", {{"edate", "03/05/2025"}});
+    master& s = open_master();
+    expect_message("Invalid rating... Please correct");
+    load_by_name(s, "Unrated");
+    ASSERT_EQ(current_playernum, 7);
+    EXPECT_EQ(s.adjust->text(), "0.00");
+    EXPECT_EQ(s.partner->text(), "");
+    EXPECT_EQ(s.checkin->value(), 0);
+    EXPECT_EQ(s.membership->palette().color(s.membership->backgroundRole()), QColor(0, 255, 0));
+
+    load_by_name(s, "Today");
+    ASSERT_EQ(current_playernum, 8);
+    EXPECT_EQ(s.membership->palette().color(s.membership->backgroundRole()),
+              QColor(224, 224, 224));
+}
+
+TEST_F(master_screen, show_player_entry_opens_the_screen_on_the_named_player)
+{
+    register_players_screens();
+    add_player_row(1, "Smith", "John");
+    add_player_row(2, "Smith", "Jane");
+    add_player_row(3, "Smithson", "Al");
+    ASSERT_EQ(ui::find_screen("master"), nullptr);
+
+    show_player_entry("Smith, John");
+    auto* s = dynamic_cast<master*>(ui::find_screen("master"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(current_playernum, 1);
+    EXPECT_EQ(s->name3->text(), "John");
+
+    show_player_entry("Smithson");  // no comma: all last name
+    EXPECT_EQ(current_playernum, 3);
+    EXPECT_EQ(ui::find_screen("master"), s);
+
+    show_player_entry("Smithson");  // the same name again finds the player again
+    EXPECT_EQ(current_playernum, 3);
+    show_player_entry("Smith, Jane");
+    EXPECT_EQ(current_playernum, 2);
+}
+
+TEST_F(master_screen, a_player_list_that_cannot_be_opened_is_reported)
+{
+    add_player_row(1, "Smith", "John");
+    master& s = open_master();
+    files::remove_file(player_path + "players.mdb");
+    expect_message_containing("The player list cannot be searched.");
+    s.name2->set_text("Smith");
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(dialog_texts().back().find("players.mdb") != std::string::npos, true);
+}

@@ -1,0 +1,158 @@
+#include "players/screens/printteam.h"
+#include "support/qt/mouse.h"
+
+#include "data/settings.h"
+#include "pairs_fixture.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+#include "players/screens/predbl.h"
+#include "players/team_list.h"
+#include "players/team_records.h"
+
+namespace {
+
+class team_list_screen : public pairs_test {
+protected:
+    void SetUp() override
+    {
+        pairs_test::SetUp();
+        tournament_settings.tournament_name = text::pad_right("Spring Open", 35);
+        for (int n = 1; n <= 12; ++n) add_event(n, "EVENT " + std::to_string(n), 1, 0);
+    }
+
+    static void add_team(int eventnum, long rating, const std::string& name, team_members members)
+    {
+        new_pair_or_team p;
+        p.eventnum = eventnum;
+        p.mode = creation_mode::team;
+        p.members = members;
+        p.name = name;
+        p.rating = rating;
+        ASSERT_EQ(store_pair_or_team(p).outcome, store_outcome::stored);
+    }
+
+    printteam& open_list()
+    {
+        auto& s = ui::show_screen<printteam>();
+        activate(&s);
+        return s;
+    }
+};
+
+TEST_F(team_list_screen, lists_filters_prints_and_writes_the_pairs_and_teams)
+{
+    add_player(1, "Lee", "Ann", 1500);
+    add_player(2, "Jones", "Bob", 1500);
+    add_player(3, "Young", "Cy", 1410);
+    add_player(4, "Smith", "José", 1500);
+    add_team(4, 4410, "RIVERSIDE A", {1, 2, 3, 0, 0});
+    add_team(12, 3000, "Smith José/Jones Bob", {4, 2, 0, 0, 0});
+    add_team(2, 1500, "LATE PAIR", {1, 999, 0, 0, 0});  // 999 is not in the master list
+    add_team(2, 900, "EARLY PAIR", {3, 0, 0, 0, 0});
+    {
+        auto teams = open_teams();  // a row of no event
+        teams_rs.add_new();
+        teams_rs.set("recordid", "000000000000000000000000000000000");
+        teams_rs.set("eventnum", 0);
+        teams_rs.set("teamname", "NOWHERE");
+        teams_rs.set("teamrating", 1);
+        teams_rs.update();
+    }
+
+    printteam& s = open_list();
+    EXPECT_EQ(s.caption(), "Print Teams");
+    EXPECT_EQ(s.state(), ui::window_state::maximised);
+    const std::vector<std::string> all{
+        "12 03000 " + text::pad_right("Smith José/Jones Bob", 30) + " José Smith\\Bob Jones\\ \\ \\ ",
+        "2 00900 " + text::pad_right("EARLY PAIR", 30) + " Cy Young\\ \\ \\ \\ ",
+        "2 01500 " + text::pad_right("LATE PAIR", 30) + " Ann Lee\\ \\ \\ \\ ",
+        "4 04410 " + text::pad_right("RIVERSIDE A", 30) + " Ann Lee\\Bob Jones\\Cy Young\\ \\ ",
+    };
+    EXPECT_EQ(s.List->items(), all);
+    EXPECT_EQ(s.List1->items(), std::vector<std::string>{team_list_header()});
+    EXPECT_EQ(s.Label2->caption(), "Total number of teams is  4");
+    EXPECT_FALSE(ui::is_shown(s.List3));
+    EXPECT_FALSE(ui::is_shown(s.Command2));
+
+    // A double click changes nothing.
+    double_click_row(s.List, 0);
+    EXPECT_EQ(s.List->items(), all);
+
+    // The filter: every event, all selected, in place of the list.
+    s.Command1->click();
+    EXPECT_TRUE(ui::is_shown(s.List3));
+    EXPECT_FALSE(ui::is_shown(s.List));
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+    EXPECT_TRUE(ui::is_shown(s.Command2));
+    ASSERT_EQ(s.List3->count(), 12);
+    EXPECT_EQ(s.List3->item_text(2), "03 - EVENT 3");
+    EXPECT_EQ(s.List3->selected_count(), 12);
+    screenshot(&s, "printteam_filter");
+
+    s.List3->set_selected(1, false);  // event 2
+    s.Command2->click();
+    EXPECT_TRUE(ui::is_shown(s.List));
+    EXPECT_FALSE(ui::is_shown(s.List3));
+    EXPECT_EQ(s.List->items(), (std::vector<std::string>{all[0], all[3]}));
+    EXPECT_EQ(s.Label2->caption(), "Total number of teams is  2");
+
+    // Print and file work on the rows as they stand.
+    expect_message("Report printed.");
+    s.Print->click();
+    const std::string indent = text::space(29);
+    EXPECT_EQ(printed().last().all_lines(),
+              (std::vector<std::string>{indent + "Spring Open - Team List ",
+                                        indent + "03-05-2025  10:00:00", "", team_list_header(), "",
+                                        all[0], all[3], "", "Total number of teams is  2"}));
+
+    for (int twice = 0; twice < 2; ++twice) {
+        expect_message("Report printed.");
+        s.Command3->click();
+    }
+    const std::string expected_file =
+        std::string(team_list_file_header) + "\r\n" +
+        files::to_cp1252(all[0]) + "\r\n" + files::to_cp1252(all[3]) + "\r\n";
+    EXPECT_EQ(files::read_bytes(tournament_path + "teamlist.txt"), expected_file);
+    EXPECT_NE(expected_file.find("Jos\xe9 Smith"), std::string::npos);
+
+    // Coming back to the screen lists every event again.
+    auto& other = ui::show_screen<predbl>();
+    activate(&other);
+    activate(&s);
+    EXPECT_EQ(s.List->items(), all);
+    screenshot(&s, "printteam");
+}
+
+TEST_F(team_list_screen, an_empty_tournament_lists_and_prints_nothing_but_the_frame)
+{
+    printteam& s = open_list();
+    EXPECT_EQ(s.List->count(), 0);
+    EXPECT_EQ(s.Label2->caption(), "Total number of teams is  0");
+
+    expect_message("Report printed.");
+    s.Print->click();
+    const std::string indent = text::space(29);
+    EXPECT_EQ(printed().last().all_lines(),
+              (std::vector<std::string>{indent + "Spring Open - Team List ",
+                                        indent + "03-05-2025  10:00:00", "", team_list_header(), "",
+                                        "", "Total number of teams is  0"}));
+
+    // A filter with nothing selected lists nothing.
+    s.Command1->click();
+    for (int i = 0; i < s.List3->count(); ++i) s.List3->set_selected(i, false);
+    s.Command2->click();
+    EXPECT_EQ(s.Label2->caption(), "Total number of teams is  0");
+}
+
+TEST_F(team_list_screen, a_file_that_cannot_be_written_is_reported)
+{
+    add_player(1, "Lee", "Ann", 1500);
+    add_team(3, 1500, "SOLO", {1, 0, 0, 0, 0});
+    printteam& s = open_list();
+    files::make_directory(tournament_path + "teamlist.txt");  // a folder in the file's place
+    expect_message_containing("teamlist.txt");
+    s.Command3->click();
+}
+
+}  // namespace

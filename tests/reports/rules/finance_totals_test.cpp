@@ -1,0 +1,106 @@
+#include "data/paths.h"
+#include "desk_fixture.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+#include "reports/finance_totals.h"
+
+namespace {
+
+TEST(finance_lines, each_line_in_the_reports_form)
+{
+    money_tallies t;
+    t.paid = 123450;
+    t.due = 150000;
+    t.owed = 26550;
+    EXPECT_EQ(money_totals_line(t),
+              " Total Paid =  1234.5   Total Due =  1500   Total Owed =  265.5");
+    t.owed = -500;
+    t.paid = 0;
+    t.due = 1234567;  // exact to the cent, then seven significant digits
+    EXPECT_EQ(money_totals_line(t), " Total Paid =  0   Total Due =  12345.67   Total Owed = -5");
+    t.due = 123456789;
+    EXPECT_NE(money_totals_line(t).find("Total Due =  1234568   Total"), std::string::npos);
+
+    EXPECT_EQ(event_count_line(event_facts{"OPEN SINGLES ", false}, 5, 23), "OPEN SINGLES  5 = 23");
+    EXPECT_EQ(event_count_line(event_facts{"U2000 DOUBLES", true}, 12, 8), "U2000 DOUBLES12 = 8");
+    EXPECT_EQ(event_count_line(std::nullopt, 7, 1), "  7 = 1");
+
+    EXPECT_EQ(membership_count_line(membership_type_facts{"01", "One-Year Adult", "     40"}, 3),
+              "01 " + text::pad_right("One-Year Adult", 30) + "  $ 40 =    3   $120");
+    EXPECT_EQ(membership_count_line(membership_type_facts{"08", "Life", "   1650"}, 2),
+              "08 " + text::pad_right("Life", 30) + "  $650 =    2   $1300");
+    EXPECT_EQ(membership_count_line(std::nullopt, 4), "   " + text::space(30) + "  $ =    4   $0");
+
+    EXPECT_EQ(rating_fee_line(42, 5.0f), "# of players for rating fee purposes 42   $210");
+    EXPECT_EQ(rating_fee_line(3, 0.1f), "# of players for rating fee purposes 3   $0.3");
+    EXPECT_EQ(rating_fee_line(0, 5.0f), "# of players for rating fee purposes 0   $0");
+
+    EXPECT_EQ(fee_button_line("T-Shirt", "TS", 12.5f, 5),
+              text::pad_right("T-Shirt", 15) + "  TS  " + "  12.50" + "    " + "   5.00" + "   " +
+                  "    62.50");
+    EXPECT_EQ(fee_button_line("Pin", "P", 0.5f, 3),
+              text::pad_right("Pin", 15) + "  P   " + "    .50" + "    " + "   3.00" + "   " +
+                  "     1.50");
+    // A figure wider than its column is shown whole.
+    EXPECT_EQ(fee_button_line("Table", "TB", 1234.5f, 1),
+              text::pad_right("Table", 15) + "  TB  " + "1,234.50" + "    " + "   1.00" + "   " +
+                  " 1,234.50");
+}
+
+class finance_build : public desk_test {};
+
+TEST_F(finance_build, every_totals_line_in_order)
+{
+    add_event(1, "OPEN SINGLES");
+    add_event(2, "OPEN DOUBLES", 1);
+    add_event(3, "U2000");
+    add_player(1, "Lee", "Ann");
+    add_entry(1, "0102", "45", "50", {{"membership", 1}, {"misc_but", "   1   1"}, {"misc_qty", "   2   1"}});
+    add_player(2, "Moe", "Bo");
+    add_entry(2, "01", "30", "10", {{"membership", 1}, {"misc_but", "   1"}, {"misc_qty", "   3"}});
+    add_player(3, "Ng", "Cy");
+    add_entry(3, "03", "20", "0", {{"membership", 42}});  // a type not in the table
+
+    settings_record s = empty_settings_record();
+    s.rating_fee = 5;
+    s.button_desc[1] = "T-Shirt";
+    s.button_code[1] = "TS";
+    s.button_price[1] = 12.5f;
+    s.button_desc[2] = "Program";
+    s.button_code[2] = "PG";
+    s.button_price[2] = 2;
+
+    event_flags selected{};
+    selected[1] = selected[3] = true;
+    const money_list l = entrant_money_list({money_row_layout::financial, selected, {}});
+    const std::vector<std::string> expected{
+        "  Total # of players = 3",
+        " Total Paid =  60   Total Due =  95   Total Owed =  35",
+        "OPEN SINGLES 1 = 2",  // event 2 has entries but is not selected
+        "U2000 3 = 1",
+        "01 " + text::pad_right("One-Year Adult", 30) + "  $ 40 =    2   $80",
+        "   " + text::space(30) + "  $ =    1   $0",
+        "# of players for rating fee purposes 3   $15",
+        text::pad_right("T-Shirt", 15) + "  TS  " + "  12.50" + "    " + "   5.00" + "   " + "    62.50",
+        text::pad_right("Program", 15) + "  PG  " + "   2.00" + "    " + "   1.00" + "   " + "     2.00",
+    };
+    EXPECT_EQ(finance_totals_lines(l, selected, s), expected);
+}
+
+TEST_F(finance_build, settings_reload_reads_the_file_and_never_makes_one)
+{
+    tournament_settings.tournament_name = "In Memory";
+    reload_settings_if_present();
+    EXPECT_EQ(tournament_settings.tournament_name, "In Memory");
+    EXPECT_FALSE(files::exists("c:\\quorvex\\utils.dat"));
+
+    settings_record stored = empty_settings_record();
+    stored.tournament_name = "On Disk";
+    stored.rating_fee = 7;
+    store_settings_record(stored);
+    reload_settings_if_present();
+    EXPECT_EQ(settings_text(tournament_settings.tournament_name), "On Disk");
+    EXPECT_EQ(tournament_settings.rating_fee, 7.0f);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "roundrobin/draw_rules.h"
+
+#include "data/keys.h"
+
+#include "roundrobin/group_sizes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Seeds by group, in place order; 0 for a bye.
+std::map<int, std::vector<int>> seeds_by_group(draw_kind kind, int n, int m)
+{
+    const group_counts c = count_groups(n, m);
+    std::map<int, std::vector<int>> seeds;
+    for (const group_place& p : place_groups(kind, n, m, c.full, c.short_groups)) {
+        EXPECT_EQ(static_cast<int>(seeds[p.group].size()), p.position);
+        seeds[p.group].push_back(p.index < 0 ? 0 : n - p.index);
+    }
+    return seeds;
+}
+
+}  // namespace
+
+TEST(draw_rules, straight_and_snake_placement)
+{
+    using seeds = std::map<int, std::vector<int>>;
+    struct {
+        draw_kind kind;
+        int n, m;
+        seeds expected;
+    } cases[] = {
+        {draw_kind::straight, 10, 4, {{1, {1, 4, 7, 10}}, {2, {2, 5, 8}}, {3, {3, 6, 9}}}},
+        {draw_kind::snake, 10, 4, {{1, {1, 6, 7, 0}}, {2, {2, 5, 8, 0}}, {3, {3, 4, 9, 10}}}},
+        {draw_kind::snake, 9, 3, {{1, {1, 6, 7}}, {2, {2, 5, 8}}, {3, {3, 4, 9}}}},
+        {draw_kind::straight, 9, 3, {{1, {1, 4, 7}}, {2, {2, 5, 8}}, {3, {3, 6, 9}}}},
+        {draw_kind::straight, 7, 4, {{1, {1, 3, 5, 7}}, {2, {2, 4, 6}}}},
+        {draw_kind::snake, 7, 4, {{1, {1, 4, 5, 0}}, {2, {2, 3, 6, 7}}}},
+        // m odd: the bye falls in the last group
+        {draw_kind::snake, 11, 3, {{1, {1, 8, 9}}, {2, {2, 7, 10}}, {3, {3, 6, 11}}, {4, {4, 5, 0}}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(seeds_by_group(c.kind, c.n, c.m), c.expected)
+            << (c.kind == draw_kind::snake ? "snake " : "straight ") << c.n << "/" << c.m;
+}
+
+TEST(draw_rules, seed_order_and_seed_out)
+{
+    std::vector<draw_entrant> list{{1950, 103, "c"}, {0, 110, "j"}, {2100, 101, "a"},
+                                   {1950, 102, "b"}, {0, 109, "i"}};
+    order_draw_list(list);
+    std::vector<long> order;
+    for (const auto& d : list) order.push_back(d.playernum);
+    // read from the end: 101, then 103 before 102, 110 before 109
+    EXPECT_EQ(order, (std::vector<long>{109, 110, 102, 103, 101}));
+    seed_out(list, 2);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.back().playernum, 102);
+    seed_out(list, 7);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(draw_rules, entry_slices_name_the_event)
+{
+    EXPECT_EQ(entry_event_slices("0105 7 "), (std::vector<std::string>{"01", "05", " 7"}));
+    EXPECT_EQ(entry_event_slices("015 "), (std::vector<std::string>{"01", "5"}));
+    EXPECT_EQ(entry_event_slices("01051"), (std::vector<std::string>{"01", "05", "1"}));
+    EXPECT_TRUE(entry_event_slices(" ").empty());
+    struct {
+        const char* events;
+        int event;
+        int by_number, by_code;
+    } cases[] = {
+        {"0105", 5, 1, 1}, {"0505", 5, 2, 2}, {"0150", 5, 0, 0},
+        {"01 5", 5, 1, 0},  // " 5" has the value 5 but is not the code "05"
+        {"015 ", 5, 1, 0}, {"", 5, 0, 0}, {"12", 12, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(slices_naming_event(c.events, c.event, slice_match::number), c.by_number) << c.events;
+        EXPECT_EQ(slices_naming_event(c.events, c.event, slice_match::code), c.by_code) << c.events;
+    }
+    EXPECT_TRUE(drawn_player("Smith", false));
+    EXPECT_FALSE(drawn_player("-Smith", false));
+    EXPECT_FALSE(drawn_player("Smith", true));
+    EXPECT_TRUE(drawn_player("Smith/Jones", true));
+    EXPECT_FALSE(drawn_player("-Smith/Jones", true));
+}
+
+TEST(draw_rules, texts_of_the_groups_screen)
+{
+    const std::string cell = group_cell_text(1850, "Ann ", "Lee  ", "  ", "Boston ", "MA");
+    EXPECT_EQ(cell, "1850  Ann Lee\n          (N/A)\n          Boston, MA");
+    EXPECT_EQ(group_cell_text(-3, "A", "B", "TTC", "", ""), "0000  A B\n          (TTC)\n          , ");
+    EXPECT_EQ(bye_cell_text(), "0000  Bye\n          (N/A)\n          , ");
+    EXPECT_TRUE(is_bye_cell(bye_cell_text()));
+    EXPECT_FALSE(is_bye_cell(cell));
+
+    EXPECT_EQ(cell_name(cell), " Ann Lee");
+    EXPECT_EQ(remove_question(cell), "Remove  Ann Lee from this draw?");
+    EXPECT_EQ(remove_question(bye_cell_text()), "Remove  Bye from this draw?");
+    EXPECT_EQ(swap_question(cell, bye_cell_text()), "Swap Player  Ann Lee with  Bye?");
+    EXPECT_EQ(insert_question(cell), "Insert Ann Lee\n          (N/A)\n          Boston, MA into this group?");
+
+    const std::string line = entrant_line("Smith-Worthington-Jones ", "Alexander", 4711);
+    EXPECT_EQ(line, "Smith-Worthington-Jones        004711");
+    EXPECT_EQ(line.size(), 37u);
+    EXPECT_EQ(entrant_line("Lee", "Ann", 12), "Lee, Ann                       000012");
+    EXPECT_EQ(entrant_line_number(line), 4711);
+
+    struct {
+        int group;
+        const char* header;
+    } headers[] = {{1, "Group   1"}, {12, "Group   12"}, {100, "Group   100"}};
+    for (const auto& h : headers) {
+        EXPECT_EQ(group_header_text(h.group), h.header);
+        EXPECT_EQ(group_of_header(h.header), h.group);
+    }
+    EXPECT_EQ(group_of_header(cell), 0);
+    EXPECT_EQ(group_of_header(""), 0);
+
+    for (const std::string& hidden : {std::string(""), std::string("   "), std::string(" Lee"),
+                                      std::string("-Lee"), std::string("\0Lee", 4)})
+        EXPECT_FALSE(shown_in_groups(hidden)) << hidden;
+    EXPECT_TRUE(shown_in_groups("Lee"));
+}

@@ -1,0 +1,185 @@
+// A group's results and advance order through the tables: saved, checked, corrected and
+// read back.
+#include "data/create.h"
+#include "data/data_fixture.h"
+#include "data/open.h"
+#include "data/rrgroups_row.h"
+#include "roundrobin/group_results.h"
+#include "roundrobin/score_places.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class results_tables : public data_test {
+protected:
+    void SetUp() override
+    {
+        data_test::SetUp();
+        make_scores_table();
+        make_rrgroups_table();
+        make_players_table();
+    }
+
+    static match_entry entry(const std::string& label, long p1, long p2, std::vector<std::string> games,
+                             std::string ret = {}, std::string def = {})
+    {
+        match_entry e;
+        e.label = label;
+        e.player1 = p1;
+        e.player2 = p2;
+        for (std::size_t g = 0; g < games.size(); ++g) e.games[g] = games[g];
+        e.ret = std::move(ret);
+        e.def = std::move(def);
+        return e;
+    }
+
+    static std::optional<score_row> stored(const std::string& key)
+    {
+        auto scores = open_scores();
+        return find_score_row(scores_rs, key);
+    }
+
+    static void add_place(int event, int group, int position, long player, std::optional<int> adv = {})
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, {rrgroups_row_key(event, group, position, 0, player), event, position,
+                                            group, 0, player, adv});
+        rrgroups_rs.update();
+    }
+
+    static void add_player(long num, const std::string& lname, const std::string& fname, int rating)
+    {
+        auto players = open_players();
+        players_rs.add_new();
+        players_rs.set("playernum", num);
+        players_rs.set("lname", lname);
+        players_rs.set("fname", fname);
+        players_rs.set("rating", rating);
+        players_rs.update();
+    }
+};
+
+TEST_F(results_tables, a_group_saved_and_read_back)
+{
+    const std::vector<match_entry> rows = {
+        entry("A-B", 11, 12, {"5", "-7", "9", "3"}),       // A 3-1 though game 5 is empty
+        entry("A-C", 11, 0, {}, "", "2"),                  // bye defaulted
+        entry("B-C", 12, 0, {"5", "-7"}),                  // undecided: Null states
+        entry("A-D", 11, 14, {"0", "-", " ", "7", "8"}, "2"),  // retired side 2
+    };
+    ASSERT_FALSE(save_group_entries(3, 2, 5, 11, rows));
+    const auto ab = stored("003R1002000011000012");
+    ASSERT_TRUE(ab);
+    EXPECT_EQ(ab->matchstatep1, "W");
+    EXPECT_EQ(ab->matchstatep2, "L");
+    EXPECT_EQ(ab->numgames, 5);
+    EXPECT_EQ(ab->typegames, 11);
+    EXPECT_EQ(ab->typematch, "R");
+    EXPECT_EQ(ab->games, (match_games{5, -7, 9, 3, std::nullopt}));
+    const auto ac = stored("003R100200001100000");
+    ASSERT_TRUE(ac);
+    EXPECT_EQ(ac->matchstatep1 + ac->matchstatep2, "WD");
+    const auto bc = stored("003R100200001200000");
+    EXPECT_EQ(bc->matchstatep1 + bc->matchstatep2, "");
+    const auto ad = stored("003R1002000011000014");
+    EXPECT_EQ(ad->games, (match_games{0, 0, std::nullopt, 7, 8}));
+    EXPECT_EQ(ad->matchstatep1 + ad->matchstatep2, "WR");
+
+    // Read back by position: results[a][b] is the pair with a as side 1.
+    const auto results = read_group_results(3, 2, {11, 12, 0, 14});
+    ASSERT_TRUE(results[0][1]);
+    EXPECT_EQ(results[0][1]->states, (match_states{"W", "L"}));
+    EXPECT_FALSE(results[1][3]);
+    EXPECT_EQ(pairs_in_sheet_order(results).size(), 6u);
+
+    // Best of 3 later: games 4 and 5 stay as stored, states from games 1 to 3.
+    ASSERT_FALSE(save_group_entries(3, 2, 3, 11, {entry("A-B", 11, 12, {"5", "6"})}));
+    const auto again = stored("003R1002000011000012");
+    EXPECT_EQ(again->games, (match_games{5, 6, std::nullopt, 3, std::nullopt}));
+    EXPECT_EQ(again->numgames, 5);  // written once
+}
+
+TEST_F(results_tables, a_game_out_of_range_refuses_the_whole_save)
+{
+    const std::vector<match_entry> rows = {entry("A-B", 11, 12, {"5", "6", "7"}),
+                                           entry("B-C", 12, 13, {"5", "40000"})};
+    const auto refusal = save_group_entries(3, 2, 5, 11, rows);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("Match B-C: game 2 (40000)"), std::string::npos) << *refusal;
+    EXPECT_FALSE(stored("003R1002000011000012"));
+    // On each boundary: -32768 and 32767 fit, one past them does not.
+    EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {"-32768", "32767"})}, 5));
+    EXPECT_TRUE(check_entries({entry("A-B", 1, 2, {"-32769"})}, 5));
+    EXPECT_TRUE(check_entries({entry("A-B", 1, 2, {"32768"})}, 5));
+    // A game past the best-of count is not handled, so not checked.
+    EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {"", "", "", "99999"})}, 3));
+}
+
+TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retirement)
+{
+    ASSERT_FALSE(save_group_entries(3, 2, 5, 11, {entry("A-B", 11, 12, {"5", "6", "7"}),
+                                                  entry("A-C", 11, 13, {"5", "-6"}, "1")}));
+    // Side 2 now wins: the states follow at once.
+    auto out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"-5", " -6 ", "7", "-8", ""});
+    EXPECT_EQ(out.result, pair_games_saved::stored);
+    auto ab = stored("003R1002000011000012");
+    EXPECT_EQ(ab->games, (match_games{-5, -6, 7, -8, std::nullopt}));
+    EXPECT_EQ(ab->matchstatep1 + ab->matchstatep2, "LW");
+    // A stored retirement stays whatever the games.
+    out = save_pair_games(3, 2, 5, "A-C", 11, 13, {"5", "6", "7"});
+    EXPECT_EQ(stored("003R1002000011000013")->matchstatep1, "R");
+    // Boxes that are no whole number, or out of range, name the match and write nothing.
+    for (const char* bad : {"5-", "x", "32768", "-", "1.5"}) {
+        out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"1", bad});
+        EXPECT_EQ(out.result, pair_games_saved::refused) << bad;
+        EXPECT_NE(out.message.find("Match A-B: game 2"), std::string::npos) << out.message;
+    }
+    EXPECT_EQ(stored("003R1002000011000012")->games[0], -5);
+    // A pair never saved: nothing written.
+    EXPECT_EQ(save_pair_games(3, 2, 5, "B-C", 12, 13, {"1", "2", "3"}).result, pair_games_saved::no_row);
+    EXPECT_FALSE(stored("003R1002000012000013"));
+}
+
+TEST_F(results_tables, places_and_advancers)
+{
+    add_player(11, "SMITH", "Ann ", 1850);
+    add_player(12, "-HIDDEN", "Bo", 1700);
+    add_player(13, "  ", "Cy", 1600);
+    {
+        auto groups = open_rrgroups();  // the event's header row: largest group 5, 2 groups
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, {rrgroups_header_key(3), 3, 5, 2, 0, 0, 0});
+        rrgroups_rs.update();
+    }
+    add_place(3, 2, 0, 11, 2);
+    add_place(3, 2, 1, 12);
+    add_place(3, 2, 2, 0);
+    add_place(3, 2, 3, 99);  // no master-list row
+    add_place(3, 1, 0, 13);  // another group
+    const auto places = read_score_places(3, 2, 5);
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_EQ(place_letter_name(places[0]), "Ann SMITH");
+    EXPECT_EQ(place_cross_name(places[0]), "1850  Ann SMITH");
+    EXPECT_EQ(places[0].advanceposition, 2);
+    EXPECT_EQ(places[1].kind, place_kind::skipped);
+    EXPECT_EQ(place_cross_name(places[2]), "0000  Bye");
+    EXPECT_EQ(places[3].kind, place_kind::skipped);
+    EXPECT_EQ(places[4].kind, place_kind::none);
+    EXPECT_EQ(place_players(places), (std::vector<long>{11, 0, 0, 0, 0}));
+
+    // Stored: a position for each number above 0, Null for empty, 0 and "/".
+    ASSERT_FALSE(store_advancers(3, 2, {" 1", "", "/", " 2", "0"}));
+    std::vector<std::optional<int>> adv;
+    for (const auto& p : read_score_places(3, 2, 5)) adv.push_back(p.advanceposition);
+    EXPECT_EQ(adv, (std::vector<std::optional<int>>{1, std::nullopt, std::nullopt, 2, std::nullopt}));
+    // A position given twice: refused, nothing changed.
+    const auto refusal = store_advancers(3, 2, {" 2", " 2", "", "", ""});
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("2"), std::string::npos);
+    EXPECT_EQ(read_score_places(3, 2, 5)[0].advanceposition, 1);
+    EXPECT_EQ(read_score_places(3, 1, 3)[0].advanceposition, std::nullopt);
+}
+
+}  // namespace

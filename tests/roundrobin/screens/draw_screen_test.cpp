@@ -1,0 +1,155 @@
+#include "data/keys.h"
+#include "data/paths.h"
+#include "data/score_row.h"
+#include "data/shared_state.h"
+#include "platform/files/files.h"
+#include "platform/ui/keys.h"
+#include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/rrdraws.h"
+#include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/seedings.h"
+#include "roundrobin/rr_fixture.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <gtest/gtest.h>
+
+class draw_screen : public tournament_test, protected rr_table_helpers {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        open_main_window();
+    }
+
+    // The grid's count cells: (largest size, group size) -> text.
+    static std::map<std::pair<int, int>, std::string> counts(const rrdraws& s)
+    {
+        std::map<std::pair<int, int>, std::string> cells;
+        for (int r = 1; r <= 8; ++r)
+            for (int c = 1; c <= 9; ++c)
+                if (!s.MSFlexGrid1->text_matrix(r, c).empty())
+                    cells[{r + 2, c + 1}] = s.MSFlexGrid1->text_matrix(r, c);
+        return cells;
+    }
+};
+
+TEST_F(draw_screen, load_counts_labels_and_proposes)
+{
+    add_event(5, "MEN'S SINGLES", 2);
+    add_ten_entrants();
+    add_entrant(111, "Top", "One", 2500, "05");
+    add_entrant(112, "Top", "Two", 2400, "05");
+    EXPECT_EQ(rrdraws::show_for_event(5), 12);
+    auto* s = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->caption(), "Create Round Robin Draws");
+    EXPECT_EQ(s->Label4->caption(),
+              "05 - MEN'S SINGLES" + std::string(17, ' ') + " players =  12 seeded = 2");
+    EXPECT_EQ(s->Label4->caption().size(), 60u);
+    EXPECT_EQ(list_count, 12);
+    EXPECT_EQ(current_eventnum, 5);
+    EXPECT_EQ(current_eventname, "MEN'S SINGLES" + std::string(17, ' '));
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(0, 1), " 2 man");
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(0, 9), "10 man");
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(1, 0), " 3 max");
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(8, 0), " 10 max");
+    EXPECT_EQ(counts(*s), (std::map<std::pair<int, int>, std::string>{
+                              {{3, 2}, " 2"}, {{3, 3}, " 2"}, {{4, 3}, " 2"}, {{4, 4}, " 1"},
+                              {{5, 5}, " 2"}, {{10, 10}, " 1"}}));
+    EXPECT_EQ(s->plygrps->caption(), " 4");
+    EXPECT_TRUE(s->createdraw->isEnabled());
+    const char* steps[][2] = {{"up", " 5"}, {"up", " 10"}, {"up", " 3"}, {"down", " 10"}, {"down", " 5"}};
+    for (auto [dir, size] : steps) {
+        if (std::string(dir) == "up") s->UpDown1->click_up();
+        else s->UpDown1->click_down();
+        EXPECT_EQ(s->plygrps->caption(), size) << dir;
+    }
+}
+
+TEST_F(draw_screen, too_few_entrants)
+{
+    add_event(5, "MEN'S SINGLES");
+    add_event(6, "SEEDED", 2);
+    add_entrant(101, "A", "A", 100, "0506");
+    add_entrant(102, "B", "B", 100, "0506");
+    expect_message("There aren't enough teams for a round robin. Please exit the create round robin teams screen.");
+    EXPECT_EQ(rrdraws::show_for_event(5), 2);
+    auto* s = ui::find_screen<rrdraws>();
+    EXPECT_FALSE(s->createdraw->isEnabled());
+    EXPECT_TRUE(counts(*s).empty());
+
+    add_entrant(103, "C", "C", 100, "06");
+    add_entrant(104, "D", "D", 100, "06");
+    // shown again for another event, the screen loads for it
+    expect_message("There is only 2 players");
+    EXPECT_EQ(rrdraws::show_for_event(6), 4);
+    EXPECT_EQ(s->loaded_event(), 6);
+    EXPECT_EQ(s->Label4->caption().substr(0, 8), "06 - SEE");
+    EXPECT_FALSE(s->createdraw->isEnabled());
+    EXPECT_FALSE(s->UpDown1->isEnabled());
+}
+
+TEST_F(draw_screen, create_draw_replaces_draw_results_and_seedings)
+{
+    add_event(5, "MEN'S SINGLES");
+    add_ten_entrants();
+    write_draw(5, 3, draw_kind::snake, plan_draw(5, 3).list, place_groups(draw_kind::snake, 10, 3, 2, 2));
+    add_result("005R001000101000104", 5);
+    add_result("005R001000101000107", 5);
+    write_seedings_file(5, {1, 2});
+    const auto old_rows = group_rows();
+
+    rrdraws::show_for_event(5);
+    auto* s = ui::find_screen<rrdraws>();
+    s->method.select(0);
+    // No keeps everything
+    expect_message("Event 05 MEN'S SINGLES has 2 saved results. A new draw deletes them. Make the new draw?",
+                   ui::answer::no);
+    s->createdraw->click();
+    EXPECT_EQ(group_rows(), old_rows);
+    EXPECT_EQ(count_event_results(5), 2);
+    EXPECT_TRUE(seedings_file_exists(5));
+    EXPECT_EQ(ui::find_screen<rrdraws>(), s);
+
+    expect_message_containing("has 2 saved results", ui::answer::yes);
+    s->createdraw->click();
+    ui::do_events();
+    EXPECT_EQ(count_event_results(5), 0);
+    EXPECT_FALSE(seedings_file_exists(5));
+    const auto header = read_rrgroups_header(5);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->position, 4);
+    EXPECT_EQ(header->groupnum, 3);
+    EXPECT_EQ(header->advanceposition, 0);  // straight
+    EXPECT_EQ(group_rows().size(), 11u);
+    EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
+    EXPECT_NE(ui::find_screen<rrgroups>(), nullptr);
+    EXPECT_EQ(rr_eventnum, 0);  // the groups screen opens afresh on its event list
+}
+
+TEST_F(draw_screen, a_size_that_no_longer_fits_writes_nothing)
+{
+    add_event(5, "MEN'S SINGLES");
+    add_ten_entrants();
+    rrdraws::show_for_event(5);
+    auto* s = ui::find_screen<rrdraws>();
+    s->UpDown1->click_up();
+    ASSERT_EQ(s->plygrps->caption(), " 5");
+    add_entrant(111, "Late", "Comer", 1000, "05");  // 11 do not make groups of 5
+    expect_message("Groups of at most 5 players no longer fit the 11 players entered. Please choose the group size again.");
+    s->createdraw->click();
+    EXPECT_TRUE(group_rows().empty());
+
+    // the entries shrink below three: the draw is refused the same way
+    s->UpDown1->click_down();
+    {
+        auto tourny = open_tourny();
+        while (!tourny_rs.eof()) {
+            if (tourny_rs["Playernum"].as_int() > 102) tourny_rs.remove();
+            tourny_rs.move_next();
+        }
+    }
+    expect_message("There is only 2 players");
+    s->createdraw->click();
+    EXPECT_TRUE(group_rows().empty());
+}

@@ -1,0 +1,348 @@
+#include "data/keys.h"
+#include "data/paths.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/files/files.h"
+#include "platform/print/jobs.h"
+#include "platform/sys/clock.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/rrdraws.h"
+#include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/seedings.h"
+#include "roundrobin/rr_fixture.h"
+#include "support/qt/tournament_fixture.h"
+#include "support/qt/mouse.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ui::colour_number green = ui::rgb(0, 255, 0);
+constexpr ui::colour_number white = ui::rgb(255, 255, 255);
+constexpr ui::colour_number red = ui::rgb(255, 0, 0);
+constexpr ui::colour_number black = ui::rgb(0, 0, 0);
+
+}  // namespace
+
+class groups_screen : public tournament_test, protected rr_table_helpers {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        open_main_window();
+        add_event(5, "MEN'S SINGLES");
+        add_ten_entrants();
+    }
+
+    static void draw(int event, int m, draw_kind kind)
+    {
+        const draw_plan plan = plan_draw(event, m);
+        write_draw(event, m, kind, plan.list,
+                   place_groups(kind, plan.entrants, m, plan.counts.full, plan.counts.short_groups));
+    }
+
+    // Opens the groups screen and picks the event.
+    rrgroups& open_on(int event)
+    {
+        rrgroups& s = ui::show_screen<rrgroups>();
+        int row = -1;
+        for (int i = 0; i < s.eventl->count(); ++i)
+            if (event_item_number(s.eventl->item_text(i)) == event) row = i;
+        double_click_row(s.eventl, row);
+        return s;
+    }
+
+    static void type_on(rrgroups& s, int row, int col, const char* keys)
+    {
+        s.MSFlexGrid1->set_current_cell(row, col);
+        ui::send_keys(s.MSFlexGrid1, keys);
+    }
+
+    static std::string cell(rrgroups& s, int row, int col) { return s.MSFlexGrid1->text_matrix(row, col); }
+
+    static rrgroups_row place_row(int event, int group, int position)
+    {
+        for (const auto& r : group_rows())
+            if (r.eventnum == event && r.groupnum == group && r.position == position && r.recordid.substr(3, 3) != "000")
+                return r;
+        return {};
+    }
+};
+
+TEST_F(groups_screen, event_list_and_snake_grid)
+{
+    add_event(7, "MIXED DOUBLES", 0, 1);
+    add_event(8, "TEAMS", 0, 0, 1);
+    add_event(9, "ELIMINATION", 0, 0, 0, 1);
+    draw(5, 4, draw_kind::snake);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 107L);
+        players_rs.edit();
+        players_rs.set("lname", "-Last107");  // hidden: an empty cell
+        players_rs.set("club", "TTC");
+        players_rs.update();
+        players_rs.seek("=", 101L);
+        players_rs.edit();
+        players_rs.set("rating", 2150);  // the present rating shows
+        players_rs.set("city", "Boston");
+        players_rs.set("state", "MA");
+        players_rs.update();
+    }
+    rrgroups& s = ui::show_screen<rrgroups>();
+    EXPECT_EQ(s.caption(), "Round Robin Groups");
+    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{event_list_item(5, "MEN'S SINGLES", event_item_style::dot),
+                                                          event_list_item(7, "MIXED DOUBLES", event_item_style::dot)}));
+    EXPECT_FALSE(ui::is_shown(s.MSFlexGrid1));
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+
+    open_on(5);
+    EXPECT_FALSE(ui::is_shown(s.eventl));
+    EXPECT_TRUE(ui::is_shown(s.MSFlexGrid1));
+    for (auto* b : {s.Command1, s.Command2, s.Command3, s.Command5, s.Command6, s.Command7})
+        EXPECT_TRUE(ui::is_shown(b));
+    EXPECT_FALSE(s.Command4->isEnabled());  // no results printout yet
+    EXPECT_FALSE(s.Command7->isEnabled());
+    EXPECT_EQ(rr_group_size, 4);
+    EXPECT_EQ(rr_group_count, 3);
+    EXPECT_EQ(rr_eventnum_text, "05");
+    ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
+    ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
+    EXPECT_EQ(cell(s, 0, 0), "Group   1");
+    EXPECT_EQ(cell(s, 0, 2), "Group   3");
+    EXPECT_EQ(cell(s, 1, 0), "2150  First Last101\n          (N/A)\n          Boston, MA");
+    EXPECT_EQ(cell(s, 3, 0), "");  // hidden player 107
+    EXPECT_EQ(cell(s, 4, 0), "0000  Bye\n          (N/A)\n          , ");
+    EXPECT_EQ(cell(s, 4, 2), "0000  First Last109\n          (N/A)\n          , ");
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 5; ++r) {
+            const bool bye = r == 4 && c < 2;
+            EXPECT_EQ(s.MSFlexGrid1->cell_back_color(r, c), bye ? red : c % 2 == 0 ? green : white) << r << "," << c;
+            if (bye) {
+                EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(r, c), white);
+            }
+        }
+    EXPECT_EQ(s.focusWidget(), s.MSFlexGrid1);
+    screenshot(&s, "snake_draw");
+
+    // back to the list; the menu items act only in the grid view
+    s.Command2->click();
+    EXPECT_TRUE(ui::is_shown(s.eventl));
+    EXPECT_EQ(rr_eventnum, 0);
+    EXPECT_TRUE(ui::choose_menu_item(&s, "printallgroups"));
+    EXPECT_EQ(printed().count(), 0u);
+}
+
+TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
+{
+    draw(5, 4, draw_kind::straight);
+    rrgroups& s = open_on(5);
+    EXPECT_EQ(cell(s, 4, 1), "");  // the short group's missing place
+    ASSERT_TRUE(remove_to_bye(5, {2, 0}));
+    activate(&s);
+    EXPECT_EQ(cell(s, 1, 1), bye_cell_text());
+}
+
+TEST_F(groups_screen, an_undrawn_event_goes_to_the_draw_screen)
+{
+    add_event(6, "FEW");
+    add_entrant(120, "Only", "One", 100, "06");
+    rrgroups& s = open_on(5);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrgroups>(), nullptr);
+    auto* draws = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(draws);
+    EXPECT_EQ(draws->loaded_event(), 5);
+    (void)s;
+    draws->close_screen();
+    ui::do_events();
+
+    expect_message("There aren't enough teams for a round robin. Please exit the create round robin teams screen.");
+    open_on(6);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrgroups>(), nullptr);
+    EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
+}
+
+TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
+{
+    add_player(200, "Comer", "New", 1234, "Club", "Town", "ST");
+    add_entry(200, "03");
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    const std::string b1 = cell(s, 2, 1);  // group 2 place B: 105
+
+    // d on group 2 place B; No first, then Yes
+    expect_message("Remove  First Last105 from this draw?", ui::answer::no);
+    type_on(s, 2, 1, "d");
+    EXPECT_EQ(cell(s, 2, 1), b1);
+    expect_message("Remove  First Last105 from this draw?", ui::answer::yes);
+    expect_message("Player Removed.");
+    type_on(s, 2, 1, "D");
+    EXPECT_EQ(cell(s, 2, 1), bye_cell_text());
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(2, 1), red);
+    EXPECT_EQ(place_row(5, 2, 1), (rrgroups_row{"005002001          ", 5, 1, 2, 0, 0, std::nullopt}));
+
+    // I on the bye of group 1, the new entrant picked with Enter
+    type_on(s, 4, 0, "i");
+    ASSERT_TRUE(ui::is_shown(s.List));
+    EXPECT_EQ(s.List->count(), 11);
+    for (int i = 0; i < s.List->count(); ++i)
+        if (entrant_line_number(s.List->item_text(i)) == 200) click_row(s.List, i);
+    expect_message("Insert New Comer\n          (Club)\n          Town, ST into this group?", ui::answer::yes);
+    expect_message("Player Inserted.");
+    ui::send_keys(s.List, "{ENTER}");
+    EXPECT_FALSE(ui::is_shown(s.List));
+    EXPECT_EQ(s.List->count(), 0);
+    EXPECT_EQ(cell(s, 4, 0), "1234  New Comer\n          (Club)\n          Town, ST");
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(4, 0), green);
+    EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(4, 0), black);
+    EXPECT_EQ(place_row(5, 1, 3), (rrgroups_row{"0050010031234000200", 5, 3, 1, 1234, 200, std::nullopt}));
+
+    // I then Escape changes nothing
+    type_on(s, 1, 0, "I");
+    ui::send_keys(s.List, "{ESC}");
+    EXPECT_FALSE(ui::is_shown(s.List));
+    EXPECT_EQ(s.List->count(), 0);
+
+    // S on the bye of group 2, X on group 3 place A
+    const std::string a3 = cell(s, 1, 2);
+    type_on(s, 2, 1, "s");
+    EXPECT_EQ(s.swap_mark().row, 2);
+    expect_message("Swap Player  Bye with  First Last102?", ui::answer::yes);
+    expect_message("Players Swapped.");
+    type_on(s, 1, 2, "x");
+    EXPECT_EQ(cell(s, 2, 1), a3);
+    EXPECT_EQ(cell(s, 1, 2), bye_cell_text());
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(2, 1), white);
+    EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(2, 1), black);
+    EXPECT_EQ(s.MSFlexGrid1->cell_back_color(1, 2), red);
+    EXPECT_EQ(place_row(5, 2, 1), (rrgroups_row{"0050020011950000102", 5, 1, 2, 1950, 102, std::nullopt}));
+    EXPECT_EQ(place_row(5, 3, 0), (rrgroups_row{"0050030000000000000", 5, 0, 3, 0, 0, std::nullopt}));
+    EXPECT_TRUE(s.swap_mark().text.empty());
+
+    // X without a mark, S and X on a header: nothing
+    const auto rows = group_rows();
+    type_on(s, 1, 0, "x");
+    type_on(s, 0, 0, "s");
+    EXPECT_TRUE(s.swap_mark().text.empty());
+    type_on(s, 1, 0, "s");
+    type_on(s, 0, 1, "x");  // a header: the mark stays
+    EXPECT_EQ(s.swap_mark().row, 1);
+    type_on(s, 1, 1, "q");  // Q on a place: nothing
+    type_on(s, 0, 1, "q");  // no score screen yet: nothing
+    EXPECT_EQ(rr_groupnum, 2);
+    EXPECT_EQ(group_rows(), rows);
+}
+
+TEST_F(groups_screen, saved_scores_refuse_every_edit_key)
+{
+    draw(5, 4, draw_kind::snake);
+    add_result("005S001000101000102", 5);  // an elimination result counts too
+    rrgroups& s = open_on(5);
+    const auto rows = group_rows();
+    const std::string refusal = "Players can not be changed once any scores for this event have been saved!";
+    for (const char* key : {"d", "I", "s", "X"}) {
+        expect_message(refusal);
+        type_on(s, 1, 0, key);
+        expect_message(refusal);
+        type_on(s, 0, 0, key);
+    }
+    EXPECT_EQ(group_rows(), rows);
+    EXPECT_FALSE(ui::is_shown(s.List));
+}
+
+TEST_F(groups_screen, a_group_numbered_100_opens_from_its_header)
+{
+    bool printed_group = false;
+    ui::register_command("print_match_sheet", [&] { printed_group = rr_groupnum == 100; });
+    // 300 entrants in groups of 3 make 100 groups
+    for (int i = 0; i < 290; ++i) add_entrant(1000 + i, "P" + std::to_string(i), "X", 1000, "05");
+    draw(5, 3, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    ASSERT_EQ(s.MSFlexGrid1->cols(), 100);
+    EXPECT_EQ(cell(s, 0, 99), "Group   100");
+    type_on(s, 0, 99, "m");
+    EXPECT_TRUE(printed_group);
+}
+
+TEST_F(groups_screen, seedings_file)
+{
+    add_event(6, "BIG", 0, 0, 0, 0, 11);
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("adv", 2);
+        events_rs.update();
+    }
+    draw(5, 3, draw_kind::snake);  // 4 groups, 2 advancers: a draw of 16
+    rrgroups& s = open_on(5);
+    expect_message("Seedings for Draw not created. Please Create first.");
+    s.Command6->click();
+
+    expect_message("SE Group seedings initialized.");
+    s.Command5->click();
+    const auto lines = files::read_lines(tournament_path + "rrevent05.SDG");
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "000001");
+    EXPECT_EQ(lines[1], "000002");
+    std::vector<long> order;
+    for (const auto& l : lines) order.push_back(std::stol(l));
+    sys::set_fixed_random_seed(fixed_seed);
+    EXPECT_EQ(order, tier_shuffle(16, [] { return sys::random(); }));
+    EXPECT_EQ(files::read_bytes(tournament_path + "RRevent05.sdg").substr(0, 16), "000001\r\n000002\r\n");
+    s.Command6->click();  // the file is there: no message
+
+    // 93 groups of 11 advancers are 1023: a draw of 1024; 94 groups make 1034
+    for (int i = 0; i < 282; ++i) add_entrant(2000 + i, "P" + std::to_string(i), "X", 1000, "06");
+    draw(6, 3, draw_kind::straight);
+    s.Command2->click();
+    open_on(6);
+    ASSERT_EQ(s.MSFlexGrid1->cols(), 94);
+    expect_message("The groups have 1034 advancers; an elimination draw holds at most 1024 players. The seedings were not created.");
+    s.Command5->click();
+    EXPECT_FALSE(seedings_file_exists(6));
+}
+
+TEST_F(groups_screen, print_all_groups)
+{
+    tournament_settings.tournament_name = "SPRING OPEN" + std::string(24, ' ');
+    for (int i = 0; i < 5; ++i) add_entrant(300 + i, "Extra" + std::to_string(i), "X", 900 - i, "05");
+    {
+        auto players = open_players();
+        players_rs.seek("=", 101L);
+        players_rs.edit();
+        players_rs.set("fname", "Al (Big)");
+        players_rs.update();
+    }
+    draw(5, 4, draw_kind::straight);  // 15 entrants: 5 groups, the last two short
+    rrgroups& s = open_on(5);
+    ASSERT_EQ(s.MSFlexGrid1->cols(), 4);
+    s.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const auto lines = printed().last().all_lines();
+    const auto f = [](const std::string& t) { return t + std::string(50 - t.size(), ' ') + "   "; };
+    const std::string pad(29, ' ');
+    std::vector<std::string> expected{pad + "SPRING OPEN",
+                                      pad + "Event # 05  MEN'S SINGLES" + std::string(17, ' '),
+                                      pad + "03-05-2025  10:00:00", ""};
+    const std::vector<std::string> bands{
+        f("Group   1") + f("Group   2"),
+        f("2100  Al") + f("1950  First Last103 "),
+        f("1720  First Last105 ") + f("1600  First Last106 "),
+        f("0900  X Extra0 ") + f("0899  X Extra1 "),
+        f("0896  X Extra4 ") + f("0000  First Last110 "),
+        "", "",
+        f("Group   3") + f("Group   4"),
+        f("1950  First Last102 ") + f("1800  First Last104 "),
+        f("1500  First Last107 ") + f("1400  First Last108 "),
+        f("0898  X Extra2 ") + f("0897  X Extra3 "),
+        f("0000  First Last109 ") + std::string(53, ' '),
+        "", "",
+    };
+    expected.insert(expected.end(), bands.begin(), bands.end());
+    EXPECT_EQ(lines, expected) << printed().last().dump();
+}

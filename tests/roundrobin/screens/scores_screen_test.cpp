@@ -1,0 +1,263 @@
+// The round-robin score screen driven through its grids, boxes and buttons, and the
+// group commands reached by name.
+#include "data/create.h"
+#include "data/open.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "data/shared_state.h"
+#include "platform/print/jobs.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "roundrobin/match_result.h"
+#include "roundrobin/screens/register_results.h"
+#include "roundrobin/screens/rrscores.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class scores_screen : public tournament_test {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        make_events_table();
+        make_scores_table();
+        make_rrgroups_table();
+        register_roundrobin_results();
+        {
+            auto events = open_events();
+            events_rs.add_new();
+            events_rs.set("EventNum", 5);
+            events_rs.set("EventName", "OPEN SINGLES");
+            events_rs.set("typ", 0);
+            events_rs.set("emg", 5);
+            events_rs.set("tyg", 11);
+            events_rs.update();
+        }
+        add_player(11, "SMITH", "Ann", 1850);
+        add_player(12, "JONES", "Bo", 1700);
+        add_player(13, "-GONE", "Cy", 1600);
+        add_player(14, "BROWN", "Di", 1500);
+        // Event 5: largest group 4; group 1 holds A 11, B 12, C 14 and a bye at D; group 2
+        // holds the hidden player at A.
+        add_place(5, 0, 0, 0);
+        add_place(5, 1, 0, 11);
+        add_place(5, 1, 1, 12);
+        add_place(5, 1, 2, 14);
+        add_place(5, 1, 3, 0);
+        add_place(5, 2, 0, 13);
+        rr_eventnum_text = "05";
+        rr_groupnum = 1;
+        rr_group_size = 4;
+    }
+
+    static void add_player(long num, const std::string& lname, const std::string& fname, int rating)
+    {
+        auto players = open_players();
+        players_rs.add_new();
+        players_rs.set("playernum", num);
+        players_rs.set("lname", lname);
+        players_rs.set("fname", fname);
+        players_rs.set("rating", rating);
+        players_rs.update();
+    }
+
+    // A group place; group 0 stands for the event's header row.
+    static void add_place(int event, int group, int position, long player)
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.add_new();
+        rrgroups_row r{group == 0 ? rrgroups_header_key(event) : rrgroups_row_key(event, group, position, 0, player),
+                       event, group == 0 ? 4 : position, group == 0 ? 2 : group, 0, player, {}};
+        write_rrgroups_fields(rrgroups_rs, r);
+        rrgroups_rs.update();
+    }
+
+    static rrscores& open_scores_screen()
+    {
+        ui::screen* s = ui::load_registered_screen("rrscores");
+        s->show_modeless();
+        return dynamic_cast<rrscores&>(*s);
+    }
+
+    static void type(ui::grid* g, int row, int col, const char* keys)
+    {
+        g->set_current_cell(row, col);
+        ui::send_keys(g, keys);
+    }
+
+    static std::optional<score_row> stored(long p1, long p2, int group = 1)
+    {
+        auto scores = open_scores();
+        return find_score_row(scores_rs, rr_match_key(5, group, p1, p2));
+    }
+};
+
+TEST_F(scores_screen, a_group_is_typed_saved_and_ranked)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    ASSERT_EQ(entry.rows(), 7);
+    const char* pairs[] = {"A-B", "A-C", "A-D", "B-C", "B-D", "C-D"};
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(entry.text_matrix(r, 0), pairs[r - 1]);
+    EXPECT_EQ(entry.text_matrix(1, 1), "Ann SMITH");
+    EXPECT_EQ(entry.text_matrix(3, 2), "Bye");
+    // Matches against the bye are preset as its defaults, in red.
+    for (int r : {3, 5, 6}) {
+        EXPECT_EQ(entry.text_matrix(r, 13), "2");
+        EXPECT_EQ(entry.cell_back_color(r, 3), 0x8080FFu);
+    }
+    // Nothing decided yet: every pair (0-0), no points.
+    ui::grid& cross = *s.MSFlexGrid2;
+    EXPECT_EQ(cross.text_matrix(1, 2), "(0-0)");
+    EXPECT_EQ(cross.text_matrix(4, 0), "0000  Bye");
+    EXPECT_EQ(cross.text_matrix(1, 5), "");
+
+    // Keys: games take digits and one "-"; games past the best of 5 take nothing.
+    type(&entry, 1, 3, "7");
+    type(&entry, 1, 4, "--9");
+    type(&entry, 1, 5, "5");
+    type(&entry, 1, 6, "8");
+    type(&entry, 1, 8, "4");
+    EXPECT_EQ(entry.text_matrix(1, 4), "-9");
+    EXPECT_EQ(entry.text_matrix(1, 8), "");
+    type(&entry, 4, 3, "3{BACKSPACE}6");
+    type(&entry, 4, 4, "6");
+    type(&entry, 4, 5, "6");
+    type(&entry, 2, 12, "2");
+    type(&entry, 2, 13, "1");  // a default empties the retirement
+    EXPECT_EQ(entry.text_matrix(2, 12), "");
+    expect_message("All scores updated.");
+    s.Command1->click();
+
+    EXPECT_EQ(stored(11, 12)->matchstatep1, "W");
+    EXPECT_EQ(stored(11, 14)->matchstatep1 + stored(11, 14)->matchstatep2, "DW");
+    EXPECT_EQ(stored(11, 0)->matchstatep1 + stored(11, 0)->matchstatep2, "WD");
+    // The cross table from both sides, and the ranking: A 2+1+2, B 1+2+2, C 2+2+1 (tied at
+    // 5, broken by the games among them), D nothing.
+    EXPECT_EQ(cross.text_matrix(1, 2), "W (3-1)");
+    EXPECT_EQ(cross.cell_back_color(1, 2), 0x00FFFFu);
+    EXPECT_EQ(cross.text_matrix(2, 1), "L (1-3)");
+    EXPECT_EQ(cross.cell_back_color(2, 1), 0x8080FFu);
+    EXPECT_EQ(cross.text_matrix(1, 3), "L (0-3)");
+    EXPECT_EQ(cross.text_matrix(4, 1), "L (0-3)");
+    EXPECT_EQ(cross.text_matrix(4, 5), "0.000");
+    EXPECT_EQ(cross.text_matrix(4, 6), " 4");
+    EXPECT_EQ(cross.text_matrix(4, 7), " 4");  // no stored order: Adv. repeats the places
+    std::vector<std::string> places;
+    for (int r = 1; r <= 3; ++r) places.push_back(cross.text_matrix(r, 6));
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<std::string>{" 1", " 2", " 3"}));
+
+    // Advance order: 2 typed on A takes it from whoever held it; stored on the button.
+    const std::string holder_of_2 = cross.text_matrix(1, 7);
+    type(&cross, 1, 7, "2");
+    EXPECT_EQ(cross.text_matrix(1, 7), "2");
+    expect_message("Advancers updated");
+    s.updatescores->click();
+    auto groups = open_rrgroups();
+    rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 0, 0, 11));
+    EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
+    (void)holder_of_2;
+}
+
+TEST_F(scores_screen, a_bad_game_is_refused_and_nothing_is_written)
+{
+    rrscores& s = open_scores_screen();
+    type(s.MSFlexGrid1, 1, 3, "5");
+    type(s.MSFlexGrid1, 4, 4, "99999");
+    expect_message_containing("Match B-C: game 2 (99999)");
+    s.Command1->click();
+    EXPECT_FALSE(stored(11, 12));
+    EXPECT_FALSE(stored(11, 0));
+}
+
+TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)
+{
+    rrscores& s = open_scores_screen();
+    rr_groupnum = 2;
+    rr_eventnum_text = "07";
+    EXPECT_EQ(&open_scores_screen(), &s);
+    EXPECT_EQ(s.groupnum(), 1);
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_TRUE(stored(11, 12, 1));
+    EXPECT_FALSE(stored(13, 0, 2));
+}
+
+TEST_F(scores_screen, the_game_boxes_correct_one_pair_and_its_states)
+{
+    rrscores& s = open_scores_screen();
+    for (const char* g : {"5", "6", "7"}) {
+        static int col = 3;
+        type(s.MSFlexGrid1, 1, col++, g);
+    }
+    expect_message("All scores updated.");
+    s.Command1->click();
+
+    // Only a pair cell above the diagonal opens the boxes.
+    s.open_game_boxes(2, 1);
+    EXPECT_FALSE(s.closegames->isVisibleTo(&s));
+    s.open_game_boxes(1, 2);
+    ASSERT_TRUE(s.closegames->isVisibleTo(&s));
+    EXPECT_EQ(s.Text5[0]->text(), " 5");
+    EXPECT_FALSE(s.Text5[5]->isVisibleTo(&s));
+    EXPECT_EQ(s.change->x(), ui::to_pixels(2360 + 600 * 5));
+    s.Text5[0]->set_text("-5");
+    s.Text5[1]->set_text("-6");
+    s.Text5[2]->set_text("-7");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    s.change->click();
+    EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "LW");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "-5");
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(2, 1), "W (3-0)");
+    // A box that is no whole number is refused, naming the match.
+    s.Text5[1]->set_text("6x");
+    expect_message_containing("Match A-B: game 2 (6x)");
+    s.change->click();
+    EXPECT_EQ(stored(11, 12)->games[1], -6);
+    s.closegames->click();
+    EXPECT_FALSE(s.Text5[0]->isVisibleTo(&s));
+}
+
+TEST_F(scores_screen, the_group_commands_print_one_job_each)
+{
+    ASSERT_TRUE(ui::run_registered_command("print_match_sheet"));
+    ASSERT_TRUE(ui::run_registered_command("print_group_results"));
+    ASSERT_EQ(printed().count(), 2u);
+    EXPECT_TRUE(printed().job(0).find("ROUND ROBIN MATCH SHEET"));
+    EXPECT_TRUE(printed().job(1).find("ROUND ROBIN GROUP MATCH RESULTS"));
+    rr_eventnum_text = "09";
+    expect_message("event not found,  cannot enter or update match scores.");
+    ui::run_registered_command("print_group_results");
+    EXPECT_EQ(printed().count(), 2u);
+}
+
+TEST_F(scores_screen, screenshot_of_a_partly_scored_group)
+{
+    {
+        store::action act;
+        auto scores = open_scores();
+        score_row r;
+        r.recordid = rr_match_key(5, 1, 11, 12);
+        r.eventnum = 5, r.numgames = 5, r.typegames = 11, r.groupnum = 1, r.player1 = 11, r.player2 = 12;
+        r.typematch = "R";
+        r.matchstatep1 = "W", r.matchstatep2 = "L";
+        r.games = {7, -9, 5, 8};
+        store_result(scores_rs, r);
+        r.recordid = rr_match_key(5, 1, 12, 14), r.player1 = 12, r.player2 = 14;
+        r.matchstatep1 = "", r.matchstatep2 = "";
+        r.games = {5, -7};
+        store_result(scores_rs, r);
+    }
+    rrscores& s = open_scores_screen();
+    s.set_state(ui::window_state::normal);
+    s.move_twips(0, 0, 13545, 8250);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(4, 4), "-7");
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(2, 3), "(1-1)");
+    screenshot(&s, "rrscores_partly_scored");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// Create Tables: each button recreates its own table and no other.
+#include "shell_fixture.h"
+
+#include "shell/screens/create_tables.h"
+#include "shell/screens/main_window.h"
+
+#include "platform/ui/controls.h"
+
+#include <map>
+
+namespace {
+
+const std::string dir = "c:\\quorvex\\";
+const char* const files_of_tournament[] = {"players.mdb", "events.mdb", "tourny.mdb",
+                                           "scores.mdb", "rrgroups.mdb", "membshp.mdb",
+                                           "dblsteam.mdb"};
+
+std::string erase_question(const std::string& table, long rows)
+{
+    return "The " + table + " table holds " + std::to_string(rows) + (rows == 1 ? " row" : " rows") +
+           ". Creating the table again erases every row. Go on?";
+}
+
+class create_tables : public shell_test {
+protected:
+    void SetUp() override
+    {
+        shell_test::SetUp();
+        make_tournament(dir, "Spring Open");
+        add_event(dir, 1, "Open Singles");
+    }
+    std::map<std::string, std::string> snapshot(const std::string& d) const
+    {
+        std::map<std::string, std::string> m;
+        for (const char* f : files_of_tournament)
+            m[f] = exists(d + f) ? bytes_of(d + f) : "";
+        return m;
+    }
+    void click(Create_tables& s, const char* button)
+    {
+        s.control<ui::command_button>(button)->click();
+    }
+};
+
+TEST_F(create_tables, each_button_recreates_its_own_table_only)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    struct row {
+        const char* button;
+        const char* caption;
+        const char* file;
+        const char* table;
+        const char* title;  // nullptr: unchanged
+        bool asks = false;  // asked first: the table holds rows
+    };
+    const char* recreating = "KORBA Tournament Software   -   recreating index for master file";
+    const row cases[] = {
+        {"Command1", "Events Table", "events.mdb", "Events", recreating, true},
+        {"Command3", "Players", "players.mdb", "Players", recreating},
+        {"Command5", "Tourny", "tourny.mdb", "tourny", nullptr},
+        {"Command7", "scores table", "scores.mdb", "Scores", nullptr},
+        {"Command8", "RRGroupings Table", "rrgroups.mdb", "RRGroups", nullptr},
+        {"Command2", "Doubles/Team index", "dblsteam.mdb", "teams", nullptr},
+    };
+    auto& s = ui::show_screen<Create_tables>();
+    EXPECT_EQ(s.caption(), "Create Tables");
+    for (const row& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(s.control<ui::command_button>(c.button)->caption(), c.caption);
+        make_tournament(dir, "Spring Open");
+        add_event(dir, 1, "Open Singles");
+        const auto before = snapshot(dir);
+        w.set_caption("before");
+        if (c.asks)
+            expect_message(erase_question(c.table, rows_of(dir + c.file, c.table)), ui::answer::yes);
+        expect_message("Table created");
+        click(s, c.button);
+        EXPECT_EQ(w.caption(), c.title ? c.title : "before");
+        EXPECT_EQ(rows_of(dir + c.file, c.table), 0);
+        const auto after = snapshot(dir);
+        for (const char* f : files_of_tournament)
+            if (std::string(f) != c.file) {
+                EXPECT_EQ(after.at(f), before.at(f)) << f;
+            }
+    }
+    // Pressing a button twice leaves one empty table.
+    add_event(dir, 3, "Juniors");
+    expect_message(erase_question("Events", rows_of(dir + "events.mdb", "Events")), ui::answer::yes);
+    expect_message("Table created");
+    click(s, "Command1");
+    expect_message("Table created");
+    click(s, "Command1");
+    EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 0);
+}
+
+TEST_F(create_tables, no_to_the_question_leaves_the_table_and_the_title_as_they_were)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    add_event(dir, 2, "Juniors");
+    auto& s = ui::show_screen<Create_tables>();
+    w.set_caption("before");
+    const auto before = snapshot(dir);
+    expect_message(erase_question("Events", 2), ui::answer::no);
+    click(s, "Command1");
+    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 2);
+    EXPECT_EQ(w.caption(), "before");
+}
+
+TEST_F(create_tables, players_are_recreated_in_the_player_data_directory)
+{
+    make_dir("c:\\players");
+    player_path = "c:\\players\\";
+    auto& s = ui::show_screen<Create_tables>();
+    const std::string old_list = bytes_of(dir + "players.mdb");
+    expect_message("Table created");
+    click(s, "Command3");
+    EXPECT_TRUE(exists("c:\\players\\players.mdb"));
+    EXPECT_EQ(rows_of("c:\\players\\players.mdb", "Players"), 0);
+    EXPECT_EQ(bytes_of(dir + "players.mdb"), old_list);
+}
+
+TEST_F(create_tables, membership_types_are_made_only_when_missing)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    auto& s = ui::show_screen<Create_tables>();
+    const std::string kept = bytes_of(dir + "membshp.mdb");
+    expect_message("Table created");
+    click(s, "Command9");
+    EXPECT_EQ(bytes_of(dir + "membshp.mdb"), kept);
+    EXPECT_EQ(w.caption(), "Tarnwell Table Tennis Program   -   recreating index for master file");
+
+    std::filesystem::remove(host(dir + "membshp.mdb"));
+    expect_message("Table created");
+    click(s, "Command9");
+    store::database db = open_database(dir + "membshp.mdb");
+    store::table rs = db.open_table("member");
+    rs.set_index("PrimaryKey");
+    const char* amounts[] = {"25", "60", "8", "12", "45", "0", "6", "0", "0"};
+    int n = 0;
+    for (; !rs.eof(); rs.move_next(), ++n) {
+        ASSERT_LT(n, 9);
+        EXPECT_EQ(rs["MemberType"].as_text(), "0" + std::to_string(n + 1));
+        EXPECT_EQ(text::length(rs["Description"].as_text()), 30);
+        EXPECT_EQ(rs["amount"].as_text(), amounts[n]);
+    }
+    EXPECT_EQ(n, 9);
+    rs.close();
+    db.close();
+}
+
+TEST_F(create_tables, a_file_that_cannot_be_made_is_named_and_nothing_is_reported_made)
+{
+    tournament_path = "c:\\missing\\";
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message_containing("c:\\missing\\scores.mdb");
+    click(s, "Command7");
+    EXPECT_FALSE(s.is_closing());
+    // The screen stays usable.
+    tournament_path = dir;
+    expect_message("Table created");
+    click(s, "Command7");
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// Tournament Setup: opening on the configured directories, the load-normalise-update
+// cycle of the settings record, the date buttons, and the two path saves.
+#include "shell_fixture.h"
+
+#include "shell/screens/calendar.h"
+#include "shell/calendar_rules.h"
+#include "shell/screens/date_picker.h"
+#include "shell/screens/main_window.h"
+#include "shell/screens/masterpath.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/file_boxes.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/keys.h"
+
+namespace {
+
+const std::string quorvex = "c:\\quorvex\\";
+
+class setup_screen : public shell_test {
+protected:
+    void SetUp() override
+    {
+        shell_test::SetUp();
+        make_tournament(quorvex, "Spring Open");
+        make_dir("c:\\players");
+        write_config("c:\\quorvex", "c:\\players");
+        player_path = "c:\\players\\";
+        load_settings_record(tournament_settings);
+    }
+    // Opens the screen (modally, as the menu does) and lets `drive` work it.
+    void open(std::function<void(masterpath&)> drive)
+    {
+        expect_modal<masterpath>([drive](masterpath& s) {
+            drive(s);
+            s.close_screen();
+        });
+        ui::show_screen_modal<masterpath>();
+    }
+    static ui::text_box* box(masterpath& s, const std::string& name)
+    {
+        return s.control<ui::text_box>(name);
+    }
+    static ui::combo_box* fee(masterpath& s, int i)
+    {
+        return s.control<ui::combo_box>(ui::indexed("Combo1", i));
+    }
+    static void click(masterpath& s, const char* name)
+    {
+        s.control<ui::command_button>(name)->click();
+    }
+    static settings_record stored(const std::string& dir)
+    {
+        settings_record r;
+        load_settings_record_from(dir, r);
+        return r;
+    }
+};
+
+TEST_F(setup_screen, opens_on_the_configured_directories_and_a_new_tournaments_settings)
+{
+    open([](masterpath& s) {
+        EXPECT_EQ(s.caption(), "Tournament Setup");
+        EXPECT_EQ(s.top_twips(), 100);
+        EXPECT_EQ(s.control<ui::label>("Label1")->caption(), "c:\\players");
+        EXPECT_EQ(s.control<ui::label>("Label4")->caption(), "c:\\quorvex");
+        EXPECT_EQ(s.control<ui::directory_box>("Dir1")->path(), "c:\\players");
+        EXPECT_EQ(s.control<ui::directory_box>("Dir2")->path(), "c:\\quorvex");
+        EXPECT_EQ(box(s, "tname")->text(), text::pad_right("Spring Open", 35));
+        EXPECT_EQ(fee(s, 0)->text(), "0");
+        EXPECT_EQ(box(s, "startdate")->text(), "3-5-2025");
+        EXPECT_EQ(box(s, "enddate")->text(), "3-5-2025");
+        EXPECT_EQ(box(s, "cutoff")->text(), "3-5-2008");
+        EXPECT_TRUE(s.control<ui::option_button>("ev_fee(0)")->value());
+        EXPECT_EQ(box(s, "ad_tb(0)")->text(), "0");
+        EXPECT_EQ(box(s, "txt_button_price(9)")->text(), "0.00");
+        EXPECT_EQ(box(s, "txt_button_desc(0)")->text(), "");
+        // The fee lists hold 1 to 99 once, however often the settings are loaded.
+        s.load_setup_screen();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(fee(s, i)->count(), 99);
+            EXPECT_EQ(fee(s, i)->item_text(0), " 1");
+            EXPECT_EQ(fee(s, i)->item_text(98), " 99");
+        }
+    });
+}
+
+TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
+{
+    settings_record odd = tournament_settings;
+    odd.rating_fee = 0.5f;
+    odd.registration_fee = 150;
+    odd.late_fee = 150;
+    odd.fee_by_table = 9;
+    odd.adult_fee_table[3] = 44;
+    odd.junior_cutoff = "01011990";
+    odd.start_date = text::serial_of({2025, 3, 5});
+    odd.end_date = text::serial_of({2025, 3, 7});
+    odd.entrant_cap_base = 12;
+    store_settings_record(odd);
+
+    MDIForm1& w = open_main_window<MDIForm1>();
+    open([&](masterpath& s) {
+        EXPECT_EQ(fee(s, 0)->text(), "0");
+        EXPECT_EQ(fee(s, 1)->text(), "0");
+        EXPECT_EQ(fee(s, 2)->text(), "150");
+        EXPECT_EQ(box(s, "ad_tb(2)")->text(), "0");
+        EXPECT_EQ(box(s, "enddate")->text(), "3-7-2025");
+        EXPECT_EQ(box(s, "cutoff")->text(), "1-1-1990");  // the stored cutoff, not one worked out
+        box(s, "tname")->set_text("City Championships");
+        fee(s, 1)->set_text(" 15");
+        s.control<ui::option_button>("ev_fee(1)")->set_value(true);
+        box(s, "ad_tb(0)")->set_text("20");
+        box(s, "jr_tb(1)")->set_text("12.5");
+        box(s, "txt_button_desc(5)")->set_text("Banquet");
+        box(s, "txt_button_code(5)")->set_text("B");
+        box(s, "txt_button_price(5)")->set_text("18");
+        // Enter in a text box presses "Update Tournament Data".
+        expect_message("Tournament data saved.");
+        ui::send_keys(box(s, "tname"), "{ENTER}");
+        EXPECT_EQ(w.caption(), text::pad_right("City Championships", 35));
+        EXPECT_FALSE(s.is_closing());
+    });
+    const settings_record r = stored(quorvex);
+    EXPECT_EQ(r.tournament_name, text::pad_right("City Championships", 35));
+    EXPECT_EQ(r.rating_fee, 0);
+    EXPECT_EQ(r.registration_fee, 15);
+    EXPECT_EQ(r.late_fee, 150);
+    EXPECT_EQ(r.fee_by_table, 1);
+    EXPECT_EQ(r.adult_fee_table[1], 20);
+    EXPECT_EQ(r.adult_fee_table[3], 0);
+    EXPECT_EQ(r.junior_fee_table[2], 12.5f);
+    EXPECT_EQ(r.junior_cutoff, "01011990");  // kept as picked
+    EXPECT_EQ(r.entrant_cap_base, 0);
+    EXPECT_EQ(r.button_desc[6], text::pad_right("Banquet", 15));
+    EXPECT_EQ(r.button_code[6], "B ");
+    EXPECT_EQ(r.button_price[6], 18);
+    EXPECT_EQ(encode_settings(tournament_settings), encode_settings(r));
+    EXPECT_EQ(bytes_of(quorvex + "utils.dat").size(), 418u);
+}
+
+TEST_F(setup_screen, the_cal_buttons_bring_the_picked_date_back_into_their_box)
+{
+    open([this](masterpath& s) {
+        expect_modal<Calendar>([](Calendar& c) {
+            c.control<ui::combo_box>("Combo2")->choose_item(2007 - 1901);
+            c.control<ui::combo_box>("Combo1")->choose_item(11);
+            const int n = cell_of_day(layout_of_month(2007, 12), 25);
+            c.day_picked((n - 1) / 7, (n - 1) % 7);
+        });
+        click(s, "Command3");
+        EXPECT_EQ(box(s, "cutoff")->text(), "12-25-2007");
+        EXPECT_EQ(calendar_date, "");
+        expect_message("Tournament data saved.");
+        click(s, "Command1");
+    });
+    EXPECT_EQ(stored(quorvex).junior_cutoff, "12252007");
+}
+
+TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
+{
+    const std::string before = bytes_of(quorvex + "utils.dat");
+    open([this](masterpath& s) {
+        box(s, "enddate")->set_text("LIFE");
+        expect_message("Tournament Dates: \"LIFE\" is not a date (month-day-year).");
+        click(s, "Command1");
+        box(s, "enddate")->set_text("3-6-2025");
+        box(s, "cutoff")->set_text("2-30-2007");
+        expect_message("Oldest Jr. B-day Cutoff: \"2-30-2007\" is not a date (month-day-year).");
+        click(s, "Command1");
+        // What the record cannot keep is refused the same way, naming the box.
+        box(s, "startdate")->set_text("3-9-2025");
+        box(s, "enddate")->set_text("3-7-2025");
+        expect_message("Tournament Dates: the end date 3-7-2025 is before the start date 3-9-2025. "
+                       "Nothing was stored.");
+        click(s, "Command1");
+        box(s, "enddate")->set_text("3-9-2025");
+        box(s, "txt_button_price(4)")->set_text("-2");
+        expect_message("Price of tournament button 5: \"-2\" is less than 0. Nothing was stored.");
+        click(s, "Command1");
+    });
+    EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
+}
+
+TEST_F(setup_screen, saving_the_player_path_offers_the_tournament_path_too)
+{
+    make_tournament("c:\\cup\\", "Cup");
+    struct row {
+        const char* answer;  // nullptr: Cancel
+        bool also;
+    };
+    const row cases[] = {{"y", true},  {"Yes", true}, {"YES", true}, {"n", false},
+                         {"x", false}, {"", false},   {nullptr, false}};
+    for (const row& c : cases) {
+        SCOPED_TRACE(c.answer ? c.answer : "Cancel");
+        write_config("c:\\quorvex", "c:\\players");
+        tournament_path = quorvex;
+        player_path = "c:\\players\\";
+        load_settings_record(tournament_settings);
+        open([&](masterpath& s) {
+            s.control<ui::directory_box>("Dir1")->set_path("c:\\cup");
+            expect_message("Master List Data Path Saved");
+            if (c.answer)
+                expect_input(c.answer, "Change Tournament Data Path also? (Y/N)");
+            else
+                expect_input_cancelled("Change Tournament Data Path also? (Y/N)");
+            if (c.also)
+                expect_message("Tournament Data Path Saved");
+            click(s, "Save");
+            EXPECT_EQ(s.control<ui::label>("Label1")->caption(), "c:\\cup");
+            EXPECT_EQ(box(s, "tname")->text(),
+                      text::pad_right(c.also ? "Cup" : "Spring Open", 35));
+        });
+        for (const auto& d : dialogs().history())
+            if (d.what == ui::scripted_dialogs::kind::input) {
+                EXPECT_EQ(d.default_text, "Y");
+            }
+        EXPECT_EQ(config_player_half(), "c:\\cup");
+        EXPECT_EQ(player_path, "c:\\cup\\");
+        EXPECT_EQ(config_tournament_half(), c.also ? "c:\\cup" : "c:\\quorvex");
+        EXPECT_EQ(tournament_path, c.also ? "c:\\cup\\" : quorvex);
+        // The settings in memory are those of the tournament in use.
+        EXPECT_EQ(text::rtrim(tournament_settings.tournament_name),
+                  c.also ? "Cup" : "Spring Open");
+    }
+}
+
+TEST_F(setup_screen, saving_the_tournament_path_switches_to_that_tournament)
+{
+    make_dir("c:\\empty");
+    open([this](masterpath& s) {
+        s.control<ui::directory_box>("Dir2")->set_path("c:\\empty");
+        expect_message("Tournament Data Path Saved");
+        click(s, "save_tournament");
+        EXPECT_EQ(s.control<ui::label>("Label4")->caption(), "c:\\empty");
+        // A directory without settings shows those of the empty record.
+        EXPECT_EQ(box(s, "tname")->text(), "");
+        EXPECT_EQ(fee(s, 0)->text(), "0");
+    });
+    EXPECT_EQ(tournament_path, "c:\\empty\\");
+    EXPECT_EQ(player_path, "c:\\players\\");
+    EXPECT_EQ(config_tournament_half(), "c:\\empty");
+    EXPECT_EQ(config_player_half(), "c:\\players");
+    EXPECT_TRUE(exists("c:\\empty\\utils.dat"));
+    EXPECT_EQ(text::trim(settings_text(tournament_settings.tournament_name)), "");
+}
+
+TEST_F(setup_screen, paths_the_configuration_cannot_carry_and_other_drives)
+{
+    make_dir("c:\\Club  Events");
+    std::filesystem::create_directories(home() / ".drives" / "d" / "data");
+    open([this](masterpath& s) {
+        s.control<ui::directory_box>("Dir2")->set_path("c:\\Club  Events");
+        expect_message_containing("two blanks");
+        click(s, "save_tournament");
+        EXPECT_EQ(s.control<ui::label>("Label4")->caption(), "c:\\quorvex");
+
+        // A drive picked moves its directory box to the drive's root; nothing is saved.
+        s.control<ui::drive_box>("Drive1")->set_drive("d");
+        EXPECT_EQ(s.control<ui::directory_box>("Dir1")->path(), "d:\\");
+        screenshot(&s, "masterpath");
+    });
+    EXPECT_EQ(config_tournament_half(), "c:\\quorvex");
+    EXPECT_EQ(config_player_half(), "c:\\players");
+    EXPECT_EQ(tournament_path, quorvex);
+}
+
+}  // namespace
