@@ -657,6 +657,8 @@ TEST_F(desk, enter_after_a_player_is_added_keeps_the_player_entry_screen_open)
     MDIForm1& w = first_start();
     master& s = player_entry(w);
     activate(&s);
+    // Opened from the menu, the screen takes what is typed in its last name box.
+    EXPECT_EQ(s.focusWidget(), s.name2);
     s.name2->setFocus();
     ui::send_keys(s.name2, "Okafor");
     s.name3->setFocus();

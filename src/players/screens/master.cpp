@@ -120,8 +120,9 @@ void master::clear_screen()
 
     remember_entry_state();
     ui::do_events();
-    if (isVisible())
-        name2->setFocus();
+    // A screen not shown yet takes the focus there once it is (else the first button,
+    // where a typed Enter would act on it).
+    name2->setFocus();
 }
 
 void master::clear_clicked()
