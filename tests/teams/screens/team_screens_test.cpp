@@ -233,6 +233,8 @@ TEST_F(team_screens, groups_screen_list_and_snake_grid)
             if (bye) EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(r, c), white);
         }
     screenshot(&s, "team_snake_draw");
+    s.MSFlexGrid1->show_cell(4, 0);
+    screenshot(&s, "team_snake_draw_byes");
 
     // the menus act only in the grid view
     s.Command2->click();
