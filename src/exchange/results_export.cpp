@@ -182,6 +182,7 @@ results_export_summary write_results_export(const std::function<void()>& yield)
         events.close();
         scores.close();
     }
+    summary.player_lines = std::move(player_lines);
     out.line("[PROCESS]");
     out.line();
     out.line("[COMMENTS]");

@@ -47,6 +47,7 @@ struct results_export_summary {
     long players = 0;    // player lines
     long matches = 0;    // match lines
     long numbered = 0;   // temporary numbers given
+    std::vector<std::string> player_lines;  // the players section, in its order
 };
 
 // Writes the file and stores the temporary numbers, as one action. `yield` runs after
