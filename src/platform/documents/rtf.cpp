@@ -6,7 +6,7 @@ namespace documents {
 
 namespace {
 
-constexpr int cell_width = 1100;  // twips
+constexpr int cell_width = 840;  // twips: seventeen columns across a landscape page
 
 }  // namespace
 

@@ -38,7 +38,7 @@ TEST(rtf_table, header_and_rows_with_escapes_in_code_page_1252)
     EXPECT_EQ(documents::rtf_escape("Zo\u00eb \u20ac \u4e00"), "Zo\\'eb \\'80 ?");
     const std::string rtf = documents::rtf_table({"A", "B"}, {{"x", "Zo\u00eb"}, {"{y}", ""}});
     const std::string cells = "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx";
-    const std::string row = "\\trowd\\trgaph60\\trleft-60" + cells + "1100" + cells + "2200\r\n";
+    const std::string row = "\\trowd\\trgaph60\\trleft-60" + cells + "840" + cells + "1680\r\n";
     EXPECT_EQ(rtf, "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}"
                    "\\paperw15840\\paperh12240\\margl720\\margr720\\landscape\\f0\\fs16\r\n" +
                        row + "\\pard\\intbl A\\cell\r\n\\pard\\intbl B\\cell\r\n\\row\r\n" + row +
