@@ -50,3 +50,12 @@ const result_positions& paper_finals_results();
 // Writes the winners; `names` gives each winner's shown name.
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
                           const std::vector<std::string>& names);
+
+// A drawing's "busy" flag, set for the mark's lifetime and cleared on every path.
+struct busy_mark {
+    bool& flag;
+    explicit busy_mark(bool& f) : flag(f) { flag = true; }
+    ~busy_mark() { flag = false; }
+    busy_mark(const busy_mark&) = delete;
+    busy_mark& operator=(const busy_mark&) = delete;
+};

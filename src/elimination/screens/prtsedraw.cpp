@@ -23,13 +23,6 @@ namespace {
 
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
 
-// Clears a flag when it goes, on every path.
-struct busy_mark {
-    bool& flag;
-    explicit busy_mark(bool& f) : flag(f) { flag = true; }
-    ~busy_mark() { flag = false; }
-};
-
 std::string winner_name(store::table& players, long num)
 {
     if (const auto p = find_player_for_place(players, num)) {

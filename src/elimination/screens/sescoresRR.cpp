@@ -24,12 +24,6 @@
 
 namespace {
 
-struct busy_mark {
-    bool& flag;
-    explicit busy_mark(bool& f) : flag(f) { flag = true; }
-    ~busy_mark() { flag = false; }
-};
-
 const char* help = "To swap two groups highlight the first group and type S and then highlight the second group "
                    "and type X.";
 
