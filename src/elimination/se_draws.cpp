@@ -159,9 +159,8 @@ std::vector<std::string> insert_list_lines()
         const long num = read_entry_row(tourny_rs).playernum;
         const auto p = find_player(players_rs, num);
         if (!p) continue;
-        const std::string& ln = p->lname;
-        if (ln.find('/') != std::string::npos || text::rtrim(ln).empty()) continue;
-        if (ln[0] == '-' || ln[0] == ' ' || ln[0] == '\0') continue;
+        // A pair's row is never offered; its two players are, by their own entries.
+        if (!shown_in_groups(p->lname) || p->lname.find('/') != std::string::npos) continue;
         lines.push_back(entrant_line(p->lname, p->fname, num));
     }
     return lines;
