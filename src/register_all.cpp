@@ -7,6 +7,7 @@
 #include "reports/register.h"
 #include "roundrobin/register.h"
 #include "shell/register.h"
+#include "teams/register.h"
 #include "teams/ties_register.h"
 
 void register_all_screens()
@@ -19,5 +20,6 @@ void register_all_screens()
     register_reports_screens();
     register_exchange_screens();
     register_elimination_screens();
+    register_teams_screens();
     register_team_ties_screens();
 }
