@@ -159,31 +159,6 @@ save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const st
     return std::nullopt;
 }
 
-std::vector<std::vector<int>> tie_win_counts(int eventnum, int groupnum, const std::vector<long>& teams)
-{
-    const std::size_t n = teams.size();
-    std::vector<std::vector<int>> wins(n, std::vector<int>(n, 0));
-    auto scores = open_scores();
-    auto players = open_players();
-    auto team_table = open_teams();
-    std::vector<std::vector<tie_member>> rosters;
-    for (long t : teams) rosters.push_back(roster_of(t));
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 1; j < n; ++j)
-            for (const tie_member& p : rosters[i])
-                for (const tie_member& q : rosters[j]) {
-                    if (auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, p.playernum, q.playernum))) {
-                        wins[i][j] += row->matchstatep1 == "W";
-                        wins[j][i] += row->matchstatep2 == "W";
-                    } else if (auto back = find_score_row(scores_rs,
-                                                          rr_match_key(eventnum, groupnum, q.playernum, p.playernum))) {
-                        wins[j][i] += back->matchstatep1 == "W";
-                        wins[i][j] += back->matchstatep2 == "W";
-                    }
-                }
-    return wins;
-}
-
 std::string tie_result_text(int won, int lost) { return std::to_string(won) + "-" + std::to_string(lost); }
 
 std::vector<std::string> advancers_by_place(const tie_group& group, const std::vector<std::string>& adv_rows)

@@ -72,10 +72,6 @@ restored_tie restore_tie(int eventnum, int groupnum, long row_team, const std::v
 save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const std::vector<long>& abc_roster,
                       const std::vector<long>& xyz_roster, const std::vector<match_entry>& rows);
 
-// wins[i][j]: the singles members of team i won against members of team j (teams by
-// number, 0 for an empty row). Members are those with a Players row; each pair of
-// players counts from one stored row at most, under either key order.
-std::vector<std::vector<int>> tie_win_counts(int eventnum, int groupnum, const std::vector<long>& teams);
 // The cross table's cell of a pair: "5-4".
 std::string tie_result_text(int won, int lost);
 

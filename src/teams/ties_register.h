@@ -1,4 +1,3 @@
 #pragma once
-// Registers the team ties under their names: the tie score screen "teamsrrscores" and the
-// command "print_group_tie_sheets" that prints every tie sheet of a team group.
+// Registers the team tie score screen under its name, "teamsrrscores".
 void register_team_ties_screens();

@@ -12,6 +12,7 @@
 #include "roundrobin/score_places.h"
 #include "teams/screens/tie_prints.h"
 #include "teams/tie_order.h"
+#include "teams/tie_wins.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ void teamsrrscores::fill_tie_results()
     const int n = g.rows() - 1;
     std::vector<long> teams;
     for (int r = 1; r <= n; ++r) teams.push_back(tie_item_number(g.text_matrix(r, 0)));
-    const auto wins = tie_win_counts(eventnum_, groupnum_, teams);
+    const auto wins = count_tie_wins(eventnum_, groupnum_, teams);
     for (int i = 0; i < n; ++i)
         for (int j = i + 1; j < n; ++j) {
             g.set_text_matrix(i + 1, j + 1, tie_result_text(wins[i][j], wins[j][i]));

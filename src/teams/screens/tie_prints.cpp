@@ -12,6 +12,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "teams/screens/tie_sheet.h"
+#include "teams/team_groups.h"
 #include "teams/tie_order.h"
 
 #include <optional>
@@ -58,20 +59,14 @@ void print_one(const tie_sheet_values& v)
 
 }  // namespace
 
-void print_group_tie_sheets()
+void print_tie_sheets_of_group(const ui::grid& grid, int eventnum, int groupnum, int n)
 {
-    const std::string code = team_rr_eventnum_text;
-    const int eventnum = static_cast<int>(text::val(code));
-    const int groupnum = rr_groupnum;
-    const int n = rr_group_size;
+    const std::string code = event_code(eventnum);
     std::vector<tie_place_cell> places(static_cast<std::size_t>(std::max(n, 0)));
-    if (ui::screen* groups = ui::find_screen("teamsrrgroups"); groups && groups->has_control("MSFlexGrid1")) {
-        const auto* grid = groups->control<ui::grid>("MSFlexGrid1");
-        const int col = groupnum - 1;
-        for (int p = 1; p <= n; ++p)
-            if (p < grid->rows() && col >= 0 && col < grid->cols())
-                places[static_cast<std::size_t>(p - 1)] = read_tie_place_cell(grid->text_matrix(p, col));
-    }
+    const int col = groupnum - 1;
+    for (int p = 1; p <= n; ++p)
+        if (p < grid.rows() && col >= 0 && col < grid.cols())
+            places[static_cast<std::size_t>(p - 1)] = read_tie_place_cell(grid.text_matrix(p, col));
     std::vector<std::string> names;
     for (const auto& p : places) names.push_back(p.name);
     const bool printed = ui::attempt(
@@ -101,8 +96,12 @@ tie_sheet_values selected_tie_values(int eventnum, int groupnum, const std::stri
                                      const tie_team& xyz, const std::vector<std::string>& xyz_roster)
 {
     tie_sheet_values v = header_values(event_name, event_code(eventnum), groupnum);
-    for (const tie_place& p : group.places)
-        v.place_names.push_back(p.kind == tie_place_kind::team ? p.name : p.kind == tie_place_kind::bye ? "Bye" : "");
+    // The group's places as the team groups grid would show them, built from the tables.
+    v.place_names.assign(group.places.size(), std::string());
+    if (const auto shown = read_team_groups(eventnum))
+        for (const shown_place& p : shown->places)
+            if (p.group == groupnum && p.position >= 0 && p.position < static_cast<int>(v.place_names.size()))
+                v.place_names[static_cast<std::size_t>(p.position)] = read_tie_place_cell(p.text).name;
     v.first = roster_team(abc, abc_roster);
     v.second = roster_team(xyz, xyz_roster);
     return v;
