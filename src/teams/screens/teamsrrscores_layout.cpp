@@ -5,6 +5,8 @@
 #include "roundrobin/score_grid_keys.h"
 #include "teams/tie_order.h"
 
+#include "platform/ui/wrapped_caption.h"
+
 #include <QFont>
 
 namespace {
@@ -110,6 +112,8 @@ void teamsrrscores::build_controls()
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->set_caption(help_advancers);
+
+    for (auto* b : {Command4[0], Command4[1], Command5, updatescores}) ui::wrap_caption(b);
 
     Command1->on_click([this] { update_scores(); });
     updatescores->on_click([this] { update_advancers(); });
