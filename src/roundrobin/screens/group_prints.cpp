@@ -13,6 +13,7 @@
 #include "roundrobin/screens/group_sheets.h"
 #include "roundrobin/score_places.h"
 
+#include <algorithm>
 #include <optional>
 
 std::vector<std::string> group_column_texts(const ui::grid& grid, int group, int size)
@@ -34,7 +35,9 @@ std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_c
         return std::nullopt;
     }
     group_sheet_info info;
+    // A name never written holds NUL bytes: they print as blanks.
     info.tournament_name = tournament_settings.tournament_name;
+    std::replace(info.tournament_name.begin(), info.tournament_name.end(), '\0', ' ');
     info.event_name = event->name;
     info.event_code = event_code;
     info.groupnum = group;
