@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -413,6 +415,24 @@ TEST_F(tie_sheets, a_sheet_s_texts_fonts_and_rules)
     expect_message("Done.");
     print_tie_sheets_of_group(g, 5, 2, 4);
     EXPECT_EQ(printed().count(), 3u);
+}
+
+TEST_F(tie_sheets, a_sheet_printed_to_a_real_pdf)
+{
+    tournament_settings.tournament_name = "SPRING OPEN";
+    ui::grid g;
+    fill(g, 10);
+    g.set_text_matrix(1, 1, "04500 A team name that runs on well past the fifty characters of its block\nLAST1 Pat\n \nTHIRD Pat\n \n");
+    print::set_job_target(print::job_target::pdf);
+    expect_message("Done.");
+    print_tie_sheets_of_group(g, 5, 2, 3);
+    const std::filesystem::path pdf = print::last_pdf_file();
+    print::set_job_target(print::job_target::recording);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    if (const char* dir = std::getenv("QUORVEX_SCREENSHOTS"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / "team_tie_sheet.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST_F(ties_screen, screenshot_of_a_restored_tie)
