@@ -190,13 +190,7 @@ void teamsrrscores::update_scores()
 
 void teamsrrscores::advancer_keys(int key)
 {
-    ui::grid& g = *MSFlexGrid2;
-    const int adv_col = g.cols() - 1;
-    if (g.col() != adv_col || g.row() < 1) return;
-    std::vector<std::string> adv;
-    for (int r = 1; r < g.rows(); ++r) adv.push_back(g.text_matrix(r, adv_col));
-    if (!advancer_key(adv, g.row() - 1, static_cast<char>(key))) return;
-    for (int r = 1; r < g.rows(); ++r) g.set_text_matrix(r, adv_col, adv[r - 1]);
+    MSFlexGrid2->edit([&](ui::sheet& s) { advancer_grid_key(s, static_cast<char>(key)); });
 }
 
 void teamsrrscores::update_advancers()
