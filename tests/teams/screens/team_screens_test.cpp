@@ -317,6 +317,9 @@ TEST_F(team_screens, header_keys_and_the_guard)
     EXPECT_EQ(sheets, 3u);
     type_on(s, 1, 0, "QTMP");  // on a team: nothing
     EXPECT_EQ(printed().count(), sheets);
+    type_on(s, 0, 0, "Q");  // the open tie screen comes forward on its own group
+    EXPECT_EQ(ui::find_screen("teamsrrscores"), ties);
+    EXPECT_EQ(ties->groupnum(), 2);
 
     // M and P print that group; the buttons one job per group
     type_on(s, 0, 1, "m");
