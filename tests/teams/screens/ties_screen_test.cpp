@@ -16,6 +16,7 @@
 #include "teams/tie_fixture.h"
 #include "teams/ties_register.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,7 +147,8 @@ TEST_F(ties_screen, missing_event_leaves_the_screen_without_data)
 TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
 {
     teamsrrscores& s = open_screen();
-    s.select_tie(1, 2);  // Bravo's row, Alpha's column: Bravo plays A-B-C
+    // A double click on Bravo's row, Alpha's column: Bravo plays A-B-C.
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(1, 2).center());
     EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Bravo", bravo));
     EXPECT_EQ(s.Combo1[7]->text(), tie_team_item("Alpha", alpha));
     EXPECT_EQ(items(s.Combo1[1]), (std::vector<std::string>{"BRAVO1, Pat - 000104", "BRAVO3, Pat - 000105",
@@ -239,6 +241,19 @@ TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
     expect_message("All scores updated.");
     ASSERT_TRUE(ui::choose_menu_item(&s, "updatescs"));
     EXPECT_EQ(stored_rows(), 9);
+}
+
+TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
+    std::filesystem::rename(files::host_path("c:\\quorvex\\scores.mdb"), files::host_path("c:\\quorvex\\away.mdb"));
+    expect_message_containing("scores.mdb");
+    s.Command1->click();
+    std::filesystem::rename(files::host_path("c:\\quorvex\\away.mdb"), files::host_path("c:\\quorvex\\scores.mdb"));
+    EXPECT_EQ(stored_rows(), 0);
 }
 
 TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_values_changed)
