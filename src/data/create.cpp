@@ -76,9 +76,9 @@ bool make_membership_file(std::string_view directory, const std::vector<membersh
         store::table rs = db.open_table("member");
         for (const auto& row : rows) {
             rs.add_new();
-            rs.set("membertype", row.code);
-            rs.set("description", text::pad_right(row.description, 30));
-            rs.set("amount", row.amount);
+            rs.set(membership_fields::membertype, row.code);
+            rs.set(membership_fields::description, text::pad_right(row.description, 30));
+            rs.set(membership_fields::amount, row.amount);
             rs.update();
         }
         rs.close();

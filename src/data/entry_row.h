@@ -28,6 +28,25 @@ struct entry_row {
     bool operator==(const entry_row&) const = default;
 };
 
+// The field names of the table, for the few places that read or write single fields of a
+// row (the old tournament import, the listings that look up many entries).
+namespace entry_fields {
+inline constexpr const char* playernum = "Playernum";
+inline constexpr const char* events = "Events";
+inline constexpr const char* signature = "signature";
+inline constexpr const char* membership = "membership";
+inline constexpr const char* partner = "partner";
+inline constexpr const char* notes = "notes";
+inline constexpr const char* totaldue = "totaldue";
+inline constexpr const char* totalpaid = "totalpaid";
+inline constexpr const char* chin = "chin";
+inline constexpr const char* adj = "adj";
+inline constexpr const char* playnum = "playnum";
+inline constexpr const char* late = "late";
+inline constexpr const char* misc_but = "misc_but";
+inline constexpr const char* misc_qty = "misc_qty";
+}  // namespace entry_fields
+
 // The current row of an entry cursor.
 entry_row read_entry_row(const store::table& tourny);
 // Sets every field of the row being added or edited, its player number included.

@@ -6,57 +6,57 @@
 event_row read_event_row(const store::table& rs)
 {
     event_row r;
-    r.eventnum = plain_int(rs["EventNum"]);
-    r.name = rs["EventName"].as_text();
-    r.day = optional_int(rs["Day"]);
-    r.time = rs["Time"].as_text();
-    r.price = rs["price"].as_currency();
-    r.ety = plain_int(rs["ety"]);
-    r.rcr = plain_int(rs["rcr"]);
-    r.aty = plain_int(rs["aty"]);
-    r.acr = plain_int(rs["acr"]);
-    r.typ = optional_int(rs["typ"]);
-    r.pty = optional_int(rs["pty"]);
-    r.mxe = plain_int(rs["mxe"]);
-    r.irt = plain_int(rs["irt"]);
-    r.adv = plain_int(rs["adv"]);
-    r.sdo = plain_int(rs["sdo"]);
-    r.dbl = plain_int(rs["dbl"]);
-    r.emg = plain_int(rs["emg"]);
-    r.pmg = plain_int(rs["pmg"]);
-    r.tem = plain_int(rs["tem"]);
-    r.sex = optional_int(rs["sex"]);
-    r.dis = plain_int(rs["dis"]);
-    r.mnr = plain_int(rs["mnr"]);
-    r.tyg = plain_int(rs["tyg"]);
+    r.eventnum = plain_int(rs[event_fields::eventnum]);
+    r.name = rs[event_fields::name].as_text();
+    r.day = optional_int(rs[event_fields::day]);
+    r.time = rs[event_fields::time].as_text();
+    r.price = rs[event_fields::price].as_currency();
+    r.ety = plain_int(rs[event_fields::ety]);
+    r.rcr = plain_int(rs[event_fields::rcr]);
+    r.aty = plain_int(rs[event_fields::aty]);
+    r.acr = plain_int(rs[event_fields::acr]);
+    r.typ = optional_int(rs[event_fields::typ]);
+    r.pty = optional_int(rs[event_fields::pty]);
+    r.mxe = plain_int(rs[event_fields::mxe]);
+    r.irt = plain_int(rs[event_fields::irt]);
+    r.adv = plain_int(rs[event_fields::adv]);
+    r.sdo = plain_int(rs[event_fields::sdo]);
+    r.dbl = plain_int(rs[event_fields::dbl]);
+    r.emg = plain_int(rs[event_fields::emg]);
+    r.pmg = plain_int(rs[event_fields::pmg]);
+    r.tem = plain_int(rs[event_fields::tem]);
+    r.sex = optional_int(rs[event_fields::sex]);
+    r.dis = plain_int(rs[event_fields::dis]);
+    r.mnr = plain_int(rs[event_fields::mnr]);
+    r.tyg = plain_int(rs[event_fields::tyg]);
     return r;
 }
 
 void write_event_row(store::table& rs, const event_row& r)
 {
-    rs.set("EventNum", r.eventnum);
-    rs.set("EventName", r.name);
-    rs.set("Day", value_of(r.day));
-    rs.set("Time", r.time);
-    rs.set("price", r.price);
-    rs.set("ety", r.ety);
-    rs.set("rcr", r.rcr);
-    rs.set("aty", r.aty);
-    rs.set("acr", r.acr);
-    rs.set("typ", value_of(r.typ));
-    rs.set("pty", value_of(r.pty));
-    rs.set("mxe", r.mxe);
-    rs.set("irt", r.irt);
-    rs.set("adv", r.adv);
-    rs.set("sdo", r.sdo);
-    rs.set("dbl", r.dbl);
-    rs.set("emg", r.emg);
-    rs.set("pmg", r.pmg);
-    rs.set("tem", r.tem);
-    rs.set("sex", value_of(r.sex));
-    rs.set("dis", r.dis);
-    rs.set("mnr", r.mnr);
-    rs.set("tyg", r.tyg);
+    rs.set(event_fields::eventnum, r.eventnum);
+    rs.set(event_fields::name, r.name);
+    rs.set(event_fields::day, value_of(r.day));
+    rs.set(event_fields::time, r.time);
+    rs.set(event_fields::price, r.price);
+    rs.set(event_fields::ety, r.ety);
+    rs.set(event_fields::rcr, r.rcr);
+    rs.set(event_fields::aty, r.aty);
+    rs.set(event_fields::acr, r.acr);
+    rs.set(event_fields::typ, value_of(r.typ));
+    rs.set(event_fields::pty, value_of(r.pty));
+    rs.set(event_fields::mxe, r.mxe);
+    rs.set(event_fields::irt, r.irt);
+    rs.set(event_fields::adv, r.adv);
+    rs.set(event_fields::sdo, r.sdo);
+    rs.set(event_fields::dbl, r.dbl);
+    rs.set(event_fields::emg, r.emg);
+    rs.set(event_fields::pmg, r.pmg);
+    rs.set(event_fields::tem, r.tem);
+    rs.set(event_fields::sex, value_of(r.sex));
+    rs.set(event_fields::dis, r.dis);
+    rs.set(event_fields::mnr, r.mnr);
+    rs.set(event_fields::tyg, r.tyg);
 }
 
 std::vector<event_row> read_all_events()

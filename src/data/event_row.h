@@ -36,6 +36,33 @@ struct event_row {
     bool operator==(const event_row&) const = default;
 };
 
+// The field names of the table, for the imports that write fields by name.
+namespace event_fields {
+inline constexpr const char* eventnum = "EventNum";
+inline constexpr const char* name = "EventName";
+inline constexpr const char* day = "Day";
+inline constexpr const char* time = "Time";
+inline constexpr const char* price = "price";
+inline constexpr const char* ety = "ety";
+inline constexpr const char* rcr = "rcr";
+inline constexpr const char* aty = "aty";
+inline constexpr const char* acr = "acr";
+inline constexpr const char* typ = "typ";
+inline constexpr const char* pty = "pty";
+inline constexpr const char* mxe = "mxe";
+inline constexpr const char* irt = "irt";
+inline constexpr const char* adv = "adv";
+inline constexpr const char* sdo = "sdo";
+inline constexpr const char* dbl = "dbl";
+inline constexpr const char* emg = "emg";
+inline constexpr const char* pmg = "pmg";
+inline constexpr const char* tem = "tem";
+inline constexpr const char* sex = "sex";
+inline constexpr const char* dis = "dis";
+inline constexpr const char* mnr = "mnr";
+inline constexpr const char* tyg = "tyg";
+}  // namespace event_fields
+
 // The current row of an Events cursor.
 event_row read_event_row(const store::table& events);
 // Sets every field of the row being added or edited, its number included (a missing

@@ -1,5 +1,8 @@
 #include "data/legacy_files.h"
 
+#include "data/entry_row.h"
+#include "data/player_row.h"
+
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
@@ -47,12 +50,22 @@ const legacy_layout& master_dat_layout()
 {
     static const legacy_layout layout{
         "master.dat", 179,
-        {{"lname", 1, 20, k::text}, {"fname", 21, 20, k::text}, {"address1", 41, 20, k::text},
-         {"address2", 61, 20, k::text}, {"city", 81, 20, k::text}, {"state", 101, 2, k::text},
-         {"zip", 103, 5, k::text}, {"telnum", 108, 15, k::text}, {"korbanum", 123, 8, k::text},
-         {"club", 131, 13, k::text}, {"ittf", 144, 4, k::int32}, {"bday", 148, 10, k::text},
-         {"tourn", 158, 4, k::int32}, {"rating", 162, 4, k::int32}, {"edate", 166, 10, k::text},
-         {"dblstm", 176, 4, k::int32}}};
+        {{player_fields::lname, 1, 20, k::text},
+         {player_fields::fname, 21, 20, k::text},
+         {player_fields::address1, 41, 20, k::text},
+         {player_fields::address2, 61, 20, k::text},
+         {player_fields::city, 81, 20, k::text},
+         {player_fields::state, 101, 2, k::text},
+         {player_fields::zip, 103, 5, k::text},
+         {player_fields::telnum, 108, 15, k::text},
+         {player_fields::korbanum, 123, 8, k::text},
+         {player_fields::club, 131, 13, k::text},
+         {player_fields::ittf, 144, 4, k::int32},
+         {player_fields::bday, 148, 10, k::text},
+         {player_fields::tourn, 158, 4, k::int32},
+         {player_fields::rating, 162, 4, k::int32},
+         {player_fields::edate, 166, 10, k::text},
+         {player_fields::dblstm, 176, 4, k::int32}}};
     return layout;
 }
 
@@ -61,16 +74,22 @@ const legacy_layout& tourney_dat_layout()
     static const legacy_layout layout = [] {
         legacy_layout l{
             "tourney.dat", 190,
-            {{"player", 1, 2, k::number}, {"Events", 3, 40, k::text},
-             {"signature", 43, 2, k::number}, {"membership", 45, 2, k::number},
-             {"partner", 47, 20, k::text}, {"notes", 67, 40, k::text},
-             {"totaldue", 107, 4, k::number}, {"totalpaid", 111, 4, k::number},
-             {"chin", 115, 2, k::number}, {"adj", 117, 4, k::number},
-             {"playnum", 121, 2, k::number}, {"late", 123, 2, k::number}}};
+            {{tourney_dat_fields::player, 1, 2, k::number},
+             {entry_fields::events, 3, 40, k::text},
+             {entry_fields::signature, 43, 2, k::number},
+             {entry_fields::membership, 45, 2, k::number},
+             {entry_fields::partner, 47, 20, k::text},
+             {entry_fields::notes, 67, 40, k::text},
+             {entry_fields::totaldue, 107, 4, k::number},
+             {entry_fields::totalpaid, 111, 4, k::number},
+             {entry_fields::chin, 115, 2, k::number},
+             {entry_fields::adj, 117, 4, k::number},
+             {entry_fields::playnum, 121, 2, k::number},
+             {entry_fields::late, 123, 2, k::number}}};
         for (int n = 1; n <= 10; ++n)
-            l.fields.push_back({"but" + std::to_string(n), 125 + 2 * (n - 1), 2, k::number});
+            l.fields.push_back({tourney_dat_fields::bought(n), 125 + 2 * (n - 1), 2, k::number});
         for (int n = 1; n <= 10; ++n)
-            l.fields.push_back({"qty" + std::to_string(n), 145 + 4 * (n - 1), 4, k::number});
+            l.fields.push_back({tourney_dat_fields::quantity(n), 145 + 4 * (n - 1), 4, k::number});
         return l;
     }();
     return layout;

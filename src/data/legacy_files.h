@@ -33,6 +33,16 @@ const legacy_layout& event_dat_layout();
 const legacy_layout& master_dat_layout();
 const legacy_layout& tourney_dat_layout();
 
+// The field names of master.dat and tourney.dat, for the code that reads their records.
+// master.dat names its fields as the player table does (player_fields), and tourney.dat
+// as the entry table does (entry_fields) but for these.
+namespace tourney_dat_fields {
+inline constexpr const char* player = "player";  // the player's record number in master.dat
+// The fee buttons: bought ("but1" .. "but10") and quantity ("qty1" .. "qty10").
+inline std::string bought(int n) { return "but" + std::to_string(n); }
+inline std::string quantity(int n) { return "qty" + std::to_string(n); }
+}  // namespace tourney_dat_fields
+
 // One record read through its layout.
 class legacy_record {
 public:

@@ -35,6 +35,37 @@ struct player_row {
     bool operator==(const player_row&) const = default;
 };
 
+// The field names of the table, for the few places that read or write single fields of a
+// row (imports, repairs, the look-ups). lplayed is kept only by the list import.
+namespace player_fields {
+inline constexpr const char* playernum = "playernum";
+inline constexpr const char* lname = "lname";
+inline constexpr const char* fname = "fname";
+inline constexpr const char* address1 = "address1";
+inline constexpr const char* address2 = "address2";
+inline constexpr const char* city = "city";
+inline constexpr const char* state = "state";
+inline constexpr const char* zip = "zip";
+inline constexpr const char* telnum = "telnum";
+inline constexpr const char* korbanum = "korbanum";
+inline constexpr const char* club = "club";
+inline constexpr const char* ittf = "ittf";
+inline constexpr const char* bday = "bday";
+inline constexpr const char* tourn = "tourn";
+inline constexpr const char* rating = "rating";
+inline constexpr const char* edate = "edate";
+inline constexpr const char* dblstm = "dblstm";
+inline constexpr const char* sex = "sex";
+inline constexpr const char* team = "team";
+inline constexpr const char* country = "country";
+inline constexpr const char* fullname = "fullname";
+inline constexpr const char* lplayed = "lplayed";
+}  // namespace player_fields
+
+// The names of the table's indexes the program moves by.
+inline constexpr const char* players_by_number = "PrimaryKey";
+inline constexpr const char* players_by_membership = "korbanm";
+
 // The current row of a player cursor.
 player_row read_player_row(const store::table& players);
 // Sets every field of the row being added or edited, its number included.

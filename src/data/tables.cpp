@@ -99,7 +99,8 @@ const store::table_def& membership_table_def()
 {
     static const store::table_def def{
         "member",
-        {txt("MemberType", 2), txt("Description", 30), txt("amount", 7)},
+        {txt(membership_fields::membertype, 2), txt(membership_fields::description, 30),
+         txt(membership_fields::amount, 7)},
         {primary("PrimaryKey", "Membertype")}};
     return def;
 }

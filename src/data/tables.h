@@ -39,3 +39,10 @@ struct membership_type_row {
     std::string amount;       // "40"
 };
 const std::vector<membership_type_row>& default_membership_types();
+
+// The field names of the membership table.
+namespace membership_fields {
+inline constexpr const char* membertype = "MemberType";
+inline constexpr const char* description = "Description";
+inline constexpr const char* amount = "amount";
+}  // namespace membership_fields
