@@ -3,6 +3,7 @@
 #include "data/create.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_row.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -32,13 +33,20 @@ const std::vector<text_field>& text_fields()
 {
     static const std::vector<text_field> fields = [] {
         const std::pair<std::optional<std::string> player_values::*, const char*> names[] = {
-            {&player_values::lname, "lname"},       {&player_values::fname, "fname"},
-            {&player_values::address1, "address1"}, {&player_values::address2, "address2"},
-            {&player_values::city, "city"},         {&player_values::state, "state"},
-            {&player_values::zip, "zip"},           {&player_values::telnum, "telnum"},
-            {&player_values::club, "club"},         {&player_values::sex, "sex"},
-            {&player_values::bday, "bday"},         {&player_values::edate, "edate"},
-            {&player_values::country, "country"},   {&player_values::lplayed, "lplayed"}};
+            {&player_values::lname, player_fields::lname},
+            {&player_values::fname, player_fields::fname},
+            {&player_values::address1, player_fields::address1},
+            {&player_values::address2, player_fields::address2},
+            {&player_values::city, player_fields::city},
+            {&player_values::state, player_fields::state},
+            {&player_values::zip, player_fields::zip},
+            {&player_values::telnum, player_fields::telnum},
+            {&player_values::club, player_fields::club},
+            {&player_values::sex, player_fields::sex},
+            {&player_values::bday, player_fields::bday},
+            {&player_values::edate, player_fields::edate},
+            {&player_values::country, player_fields::country},
+            {&player_values::lplayed, player_fields::lplayed}};
         std::vector<text_field> v;
         for (const auto& [member, name] : names)
             v.push_back({member, name, width_of(name)});
@@ -59,7 +67,7 @@ void write_values(const player_values& v)
         if (const auto& value = v.*f.member)
             players_rs.set(f.name, fitted(*value, f.width));
     if (v.rating)
-        players_rs.set("rating", *v.rating);
+        players_rs.set(player_fields::rating, *v.rating);
 }
 
 }  // namespace
@@ -75,14 +83,14 @@ long write_lines(const list_reader& read, const import_progress& progress)
 {
     store::action all_or_nothing;
     auto players = open_players();
-    players_rs.set_index("PrimaryKey");
+    players_rs.set_index(players_by_number);
     long next_playernum = 0;
     if (!players_rs.eof()) {
         players_rs.move_last();
-        next_playernum = static_cast<long>(players_rs.get("playernum").as_int());
+        next_playernum = static_cast<long>(players_rs.get(player_fields::playernum).as_int());
     }
-    players_rs.set_index("korbanm");
-    static const int fullname_width = width_of("fullname");
+    players_rs.set_index(players_by_membership);
+    static const int fullname_width = width_of(player_fields::fullname);
     long written = 0;
     read([&](const player_line& line) {
         const std::string key = membership_key(line.membership);
@@ -90,10 +98,11 @@ long write_lines(const list_reader& read, const import_progress& progress)
         const bool added = players_rs.no_match();
         if (added) {
             players_rs.add_new();
-            players_rs.set("playernum", ++next_playernum);
-            players_rs.set("korbanum", key);
-            players_rs.set("fullname", fitted(line.fullname, fullname_width));
-            for (const char* zero : {"ittf", "dblstm", "team", "tourn"})
+            players_rs.set(player_fields::playernum, ++next_playernum);
+            players_rs.set(player_fields::korbanum, key);
+            players_rs.set(player_fields::fullname, fitted(line.fullname, fullname_width));
+            for (const char* zero : {player_fields::ittf, player_fields::dblstm,
+                                     player_fields::team, player_fields::tourn})
                 players_rs.set(zero, 0);
             write_values(line.on_add);
         } else {
@@ -133,7 +142,7 @@ long import_list(const list_reader& read, std::optional<line_refusal>& refused,
 
 bool players_table_missing()
 {
-    return !file_exists(player_path + "players.mdb");
+    return !file_exists(player_path + table_file_of(players_table_def()).file_name);
 }
 
 void create_missing_players_table()

@@ -2,6 +2,7 @@
 
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_row.h"
 #include "exchange/list_text.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -49,14 +50,14 @@ long strip_null_first_names(const std::function<void()>& changed)
     auto players = open_players();
     long count = 0;
     for (; !players_rs.eof(); players_rs.move_next()) {
-        const store::value fname = players_rs.get("fname");
+        const store::value fname = players_rs.get(player_fields::fname);
         if (fname.is_null())
             continue;
         const auto repaired = first_name_without_null(fname.text_view());
         if (!repaired)
             continue;
         players_rs.edit();
-        players_rs.set("fname", *repaired);
+        players_rs.set(player_fields::fname, *repaired);
         players_rs.update();
         ++count;
         if (changed)

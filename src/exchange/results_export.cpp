@@ -1,5 +1,6 @@
 #include "exchange/results_export.h"
 
+#include "data/entry_row.h"
 #include "data/event_row.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -37,13 +38,13 @@ bool listed_person(const player_row& p)
 // The next temporary number no player holds yet, from `counter` down.
 long free_temporary_number(long counter)
 {
-    players_rs.set_index("korbanm");
+    players_rs.set_index(players_by_membership);
     for (;; --counter) {
         players_rs.seek("=", std::to_string(counter));
         if (players_rs.no_match())
             break;
     }
-    players_rs.set_index("PrimaryKey");
+    players_rs.set_index(players_by_number);
     return counter;
 }
 
@@ -126,18 +127,19 @@ results_export_summary write_results_export(const std::function<void()>& yield)
         auto entries = open_tourny();
         long counter = first_temporary_member_id;
         for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-            const long playernum = static_cast<long>(tourny_rs.get("Playernum").as_int());
+            const long playernum =
+                static_cast<long>(tourny_rs.get(entry_fields::playernum).as_int());
             const std::optional<player_row> p = find_player(players_rs, playernum);
             if (!p || !listed_person(*p))
                 continue;
-            const bool rated = !players_rs.get("rating").is_null();
+            const bool rated = !players_rs.get(player_fields::rating).is_null();
             long long number = membership_number_value(p->korbanum);
             if (number == 0) {
                 counter = free_temporary_number(counter);
                 number = counter;
                 players_rs.seek("=", playernum);
                 players_rs.edit();
-                players_rs.set("korbanum", std::to_string(counter));
+                players_rs.set(player_fields::korbanum, std::to_string(counter));
                 players_rs.update();
                 --counter;
                 ++summary.numbered;

@@ -1,7 +1,10 @@
 #include "exchange/legacy/legacy_import.h"
 
+#include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_row.h"
 #include "players/entry.h"
 #include "players/figures.h"
 #include "platform/store/store.h"
@@ -44,6 +47,13 @@ void adding(const std::string& file, long record, F add)
 
 std::string path_of(const legacy_layout& l) { return tournament_path + l.file_name; }
 
+// The text fields of master.dat copied as they stand (the player table names them alike).
+const char* const master_dat_texts[] = {
+    player_fields::fname,  player_fields::address1, player_fields::address2,
+    player_fields::city,   player_fields::state,    player_fields::zip,
+    player_fields::telnum, player_fields::korbanum, player_fields::club,
+    player_fields::bday,   player_fields::edate};
+
 }  // namespace
 
 long import_old_events(const legacy_progress& progress)
@@ -59,7 +69,7 @@ long import_old_events(const legacy_progress& progress)
         for (const legacy_field& f : layout.fields) {
             if (f.kind == legacy_kind::text)
                 row.emplace_back(f.name, r.text(f.name));
-            else if (f.name == "price")
+            else if (f.name == event_fields::price)
                 row.emplace_back(f.name, store::currency::from_text(r.text(f.name)));
             else
                 row.emplace_back(f.name, int16(r, f.name, file));
@@ -68,7 +78,7 @@ long import_old_events(const legacy_progress& progress)
             events_rs.add_new();
             for (const auto& [name, value] : row)
                 events_rs.set(name, value);
-            events_rs.set("tyg", 21);
+            events_rs.set(event_fields::tyg, 21);
             events_rs.update();
         });
         ++added;
@@ -88,27 +98,27 @@ long import_old_master(const legacy_progress& progress)
     auto players = open_players();
     long added = 0;
     for (const legacy_record& r : records) {
-        const std::string lname = text::trim(r.text("lname"));
+        const std::string lname = text::trim(r.text(player_fields::lname));
         if (lname.empty())
             continue;
-        const long ittf = int16(r, "ittf", file);
-        const long rating = int16(r, "rating", file);
-        const long dblstm = int16(r, "dblstm", file);
+        const long ittf = int16(r, player_fields::ittf, file);
+        const long rating = int16(r, player_fields::rating, file);
+        const long dblstm = int16(r, player_fields::dblstm, file);
         adding(file, r.number(), [&] {
             players_rs.add_new();
-            players_rs.set("playernum", r.number());
-            players_rs.set("lname", lname);
-            for (const char* f : {"fname", "address1", "address2", "city", "state", "zip", "telnum",
-                                  "korbanum", "club", "bday", "edate"})
+            players_rs.set(player_fields::playernum, r.number());
+            players_rs.set(player_fields::lname, lname);
+            for (const char* f : master_dat_texts)
                 players_rs.set(f, r.text(f));
-            players_rs.set("fullname", lname + " " + text::trim(r.text("fname")));
-            players_rs.set("ittf", ittf);
-            players_rs.set("rating", rating);
-            players_rs.set("dblstm", dblstm);
-            players_rs.set("tourn", 0);
-            players_rs.set("sex", " ");
-            players_rs.set("team", 0);
-            players_rs.set("country", " ");
+            players_rs.set(player_fields::fullname,
+                           lname + " " + text::trim(r.text(player_fields::fname)));
+            players_rs.set(player_fields::ittf, ittf);
+            players_rs.set(player_fields::rating, rating);
+            players_rs.set(player_fields::dblstm, dblstm);
+            players_rs.set(player_fields::tourn, 0);
+            players_rs.set(player_fields::sex, " ");
+            players_rs.set(player_fields::team, 0);
+            players_rs.set(player_fields::country, " ");
             players_rs.update();
         });
         ++added;
@@ -129,7 +139,8 @@ long import_old_tourney(const legacy_progress& progress)
     auto players = open_players();
     long added = 0;
     for (const legacy_record& r : records) {
-        const long playernum = whole(r, "player", file, -2147483647L - 1, 2147483647L);
+        const long playernum =
+            whole(r, tourney_dat_fields::player, file, -2147483647L - 1, 2147483647L);
         if (playernum <= 0)
             continue;
         players_rs.seek("=", playernum);
@@ -137,35 +148,36 @@ long import_old_tourney(const legacy_progress& progress)
             continue;
         std::array<std::string, fee_button_count> bought, quantities;
         for (int n = 1; n <= fee_button_count; ++n) {
-            const std::string i = std::to_string(n);
-            bought[n - 1] = text::str(static_cast<double>(int16(r, "but" + i, file)));
-            quantities[n - 1] = text::str(r.value("qty" + i), 7);
+            const long but = int16(r, tourney_dat_fields::bought(n), file);
+            bought[n - 1] = text::str(static_cast<double>(but));
+            quantities[n - 1] = text::str(r.value(tourney_dat_fields::quantity(n)), 7);
         }
-        const long signature = int16(r, "signature", file);
-        const long membership = int16(r, "membership", file) == 1 ? 1 : 0;
-        const long chin = int16(r, "chin", file);
-        const long playnum = int16(r, "playnum", file);
-        const long late = int16(r, "late", file);
+        const long signature = int16(r, entry_fields::signature, file);
+        const long membership = int16(r, entry_fields::membership, file) == 1 ? 1 : 0;
+        const long chin = int16(r, entry_fields::chin, file);
+        const long playnum = int16(r, entry_fields::playnum, file);
+        const long late = int16(r, entry_fields::late, file);
         adding(file, r.number(), [&] {
             players_rs.edit();
-            players_rs.set("tourn", 1);
+            players_rs.set(player_fields::tourn, 1);
             players_rs.update();
 
             tourny_rs.add_new();
-            tourny_rs.set("Playernum", playernum);
-            tourny_rs.set("Events", r.text("Events"));
-            tourny_rs.set("signature", signature);
-            tourny_rs.set("membership", membership);
-            for (const char* f : {"partner", "notes"})
+            tourny_rs.set(entry_fields::playernum, playernum);
+            tourny_rs.set(entry_fields::events, r.text(entry_fields::events));
+            tourny_rs.set(entry_fields::signature, signature);
+            tourny_rs.set(entry_fields::membership, membership);
+            for (const char* f : {entry_fields::partner, entry_fields::notes})
                 if (!text::trim(r.text(f)).empty())
                     tourny_rs.set(f, r.text(f));
-            for (const char* f : {"totaldue", "totalpaid", "adj"})
+            for (const char* f :
+                 {entry_fields::totaldue, entry_fields::totalpaid, entry_fields::adj})
                 tourny_rs.set(f, number_text(r.text(f)));
-            tourny_rs.set("chin", chin);
-            tourny_rs.set("playnum", playnum);
-            tourny_rs.set("late", late);
-            tourny_rs.set("misc_but", fee_button_fields(bought));
-            tourny_rs.set("misc_qty", fee_button_fields(quantities));
+            tourny_rs.set(entry_fields::chin, chin);
+            tourny_rs.set(entry_fields::playnum, playnum);
+            tourny_rs.set(entry_fields::late, late);
+            tourny_rs.set(entry_fields::misc_but, fee_button_fields(bought));
+            tourny_rs.set(entry_fields::misc_qty, fee_button_fields(quantities));
             tourny_rs.update();
         });
         ++added;
