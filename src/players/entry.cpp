@@ -3,6 +3,7 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
+#include "data/tables.h"
 #include "players/figures.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -101,7 +102,7 @@ std::optional<store::currency> membership_amount(int type)
     auto member = open_membership_types();
     std::optional<store::currency> amount;
     for (; !member_rs.eof(); member_rs.move_next())
-        if (text::val(member_rs.get("MemberType").as_text()) == type)
-            amount = store::currency::from_text(member_rs.get("amount").as_text());
+        if (text::val(member_rs.get(membership_fields::membertype).as_text()) == type)
+            amount = store::currency::from_text(member_rs.get(membership_fields::amount).as_text());
     return amount;
 }

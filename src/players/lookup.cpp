@@ -2,6 +2,7 @@
 
 #include "data/open.h"
 #include "data/player_marks.h"
+#include "data/player_row.h"
 #include "players/figures.h"
 #include "platform/text/text.h"
 
@@ -72,21 +73,21 @@ std::vector<std::string> lookup_players(std::string_view look_up)
         return lines;
     for (int examined = 0; examined < lookup_row_limit && !players_rs.eof();
          ++examined, players_rs.move_next()) {
-        const std::string full = players_rs.get("fullname").as_text();
+        const std::string full = players_rs.get(player_fields::fullname).as_text();
         if (text::upper(text::left(full, width)) != wanted)
             break;
         lookup_fields p;
-        p.lname = players_rs.get("lname").as_text();
-        p.fname = players_rs.get("fname").as_text();
+        p.lname = players_rs.get(player_fields::lname).as_text();
+        p.fname = players_rs.get(player_fields::fname).as_text();
         if (!listed_by_lookup(p.lname, p.fname))
             continue;
-        p.address1 = players_rs.get("address1").as_text();
-        p.address2 = players_rs.get("address2").as_text();
-        p.city = players_rs.get("city").as_text();
-        p.state = players_rs.get("state").as_text();
-        p.zip = players_rs.get("zip").as_text();
-        p.korbanum = players_rs.get("korbanum").as_text();
-        p.playernum = static_cast<long>(players_rs.get("playernum").as_int());
+        p.address1 = players_rs.get(player_fields::address1).as_text();
+        p.address2 = players_rs.get(player_fields::address2).as_text();
+        p.city = players_rs.get(player_fields::city).as_text();
+        p.state = players_rs.get(player_fields::state).as_text();
+        p.zip = players_rs.get(player_fields::zip).as_text();
+        p.korbanum = players_rs.get(player_fields::korbanum).as_text();
+        p.playernum = static_cast<long>(players_rs.get(player_fields::playernum).as_int());
         lines.push_back(lookup_line(p));
     }
     return lines;

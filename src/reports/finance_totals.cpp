@@ -3,6 +3,7 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/tables.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -29,9 +30,9 @@ std::optional<membership_type_facts> find_membership_type(int type)
     member_rs.seek("=", event_code(type));
     if (member_rs.no_match())
         return std::nullopt;
-    return membership_type_facts{member_rs.get("MemberType").as_text(),
-                                 member_rs.get("Description").as_text(),
-                                 member_rs.get("amount").as_text()};
+    return membership_type_facts{member_rs.get(membership_fields::membertype).as_text(),
+                                 member_rs.get(membership_fields::description).as_text(),
+                                 member_rs.get(membership_fields::amount).as_text()};
 }
 
 }  // namespace

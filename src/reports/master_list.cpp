@@ -2,6 +2,7 @@
 
 #include "data/open.h"
 #include "data/player_marks.h"
+#include "data/player_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -11,17 +12,18 @@ constexpr int previous_page_steps = 24;
 
 master_player read_player(const store::table& t)
 {
+    const player_row r = read_player_row(t);
     master_player p;
-    p.playernum = static_cast<long>(t.get("playernum").as_int());
-    p.lname = t.get("lname").as_text();
-    p.fname = t.get("fname").as_text();
-    p.city = t.get("city").as_text();
-    p.state = t.get("state").as_text();
-    p.korbanum = t.get("korbanum").as_text();
-    p.rating = static_cast<long>(t.get("rating").as_int());
-    p.edate = t.get("edate").as_text();
-    p.club = t.get("club").as_text();
-    p.fullname = t.get("fullname").as_text();
+    p.playernum = r.playernum;
+    p.lname = r.lname;
+    p.fname = r.fname;
+    p.city = r.city;
+    p.state = r.state;
+    p.korbanum = r.korbanum;
+    p.rating = r.rating;
+    p.edate = r.edate;
+    p.club = r.club;
+    p.fullname = r.fullname;
     return p;
 }
 
@@ -49,11 +51,11 @@ std::vector<master_row> fill_page(bool pass_over_blank_names)
 {
     std::vector<master_row> rows;
     for (; !players_rs.eof() && rows.size() < master_page_size; players_rs.move_next()) {
-        const store::value lname = players_rs.get("lname");
+        const store::value lname = players_rs.get(player_fields::lname);
         if (!shown_on_master_list(lname.text_view()))
             continue;
         if (pass_over_blank_names &&
-            names_blank(lname.text_view(), players_rs.get("fname").text_view()))
+            names_blank(lname.text_view(), players_rs.get(player_fields::fname).text_view()))
             continue;
         const master_player p = read_player(players_rs);
         rows.push_back({master_list_row(p), p.fullname, p.playernum});
@@ -161,8 +163,8 @@ std::optional<std::vector<std::string>> master_entire_list()
     if (players_rs.eof())
         return std::nullopt;
     for (; !players_rs.eof(); players_rs.move_next()) {
-        if (printed_on_master_list(players_rs.get("lname").text_view(),
-                                   players_rs.get("fname").text_view()))
+        if (printed_on_master_list(players_rs.get(player_fields::lname).text_view(),
+                                   players_rs.get(player_fields::fname).text_view()))
             lines.push_back(entire_list_line(read_player(players_rs)));
     }
     return lines;

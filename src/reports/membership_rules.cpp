@@ -1,6 +1,7 @@
 #include "reports/membership_rules.h"
 
 #include "data/open.h"
+#include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
@@ -21,9 +22,9 @@ std::vector<std::string> membership_list_rows()
     std::vector<std::string> rows;
     auto member = open_membership_types();
     for (; !member_rs.eof(); member_rs.move_next())
-        rows.push_back(membership_list_row(member_rs.get("MemberType").as_text(),
-                                           member_rs.get("Description").as_text(),
-                                           member_rs.get("amount").as_text()));
+        rows.push_back(membership_list_row(member_rs.get(membership_fields::membertype).as_text(),
+                                           member_rs.get(membership_fields::description).as_text(),
+                                           member_rs.get(membership_fields::amount).as_text()));
     return rows;
 }
 
@@ -88,11 +89,11 @@ void save_membership_type(std::string_view code, std::string_view description,
     member_rs.seek("=", std::string(code));
     if (member_rs.no_match()) {
         member_rs.add_new();
-        member_rs.set("MemberType", std::string(code));
+        member_rs.set(membership_fields::membertype, std::string(code));
     } else {
         member_rs.edit();
     }
-    member_rs.set("Description", stored_description(description));
-    member_rs.set("amount", stored_amount(amount));
+    member_rs.set(membership_fields::description, stored_description(description));
+    member_rs.set(membership_fields::amount, stored_amount(amount));
     member_rs.update();
 }

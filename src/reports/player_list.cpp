@@ -1,6 +1,8 @@
 #include "reports/player_list.h"
 
+#include "data/entry_row.h"
 #include "data/open.h"
+#include "data/player_row.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "reports/entrant_money.h"
@@ -54,21 +56,21 @@ std::vector<player_list_line> player_list_lines(const event_flags& selected,
         auto entries = open_tourny();
         auto players = open_players();
         for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-            players_rs.seek("=", tourny_rs.get("Playernum"));
+            players_rs.seek("=", tourny_rs.get(entry_fields::playernum));
             if (players_rs.no_match())
                 continue;
-            const std::string lname = players_rs.get("lname").as_text();
-            const std::string fname = players_rs.get("fname").as_text();
+            const std::string lname = players_rs.get(player_fields::lname).as_text();
+            const std::string fname = players_rs.get(player_fields::fname).as_text();
             if (!listed_entrant_name(lname, fname))
                 continue;
-            const auto events = entrant_events(tourny_rs.get("Events").as_text());
+            const auto events = entrant_events(tourny_rs.get(entry_fields::events).as_text());
             if (std::none_of(events.begin(), events.end(),
                              [&](int n) { return selected[static_cast<std::size_t>(n)]; }))
                 continue;
+            const long rating = players_rs.get(player_fields::rating).as_int();
             work.push_back({player_list_key(player_list_name(lname, fname),
-                                            player_list_rating(players_rs.get("rating").as_int()),
-                                            order),
-                            static_cast<long>(players_rs.get("playernum").as_int())});
+                                            player_list_rating(rating), order),
+                            static_cast<long>(players_rs.get(player_fields::playernum).as_int())});
         }
     }
     std::stable_sort(work.begin(), work.end(), [](const keyed& a, const keyed& b) {

@@ -2,6 +2,8 @@
 #include "players/screens/master.h"
 
 #include "players/screens/master_parts.h"
+#include "data/entry_row.h"
+#include "data/player_row.h"
 #include "data/tables.h"
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
@@ -112,8 +114,10 @@ void master::build_controls()
     const struct {
         ui::text_box* box;
         const char* field;
-    } kept_by[] = {{name3, "fname"}, {address1, "address1"}, {address2, "address2"}, {city, "city"},
-                   {state, "state"}, {Zip, "zip"}, {korbanum, "korbanum"}, {telnum, "telnum"}};
+    } kept_by[] = {{name3, player_fields::fname},       {address1, player_fields::address1},
+                   {address2, player_fields::address2}, {city, player_fields::city},
+                   {state, player_fields::state},       {Zip, player_fields::zip},
+                   {korbanum, player_fields::korbanum}, {telnum, player_fields::telnum}};
     for (const auto& k : kept_by)
         k.box->set_max_length(text_field_size(players_table_def(), k.field));
     for (ui::text_box* b : {name2, name3, address1, address2, city, state, Zip, country,
@@ -255,8 +259,8 @@ void master::build_controls()
     Label32 = add_in<ui::label>(Frame3, "Label32", 120, 3390, 1200, 240);
     Label32->set_caption("Amt Due");
 
-    totalpd->set_max_length(text_field_size(tourny_table_def(), "totalpaid"));
-    adjust->set_max_length(text_field_size(tourny_table_def(), "adj"));
+    totalpd->set_max_length(text_field_size(tourny_table_def(), entry_fields::totalpaid));
+    adjust->set_max_length(text_field_size(tourny_table_def(), entry_fields::adj));
     adjust->set_key_filter(ui::key_filter{"0123456789-."});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });

@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/open.h"
+#include "data/player_row.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
@@ -238,14 +239,15 @@ posting_person posting_entry_person(const posting_records& records, long entry)
 {
     posting_person p;
     if (entry <= 0 || entry > static_cast<long>(records.entries.size())) return p;
-    const long player = static_cast<long>(records.entries[static_cast<std::size_t>(entry - 1)].value("player"));
+    const legacy_record& line = records.entries[static_cast<std::size_t>(entry - 1)];
+    const long player = static_cast<long>(line.value(tourney_dat_fields::player));
     if (player <= 0 || player > static_cast<long>(records.players.size())) return p;
     const legacy_record& rec = records.players[static_cast<std::size_t>(player - 1)];
     p.found = true;
-    p.lname = rec.text("lname");
-    p.fname = rec.text("fname");
-    p.membership = rec.text("korbanum");
-    p.rating = static_cast<int>(rec.value("rating"));
+    p.lname = rec.text(player_fields::lname);
+    p.fname = rec.text(player_fields::fname);
+    p.membership = rec.text(player_fields::korbanum);
+    p.rating = static_cast<int>(rec.value(player_fields::rating));
     return p;
 }
 
