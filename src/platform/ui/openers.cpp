@@ -65,6 +65,12 @@ void register_command(std::string name, std::function<void()> run) { commands()[
 
 bool is_command_registered(std::string_view name) { return commands().find(name) != commands().end(); }
 
+void unregister_command(std::string_view name)
+{
+    auto it = commands().find(name);
+    if (it != commands().end()) commands().erase(it);
+}
+
 bool run_registered_command(std::string_view name)
 {
     auto it = commands().find(name);

@@ -31,6 +31,8 @@ bool open_screen(std::string_view name, int value);
 // A command that is not a screen (a report printed at once).
 void register_command(std::string name, std::function<void()> run);
 bool is_command_registered(std::string_view name);
+// Takes the command `name` back (nothing when none is registered).
+void unregister_command(std::string_view name);
 // Runs it; false when no command of that name is registered.
 bool run_registered_command(std::string_view name);
 

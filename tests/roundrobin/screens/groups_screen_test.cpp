@@ -31,9 +31,24 @@ protected:
     void SetUp() override
     {
         tournament_test::SetUp();
+        // The results printouts are registered by the program's start, or by another
+        // test run before this one; each test here starts without them.
+        forget_printouts();
         open_main_window();
         add_event(5, "MEN'S SINGLES");
         add_ten_entrants();
+    }
+
+    void TearDown() override
+    {
+        tournament_test::TearDown();
+        forget_printouts();
+    }
+
+    static void forget_printouts()
+    {
+        for (const char* command : {"print_match_sheet", "print_group_results"})
+            ui::unregister_command(command);
     }
 
     static void draw(int event, int m, draw_kind kind)
