@@ -172,6 +172,26 @@ void schedule_state::add_row(timesch_kind kind, int slot, int table, int day, in
     if (!fresh && std::pair(day, slot) > it->second) it->second = {day, slot};
 }
 
+bool schedule_state::take_block(int& slot, int& table, int& day, int length,
+                                const std::function<void(int slot, int k)>& row)
+{
+    ++table;
+    if (slot > slot_count) {
+        slot = 1;
+        ++day;
+    }
+    if (!find_free(slot, table, day, length)) {
+        stop_incomplete();
+        return false;
+    }
+    for (int k = 0; k < std::max(length, 1); ++k) row(slot + k, k);
+    if (table == table_count) {
+        table = 0;
+        slot += length;
+    }
+    return true;
+}
+
 std::pair<int, int> schedule_state::latest(int event) const
 {
     const auto it = latest_.find(event);
@@ -228,25 +248,13 @@ bool place_first_round(schedule_state& st, const schedule_event_item& e, const d
         const long v2 = draw.lines[static_cast<std::size_t>(order[2 * j - 1] - 1)];
         const std::string side1 = draw_side_text(v1, players), side2 = draw_side_text(v2, players);
         if (is_bye_side(side1) || is_bye_side(side2)) continue;
-        ++table;
-        if (slot > st.slot_count) {
-            slot = 1;
-            ++day;
-        }
-        if (!st.find_free(slot, table, day, b)) {
-            st.stop_incomplete();
-            return true;
-        }
         const std::string cell = heading + "Match  " + std::to_string(j) + "\n" + side1.substr(14) + "\n" +
                                  side2.substr(14);
-        for (int k = 0; k < std::max(b, 1); ++k) {
-            st.add_row(timesch_kind::first_round, slot + k, table, day, e.eventnum, j, v1, v2);
-            st.out.cells.push_back({slot + k, table, cell});
-        }
-        if (table == st.table_count) {
-            table = 0;
-            slot += b;
-        }
+        if (!st.take_block(slot, table, day, b, [&](int s, int) {
+                st.add_row(timesch_kind::first_round, s, table, day, e.eventnum, j, v1, v2);
+                st.out.cells.push_back({s, table, cell});
+            }))
+            return true;
     }
     return true;
 }
@@ -269,21 +277,10 @@ bool place_rr_groups(schedule_state& st, const schedule_event_item& e,
     int table = 0, day = e.day;
     for (int g = 1; g <= groups; ++g)
         for (int t = 0; t < tables; ++t) {
-            ++table;
-            if (slot > st.slot_count) {
-                slot = 1;
-                ++day;
-            }
-            if (!st.find_free(slot, table, day, length)) {
-                st.stop_incomplete();
+            if (!st.take_block(slot, table, day, length, [&](int s, int) {
+                    st.add_row(timesch_kind::group, s, table, day, e.eventnum, g, -1, -1);
+                }))
                 return true;
-            }
-            for (int k = 0; k < std::max(length, 1); ++k)
-                st.add_row(timesch_kind::group, slot + k, table, day, e.eventnum, g, -1, -1);
-            if (table == st.table_count) {
-                table = 0;
-                slot += length;
-            }
         }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "schedule/schedule_settings.h"
 #include "schedule/timesch_table.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -86,6 +87,12 @@ public:
     // of `span` slots fits; false when the scan passes the last schedule day.
     bool find_free(int& slot, int& table, int& day, int span) const;
     void add_row(timesch_kind kind, int slot, int table, int day, int event, long match, long p1, long p2);
+    // Takes the next block of `length` slots in the scan's order: one table on from
+    // (slot, table), on the first cell where the whole block is free; `row` writes the
+    // rows of its slots (k = 0 to length - 1, at least the first). After the last table
+    // the next block starts `length` slots later. False, and the run stopped, when the
+    // scan passes the last schedule day.
+    bool take_block(int& slot, int& table, int& day, int length, const std::function<void(int slot, int k)>& row);
     // The event's latest cell (day, slot); day 0, slot 0 when it has none.
     std::pair<int, int> latest(int event) const;
     // Ends the run: the days have run out.
