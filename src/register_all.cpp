@@ -6,6 +6,7 @@
 #include "players/register.h"
 #include "reports/register.h"
 #include "roundrobin/register.h"
+#include "schedule/register.h"
 #include "shell/register.h"
 
 void register_all_screens()
@@ -18,4 +19,5 @@ void register_all_screens()
     register_reports_screens();
     register_exchange_screens();
     register_elimination_screens();
+    register_schedule_screens();
 }
