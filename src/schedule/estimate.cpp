@@ -34,7 +34,7 @@ estimate_run create_temp_schedule_rows(const schedule_settings& s, const std::ve
         run.no_events = true;
         return run;
     }
-    schedule_state st(s, g.settings->table_count, g.settings->day_count, g.settings->slots);
+    schedule_state st(s, g.settings->table_count, g.settings->day_count, g.settings->slot_count);
     for (const auto& e : event_work_list(events)) {
         if (st.stopped) break;
         const auto c = counts.find(e.eventnum);

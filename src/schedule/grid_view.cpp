@@ -21,7 +21,7 @@ grid_settings_or_problem grid_settings_of(const schedule_settings& s, grid_view_
     if (kind == grid_view_kind::initial) {
         const int end = schedule_end(s);
         if (end <= g.start) return {std::nullopt, change_times_message};
-        g.slots = (end - g.start - 1) / 15 + 1;
+        g.slot_count = (end - g.start - 1) / 15 + 1;
     }
     if (auto problem = schedule_geometry_problem(s)) return {std::nullopt, *problem};
     const auto days = days_of(s);
@@ -62,14 +62,14 @@ grid_data read_grid_data(grid_view_kind kind, int day)
 ui::sheet empty_schedule_grid(const grid_settings& g, int mode, grid_view_kind kind)
 {
     const bool initial = kind == grid_view_kind::initial;
-    ui::sheet s(g.slots + 1, g.table_count + 1, 1, 1);
+    ui::sheet s(g.slot_count + 1, g.table_count + 1, 1, 1);
     s.set_row_height_min(mode == 0 ? (initial ? 800 : 1500) : 100);
     s.set_col_width(0, 800);
     for (int c = 1; c <= g.table_count; ++c) s.set_col_width(c, mode == 0 ? (initial ? 2200 : 2900) : (initial ? 350 : 550));
     for (int c = 0; c <= g.table_count; ++c) s.set_alignment(0, c, ui::cell_alignment::centre_centre);
     s.set(0, 0, mode == 0 ? "Time/\nTable" : "Time/Tbl");
     for (int t = 1; t <= g.table_count; ++t) s.set(0, t, " " + std::to_string(t));
-    for (int r = 1; r <= g.slots; ++r) s.set(r, 0, slot_label(g.start, r));
+    for (int r = 1; r <= g.slot_count; ++r) s.set(r, 0, slot_label(g.start, r));
     return s;
 }
 
@@ -119,7 +119,7 @@ grid_drawing draw_schedule_grid(const grid_settings& g, int mode, grid_view_kind
     bool first = true;
     for (const auto& r : d.rows) {
         const auto k = parse_timesch_key(r.recordid);
-        if (k.slot < 1 || k.slot > g.slots || k.table < 1 || k.table > g.table_count) {
+        if (k.slot < 1 || k.slot > g.slot_count || k.table < 1 || k.table > g.table_count) {
             ++out.outside;
             continue;
         }

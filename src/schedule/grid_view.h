@@ -22,7 +22,7 @@ enum class grid_view_kind { schedule, initial };
 struct grid_settings {
     int table_count = 0;
     int start = 0;  // clock minutes of slot 1
-    int slots = schedule_slots;
+    int slot_count = schedule_slots;
     long first_day = 0;  // day number of the Start Day
     int day_count = 1;
 };

@@ -188,5 +188,5 @@ TEST_F(ScheduleTables, EstimateCountsEntriesAndLaysOutBlocks)
     s[setting::end_half] = "Am";
     EXPECT_EQ(create_temp_schedule_rows(s, events, counts).problem, change_times_message);
     EXPECT_TRUE(create_temp_schedule_rows(plain_settings(2), {}, counts).no_events);
-    EXPECT_EQ(grid_settings_of(plain_settings(2), grid_view_kind::initial).settings->slots, 46);
+    EXPECT_EQ(grid_settings_of(plain_settings(2), grid_view_kind::initial).settings->slot_count, 46);
 }
