@@ -1,10 +1,13 @@
 #include "schedule/screens/tsgrid.h"
 
+#include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 
 #include <QDate>
+#include <QImage>
+#include <QPixmap>
 #include <QLocale>
 
 schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start)
@@ -110,4 +113,24 @@ temptsgrid::temptsgrid()
     set_caption("Initial Timeschedule");
 }
 
-void temptsgrid::print() {}
+void temptsgrid::print()
+{
+    const QImage image = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        pixels.insert(pixels.end(), line, line + image.width());
+    }
+    auto job = print::begin_job(caption());
+    job->inches();
+    // The picture fills the page's width, or its height when it is the taller.
+    double width = job->page_width();
+    double height = image.width() > 0 ? width * image.height() / image.width() : 0;
+    if (height > job->page_height()) {
+        width = width * job->page_height() / height;
+        height = job->page_height();
+    }
+    job->picture(0, 0, width, height, image.width(), image.height(), std::move(pixels));
+    job->end_doc();
+}

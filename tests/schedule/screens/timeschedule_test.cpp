@@ -5,6 +5,7 @@
 #include "data/rrgroups_row.h"
 #include "data/settings.h"
 #include "elimination/draw_file.h"
+#include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
@@ -316,6 +317,45 @@ TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOw
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     EXPECT_EQ(read_timesch_file(timesch_file), before);
 
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[2]->set_text("2");
+    expect_message("Initial Time Schedule Created.");
+    s.create_temp_schedule();
+    s.view_initial_grid(0);
+    auto* grid = ui::find_screen<temptsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->caption(), "Initial Time Schedule Grid  (Detailed View)");
+    EXPECT_EQ(grid->MSHFlexGrid1->rows(), 47);  // 9:00 Am to 8:15 Pm
+    EXPECT_EQ(cell(*grid, 1, 1), "001 MENS SINGLES\nMatch  1\n" + text::pad_right("Player 1", 30) + "\n" +
+                                     text::pad_right("Player 2", 30));
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(1, 1), 65280u);
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(1, 2), 65535u);
+    grid->Command1->click();
+    EXPECT_EQ(cell(*grid, 1, 1), "1");
+    grid->Command2->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const auto& drawing = printed().last();
+    ASSERT_EQ(drawing.pictures().size(), 1u);
+    EXPECT_EQ(drawing.pictures()[0].pixel_width, grid->width());
+    EXPECT_DOUBLE_EQ(drawing.pictures()[0].width_in, 8.0);
+    EXPECT_TRUE(drawing.ended());
+    EXPECT_FALSE(file_exists(player_path + "penhaletest.xls"));
+
+    // End Time not after Start Time: nothing drawn.
+    s.Combo10->set_text(" 9");
+    s.Combo11->set_text("00");
+    s.Combo12->set_text("Am");
+    expect_message("Please change start and end times to match the start and end time of the tournament schedule for each day.");
+    s.view_initial_grid(1);
 }
 
 }  // namespace
