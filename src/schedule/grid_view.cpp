@@ -33,10 +33,9 @@ grid_settings_or_problem grid_settings_of(const schedule_settings& s, grid_view_
 grid_data read_grid_data(grid_view_kind kind, int day)
 {
     grid_data d;
-    const auto rows = read_timesch_file(kind == grid_view_kind::initial ? temp_timesch_file : timesch_file);
+    auto rows = read_timesch_day(kind == grid_view_kind::initial ? temp_timesch_file : timesch_file, day);
     if (!rows) return d;
-    for (const auto& r : *rows)
-        if (parse_timesch_key(r.recordid).day == day) d.rows.push_back(r);
+    d.rows = std::move(*rows);
     for (const auto& ev : read_all_events()) d.events[ev.eventnum] = {ev.name, ev.typ.value_or(0), ev.pty.value_or(0)};
     if (kind == grid_view_kind::initial || d.rows.empty()) return d;
 
@@ -155,12 +154,12 @@ grid_drawing draw_schedule_grid(const grid_settings& g, int mode, grid_view_kind
         } else {
             if (first)
                 in_use = elimination_kind ? colour_green : colour_blue;
-            else if (r.match != last_match)
+            else if (k.match != last_match)
                 in_use = elimination_kind ? (in_use == colour_yellow ? colour_green : colour_yellow)
                                           : (in_use == colour_red ? colour_blue : colour_red);
             back = in_use;
             first = false;
-            last_match = r.match;
+            last_match = k.match;
         }
         const bool dark = back == colour_red || back == colour_blue;
         s.set(k.slot, k.table, cell);

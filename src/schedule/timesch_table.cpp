@@ -110,6 +110,24 @@ void replace_timesch_file(const std::string& file_name, const std::vector<timesc
     if (ec) throw files::error("The schedule could not be put in place: " + ec.message(), target);
 }
 
+std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file_name, int day)
+{
+    const std::string path = tournament_path + file_name;
+    if (!file_exists(path)) return std::nullopt;
+    auto pair = file_name == temp_timesch_file ? open_temp_timesch() : open_timesch();
+    std::vector<timesch_row> rows;
+    for (; !timesch_rs.eof(); timesch_rs.move_next()) {
+        const store::value key = timesch_rs.get("recordid");
+        if (parse_timesch_key(key.text_view()).day != day) continue;
+        timesch_row r;
+        r.recordid = key.text_view();
+        r.player1 = static_cast<long>(timesch_rs.get("player1").as_int());
+        r.player2 = static_cast<long>(timesch_rs.get("player2").as_int());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
 std::optional<std::vector<timesch_row>> read_timesch_file(const std::string& file_name)
 {
     const std::string path = tournament_path + file_name;

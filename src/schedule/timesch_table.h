@@ -55,5 +55,9 @@ void create_timesch_table(const std::string& path);
 // store::action and then put in its place, so a failure leaves the old schedule whole.
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows);
 
+// The rows of one day (the key's day) in key order, with their key and players only;
+// nothing when the file does not exist.
+std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file_name, int day);
+
 // Every row of the schedule file in key order; nothing when the file does not exist.
 std::optional<std::vector<timesch_row>> read_timesch_file(const std::string& file_name);
