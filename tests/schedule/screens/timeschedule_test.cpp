@@ -359,3 +359,26 @@ TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[0]->set_text("1");
+    s.Text1[1]->set_text("1");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    auto* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->MSHFlexGrid1->rows(), 97);
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 3);
+    EXPECT_EQ(cell(*grid, 0, 0), "Time/\nTable");
+    EXPECT_EQ(cell(*grid, 96, 0), "8:45 Am");
+    EXPECT_EQ(cell(*grid, 1, 1), "");
+    EXPECT_EQ(grid->Label1->caption().substr(0, 23), "Schedule for Wednesday ");
+    EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
+}
+
+}  // namespace
