@@ -8,6 +8,7 @@
 #include "roundrobin/register.h"
 #include "schedule/register.h"
 #include "shell/register.h"
+#include "teams/register.h"
 
 void register_all_screens()
 {
@@ -20,4 +21,5 @@ void register_all_screens()
     register_exchange_screens();
     register_elimination_screens();
     register_schedule_screens();
+    register_teams_screens();
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the import screens by their names: "imports" (Import Ratings from KORBA)
-// and "import_tarnwell" (Import Tarnwell Data).
+// Registers the screens of the imports, exports and letters by their names: "imports",
+// "import_tarnwell", "exports", "dbexp", "dbexp2", "lab" and "Letters".
 void register_exchange_screens();

@@ -100,6 +100,17 @@ std::string expiration_field(const std::optional<std::string>& edate)
     return text::length(t) < 10 ? text::pad_right(t, 10) : t;
 }
 
+std::string letters_expiration_field(const std::optional<std::string>& edate)
+{
+    if (!edate)
+        return {};
+    const auto d = text::parse_date_lenient(text::trim(*edate));
+    std::string t = d ? text::format_date(*d, "mm/dd/yyyy") : *edate;
+    if (text::mid(t, 7, 3) == "190")
+        t = text::left(t, 6) + "200" + text::mid(t, 10);
+    return t;
+}
+
 std::string events_field(const std::vector<int>& events)
 {
     std::string t = " ";
@@ -126,6 +137,8 @@ std::string money_list_header(money_row_layout layout)
         return "  Name" + text::space(16) + "Rating   Total     Paid    Owes  Mem  Sig  Events";
     case money_row_layout::memberships:
         return "  Name" + text::space(16) + "Rating   Total   Paid    Owes    Mem   Sig   Events";
+    case money_row_layout::letters:
+        return money_list_header(money_row_layout::financial);
     case money_row_layout::registration:
         return "  Name" + text::space(23) +
                "Rating   Total     Paid    Owes  Mem   Exp. Date KORBA#  Events";
@@ -165,6 +178,11 @@ std::string money_row(const money_entrant& e, money_row_layout layout)
         if (layout == money_row_layout::registration)
             row += text::space(30) + "\\" +
                    right_in(text::format_number(static_cast<double>(e.playernum), "######0"), 7);
+        break;
+    case money_row_layout::letters:
+        row += " " + membership + "  " + letters_expiration_field(e.edate) + "  " +
+               membership_number_field(e.korbanum) + "  " + text::pad_right(events, 20) +
+               text::space(8) + text::format_number(static_cast<double>(e.playernum), "#######0");
         break;
     case money_row_layout::desk_copy:
         row += "   " + membership + " " + events;

@@ -39,6 +39,10 @@ std::string membership_field(long membership);
 // then "190" in characters 7 to 9 reads "200"; padded with blanks to 10.
 std::string expiration_field(const std::optional<std::string>& edate);
 
+// The Letters expiration: a date rewritten mm/dd/yyyy, any other text unchanged, nothing
+// for a missing date; "190" in characters 7 to 9 reads "200"; not padded.
+std::string letters_expiration_field(const std::optional<std::string>& edate);
+
 // The events column: a blank, then each event number without leading zeros followed by
 // a blank (" 5 12 ").
 std::string events_field(const std::vector<int>& events);
@@ -77,6 +81,8 @@ enum class money_row_layout {
     memberships, // as checked_in, under its own header
     registration,// as financial with a 30-character name, then the player number at the
                  // end of the row
+    letters,     // as financial with the expiration not padded, the events in 20, eight
+                 // blanks and the player number
 };
 
 // The header line above the rows.

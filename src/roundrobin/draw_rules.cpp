@@ -137,6 +137,15 @@ std::string redraw_question(int eventnum, std::string_view event_name, long resu
            ". A new draw deletes " + (results == 1 ? "it" : "them") + ". Make the new draw?";
 }
 
+std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,
+                             int count, int sdo)
+{
+    std::string label = event_code(eventnum) + " - " + text::pad_right(name, 30) + std::string(count_word) +
+                        text::right(std::string(3, ' ') + " " + std::to_string(count), 3);
+    if (sdo > 0) label += " seeded = " + std::to_string(sdo);
+    return label;
+}
+
 std::string too_few_players_message(int n)
 {
     return "There is only " + std::to_string(n) + " players";

@@ -96,6 +96,12 @@ std::string insert_question(std::string_view entrant_cell);
 // A new draw of an event with saved results.
 std::string redraw_question(int eventnum, std::string_view event_name, long results);
 
+// The event line of a draw screen: "05 - ", the name in 30 characters, `count_word`
+// (" players = "), the count right-aligned in three, and " seeded = n" when entrants are
+// seeded out.
+std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,
+                             int count, int sdo);
+
 // "There is only 2 players".
 std::string too_few_players_message(int n);
 // The chosen size does not fit the entrants as listed at Create Draw.

@@ -87,12 +87,11 @@ int count_draw_entrants(int eventnum)
     return static_cast<int>(list_draw_entrants(eventnum, e, slice_match::number).size());
 }
 
-draw_plan plan_draw(int eventnum, int largest_size)
+draw_plan plan_from_entrants(std::vector<draw_entrant> list, int sdo, int largest_size)
 {
     draw_plan plan;
-    const draw_event e = read_draw_event(eventnum);
-    plan.list = list_draw_entrants(eventnum, e, slice_match::code);
-    seed_out(plan.list, e.sdo);
+    plan.list = std::move(list);
+    seed_out(plan.list, sdo);
     plan.entrants = static_cast<int>(plan.list.size());
     if (plan.entrants < smallest_group_size) {
         plan.refused = draw_plan::refusal::too_few;
@@ -106,8 +105,15 @@ draw_plan plan_draw(int eventnum, int largest_size)
     return plan;
 }
 
+draw_plan plan_draw(int eventnum, int largest_size)
+{
+    const draw_event e = read_draw_event(eventnum);
+    return plan_from_entrants(list_draw_entrants(eventnum, e, slice_match::code), e.sdo, largest_size);
+}
+
 void write_draw(int eventnum, int largest_size, draw_kind kind,
-                const std::vector<draw_entrant>& list, const std::vector<group_place>& places)
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
+                place_key key)
 {
     store::action action;
     {
@@ -135,7 +141,9 @@ void write_draw(int eventnum, int largest_size, draw_kind kind,
                 const draw_entrant& d = list[static_cast<std::size_t>(p.index)];
                 r.rating = d.rating;
                 r.player = d.playernum;
-                r.recordid = rrgroups_row_key(eventnum, p.group, p.position, d.rating, d.playernum);
+                r.recordid = key == place_key::number_only
+                                 ? rrgroups_place_prefix(eventnum, p.group, p.position) + key6(d.playernum)
+                                 : rrgroups_row_key(eventnum, p.group, p.position, d.rating, d.playernum);
             } else {
                 r.recordid = rrgroups_place_prefix(eventnum, p.group, p.position);
             }
@@ -249,7 +257,7 @@ std::optional<insert_entrant> read_insert_entrant(long playernum)
     return insert_entrant{playernum, p->rating, cell_of(*p)};
 }
 
-std::vector<std::string> entrant_list_lines()
+std::vector<std::string> entrant_list_lines(bool persons_only)
 {
     std::vector<std::string> lines;
     auto tourny = open_tourny();
@@ -258,6 +266,7 @@ std::vector<std::string> entrant_list_lines()
         const entry_row entry = read_entry_row(tourny_rs);
         const auto p = find_player(players_rs, entry.playernum);
         if (!p || !shown_in_groups(p->lname)) continue;
+        if (persons_only && p->fname.starts_with(' ')) continue;
         lines.push_back(entrant_line(p->lname, p->fname, entry.playernum));
     }
     return lines;

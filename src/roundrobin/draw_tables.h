@@ -31,11 +31,17 @@ std::vector<draw_entrant> list_draw_entrants(int eventnum, const draw_event& eve
 // with round-robin groups, or no entry exists.
 int count_draw_entrants(int eventnum);
 
+// How a drawn place is keyed after its nine-character prefix: by the entrant's rating as
+// four digits and number as six (a player), or by the number alone (a team, whose number
+// is its record number in the team table).
+enum class place_key { rating_and_number, number_only };
+
 // Writes a new draw of the event as one action: deletes its group rows, adds the header
 // row and a row for every place, and deletes the event's saved results. A failure leaves
 // the old draw and results as they were. `list` is ordered; `places` from place_groups.
 void write_draw(int eventnum, int largest_size, draw_kind kind,
-                const std::vector<draw_entrant>& list, const std::vector<group_place>& places);
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
+                place_key key = place_key::rating_and_number);
 
 // The outcome of Create Draw.
 struct draw_plan {
@@ -47,6 +53,8 @@ struct draw_plan {
 // Lists the entrants as the draw does (text comparison of slices, seed-out) and checks
 // that the chosen size still fits them.
 draw_plan plan_draw(int eventnum, int largest_size);
+// The same from an ordered list: the `sdo` best seeded out, the size checked.
+draw_plan plan_from_entrants(std::vector<draw_entrant> list, int sdo, int largest_size);
 
 // Deletes the event's seedings file when there is one.
 void delete_seedings_file(int eventnum);
@@ -98,5 +106,6 @@ struct insert_entrant {
 std::optional<insert_entrant> read_insert_entrant(long playernum);
 
 // The entrant list of key I: a line for every entry whose player is shown, whatever his
-// events.
-std::vector<std::string> entrant_list_lines();
+// events. With persons_only, pairs and teams (a first name beginning with a blank) are
+// left out too.
+std::vector<std::string> entrant_list_lines(bool persons_only = false);

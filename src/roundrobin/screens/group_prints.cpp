@@ -13,39 +13,53 @@
 #include "roundrobin/screens/group_sheets.h"
 #include "roundrobin/score_places.h"
 
+#include <algorithm>
 #include <optional>
 
-namespace {
-
-// The header facts and the places' texts of the handed-over group; nothing (after the
-// message) when its event is missing.
-std::optional<group_sheet_info> sheet_info()
+std::vector<std::string> group_column_texts(const ui::grid& grid, int group, int size)
 {
-    const int eventnum = static_cast<int>(text::val(rr_eventnum_text));
+    std::vector<std::string> texts;
+    for (int p = 1; p <= size; ++p)
+        texts.push_back(p < grid.rows() && group >= 1 && group <= grid.cols() ? grid.text_matrix(p, group - 1)
+                                                                              : std::string());
+    return texts;
+}
+
+std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_code, int group, int size,
+                                                      std::vector<std::string> place_texts)
+{
+    const int eventnum = static_cast<int>(text::val(event_code));
     const auto event = read_event(eventnum);
     if (!event) {
         ui::msgbox("event not found,  cannot enter or update match scores.");
         return std::nullopt;
     }
     group_sheet_info info;
+    // A name never written holds NUL bytes: they print as blanks.
     info.tournament_name = tournament_settings.tournament_name;
+    std::replace(info.tournament_name.begin(), info.tournament_name.end(), '\0', ' ');
     info.event_name = event->name;
-    info.event_code = rr_eventnum_text;
-    info.groupnum = rr_groupnum;
+    info.event_code = event_code;
+    info.groupnum = group;
     const sys::moment now = sys::clock::now();
     info.date = text::format_date(now.day, "MM-DD-YY");
     info.time = text::format_time(now.hour, now.minute, now.second, "hh:mm");
-    info.group_size = rr_group_size;
+    info.group_size = size;
     info.best_of = event->emg;
-    // The places as the groups screen's grid shows them, column rr_groupnum - 1.
-    if (ui::screen* groups = ui::find_screen("rrgroups"); groups && groups->has_control("MSFlexGrid1")) {
-        const ui::grid* grid = groups->control<ui::grid>("MSFlexGrid1");
-        for (int p = 1; p <= info.group_size; ++p)
-            info.place_texts.push_back(p < grid->rows() && rr_groupnum >= 1 && rr_groupnum <= grid->cols()
-                                           ? grid->text_matrix(p, rr_groupnum - 1)
-                                           : std::string());
-    }
+    info.place_texts = std::move(place_texts);
     return info;
+}
+
+namespace {
+
+// The header facts and the places' texts of the handed-over group, as the groups
+// screen's grid shows them; nothing (after the message) when its event is missing.
+std::optional<group_sheet_info> sheet_info()
+{
+    std::vector<std::string> texts;
+    if (ui::screen* groups = ui::find_screen("rrgroups"); groups && groups->has_control("MSFlexGrid1"))
+        texts = group_column_texts(*groups->control<ui::grid>("MSFlexGrid1"), rr_groupnum, rr_group_size);
+    return read_group_sheet_info(rr_eventnum_text, rr_groupnum, rr_group_size, std::move(texts));
 }
 
 }  // namespace

@@ -2,5 +2,26 @@
 // The two sheets of the group the groups screen hands over (rr_eventnum_text,
 // rr_groupnum, rr_group_size), each printed as one job: the commands behind its keys M
 // and P and its print-all buttons.
+#include "roundrobin/screens/group_sheets.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+class grid;
+}
+
 void print_group_match_sheet();
 void print_group_results_sheet();
+
+// The texts of places 1 to `size` of a group as a groups grid shows them (column
+// group - 1, rows 1 to size; empty beyond the grid).
+std::vector<std::string> group_column_texts(const ui::grid& grid, int group, int size);
+
+// What a group sheet prints above and beside the group: the event (by its two-digit
+// code), the tournament, the moment of printing, the group, the event's largest group
+// size and best-of, and the places' texts. Nothing, after the message "event not found,
+// cannot enter or update match scores.", when the event has no row.
+std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_code, int group, int size,
+                                                      std::vector<std::string> place_texts);

@@ -3,6 +3,8 @@
 #include "roundrobin/order_of_play.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* sheet_font = "Times New Roman";
@@ -104,10 +106,9 @@ void match_sheet_continuation_header(print::surface& s, int page, const group_sh
 
 }  // namespace
 
-void print_match_sheet(print::surface& s, const group_sheet_info& info)
+void print_match_sheet_front(print::surface& s, const group_sheet_info& info)
 {
-    const int n = info.group_size;
-    const order_of_play table = order_of_play_table(n);
+    const order_of_play table = order_of_play_table(info.group_size);
     s.inches();
     s.font(sheet_font, 12);
     title(s);
@@ -139,6 +140,13 @@ void print_match_sheet(print::surface& s, const group_sheet_info& info)
         }
     }
     s.y(s.y() + 0.2);
+}
+
+void print_match_sheet(print::surface& s, const group_sheet_info& info)
+{
+    const int n = info.group_size;
+    const order_of_play table = order_of_play_table(n);
+    print_match_sheet_front(s, info);
 
     int page = 1;
     if (n > 6) {
@@ -222,8 +230,33 @@ sheet_pair_result results_sheet_pair(const std::optional<stored_result>& row, in
     return r;
 }
 
+std::vector<won_lost> tally_results(const std::vector<sheet_pair_result>& pairs, int n)
+{
+    std::vector<won_lost> records(static_cast<std::size_t>(std::max(n, 0)));
+    std::size_t k = 0;
+    for (int a = 1; a < n; ++a)
+        for (int b = a + 1; b <= n; ++b, ++k) {
+            if (k >= pairs.size()) continue;
+            won_lost& ra = records[static_cast<std::size_t>(a - 1)];
+            won_lost& rb = records[static_cast<std::size_t>(b - 1)];
+            if (pairs[k].letter1 == "W") ++ra.won, ++rb.lost;
+            if (pairs[k].letter1 == "L") ++ra.lost, ++rb.won;
+        }
+    return records;
+}
+
 void print_group_results(print::surface& s, const group_sheet_info& info,
-                         const std::vector<std::optional<stored_result>>& pairs)
+                         const std::vector<std::optional<stored_result>>& rows)
+{
+    std::vector<sheet_pair_result> pairs;
+    for (const auto& row : rows) pairs.push_back(results_sheet_pair(row, info.best_of));
+    const int n = info.group_size;
+    while (static_cast<int>(pairs.size()) < n * (n - 1) / 2) pairs.emplace_back();
+    print_group_results(s, info, pairs, tally_results(pairs, n));
+}
+
+void print_group_results(print::surface& s, const group_sheet_info& info,
+                         const std::vector<sheet_pair_result>& pairs, const std::vector<won_lost>& records)
 {
     const int n = info.group_size;
     s.page_breaks(false);
@@ -258,12 +291,11 @@ void print_group_results(print::surface& s, const group_sheet_info& info,
 
     s.font_size(9);
     s.plain();
-    std::vector<int> wins(n + 1, 0), losses(n + 1, 0);
     int line = 0, column = 0, block = 0;
     std::size_t k = 0;
     for (int a = 1; a < n; ++a)
         for (int b = a + 1; b <= n; ++b, ++k) {
-            const sheet_pair_result r = results_sheet_pair(k < pairs.size() ? pairs[k] : std::nullopt, info.best_of);
+            const sheet_pair_result r = k < pairs.size() ? pairs[k] : sheet_pair_result{};
             s.at(1.95 + 0.5 * b, 1.1 + 0.5 * a);
             s.text(r.letter1);
             s.at(1.92 + 0.5 * b, 1.25 + 0.5 * a);
@@ -274,17 +306,16 @@ void print_group_results(print::surface& s, const group_sheet_info& info,
             s.text(r.count2);
             s.at(0.5 + 2.5 * column, 2.0 + 0.5 * n + 0.2 * line + 2.0 * block);
             s.text(std::string{place_letter(a), '-', place_letter(b), ' '} + r.game_list);
-            if (r.letter1 == "W") ++wins[a], ++losses[b];
-            if (r.letter1 == "L") ++losses[a], ++wins[b];
             if (++line == 9) {
                 line = 0;
                 if (++column == 3) column = 0, ++block;
             }
         }
     for (int a = 1; a <= n; ++a) {
+        const won_lost r = a <= static_cast<int>(records.size()) ? records[static_cast<std::size_t>(a - 1)] : won_lost{};
         s.at(0.5 * a, 1.75 + 0.5 * n);
-        s.text(std::string(1, place_letter(a)) + " (" + text::format_number(wins[a], "#0") + "-" +
-               text::format_number(losses[a], "#0") + ")");
+        s.text(std::string(1, place_letter(a)) + " (" + text::format_number(r.won, "#0") + "-" +
+               text::format_number(r.lost, "#0") + ")");
     }
     s.end_doc();
 }

@@ -27,6 +27,9 @@ struct group_sheet_info {
 
 // The match sheet of one group.
 void print_match_sheet(print::surface& s, const group_sheet_info& info);
+// Its first page up to the order of play: title, header, the group's cross table with
+// each place's text, and the rounds (the team draw sheet is this and nothing more).
+void print_match_sheet_front(print::surface& s, const group_sheet_info& info);
 
 // One pair of the results sheet, from player 1's side (the earlier letter).
 struct sheet_pair_result {
@@ -39,8 +42,22 @@ struct sheet_pair_result {
 // retirement is counted as the cross table counts it, and its list ends " ret.".
 sheet_pair_result results_sheet_pair(const std::optional<stored_result>& row, int best_of);
 
+// A place's matches won and lost, as the results sheet's record line prints them.
+struct won_lost {
+    int won = 0;
+    int lost = 0;
+    bool operator==(const won_lost&) const = default;
+};
+// Each place's record from the pairs in sheet order: a "W" or "L" of the first side
+// counts a match won and a match lost.
+std::vector<won_lost> tally_results(const std::vector<sheet_pair_result>& pairs, int n);
+
 // The results sheet of one group. pairs holds the stored row of every pair in sheet order
 // (A-B, A-C, ..., B-C, ...), n(n-1)/2 of them for the group size n. The sheet has one
 // page whatever the group's size.
 void print_group_results(print::surface& s, const group_sheet_info& info,
                          const std::vector<std::optional<stored_result>>& pairs);
+// The same sheet from what each pair shows (sheet order) and each place's record (place
+// A first); the team groups print their ties' singles this way.
+void print_group_results(print::surface& s, const group_sheet_info& info,
+                         const std::vector<sheet_pair_result>& pairs, const std::vector<won_lost>& records);

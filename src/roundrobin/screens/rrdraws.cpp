@@ -9,23 +9,11 @@
 #include "roundrobin/group_sizes.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/screens/size_grid.h"
 
 namespace {
 
-constexpr int size_rows = largest_group_size - smallest_group_size + 1;  // rows 1 to 8
-
 std::string with_blank(int n) { return " " + std::to_string(n); }
-
-// The event label: "05 - ", the name in 30 characters, " players = ", the count in three,
-// and " seeded = n" when entrants are seeded out.
-std::string event_label(int eventnum, const std::string& name, int count, int sdo)
-{
-    std::string c = std::to_string(count);
-    if (c.size() < 3) c = text::space(3 - static_cast<long>(c.size())) + c;
-    std::string label = event_code(eventnum) + " - " + text::pad_right(name, 30) + " players = " + c;
-    if (sdo > 0) label += " seeded =" + with_blank(sdo);
-    return label;
-}
 
 }  // namespace
 
@@ -99,24 +87,11 @@ void rrdraws::load(int eventnum)
     rr_eventnum_text = event_code(eventnum);
 
     // The grid: headings only until the sizes are filled.
-    MSFlexGrid1->clear();
-    MSFlexGrid1->set_rows(size_rows + 1);
-    MSFlexGrid1->set_cols(largest_group_size);
-    MSFlexGrid1->set_fixed_rows(0);
-    MSFlexGrid1->set_fixed_cols(0);
-    MSFlexGrid1->set_row_height_min(400);
-    MSFlexGrid1->set_col_width(0, 1000);
-    for (int r = 0; r <= size_rows; ++r)
-        for (int c = 0; c < largest_group_size; ++c)
-            MSFlexGrid1->set_cell_alignment(r, c, ui::cell_alignment::centre_centre);
-    for (int c = 1; c < largest_group_size; ++c)
-        MSFlexGrid1->set_text_matrix(0, c, text::pad_left(std::to_string(c + 1), 2) + " man");
-    for (int r = 1; r <= size_rows; ++r)
-        MSFlexGrid1->set_text_matrix(r, 0, with_blank(r + 2) + " max");
+    lay_out_size_grid(*MSFlexGrid1, " man", " max");
 
     const draw_event e = read_draw_event(eventnum);
     const int count = count_draw_entrants(eventnum);
-    if (count > 0) Label4->set_caption(event_label(eventnum, e.name, count, e.sdo));
+    if (count > 0) Label4->set_caption(draw_event_label(eventnum, e.name, " players = ", count, e.sdo));
     list_count = count;
     list_count_ = count;
     if (count > 2) {
@@ -141,15 +116,7 @@ void rrdraws::fill_group_sizes()
         return;
     }
     createdraw->setEnabled(true);
-    for (int m = smallest_group_size; m <= largest_group_size; ++m) {
-        const int r = m - 2;
-        MSFlexGrid1->set_text_matrix(r, m - 1, "");
-        MSFlexGrid1->set_text_matrix(r, m - 2, "");
-        if (!group_size_usable(n, m)) continue;
-        const group_counts c = count_groups(n, m);
-        MSFlexGrid1->set_text_matrix(r, m - 1, with_blank(c.full));
-        if (c.short_groups > 0) MSFlexGrid1->set_text_matrix(r, m - 2, with_blank(c.short_groups));
-    }
+    fill_size_grid(*MSFlexGrid1, n);
     UpDown1->setEnabled(true);
     show_size(proposed_group_size(n));
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/group_grid.h"
 #include "roundrobin/screens/print_all_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr ui::colour_number green = ui::rgb(0, 255, 0);
-constexpr ui::colour_number white = ui::rgb(255, 255, 255);
 constexpr ui::colour_number red = ui::rgb(255, 0, 0);
 constexpr ui::colour_number black = ui::rgb(0, 0, 0);
 
@@ -27,8 +26,6 @@ constexpr const char* score_screen = "rrscores";
 constexpr const char* seedings_screen = "sescoresRR";
 constexpr const char* match_sheet_command = "print_match_sheet";
 constexpr const char* group_results_command = "print_group_results";
-
-ui::colour_number column_colour(int col) { return col % 2 == 0 ? green : white; }
 
 void show_registered(const char* name)
 {
@@ -189,43 +186,15 @@ void rrgroups::load_group_grid()
     Command1->show();
 
     ui::grid& g = *MSFlexGrid1;
-    g.clear();
-    g.set_rows(group_size_ + 1);
-    g.set_cols(group_count_);
-    g.set_fixed_rows(0);
-    g.set_fixed_cols(0);
+    lay_out_group_grid(g, group_size_, group_count_, 650);
     ui::screen::place(&g, 100, 1500, 15000, 1900 + 650 * (group_size_ - 1));
-    g.set_row_height_min(650);
-    for (int c = 0; c < group_count_; ++c) g.set_col_width(c, 2500);
-    for (int r = 0; r <= group_size_; ++r)
-        for (int c = 0; c < group_count_; ++c) {
-            g.set_cell_back_color(r, c, column_colour(c));
-            if (r == 0) {
-                g.set_cell_alignment(r, c, ui::cell_alignment::centre_centre);
-                g.set_text_matrix(r, c, group_header_text(c + 1));
-            } else {
-                g.set_cell_alignment(r, c, ui::cell_alignment::left_centre);
-            }
-        }
     g.show();
-    for (const shown_place& p : groups->places) {
-        const int r = p.position + 1, c = p.group - 1;
-        if (r < 1 || r > group_size_ || c < 0 || c >= group_count_) continue;
-        g.set_text_matrix(r, c, p.text);
-        if (p.bye) {
-            g.set_cell_fore_color(r, c, white);
-            g.set_cell_back_color(r, c, red);
-        }
-    }
+    fill_group_places(g, groups->places);
     show_commands();
     g.setFocus();
 }
 
-bool rrgroups::is_place_cell(int row, int col) const
-{
-    return row > 0 && row < MSFlexGrid1->rows() && col >= 0 && col < MSFlexGrid1->cols() &&
-           !MSFlexGrid1->text_matrix(row, col).empty();
-}
+bool rrgroups::is_place_cell(int row, int col) const { return is_group_place_cell(*MSFlexGrid1, row, col); }
 
 void rrgroups::grid_key(int key)
 {
@@ -283,16 +252,6 @@ void rrgroups::grid_key(int key)
     });
 }
 
-void rrgroups::colour_cell(int row, int col)
-{
-    if (is_bye_cell(MSFlexGrid1->text_matrix(row, col))) {
-        MSFlexGrid1->set_cell_back_color(row, col, red);
-    } else {
-        MSFlexGrid1->set_cell_back_color(row, col, column_colour(col));
-        MSFlexGrid1->set_cell_fore_color(row, col, black);
-    }
-}
-
 void rrgroups::remove_to_bye()
 {
     const int row = key_row_, col = key_col_;
@@ -330,7 +289,7 @@ void rrgroups::pick_entrant()
     if (!put_in_place(event_, {col + 1, row - 1}, entrant->rating, entrant->playernum)) return;
     if (row < MSFlexGrid1->rows() && col < MSFlexGrid1->cols()) {
         MSFlexGrid1->set_text_matrix(row, col, entrant->cell);
-        MSFlexGrid1->set_cell_back_color(row, col, column_colour(col));
+        MSFlexGrid1->set_cell_back_color(row, col, group_column_colour(col));
         MSFlexGrid1->set_cell_fore_color(row, col, black);
     }
     ui::msgbox("Player Inserted.");
@@ -338,18 +297,8 @@ void rrgroups::pick_entrant()
 
 void rrgroups::swap_with_mark()
 {
-    const cell_mark mark = swap_mark_;
     // A mark outside the grid now shown counts as no mark.
-    if (!is_place_cell(mark.row, mark.col)) return;
-    const std::string marked_text = MSFlexGrid1->text_matrix(mark.row, mark.col);
-    const std::string key_text = MSFlexGrid1->text_matrix(key_row_, key_col_);
-    if (ui::msgbox(swap_question(marked_text, key_text), ui::buttons::yes_no) != ui::answer::yes) return;
-    if (!swap_group_slots(event_, {mark.col + 1, mark.row - 1}, {key_col_ + 1, key_row_ - 1})) return;
-    MSFlexGrid1->set_text_matrix(mark.row, mark.col, key_text);
-    MSFlexGrid1->set_text_matrix(key_row_, key_col_, marked_text);
-    colour_cell(key_row_, key_col_);
-    colour_cell(mark.row, mark.col);
-    ui::msgbox("Players Swapped.");
+    swap_group_places(*MSFlexGrid1, event_, swap_mark_.row, swap_mark_.col, key_row_, key_col_);
 }
 
 void rrgroups::select_event()

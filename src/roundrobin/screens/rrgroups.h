@@ -54,7 +54,6 @@ private:
     bool grid_view() const;
     void hide_commands();
     void show_commands();
-    void colour_cell(int row, int col);
     bool is_place_cell(int row, int col) const;
     void remove_to_bye();
     void fill_entrant_list();

@@ -1,0 +1,228 @@
+// master.txt of a master list of 100,000 players against plain SQLite reading the same
+// rows in full-name order and writing the same lines with the same writer.
+//
+// The plain side holds the fifteen fields in a table of its own with an index on the full
+// name, opens the file for each run as the store does, and makes each line with the
+// program's own line function. The summary gives the store's time over the plain time.
+#include "data/create.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/player_row.h"
+#include "data/settings.h"
+#include "exchange/text_exports.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+
+#include "plain_sqlite.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int player_count = 100000;
+
+using bench::bind_text;
+using bench::column_text;
+using bench::plain_db;
+
+std::string make_name(std::mt19937& rng, int syllables)
+{
+    static const char* parts[] = {"ab", "ber", "cor", "dan", "el", "fitz", "gar", "ha",
+                                  "is", "jo", "ka", "lin", "mor", "nel", "o", "per",
+                                  "quin", "ros", "sten", "tor", "ul", "van", "wil", "yor"};
+    std::string s;
+    for (int i = 0; i < syllables; ++i) s += parts[rng() % 24];
+    s[0] = static_cast<char>(s[0] - 32);
+    return s;
+}
+
+const std::vector<player_row>& players()
+{
+    static const std::vector<player_row> list = [] {
+        std::mt19937 rng(4242);
+        std::vector<player_row> v;
+        for (int i = 0; i < player_count; ++i) {
+            player_row p;
+            p.playernum = 1 + i;
+            p.lname = make_name(rng, 2 + static_cast<int>(rng() % 3));
+            p.fname = make_name(rng, 1 + static_cast<int>(rng() % 3));
+            p.address1 = std::to_string(rng() % 999) + " " + make_name(rng, 2) + " St";
+            p.address2 = " ";
+            p.city = make_name(rng, 3);
+            p.state = "NJ";
+            p.zip = std::to_string(10000 + rng() % 90000);
+            p.telnum = "555-" + std::to_string(1000 + rng() % 9000);
+            p.korbanum = std::to_string(10000 + rng() % 90000);
+            p.club = make_name(rng, 2);
+            p.bday = "01/02/1980";
+            p.rating = static_cast<int>(rng() % 2600);
+            p.edate = "12/31/2030";
+            p.tourn = (i % 50 == 0) ? -1 : 0;
+            p.dblstm = 0;
+            p.team = 0;
+            p.sex = "M";
+            p.country = "USA";
+            p.fullname = p.lname + " " + p.fname;
+            v.push_back(std::move(p));
+        }
+        return v;
+    }();
+    return list;
+}
+
+std::filesystem::path work_dir()
+{
+    static const std::filesystem::path dir = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "exportbench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary directory");
+        return std::filesystem::path(tmpl);
+    }();
+    return dir;
+}
+
+void make_tournament()
+{
+    static bool made = false;
+    if (made) return;
+    files::set_drive_root(work_dir());
+    files::make_directory("c:\\quorvex");
+    tournament_path = "c:\\quorvex\\";
+    player_path = tournament_path;
+    tournament_settings = empty_settings_record();
+    make_players_table();
+    store::action act;
+    auto t = open_players();
+    for (const player_row& p : players()) {
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+    }
+    t.close();
+    made = true;
+}
+
+const char* const plain_columns =
+    "SELECT playernum, lname, fname, address1, address2, city, state, zip, telnum, korbanum, club,"
+    " bday, rating, edate, tourn, country FROM players ORDER BY fullname";
+
+const std::string& plain_file()
+{
+    static const std::string file = [] {
+        const std::string f = (work_dir() / "plain.db").string();
+        plain_db p(f);
+        p.exec("CREATE TABLE players(playernum INTEGER PRIMARY KEY, lname TEXT, fname TEXT,"
+               " address1 TEXT, address2 TEXT, city TEXT, state TEXT, zip TEXT, telnum TEXT,"
+               " korbanum TEXT, club TEXT, bday TEXT, rating INTEGER, edate TEXT, tourn INTEGER,"
+               " country TEXT, fullname TEXT COLLATE NOCASE)");
+        p.exec("CREATE INDEX players_name ON players(fullname)");
+        p.exec("BEGIN");
+        sqlite3_stmt* st = p.prepare("INSERT INTO players VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17)");
+        for (const player_row& r : players()) {
+            sqlite3_bind_int64(st, 1, r.playernum);
+            const std::string* texts[] = {&r.lname, &r.fname, &r.address1, &r.address2, &r.city,
+                                          &r.state, &r.zip, &r.telnum, &r.korbanum, &r.club, &r.bday};
+            for (int k = 0; k < 11; ++k) bind_text(st, 2 + k, *texts[k]);
+            sqlite3_bind_int(st, 13, r.rating);
+            bind_text(st, 14, r.edate);
+            sqlite3_bind_int(st, 15, r.tourn);
+            bind_text(st, 16, r.country);
+            bind_text(st, 17, r.fullname);
+            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        p.exec("COMMIT");
+        return f;
+    }();
+    return file;
+}
+
+void master_export_store(benchmark::State& state)
+{
+    make_tournament();
+    for (auto _ : state) benchmark::DoNotOptimize(exchange::write_master_export());
+}
+
+void master_export_plain(benchmark::State& state)
+{
+    make_tournament();
+    const auto& file = plain_file();
+    for (auto _ : state) {
+        plain_db p(file);
+        sqlite3_stmt* st = p.prepare(plain_columns);
+        p.exec("BEGIN");
+        files::text_writer out("c:\\quorvex\\plain_master.txt");
+        out.line(exchange::master_export_header);
+        long count = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            player_row r;
+            r.playernum = sqlite3_column_int64(st, 0);
+            std::string* texts[] = {&r.lname, &r.fname, &r.address1, &r.address2, &r.city,
+                                    &r.state, &r.zip, &r.telnum, &r.korbanum, &r.club, &r.bday};
+            for (int k = 0; k < 11; ++k) *texts[k] = column_text(st, 1 + k);
+            r.rating = sqlite3_column_int(st, 12);
+            r.edate = column_text(st, 13);
+            r.tourn = sqlite3_column_int(st, 14);
+            r.country = column_text(st, 15);
+            if (!r.lname.empty() && r.lname.front() == '-')
+                continue;
+            out.line(exchange::master_export_line(r));
+            ++count;
+        }
+        out.close();
+        benchmark::DoNotOptimize(count);
+        sqlite3_finalize(st);
+        p.exec("COMMIT");
+    }
+}
+
+#define EXPORT_BENCH(fn) \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+
+EXPORT_BENCH(master_export_store);
+EXPORT_BENCH(master_export_plain);
+
+class ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto s = times_.find("master_export_store");
+        const auto p = times_.find("master_export_plain");
+        if (s != times_.end() && p != times_.end())
+            std::printf("\nmaster.txt of %d players (median times, store / plain): %.2f\n", player_count,
+                        s->second / p->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(work_dir());
+    return 0;
+}

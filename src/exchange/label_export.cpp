@@ -1,0 +1,166 @@
+#include "exchange/label_export.h"
+
+#include "data/open.h"
+#include "data/player_marks.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+namespace exchange {
+
+namespace {
+
+std::string label_field(std::string_view v)
+{
+    std::string out = "\"";
+    for (char c : v) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string label_name(const player_row& p) { return text::rtrim(p.fname) + " " + text::rtrim(p.lname); }
+
+}  // namespace
+
+const std::array<std::string_view, 30> club_keywords = {
+    "CLUB", " TT",   "BOYS",   "GIRLS",  "TABLE", " REC",  "YM",      "YW",    "SPORT", "ATHLE",
+    "LIB",  "STATE", "COUNTY", "AREA",   "UNI",   "COMM",  "PUBLIC",  "HEALTH", "RACQ", "RACK",
+    "INTER", "COLLEGE", "SCHOO", "BILLIAR", "CITY", "NEWS", "POST",   "INDEP", "/",     "&"};
+
+std::string expiration_key(std::string_view date_text)
+{
+    return text::right(date_text, 4) + text::left(date_text, 2) + text::mid(date_text, 4, 2);
+}
+
+std::string player_expiration_key(std::string_view edate)
+{
+    std::string t(edate);
+    if (t == "LIFE")
+        t = "01/01/9999";
+    if (const auto d = text::parse_date_lenient(t))
+        t = text::format_date(*d, "mm/dd/yyyy");
+    return expiration_key(t);
+}
+
+double key_value(std::string_view key) { return text::val(key); }
+
+std::array<std::string, 3> address_block(const player_row& p)
+{
+    std::array<std::string, 3> l{text::rtrim(p.address1), text::rtrim(p.address2),
+                                 text::rtrim(p.city) + " " + text::rtrim(p.state) + " " +
+                                     text::rtrim(p.zip)};
+    if (l[0].empty()) {
+        l[0] = l[1];
+        l[1] = l[2];
+        l[2].clear();
+    }
+    if (l[1].empty()) {
+        l[1] = l[2];
+        l[2].clear();
+    }
+    return l;
+}
+
+std::string label_line(std::string_view name, const std::array<std::string, 3>& address,
+                       std::string_view key)
+{
+    return label_field(name) + "," + label_field(address[0]) + "," + label_field(address[1]) + "," +
+           label_field(address[2]) + "," + label_field(key);
+}
+
+std::string lower_key(const label_choice& c)
+{
+    const std::string k = expiration_key(c.from_date);
+    return k.empty() ? "00000101" : k;
+}
+
+std::string upper_key(const label_choice& c)
+{
+    const std::string k = expiration_key(c.to_date);
+    return k.empty() ? "99991231" : k;
+}
+
+bool label_wanted(const player_row& p, const label_choice& c)
+{
+    if (!p.lname.empty() &&
+        (p.lname.front() == '\0' || p.lname.front() == ' ' || is_hidden_player(p.lname)))
+        return false;
+    if (text::rtrim(p.lname).empty() && text::rtrim(p.fname).empty())
+        return false;
+    const std::string key = player_expiration_key(p.edate);
+    if (text::upper(c.life) != "Y" && text::val(text::left(key, 4)) == 9999)
+        return false;
+    if (!text::trim(c.states).empty()) {
+        const std::string state = text::upper(text::rtrim(p.state));
+        if (state.empty() || c.states.find(state) == std::string::npos)
+            return false;
+    }
+    const double v = key_value(key);
+    if (v < key_value(lower_key(c)) || v > key_value(upper_key(c)))
+        return false;
+    if (c.city_rule && (text::trim(p.city).empty() || p.city.find('*') != std::string::npos))
+        return false;
+    return true;
+}
+
+bool club_name(std::string_view fullname)
+{
+    const std::string name = text::upper(fullname);
+    for (std::string_view k : club_keywords)
+        if (name.find(k) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string club_list_name(const player_row& p)
+{
+    return text::rtrim(p.fname) == "N/A" ? text::rtrim(p.lname) : label_name(p);
+}
+
+long write_labels(const label_choice& c, const row_progress& each_row, const label_progress& written)
+{
+    long count = 0;
+    files::text_writer out(c.file);
+    auto players = open_players_by_name();
+    for (; !players_rs.eof(); players_rs.move_next()) {
+        if (each_row)
+            each_row();
+        const player_row p = read_player_row(players_rs);
+        if (!label_wanted(p, c))
+            continue;
+        const std::string name = label_name(p);
+        out.line(label_line(name, address_block(p), player_expiration_key(p.edate)));
+        ++count;
+        if (written)
+            written(count, name);
+    }
+    players.close();
+    out.close();
+    return count;
+}
+
+long write_club_list(const row_progress& each_row, const label_progress& written)
+{
+    long count = 0;
+    files::text_writer out(club_list_path);
+    auto players = open_players_by_name();
+    for (; !players_rs.eof(); players_rs.move_next()) {
+        if (each_row)
+            each_row();
+        const player_row p = read_player_row(players_rs);
+        if (!club_name(p.fullname))
+            continue;
+        const std::string name = club_list_name(p);
+        out.line(label_line(name, address_block(p), ""));
+        ++count;
+        if (written)
+            written(count, name);
+    }
+    players.close();
+    out.close();
+    return count;
+}
+
+}  // namespace exchange

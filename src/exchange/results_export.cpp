@@ -1,0 +1,194 @@
+#include "exchange/results_export.h"
+
+#include "data/event_row.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/player_marks.h"
+#include "data/player_row.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace exchange {
+
+namespace {
+
+// An entrant as the players section lists him.
+struct results_entrant {
+    long playernum = 0;
+    std::string lname, fname;
+    std::string korbanum;
+    std::optional<int> rating;
+};
+
+// Whether the row stands for one person: not hidden, not a pair and not a team.
+bool listed_person(const player_row& p)
+{
+    if (is_hidden_player(p.lname))
+        return false;
+    if (!p.dblstm || *p.dblstm != 0)
+        return false;
+    return !p.team || *p.team == 0;
+}
+
+// The next temporary number no player holds yet, from `counter` down.
+long free_temporary_number(long counter)
+{
+    players_rs.set_index("korbanm");
+    for (;; --counter) {
+        players_rs.seek("=", std::to_string(counter));
+        if (players_rs.no_match())
+            break;
+    }
+    players_rs.set_index("PrimaryKey");
+    return counter;
+}
+
+// A side's membership number as the match line writes it.
+std::string side_number(std::string_view korbanum)
+{
+    return text::trim(korbanum).empty() ? number_form(0) : std::string(korbanum);
+}
+
+// Each side's stored membership number; empty for a side without a row.
+std::string korbanum_of(long playernum)
+{
+    const std::optional<player_row> p = find_player(players_rs, playernum);
+    return p ? p->korbanum : std::string();
+}
+
+}  // namespace
+
+std::string number_form(long long n)
+{
+    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " ";
+}
+
+long long membership_number_value(std::string_view korbanum)
+{
+    const double v = text::val(korbanum);
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<long long>(v);
+}
+
+std::string results_player_line(std::string_view lname, std::string_view fname, long long number,
+                                std::optional<int> rating)
+{
+    return text::rtrim(lname) + ", " + text::rtrim(fname) + ";" + std::to_string(number) + ";" +
+           (rating ? std::to_string(*rating) : std::string()) + ";";
+}
+
+bool exported_result(const score_row& match)
+{
+    if (match.player1 <= 0 || match.player2 <= 0)
+        return false;
+    if (match.matchstatep1.empty() || match.matchstatep2.empty())
+        return false;
+    return match.matchstatep1 != "D" && match.matchstatep2 != "D";
+}
+
+std::optional<std::string> results_match_line(const score_row& match, std::string_view korbanum1,
+                                              std::string_view korbanum2)
+{
+    int sign = 0;
+    std::string line;
+    if (match.matchstatep1 == "W") {
+        sign = 1;
+        line = side_number(korbanum1) + ";" + side_number(korbanum2) + ";";
+    } else if (match.matchstatep2 == "W") {
+        sign = -1;
+        line = side_number(korbanum2) + ";" + side_number(korbanum1) + ";";
+    } else {
+        return std::nullopt;
+    }
+    for (int k = 0; k < 8; ++k) {
+        if (const auto& g = match.games[static_cast<std::size_t>(k)])
+            line += number_form(static_cast<long long>(sign) * *g);
+        line += ",";
+    }
+    line += number_form(match.eventnum) + "," + number_form(match.groupnum) + "," +
+            number_form(match.round) + "," + match.typematch + "," + number_form(match.numgames) +
+            "," + number_form(match.typegames);
+    return line;
+}
+
+results_export_summary write_results_export(const std::function<void()>& yield)
+{
+    results_export_summary summary;
+    store::action action;
+    std::vector<std::string> player_lines;
+    auto players = open_players();
+    {
+        auto entries = open_tourny();
+        long counter = first_temporary_member_id;
+        for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+            const long playernum = static_cast<long>(tourny_rs.get("Playernum").as_int());
+            const std::optional<player_row> p = find_player(players_rs, playernum);
+            if (!p || !listed_person(*p))
+                continue;
+            const bool rated = !players_rs.get("rating").is_null();
+            long long number = membership_number_value(p->korbanum);
+            if (number == 0) {
+                counter = free_temporary_number(counter);
+                number = counter;
+                players_rs.seek("=", playernum);
+                players_rs.edit();
+                players_rs.set("korbanum", std::to_string(counter));
+                players_rs.update();
+                --counter;
+                ++summary.numbered;
+                if (yield)
+                    yield();
+            }
+            player_lines.push_back(results_player_line(
+                p->lname, p->fname, number, rated ? std::optional<int>(p->rating) : std::nullopt));
+        }
+        entries.close();
+    }
+    std::stable_sort(player_lines.begin(), player_lines.end(),
+                     [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
+
+    files::text_writer out(tournament_path + std::string(results_file_name));
+    out.line("[GENERAL]");
+    out.line();
+    out.line("[PLAYERS]");
+    for (const std::string& l : player_lines) out.line(l);
+    summary.players = static_cast<long>(player_lines.size());
+    out.line("[MATCHES]");
+    {
+        auto scores = open_scores();
+        auto events = open_events();
+        for (; !scores_rs.eof(); scores_rs.move_next()) {
+            const score_row match = read_score_row(scores_rs);
+            if (!exported_result(match))
+                continue;
+            events_rs.seek("=", match.eventnum);
+            if (events_rs.no_match())
+                continue;
+            const event_row ev = read_event_row(events_rs);
+            if (ev.dbl == 1 || ev.tem == 1)
+                continue;
+            const auto line =
+                results_match_line(match, korbanum_of(match.player1), korbanum_of(match.player2));
+            if (line) {
+                out.line(*line);
+                ++summary.matches;
+            }
+        }
+        events.close();
+        scores.close();
+    }
+    summary.player_lines = std::move(player_lines);
+    out.line("[PROCESS]");
+    out.line();
+    out.line("[COMMENTS]");
+    players.close();
+    out.close();
+    return summary;
+}
+
+}  // namespace exchange

@@ -1,0 +1,59 @@
+#pragma once
+// The results file for the governing body, exptourn.txt in the tournament data
+// directory: the entrants with their membership numbers and ratings, and every decided
+// singles match with its games seen from the winner.
+//
+// An entrant without a membership number is given a temporary one (999999, then 999998,
+// and so on, skipping every number a player already holds), stored in his master-list
+// row. The numbers and the file land together: a failure stores no number and leaves
+// the old file as it was.
+#include "data/score_row.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace exchange {
+
+inline constexpr std::string_view results_file_name = "exptourn.txt";
+inline constexpr long first_temporary_member_id = 999999;
+
+// A number as the file writes most numbers: a blank ("-" when negative), the digits and
+// one blank: " 5 ", "-9 ", " 0 ".
+std::string number_form(long long n);
+
+// The membership number a stored one reads as: its whole-number value, 0 when the text
+// is empty or not a number.
+long long membership_number_value(std::string_view korbanum);
+
+// A player line: last name, ", ", first name (each without trailing blanks), ";", the
+// membership number in plain digits, ";", the rating (nothing when absent), ";".
+std::string results_player_line(std::string_view lname, std::string_view fname, long long number,
+                                std::optional<int> rating);
+
+// A match line from the stored result and each side's membership number as stored (a
+// side without one is written as 0 in number form); nothing for a match that names no
+// winner.
+std::optional<std::string> results_match_line(const score_row& match, std::string_view korbanum1,
+                                              std::string_view korbanum2);
+
+// Whether a result goes into the file: both sides real players, both states given and
+// neither a default.
+bool exported_result(const score_row& match);
+
+struct results_export_summary {
+    long players = 0;    // player lines
+    long matches = 0;    // match lines
+    long numbered = 0;   // temporary numbers given
+    std::vector<std::string> player_lines;  // the players section, in its order
+};
+
+// Writes the file and stores the temporary numbers, as one action. `yield` runs after
+// each number given (the screen lets the window redraw there). A table that cannot be
+// opened, or a file that cannot be written, throws a failure naming it; nothing is then
+// stored or written.
+results_export_summary write_results_export(const std::function<void()>& yield = {});
+
+}  // namespace exchange

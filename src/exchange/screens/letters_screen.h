@@ -1,0 +1,40 @@
+#pragma once
+// Letters: the entrants of the chosen events with their money, membership and events,
+// the letter the director chose in the file boxes, and the merge of one letter per
+// listed entrant into a new document that the desktop's office program opens.
+#include "platform/ui/controls.h"
+#include "platform/ui/file_boxes.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "players/screens/event_filter.h"
+
+#include <memory>
+
+class Letters : public ui::screen {
+public:
+    Letters();
+
+    // Each time the screen becomes active: every event selected, the list rebuilt.
+    void activated() override;
+    void build_list();
+    // The double-clicked file becomes the letter.
+    void choose_letter();
+    // Print Letters from Screen List.
+    void print_letters();
+
+    event_filter& filter() { return *filter_; }
+
+    ui::command_button *prtletters, *Command1, *Command2, *Exit, *Print;
+    ui::list_box* List1;  // the header line
+    ui::list_box* List;   // the entrants
+    ui::list_box* List2;  // the totals
+    ui::list_box* List3;  // the event filter
+    ui::drive_box* Drive1;
+    ui::directory_box* Dir1;
+    ui::file_box* File1;
+    ui::label *Label9, *Label2, *Label1;
+
+private:
+    std::unique_ptr<event_filter> filter_;
+    ui::busy_flag busy_;
+};

@@ -1,0 +1,72 @@
+#include "teams/team_draw.h"
+
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/team_row.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+
+std::vector<std::string> team_round_robin_event_items()
+{
+    std::vector<std::string> items;
+    for (const event_row& e : read_all_events())
+        if (e.typ.has_value() && *e.typ == 0 && e.tem == 1)
+            items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
+    return items;
+}
+
+std::string team_draw_item(long rating, long recordnum)
+{
+    return text::zero_pad(std::max(rating, 0L), 5) + " " + key6(recordnum);
+}
+
+std::vector<draw_entrant> list_draw_teams(int eventnum)
+{
+    std::vector<draw_entrant> list;
+    auto teams = open_teams();
+    teams_rs.set_index(teams_by_event);
+    if (teams_rs.record_count() > 0) {
+        teams_rs.seek("=", eventnum);
+        for (; !teams_rs.no_match() && !teams_rs.eof(); teams_rs.move_next()) {
+            const team_row t = read_team_row(teams_rs);
+            if (t.eventnum != eventnum) break;
+            draw_entrant d;
+            d.rating = static_cast<int>(std::clamp(t.teamrating, 0L, 99999L));
+            d.playernum = t.recordnum;
+            d.name = t.teamname;
+            list.push_back(std::move(d));
+        }
+    }
+    order_draw_list(list);
+    return list;
+}
+
+draw_plan plan_team_draw(int eventnum, int largest_size)
+{
+    return plan_from_entrants(list_draw_teams(eventnum), read_draw_event(eventnum).sdo, largest_size);
+}
+
+std::string team_draw_file_name(int eventnum) { return "TMRRevent" + event_code(eventnum) + ".sdg"; }
+
+void delete_team_draw_file(int eventnum)
+{
+    const std::string path = tournament_path + team_draw_file_name(eventnum);
+    if (files::exists(path)) files::remove_file(path);
+}
+
+std::string team_event_line(int eventnum, const std::string& name, int count, int sdo)
+{
+    return draw_event_label(eventnum, name, " teams = ", count, sdo);
+}
+
+std::string too_few_teams_message(int n) { return "There is only " + std::to_string(n) + " teams"; }
+
+std::string team_size_no_longer_fits_message(int size, int n)
+{
+    return "Groups of at most " + std::to_string(size) + " teams no longer fit the " + std::to_string(n) +
+           " teams of the event. Please choose the group size again.";
+}

@@ -1,0 +1,138 @@
+#include "export_fixture.h"
+#include "exchange/label_export.h"
+
+namespace {
+
+using namespace exchange;
+
+TEST(label_rules, keys_by_position_and_address_blocks)
+{
+    const struct {
+        std::string edate, key;
+    } keys[] = {
+        {"12/31/2030", "20301231"}, {"1/5/2024", "20240105"}, {"LIFE", "99990101"},
+        {"", ""},                   {"N/A", "N/AN/"},        {"2030", "2030200"},
+    };
+    for (const auto& k : keys) EXPECT_EQ(player_expiration_key(k.edate), k.key) << k.edate;
+    EXPECT_EQ(expiration_key("1/5/2024"), "20241//2");  // typed without leading zeros
+    EXPECT_EQ(key_value("20241//2"), 20241);
+    EXPECT_EQ(key_value(""), 0);
+
+    auto block = [](const char* a1, const char* a2) {
+        player_row p;
+        p.address1 = a1;
+        p.address2 = a2;
+        p.city = "Town ";
+        p.state = "NJ";
+        p.zip = "07001 ";
+        return address_block(p);
+    };
+    using b3 = std::array<std::string, 3>;
+    EXPECT_EQ(block("1 A St", "Apt 2"), (b3{"1 A St", "Apt 2", "Town NJ 07001"}));
+    EXPECT_EQ(block("1 A St", " "), (b3{"1 A St", "Town NJ 07001", ""}));
+    EXPECT_EQ(block("", "Apt 2"), (b3{"Apt 2", "Town NJ 07001", ""}));
+    EXPECT_EQ(block("", ""), (b3{"", "Town NJ 07001", ""}));
+    EXPECT_EQ(label_line("A \"B\"", b3{"x", "y", "z"}, "k"), R"("A ""B""","x","y","z","k")");
+}
+
+TEST(label_rules, the_six_rules_in_order)
+{
+    player_row base;
+    base.lname = "Smith";
+    base.fname = "Al";
+    base.city = "Town";
+    base.state = "NJ";
+    base.edate = "06/30/2025";
+    label_choice defaults{"c:\\l.txt", "", "N", "", "", true};
+    const struct {
+        const char* what;
+        std::function<void(player_row&, label_choice&)> change;
+        bool written;
+    } cases[] = {
+        {"defaults", [](player_row&, label_choice&) {}, true},
+        {"hidden", [](player_row& p, label_choice&) { p.lname = "-Smith"; }, false},
+        {"leading blank", [](player_row& p, label_choice&) { p.lname = " Smith"; }, false},
+        {"both names blank", [](player_row& p, label_choice&) { p.lname = ""; p.fname = " "; }, false},
+        {"life, N", [](player_row& p, label_choice&) { p.edate = "LIFE"; }, false},
+        {"year 9999, N", [](player_row& p, label_choice&) { p.edate = "3/1/9999"; }, false},
+        {"life, Y", [](player_row& p, label_choice& c) { p.edate = "LIFE"; c.life = "y"; }, true},
+        {"blank expiration", [](player_row& p, label_choice&) { p.edate = " "; }, false},
+        {"states listed", [](player_row&, label_choice& c) { c.states = "NY,NJ"; }, true},
+        {"states lower case", [](player_row&, label_choice& c) { c.states = "ny,nj"; }, false},
+        {"state blank", [](player_row& p, label_choice& c) { p.state = " "; c.states = "NJ"; }, false},
+        {"one letter state", [](player_row& p, label_choice& c) { p.state = "J"; c.states = "NJ"; }, true},
+        {"on lower bound", [](player_row&, label_choice& c) { c.from_date = "06/30/2025"; }, true},
+        {"below range", [](player_row&, label_choice& c) { c.from_date = "07/01/2025"; }, false},
+        {"on upper bound", [](player_row&, label_choice& c) { c.to_date = "06/30/2025"; }, true},
+        {"above range", [](player_row&, label_choice& c) { c.to_date = "06/29/2025"; }, false},
+        {"blank city", [](player_row& p, label_choice&) { p.city = "  "; }, false},
+        {"starred city", [](player_row& p, label_choice&) { p.city = "To*wn"; }, false},
+        {"blank city, flag records", [](player_row& p, label_choice& c) { p.city = " "; c.city_rule = false; }, true},
+    };
+    for (const auto& c : cases) {
+        player_row p = base;
+        label_choice ch = defaults;
+        c.change(p, ch);
+        EXPECT_EQ(label_wanted(p, ch), c.written) << c.what;
+    }
+}
+
+TEST(label_rules, club_keywords_match_the_upper_cased_name)
+{
+    for (const char* name : {"Springfield School", "state university", "Community Ctr", "Smith/Jones",
+                             "Ping TT", "A & B", "YMCA East", "Main Library"})
+        EXPECT_TRUE(club_name(name)) << name;
+    for (const char* name : {"Smith John", "Pitt Brad", "Arecibo Ana"}) EXPECT_FALSE(club_name(name)) << name;
+    EXPECT_EQ(club_keywords.size(), 30u);
+    player_row p;
+    p.lname = "Hilltop Club ";
+    p.fname = "N/A ";
+    EXPECT_EQ(club_list_name(p), "Hilltop Club");
+    p.fname = "Joe";
+    EXPECT_EQ(club_list_name(p), "Joe Hilltop Club");
+}
+
+class label_export_test : public export_test {};
+
+TEST_F(label_export_test, label_file_and_club_list_in_name_order)
+{
+    add_player(1, "Zeta", "Ann", {{"address1", "1 Main St"}, {"state", "NJ"}, {"zip", "07001"},
+                                  {"edate", "1/5/2026"}, {"fullname", "Zeta Ann"}});
+    add_player(2, "Able", "Al", {{"address2", "PO Box \"9\""}, {"state", "NY"},
+                                 {"fullname", "Able Al"}});
+    add_player(3, "-Hidden", "Club", {{"fullname", "-Hidden Club"}});
+    add_player(4, "Town Club", "N/A", {{"edate", "LIFE"}, {"fullname", "Town Club N/A"}});
+    add_player(5, "Pa", "Pat", {{"state", "PA"}, {"fullname", "Pa Pat"}});
+
+    std::vector<std::string> progress;
+    label_choice c{"c:\\quorvex\\labels.txt", "NJ,NY", "N", "", "", true};
+    EXPECT_EQ(write_labels(c, {}, [&](long n, const std::string& name) {
+                  progress.push_back(std::to_string(n) + " " + name);
+              }),
+              2);
+    EXPECT_EQ(file("c:\\quorvex\\labels.txt"),
+              crlf({R"("Al Able","PO Box ""9""","Springfield NY ","","20301231")",
+                    R"("Ann Zeta","1 Main St","Springfield NJ 07001","","20260105")"}));
+    EXPECT_EQ(progress, (std::vector<std::string>{"1 Al Able", "2 Ann Zeta"}));
+
+    EXPECT_EQ(write_club_list(), 2);
+    EXPECT_EQ(file("c:\\club.lst"),
+              crlf({R"("Club -Hidden","","Springfield IL ","","")",
+                    R"("Town Club","","Springfield IL ","","")"}));
+
+    // Nothing chosen: an empty file and a count of 0.
+    c.states = "TX";
+    EXPECT_EQ(write_labels(c), 0);
+    EXPECT_EQ(file("c:\\quorvex\\labels.txt"), "");
+}
+
+TEST_F(label_export_test, a_file_that_cannot_be_made_writes_nothing_and_leaves_no_table_open)
+{
+    add_player(1, "Zeta", "Ann");
+    label_choice c{"c:\\nowhere\\labels.txt", "", "N", "", "", true};
+    EXPECT_THROW(write_labels(c), failure::error);
+    EXPECT_FALSE(files::exists("c:\\nowhere\\labels.txt"));
+    EXPECT_NO_THROW(open_players().close());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The export screens driven through their buttons, with the dialogs scripted.
+#include "exchange/screens/exports.h"
+#include "exchange/screens/lab.h"
+#include "data/open.h"
+#include "platform/files/files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/openers.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <map>
+
+namespace {
+
+class export_screens_test : public tournament_test {
+protected:
+    static void add_player(long number, const std::string& lname, const std::string& fname,
+                           std::map<std::string, store::value> fields = {})
+    {
+        std::map<std::string, store::value> row{
+            {"playernum", number}, {"lname", lname}, {"fname", fname}, {"city", "Town"},
+            {"state", "NJ"}, {"korbanum", "0"}, {"rating", 1500}, {"edate", "12/31/2030"},
+            {"dblstm", 0}, {"team", 0}, {"tourn", -1}, {"fullname", lname + " " + fname}};
+        for (auto& [k, v] : fields) row[k] = v;
+        auto players = open_players();
+        players_rs.add_new();
+        for (auto& [k, v] : row) players_rs.set(k, v);
+        players_rs.update();
+    }
+    static void add_entry(long number)
+    {
+        auto tourny = open_tourny();
+        tourny_rs.add_new();
+        tourny_rs.set("Playernum", number);
+        tourny_rs.set("Events", "01");
+        tourny_rs.update();
+    }
+    static std::string korbanum(long number)
+    {
+        auto players = open_players();
+        players_rs.seek("=", number);
+        return players_rs.get("korbanum").as_text();
+    }
+};
+
+TEST_F(export_screens_test, results_export_continue_writes_says_printed_and_closes)
+{
+    add_player(1, "Able", "Al");
+    add_entry(1);
+    auto& s = ui::show_screen<exports>();
+    EXPECT_EQ(s.caption(), "Exporting Data");
+    EXPECT_TRUE(s.List1->isHidden());
+    EXPECT_NE(s.Label1->caption().find("\"exptourn.txt\" on your hard drive.  This file"), std::string::npos);
+    screenshot(&s, "exports");
+    expect_message("Printed");
+    s.Command1->click();
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\exptourn.txt"),
+              "[GENERAL]\r\n\r\n[PLAYERS]\r\nAble, Al;999999;1500;\r\n[MATCHES]\r\n[PROCESS]\r\n\r\n"
+              "[COMMENTS]\r\n");
+    EXPECT_EQ(korbanum(1), "999999");
+    EXPECT_EQ(ui::find_screen("exports"), nullptr);
+}
+
+TEST_F(export_screens_test, results_export_failure_is_named_and_stores_nothing)
+{
+    add_player(1, "Able", "Al");
+    add_entry(1);
+    files::remove_file("c:\\quorvex\\events.mdb");
+    auto& s = ui::show_screen<exports>();
+    expect_message_containing("events.mdb");
+    s.Command1->click();
+    EXPECT_EQ(korbanum(1), "0");
+    EXPECT_FALSE(files::exists("c:\\quorvex\\exptourn.txt"));
+    EXPECT_NO_THROW(open_players().close());
+    EXPECT_NE(ui::find_screen("exports"), nullptr);
+    s.close_screen();
+}
+
+TEST_F(export_screens_test, text_exports_ok_writes_and_says_export_complete)
+{
+    add_player(1, "Able", "Al");
+    add_entry(1);
+    auto& m = ui::show_screen<dbexp>();
+    EXPECT_EQ(m.caption(), "Data Base Export");
+    EXPECT_NE(m.Label1->caption().find("called \"MASTER.TXT\" on your hard drive."), std::string::npos);
+    expect_message("Export Complete.");
+    m.Command1->click();
+    EXPECT_TRUE(files::exists("c:\\quorvex\\master.txt"));
+    EXPECT_EQ(ui::find_screen("dbexp"), nullptr);
+
+    auto& t = ui::show_screen<dbexp2>();
+    EXPECT_EQ(t.caption(), "Export Tournament Data");
+    EXPECT_NE(t.label1->caption().find("\"TOURNEY.TXT\""), std::string::npos);
+    expect_message("Export Complete.");
+    t.Command1->click();
+    EXPECT_EQ(files::read_lines("c:\\quorvex\\tourney.txt").size(), 2u);
+    EXPECT_EQ(ui::find_screen("dbexp2"), nullptr);
+}
+
+TEST_F(export_screens_test, label_screen_checks_its_boxes_and_writes_labels_and_clubs)
+{
+    add_player(1, "Able", "Al", {{"address1", "1 Main St"}});
+    add_player(2, "Hill Club", "N/A", {{"edate", "LIFE"}});
+    auto& s = ui::show_screen<lab>();
+    EXPECT_EQ(s.caption(), "Export Players for Labels");
+    EXPECT_EQ(s.Text1->text(), "c:\\quorvex\\labels.txt");
+    EXPECT_EQ(s.Text4->text(), "N");
+    EXPECT_TRUE(s.Command4->isHidden());
+    EXPECT_EQ(s.Label7->caption().rfind("This program will produce a text file based on the criteria "
+                                        "selected. Leaving fields blank will select all by defualt", 0),
+              0u);
+
+    files::write_bytes("c:\\quorvex\\labels.txt", "old");
+    s.Text3->set_text("12/31/2030");
+    s.Text5->set_text("01/01/2030");
+    expect_message("Invalid Date Range");
+    s.Command1->click();
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels.txt"), "old");
+
+    s.Text3->set_text("");
+    s.Text5->set_text("");
+    s.Text4->set_text("maybe");
+    expect_message(" 1 Records Printed. ");
+    s.Command1->click();
+    EXPECT_EQ(s.Text4->text(), "N");
+    EXPECT_EQ(s.Label4->caption(), " 1 Al Able");
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels.txt"),
+              "\"Al Able\",\"1 Main St\",\"Town NJ \",\"\",\"20301231\"\r\n");
+
+    expect_message(" 1 Records Printed. ");
+    s.Command3->click();
+    EXPECT_EQ(files::read_bytes("c:\\club.lst"), "\"Hill Club\",\"\",\"Town NJ \",\"\",\"\"\r\n");
+
+    s.Text1->set_text("");
+    expect_message("File Name not entered");
+    EXPECT_TRUE(ui::choose_menu_item(&s, "start_menu"));
+    screenshot(&s, "lab");
+    EXPECT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    EXPECT_EQ(ui::find_screen("lab"), nullptr);
+}
+
+}  // namespace
