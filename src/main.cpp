@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
 
 #include <QFont>
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
 {
     ui::application app(argc, argv);
     // The screens are laid out in twips for an 8-point sans-serif face.
-    QApplication::setFont(QFont("Liberation Sans", 8));
+    QApplication::setFont(ui::screen_font("MS Sans Serif", 8));
     ui::set_application_title("Quorvex");
     register_all_screens();
 

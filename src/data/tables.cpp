@@ -1,5 +1,9 @@
 #include "data/tables.h"
 
+#include "platform/text/text.h"
+
+#include <stdexcept>
+
 using store::field_type;
 
 namespace {
@@ -13,6 +17,14 @@ store::index_def unique(const char* name, const char* field) { return {name, fie
 store::index_def plain(const char* name, const char* field) { return {name, field, false, false}; }
 
 }  // namespace
+
+int text_field_size(const store::table_def& def, std::string_view field)
+{
+    for (const store::field_def& f : def.fields)
+        if (f.type == store::field_type::text && text::upper(f.name) == text::upper(field))
+            return f.size;
+    throw std::out_of_range("The table " + def.name + " has no text field " + std::string(field) + ".");
+}
 
 const store::table_def& players_table_def()
 {

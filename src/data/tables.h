@@ -4,6 +4,7 @@
 #include "platform/store/store.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 const store::table_def& players_table_def();
@@ -13,6 +14,10 @@ const store::table_def& scores_table_def();
 const store::table_def& rrgroups_table_def();
 const store::table_def& membership_table_def();
 const store::table_def& teams_table_def();
+
+// The size in characters of text field `field` (any letter case) of `def`; throws
+// std::out_of_range naming the table and field when it has no text field of that name.
+int text_field_size(const store::table_def& def, std::string_view field);
 
 // Where a table's file lives.
 enum class data_directory { tournament, player };

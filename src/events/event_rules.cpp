@@ -99,27 +99,17 @@ std::vector<std::string> tournament_day_names(double start_date, double end_date
     long last = whole_day(end_date) - start;
     if (last > 6) last = 6;
     std::vector<std::string> names;
-    const int first_weekday = text::weekday(start);
-    for (long k = 0; k <= last; ++k) {
-        int w = first_weekday + static_cast<int>(k);
-        while (w > 7) w -= 7;
-        names.push_back(weekday_letters(w) + ".");
-    }
+    for (long k = 0; k <= last; ++k)
+        names.push_back(event_day_name(start_date, static_cast<int>(k)) + ".");
     return names;
 }
 
-std::string report_day_name(int day)
+std::string event_day_name(double start_date, int day)
 {
-    // Day 0 is called Saturday whatever the start date's weekday.
-    static constexpr std::string_view names = "SatSunMonTueWedThuFri";
     if (day < 0 || day > 6) return {};
-    return std::string(names.substr(static_cast<std::size_t>(day) * 3, 3));
-}
-
-std::string listing_day_name(int day)
-{
-    const std::string name = report_day_name(day);
-    return name.empty() ? name : name + ".";
+    int w = text::weekday(whole_day(start_date)) + day;
+    while (w > 7) w -= 7;
+    return weekday_letters(w);
 }
 
 limit_step step_limit(event_limit which, long long v, bool up)

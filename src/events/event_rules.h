@@ -73,11 +73,11 @@ std::optional<int> parse_whole_number16(std::string_view text);
 // date gives no day.
 std::vector<std::string> tournament_day_names(double start_date, double end_date);
 
-// The fixed day names of the listings, by 0-based tournament day: 0 "Sat.", 1 "Sun.",
-// ... 6 "Fri."; "" for any other day.
-std::string listing_day_name(int day);
-// The same without the point, for the all-events report: "Sat" ... "Fri".
-std::string report_day_name(int day);
+// The name of tournament day `day` (0-based) wherever an event's day is shown or
+// printed: the three letters of the weekday of the start date plus `day` ("Fri", "Sat");
+// "" for a day outside 0 to 6. With no start date set (day number 0, 30 December 1899)
+// day 0 is a Saturday.
+std::string event_day_name(double start_date, int day);
 
 // ---- Limits ------------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "platform/text/text.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -31,12 +33,70 @@ std::string date_text(const text::date& d)
     return text::format_date(d, "m-d-yyyy");
 }
 
+// The cutoff a record holds as a date, or none: "01011900" (what Update stores for an
+// empty box) and anything that is not an MMDDYYYY date hold none.
+std::optional<text::date> stored_cutoff(const std::string& mmddyyyy)
+{
+    if (mmddyyyy.size() != 8 || mmddyyyy == "01011900")
+        return std::nullopt;
+    for (char c : mmddyyyy)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    return read_month_day_year(mmddyyyy.substr(0, 2) + "-" + mmddyyyy.substr(2, 2) + "-" +
+                               mmddyyyy.substr(4, 4));
+}
+
 float fee_value(const std::string& s)
 {
     return static_cast<float>(text::val(s));
 }
 
 }  // namespace
+
+namespace {
+
+// Why an amount box's text cannot be stored, or "".
+std::string amount_problem(const std::string& box, const std::string& typed)
+{
+    const double v = text::val(typed);
+    const std::string shown = box + ": \"" + text::trim(typed) + "\"";
+    if (v < 0)
+        return shown + " is less than 0. Nothing was stored.";
+    // The record keeps amounts as single-precision numbers: an amount is kept when it
+    // reads back as the same number of cents.
+    const double cents = std::round(v * 100);
+    if (!std::isfinite(v) || std::round(static_cast<double>(static_cast<float>(v)) * 100) != cents)
+        return shown + " is more than the settings can keep to the cent. Nothing was stored.";
+    return {};
+}
+
+}  // namespace
+
+std::string setup_problem(const setup_fields& f)
+{
+    const auto start = read_month_day_year(f.start_date);
+    const auto end = read_month_day_year(f.end_date);
+    if (start && end && text::day_number(*end) < text::day_number(*start))
+        return "Tournament Dates: the end date " + f.end_date + " is before the start date " +
+               f.start_date + ". Nothing was stored.";
+    const std::pair<const char*, const std::string*> fees[] = {
+        {"Rating Fee", &f.rating_fee}, {"Registration Fee", &f.registration_fee}, {"Late Fee", &f.late_fee}};
+    for (const auto& [box, typed] : fees)
+        if (auto p = amount_problem(box, *typed); !p.empty())
+            return p;
+    for (int i = 0; i < fee_buttons; ++i) {
+        const std::string events = std::to_string(i + 1) + (i == 0 ? " event" : " events");
+        if (auto p = amount_problem("Adult fee for " + events, f.adult_fees[i]); !p.empty())
+            return p;
+        if (auto p = amount_problem("Jrs. fee for " + events, f.junior_fees[i]); !p.empty())
+            return p;
+    }
+    for (int i = 0; i < fee_buttons; ++i)
+        if (auto p = amount_problem("Price of tournament button " + std::to_string(i + 1), f.button_price[i]);
+            !p.empty())
+            return p;
+    return {};
+}
 
 std::string fee_list_item(int n)
 {
@@ -79,9 +139,12 @@ setup_fields setup_fields_of(const settings_record& stored, const text::date& to
     f.separation_kind = r.separation_kind;
     const text::date start = shown_date(r.start_date, today);
     f.start_date = date_text(start);
-    // The oldest junior's birthday: the start date 17 years back (29 February falls on
-    // 28 February in a common year).
-    f.cutoff = date_text(text::add_years(start, -17));
+    // The oldest junior's birthday as picked and stored; with none stored, the start
+    // date 17 years back (29 February falls on 28 February in a common year).
+    if (const auto picked = stored_cutoff(r.junior_cutoff))
+        f.cutoff = date_text(*picked);
+    else
+        f.cutoff = date_text(text::add_years(start, -17));
     f.end_date = date_text(shown_date(r.end_date, today));
     f.fee_by_table = r.fee_by_table;
     for (int n = 1; n <= fee_buttons; ++n) {

@@ -18,7 +18,7 @@ struct setup_fields {
     int separation_kind = 0;       // list position: Club, State, Zip, County / State
     std::string start_date;        // "3-5-2025"
     std::string end_date;
-    std::string cutoff;            // the start date 17 years earlier
+    std::string cutoff;            // as stored, else the start date 17 years earlier
     int fee_by_table = 0;          // 0 By Event, 1 By Table
     std::array<std::string, fee_buttons> adult_fees;   // events 1 to 10
     std::array<std::string, fee_buttons> junior_fees;
@@ -54,6 +54,12 @@ struct settings_outcome {
 // MMDDYYYY ("01011900" when empty). The first date refused (start, end, cutoff) is
 // named in the outcome instead.
 settings_outcome settings_of(const setup_fields& f, const settings_record& base);
+
+// What Update refuses before anything is stored, as the message naming the box; ""
+// when nothing is refused: an end date before the start date, and an amount (fee, fee
+// table element, button price) below 0 or larger than the settings record keeps to the
+// cent. Texts that are no dates are left to settings_of.
+std::string setup_problem(const setup_fields& f);
 
 // The fee lists' items: " 1" to " 99".
 std::string fee_list_item(int n);

@@ -101,18 +101,21 @@ TEST(event_days, the_day_list_names_real_weekdays_from_the_start_date)
     EXPECT_TRUE(tournament_day_names(day(2025, 3, 9), day(2025, 3, 7)).empty());
 }
 
-TEST(event_days, listings_name_day_0_saturday_whatever_the_start_date)
+TEST(event_days, every_report_names_a_day_from_the_start_date_as_the_event_screen_does)
 {
-    const char* listing[] = {"Sat.", "Sun.", "Mon.", "Tue.", "Wed.", "Thu.", "Fri."};
-    const char* report[] = {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri"};
+    // Friday 7 March 2025 and the week after it.
+    const std::string from_friday[] = {"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"};
+    // No start date: 30 December 1899, a Saturday.
+    const std::string unset[] = {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu", "Fri"};
+    const auto screen_days = tournament_day_names(text::serial_of({2025, 3, 7}), text::serial_of({2025, 3, 13}));
+    ASSERT_EQ(screen_days.size(), 7u);
     for (int d = 0; d < 7; ++d) {
-        EXPECT_EQ(listing_day_name(d), listing[d]);
-        EXPECT_EQ(report_day_name(d), report[d]);
+        EXPECT_EQ(event_day_name(text::serial_of({2025, 3, 7}), d), from_friday[d]);
+        EXPECT_EQ(screen_days[static_cast<std::size_t>(d)], from_friday[d] + ".");
+        EXPECT_EQ(event_day_name(0, d), unset[d]);
     }
-    for (int d : {-1, 7, 100}) {
-        EXPECT_EQ(listing_day_name(d), "");
-        EXPECT_EQ(report_day_name(d), "");
-    }
+    for (int d : {-1, 7, 100})
+        EXPECT_EQ(event_day_name(text::serial_of({2025, 3, 7}), d), "");
 }
 
 TEST(event_limits, each_arrow_steps_its_label_within_its_bounds)

@@ -2,6 +2,7 @@
 // every screen through the registry, the screens are worked through their controls, the
 // dialogs are answered, and the tables and the printed pages are read back.
 #include "support/qt/fixture.h"
+#include "support/qt/mouse.h"
 
 #include "data/event_row.h"
 #include "events/screens/eventscr2.h"
@@ -34,7 +35,10 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
+#include <QWindow>
 #include <QFont>
 #include <QTest>
 
@@ -93,7 +97,7 @@ protected:
     {
         screen_test::SetUp();
         // As the program starts: its face, nothing loaded, every part registered.
-        QApplication::setFont(QFont("Liberation Sans", 8));
+        QApplication::setFont(ui::screen_font("MS Sans Serif", 8));
         tournament_path.clear();
         player_path.clear();
         tournament_settings = settings_record{};
@@ -220,7 +224,7 @@ protected:
     {
         const int i = item_starting(*s.all_events, code);
         ASSERT_GE(i, 0) << "event " << code << " is not listed";
-        s.all_events->click_item(i);
+        click_row(s.all_events, i);
         s.add_events->click();
     }
 
@@ -339,8 +343,8 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     EXPECT_EQ(stored[1].dbl, 1);
     EXPECT_EQ(stored[1].mxe, 64);
 
-    // Reports > All Event Info. (The report calls day 0 "Sat" and day 1 "Sun" whatever
-    // the start date's weekday, as it always has. The price box kept the singles event's 20 for the
+    // Reports > All Event Info. (The report names the days as the event screen does: the
+    // tournament starts on a Friday. The price box kept the singles event's 20 for the
     // doubles event, as it keeps its text after an Add.)
     ASSERT_TRUE(ui::choose_menu_item(&w, "alleventinfo"));
     auto* report = ui::find_screen<eventsrpt>();
@@ -350,13 +354,13 @@ TEST_F(desk, events_added_on_the_event_screen_are_listed_and_opened_from_the_rep
     const std::string first = report->List1->item_text(0);
     const std::string second = report->List1->item_text(1);
     EXPECT_EQ(first, "001 " + text::pad_right("U2000 SINGLES", 30) +
-                         " Sat  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    Y");
+                         " Fri  9:00Am $20.00  11  00 N  N  5  5   A   01     2000       64   N    Y");
     EXPECT_EQ(second, "002 " + text::pad_right("OPEN DOUBLES", 30) +
-                          " Sun  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
+                          " Sat  9:00Am $20.00  11  00 Y  N  5  5   A   01                64   N    N");
     screenshot(report, "eventsrpt");
 
     // A double click on the second line loads that event on the event screen.
-    report->List1->double_click_item(1);
+    double_click_row(report->List1, 1);
     EXPECT_EQ(ui::find_screen<eventscr2>(), &events);
     EXPECT_EQ(events.number2->text(), "2");
     EXPECT_EQ(events.name2->text(), "OPEN DOUBLES");
@@ -424,7 +428,7 @@ TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_scr
     EXPECT_EQ(s.all_events->items(), std::vector<std::string>{"02 - OPEN DOUBLES"});
     EXPECT_EQ(s.feetotal->caption(), "20.00");
     EXPECT_EQ(s.ratefee->caption(), "5.00");
-    expect_modal<memb2>([](memb2& p) { p.List1->double_click_item(0); });  // One-Year Adult
+    expect_modal<memb2>([](memb2& p) { double_click_row(p.List1, 0); });  // One-Year Adult
     s.Command4->click();
     EXPECT_EQ(s.membership->value(), 1);
     EXPECT_EQ(s.Memberfee->caption(), "40.00");
@@ -533,7 +537,7 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(picker->eventl->count(), 1);
     EXPECT_TRUE(picker->eventl->item_text(0).starts_with("02"));
-    picker->eventl->click_item(0);
+    click_row(picker->eventl, 0);
     ui::do_events();
     auto* pairs = ui::find_screen<doubles>();
     ASSERT_NE(pairs, nullptr);
@@ -545,8 +549,8 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     EXPECT_EQ(pairs->player_lst[0]->items(), members);
     EXPECT_EQ(pairs->player_lst[1]->items(), members);
 
-    pairs->player_lst[0]->click_item(1);
-    pairs->player_lst[1]->click_item(2);
+    click_row(pairs->player_lst[0], 1);
+    click_row(pairs->player_lst[1], 2);
     pairs->Command1->click();
     ASSERT_EQ(pairs->List1->count(), 1);
     EXPECT_EQ(pairs->List1->item_text(0), "04000 Chen Li/Park Dana");
@@ -593,7 +597,7 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     // Back on the pair screen, Delete on the pair's line removes it and its combined
     // player, and gives its members back to the lists.
     activate(pairs);
-    pairs->List1->click_item(0);
+    click_row(pairs->List1, 0);
     expect_message("Chen Li/Park Dana removed");
     ui::send_keys(pairs->List1, "{DELETE}");
     EXPECT_EQ(pairs->List1->count(), 0);
@@ -613,4 +617,138 @@ TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)
     activate(team_list);
     EXPECT_TRUE(team_list->List->items().empty());
     EXPECT_EQ(team_list->Label2->caption(), "Total number of teams is  0");
+}
+
+// Player Entry opened from the menu stays above the main window when the main window's
+// menu bar is clicked, and its own menu items keep their states when the main window
+// sets the states of its own items of the same names.
+TEST_F(desk, player_entry_stays_above_the_main_window_and_keeps_its_own_menu_states)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    ASSERT_TRUE(s.isVisible());
+    QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(w.menuBar()->actions()[1]).center());
+    ui::do_events();
+    for (QWidget* popup = QApplication::activePopupWidget(); popup; popup = QApplication::activePopupWidget())
+        popup->close();
+    activate(&w);
+    EXPECT_TRUE(s.isVisible());
+    // Owned by the main window and of the kind the window system keeps above its owner.
+    ASSERT_NE(s.windowHandle(), nullptr);
+    EXPECT_EQ(s.windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_EQ(s.windowType(), Qt::Dialog);
+    EXPECT_TRUE(s.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    // The main window's Reports > Memberships and the screen's own Membership item
+    // share a name; each keeps its own state.
+    QAction* own = nullptr;
+    for (QAction* a : s.menu_bar()->findChildren<QAction*>("membership_menu"))
+        own = a;
+    ASSERT_NE(own, nullptr);
+    own->setEnabled(true);
+    w.refresh_menu_states();
+    EXPECT_TRUE(own->isEnabled());
+}
+
+// Enter after "Player Added." does not reach Exit: the Add Player button hid itself and
+// handed the focus to the last name box.
+TEST_F(desk, enter_after_a_player_is_added_keeps_the_player_entry_screen_open)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    activate(&s);
+    // Opened from the menu, the screen takes what is typed in its last name box.
+    EXPECT_EQ(s.focusWidget(), s.name2);
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Okafor");
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "Ada");
+    ui::send_keys(s.List1, "{ESC}");
+    s.rating->setFocus();
+    ui::send_keys(s.rating, "1500");
+    s.Command1->setFocus();
+    expect_message("Player Added.");
+    ui::send_keys(s.Command1, "{ENTER}");
+    EXPECT_FALSE(s.Command1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s.name2);
+    ui::send_keys(QApplication::focusWidget(), "{ENTER}");
+    ui::do_events();
+    EXPECT_FALSE(s.is_closing());
+    EXPECT_EQ(ui::find_screen<master>(), &s);
+}
+
+// Changes to the shown entry are not lost unasked: Clear, Change Player, loading another
+// player and Exit ask whether to save them first.
+TEST_F(desk, unsaved_entry_work_is_asked_about_before_it_is_left)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Okafor", "Ada", "1500", "Lagos");
+    add_player(s, "Brandt", "Jonas", "1700", "Kiel");
+    const std::string question =
+        "The entry of Ada Okafor has changes that are not saved.\n\nSave the entry first?";
+
+    // Loaded and left unchanged: nothing is asked.
+    look_up(s, "Oka");
+    ASSERT_GT(current_playernum, 0);
+    s.Command2->click();
+    EXPECT_EQ(current_playernum, 0);
+
+    // Cancel keeps the screen as it is; No drops the change.
+    look_up(s, "Oka");
+    enter_event(s, "01");
+    ASSERT_EQ(s.play_events->count(), 1);
+    expect_message(question, ui::answer::cancel);
+    s.Command2->click();
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_GT(current_playernum, 0);
+    expect_message(question, ui::answer::no);
+    s.Command2->click();
+    EXPECT_EQ(current_playernum, 0);
+    look_up(s, "Oka");
+    EXPECT_EQ(s.play_events->count(), 0);
+
+    // Yes saves the entry as Save Event Information does, then loads the next player.
+    enter_event(s, "01");
+    s.checkin->click();
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "^a{BS}");
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aBra");
+    expect_message(question, ui::answer::yes);
+    expect_message("Player Events Saved.");
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(text::trim(s.name3->text()), "Jonas");
+    look_up(s, "Oka");
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_EQ(s.checkin->value(), 2);
+
+    // Exit asks too; Cancel keeps the screen open.
+    s.notes->setFocus();
+    ui::send_keys(s.notes, "paid cash");
+    expect_message(question, ui::answer::cancel);
+    s.Exit->click();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), &s);
+    expect_message(question, ui::answer::no);
+    s.Exit->click();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+}
+
+// A box bound to a table field takes no more than the field keeps.
+TEST_F(desk, record_boxes_take_no_more_than_their_fields_keep)
+{
+    MDIForm1& w = first_start();
+    master& s = player_entry(w);
+    const std::pair<ui::text_box*, const char*> typed[] = {
+        {s.state, "CAL"}, {s.Zip, "123456789012"}, {s.korbanum, "1234567890"}};
+    const char* kept[] = {"CA", "1234567890", "12345678"};
+    for (std::size_t i = 0; i < std::size(typed); ++i) {
+        typed[i].first->setFocus();
+        ui::send_keys(typed[i].first, typed[i].second);
+        EXPECT_EQ(typed[i].first->text(), kept[i]);
+    }
 }

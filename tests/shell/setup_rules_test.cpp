@@ -91,6 +91,69 @@ TEST(setup_rules, dates_and_prices_are_shown_in_the_screens_forms)
     EXPECT_EQ(f.button_code[0], "T");
 }
 
+TEST(setup_rules, a_stored_cutoff_is_shown_and_only_none_is_worked_out_from_the_start_date)
+{
+    const settings_record dated = with_dates(empty_settings_record(), {2025, 3, 7}, {2025, 3, 9});
+    struct row {
+        const char* stored;
+        const char* shown;
+    };
+    const row rows[] = {
+        {"12252007", "12-25-2007"},
+        {"02292008", "2-29-2008"},
+        {"01011990", "1-1-1990"},
+        // None stored: what Update writes for an empty box, blanks, nothing, no date.
+        {"01011900", "3-7-2008"},
+        {"        ", "3-7-2008"},
+        {"", "3-7-2008"},
+        {"13012007", "3-7-2008"},
+        {"02302007", "3-7-2008"},
+        {"1225200x", "3-7-2008"},
+    };
+    for (const row& c : rows) {
+        settings_record r = dated;
+        r.junior_cutoff = c.stored;
+        const setup_fields f = setup_fields_of(r, today);
+        EXPECT_EQ(f.cutoff, c.shown) << c.stored;
+        // Update without a pick stores what was shown: a picked cutoff is never replaced.
+        if (std::string(c.stored) != "01011900" && std::string(c.shown) != "3-7-2008")
+            EXPECT_EQ(settings_of(f, r).record.junior_cutoff, c.stored);
+    }
+}
+
+TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
+{
+    const setup_fields shown = setup_fields_of(with_dates(empty_settings_record(), {2025, 3, 7}, {2025, 3, 9}), today);
+    EXPECT_EQ(setup_problem(shown), "");
+    struct row {
+        void (*change)(setup_fields&);
+        const char* problem;  // "" when kept
+    };
+    const row rows[] = {
+        {[](setup_fields& f) { f.end_date = "3-7-2025"; }, ""},  // one day
+        {[](setup_fields& f) { f.end_date = "3-6-2025"; },
+         "Tournament Dates: the end date 3-6-2025 is before the start date 3-7-2025. Nothing was stored."},
+        {[](setup_fields& f) { f.end_date = "LIFE"; }, ""},  // no date: settings_of names it
+        {[](setup_fields& f) { f.rating_fee = "0"; }, ""},
+        {[](setup_fields& f) { f.rating_fee = "abc"; }, ""},  // no number is 0, as ever
+        {[](setup_fields& f) { f.rating_fee = "-0.01"; }, "Rating Fee: \"-0.01\" is less than 0. Nothing was stored."},
+        {[](setup_fields& f) { f.late_fee = " 131071.99"; }, ""},
+        {[](setup_fields& f) { f.late_fee = "262144.01"; },
+         "Late Fee: \"262144.01\" is more than the settings can keep to the cent. Nothing was stored."},
+        {[](setup_fields& f) { f.registration_fee = "-5"; }, "Registration Fee: \"-5\" is less than 0. Nothing was stored."},
+        {[](setup_fields& f) { f.adult_fees[2] = "-1"; }, "Adult fee for 3 events: \"-1\" is less than 0. Nothing was stored."},
+        {[](setup_fields& f) { f.junior_fees[0] = "999999999"; },
+         "Jrs. fee for 1 event: \"999999999\" is more than the settings can keep to the cent. Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[9] = "-3"; },
+         "Price of tournament button 10: \"-3\" is less than 0. Nothing was stored."},
+    };
+    for (const row& r : rows) {
+        setup_fields f = shown;
+        r.change(f);
+        EXPECT_EQ(setup_problem(f), r.problem);
+    }
+}
+
 TEST(setup_rules, update_reads_every_field_back)
 {
     settings_record base = blank_settings_record();

@@ -54,7 +54,7 @@ void sescores::build_controls()
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 200, 2100, 14285, 8000);
     List = add<ui::list_box>("List", 9960, 2520, 1215, 1020);
     List->set_sorted(true);
-    List->setFont(QFont("Courier New", 9));
+    List->setFont(ui::screen_font("Courier New", 9));
     List->hide();
 
     // The help texts stand side by side above the grid so that both can be read.
@@ -85,7 +85,7 @@ void sescores::build_controls()
     readscores->on_click(reporting([this] { read_scores(); }));
     UpDown1->on_down(reporting([this] { round_down(); }));
     UpDown1->on_up(reporting([this] { round_up(); }));
-    Text1->set_key_filter(ui::key_filter::digits(true));
+    Text1->set_key_filter(ui::key_filter::digits());
     Text1->on_change([this] {
         if (quiet_round_box_) return;
         const std::string t = Text1->text();

@@ -9,7 +9,7 @@
 #include "platform/ui/failures.h"
 
 void print_events_listing_to(print::surface& p, std::string_view tournament_name,
-                             const std::vector<event_row>& events)
+                             const std::vector<event_row>& events, double start_date)
 {
     p.font("Times New Roman", 12);
     p.inches();
@@ -36,7 +36,8 @@ void print_events_listing_to(print::surface& p, std::string_view tournament_name
         p.x(1.5);
         p.text(e.name);
         p.x(4.0);
-        p.text(e.day ? listing_day_name(*e.day) : "");
+        const std::string day = e.day ? event_day_name(start_date, *e.day) : "";
+        p.text(day.empty() ? day : day + ".");
         p.x(5.0);
         p.text(e.time);
         p.x(6.0);
@@ -52,7 +53,8 @@ void print_events_listing()
         // Everything is read before the job begins, so a failure prints nothing.
         const std::vector<event_row> events = read_all_events();
         auto job = print::begin_job("Events Listing");
-        print_events_listing_to(*job, settings_text(tournament_settings.tournament_name), events);
+        print_events_listing_to(*job, settings_text(tournament_settings.tournament_name), events,
+                                tournament_settings.start_date);
     } catch (...) {
         ui::report_failure("The events listing was not printed: ");
     }

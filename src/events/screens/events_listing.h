@@ -10,9 +10,10 @@ namespace print {
 class surface;
 }
 
-// Prints the listing of `events` on `p` and ends the document.
+// Prints the listing of `events` on `p` and ends the document; days are named from the
+// tournament's start date (a settings day number).
 void print_events_listing_to(print::surface& p, std::string_view tournament_name,
-                             const std::vector<event_row>& events);
+                             const std::vector<event_row>& events, double start_date);
 
 // Reads the events and prints the listing as a print job. A table that cannot be read
 // or a printer that fails is told to the user, and nothing is printed.

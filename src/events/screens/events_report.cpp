@@ -12,7 +12,7 @@ std::string two_digits(long n) { return text::format_number(static_cast<double>(
 
 }  // namespace
 
-std::string events_report_line(const event_row& e)
+std::string events_report_line(const event_row& e, double start_date)
 {
     const bool age = e.ety == 2 || e.ety == 3;
     const bool rating = e.ety == 1 || e.ety == 3;
@@ -27,7 +27,7 @@ std::string events_report_line(const event_row& e)
 
     // A day outside the week keeps its three places blank, so the columns after it stay
     // where the heading puts them.
-    const std::string day = text::pad_right(e.day ? report_day_name(*e.day) : "", 3);
+    const std::string day = text::pad_right(e.day ? event_day_name(start_date, *e.day) : "", 3);
     std::string sex = "A";
     if (e.sex == 1) sex = "M";
     if (e.sex == 2) sex = "F";

@@ -13,7 +13,8 @@ class surface;
 }
 
 // The line of one event (108 characters while price and maximum stay below 100).
-std::string events_report_line(const event_row& e);
+// The day is named from the tournament's start date (a settings day number).
+std::string events_report_line(const event_row& e, double start_date);
 
 // The event number a report line begins with (its first three characters); nothing
 // when they are not digits.

@@ -307,27 +307,33 @@ void eventscr2::add_event()
 {
     event_row row;
     if (!read_controls(row)) return;
+    // The table is closed again before any message shows.
+    std::string refusal;
     try {
         store::action act;
         auto events = open_events();
         row.eventnum = static_cast<int>(events_rs.record_count()) + 1;
         // Event numbers are two-digit codes in entries and file names.
         if (row.eventnum > max_events) {
-            ui::msgbox("A tournament can hold at most " + std::to_string(max_events) +
-                       " events; the event was not added");
-            return;
+            refusal = "A tournament can hold at most " + std::to_string(max_events) +
+                      " events; the event was not added";
+        } else {
+            events_rs.seek("=", row.eventnum);
+            if (!events_rs.no_match()) {
+                refusal = "Event number " + std::to_string(row.eventnum) +
+                          " is already in use; the event was not added";
+            } else {
+                events_rs.add_new();
+                write_event_row(events_rs, row);
+                events_rs.update();
+            }
         }
-        events_rs.seek("=", row.eventnum);
-        if (!events_rs.no_match()) {
-            ui::msgbox("Event number " + std::to_string(row.eventnum) +
-                       " is already in use; the event was not added");
-            return;
-        }
-        events_rs.add_new();
-        write_event_row(events_rs, row);
-        events_rs.update();
     } catch (...) {
         ui::report_failure("The event was not added: ");
+        return;
+    }
+    if (!refusal.empty()) {
+        ui::msgbox(refusal);
         return;
     }
     list->add_item(event_list_item(row.eventnum, row.name, event_item_style::dash));
@@ -345,20 +351,25 @@ void eventscr2::change_event()
     if (list->list_index() < 0) return;
     event_row row;
     if (!read_controls(row)) return;
+    // The table is closed again before any message shows.
+    bool found = false;
     try {
         store::action act;
         auto events = open_events();
         events_rs.seek("=", static_cast<long long>(number));
-        if (events_rs.no_match()) {
-            ui::msgbox("event not found.");
-            return;
+        found = !events_rs.no_match();
+        if (found) {
+            events_rs.edit();
+            row.eventnum = static_cast<int>(number);
+            write_event_row(events_rs, row);
+            events_rs.update();
         }
-        events_rs.edit();
-        row.eventnum = static_cast<int>(number);
-        write_event_row(events_rs, row);
-        events_rs.update();
     } catch (...) {
         ui::report_failure("The event was not changed: ");
+        return;
+    }
+    if (!found) {
+        ui::msgbox("event not found.");
         return;
     }
     const int line = list_line_of(static_cast<int>(number));

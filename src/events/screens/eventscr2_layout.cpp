@@ -165,7 +165,7 @@ void eventscr2::build()
 
     for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo4, Combo5}) {
         box->set_style(ui::combo_box::style::editable);
-        box->set_key_filter(ui::key_filter::digits(false));
+        box->set_key_filter(ui::key_filter::digits());
     }
 
     // Handlers.

@@ -18,10 +18,7 @@ namespace {
 
 QFont courier(double points)
 {
-    QFont f("Courier New");
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(points);
-    return f;
+    return ui::screen_font("Courier New", points);
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ void eventsrpt::fill(bool tell_failure)
     std::vector<std::string> lines;
     try {
         for (const auto& e : read_all_events())
-            lines.push_back(events_report_line(e));
+            lines.push_back(events_report_line(e, tournament_settings.start_date));
     } catch (...) {
         last_fill_failed_ = true;
         if (tell_failure) ui::report_failure("The events could not be listed: ");

@@ -34,10 +34,7 @@ std::vector<printout_entrant> collect_entrants(const event_row& ev, bool individ
 pstatus4::pstatus4() : ui::screen("pstatus4")
 {
     set_caption("Event Printout");
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
     move_twips(left_twips(), top_twips(), 7815, 3765);
 
     eventl = add<ui::list_box>("eventl", 285, 150, 7335, 2760);

@@ -52,10 +52,7 @@ imports::imports() : ui::screen("imports")
     set_caption("Import Ratings from KORBA");
     set_client_size_twips(9840, 7200);
     set_back_color(this, Qt::white);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    client()->setFont(f);
+    client()->setFont(ui::screen_font("MS Sans Serif", 8.25, true));
     build_controls();
     set_state(ui::window_state::maximised);
 }

@@ -188,4 +188,31 @@ private:
     std::filesystem::path temp_;
 };
 
+// ---- holding a directory --------------------------------------------------------------
+
+// A hold on a directory against other running programs: a lock on the file .quorvex.lck
+// in it. The system lets the lock go when the holder ends, however it ends, so the file
+// a crashed program leaves behind holds nothing. Released on destruction.
+class directory_lock {
+public:
+    directory_lock() = default;
+    ~directory_lock();
+    directory_lock(directory_lock&& other) noexcept;
+    directory_lock& operator=(directory_lock&& other) noexcept;
+    directory_lock(const directory_lock&) = delete;
+    directory_lock& operator=(const directory_lock&) = delete;
+
+    // Holds `windows_dir`, letting go of what was held before. False when another
+    // program holds it (nothing is held then). A directory that is not there or where no
+    // file can be made cannot be held by anyone either: true, with nothing held.
+    bool hold(std::string_view windows_dir);
+    void release() noexcept;
+    // The host directory held, empty when none.
+    const std::filesystem::path& held() const { return dir_; }
+
+private:
+    int fd_ = -1;
+    std::filesystem::path dir_;
+};
+
 }  // namespace files

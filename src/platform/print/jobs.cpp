@@ -1,5 +1,7 @@
 #include "platform/print/jobs.h"
 
+#include "platform/files/files.h"
+
 #include "platform/print/render.h"
 
 #include <QDateTime>
@@ -48,6 +50,12 @@ std::string text_of(const std::filesystem::path& p)
 {
     const auto u8 = p.u8string();
     return std::string(u8.begin(), u8.end());
+}
+
+// A path as messages name it: in the program's own form (c:\quorvex\printouts\...).
+std::string shown_path(const std::filesystem::path& p)
+{
+    return files::windows_path(p);
 }
 
 std::filesystem::path path_of(const std::string& utf8)
@@ -159,7 +167,7 @@ private:
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (ec || !std::filesystem::is_directory(dir))
-            throw print_error("The folder " + text_of(dir) + " for printouts cannot be made: " + ec.message());
+            throw print_error("The folder " + shown_path(dir) + " for printouts cannot be made: " + ec.message());
         const std::string stem =
             began_.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")).toStdString() + "_" + file_safe(drawing().job_name());
         std::filesystem::path file = dir / path_of(stem + ".pdf");
@@ -184,14 +192,14 @@ private:
                                              QPageLayout::Inch));
             QPainter painter;
             if (!painter.begin(&writer))
-                throw print_error("The printout " + text_of(file) + " cannot be written.");
+                throw print_error("The printout " + shown_path(file) + " cannot be written.");
             render_all(painter, writer, pdf_dpi);
             if (!painter.end())
-                throw print_error("The printout " + text_of(file) + " could not be finished.");
+                throw print_error("The printout " + shown_path(file) + " could not be finished.");
         }
         std::error_code ec;
         if (!std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0 || ec)
-            throw print_error("The printout " + text_of(file) + " was not written.");
+            throw print_error("The printout " + shown_path(file) + " was not written.");
         written_ = file;
         state().last_pdf = file;
     }

@@ -2,7 +2,11 @@
 
 #include "platform/ui/screen.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace ui {
@@ -63,6 +67,29 @@ command_button::command_button(QWidget* parent)
     });
 }
 
+void command_button::setVisible(bool visible)
+{
+    const bool had_focus = !visible && hasFocus();
+    QPushButton::setVisible(visible);
+    if (had_focus)
+        focus_first_box(window());
+}
+
+bool focus_first_box(QWidget* window)
+{
+    if (!window)
+        return false;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (box && box->window() == window && box->isVisible() && box->isEnabled() &&
+            (box->focusPolicy() & Qt::TabFocus)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string command_button::caption() const
 {
     return str(QPushButton::text());
@@ -107,6 +134,35 @@ int check_box::value() const
 void check_box::set_value(int v)
 {
     setCheckState(v == 0 ? Qt::Unchecked : v == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void check_box::paintEvent(QPaintEvent* e)
+{
+    if (checkState() != Qt::PartiallyChecked) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    // Greyed is a dimmed check mark (a box checked while it cannot be used), not the
+    // style's mark for a partial state; the caption stays as it is.
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.state &= ~QStyle::State_NoChange;
+    opt.state |= QStyle::State_On;
+    QStyleOptionButton caption = opt;
+    caption.rect = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+    p.drawControl(QStyle::CE_CheckBoxLabel, caption);
+    QStyleOptionButton box = opt;
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    box.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    box.palette.setCurrentColorGroup(QPalette::Disabled);
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(opt);
+        focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
 
 void check_box::nextCheckState()

@@ -44,6 +44,15 @@ int key_for(int code)
     return code;
 }
 
+// Backspace, select-all, copy and cut: editing the text, not typing a character.
+bool is_editing_key(int code, const QKeyEvent* e)
+{
+    if (code == 8)
+        return true;
+    return e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Copy) ||
+           e->matches(QKeySequence::Cut);
+}
+
 bool apply_key_handler(const key_press_handler& handler, QKeyEvent* e,
                        const std::function<void(QKeyEvent*)>& deliver)
 {
@@ -53,6 +62,11 @@ bool apply_key_handler(const key_press_handler& handler, QKeyEvent* e,
     int changed = code;
     handler(changed);
     if (changed == code)
+        return false;
+    // A handler filters what is typed; editing the text stays possible whatever it
+    // says: Backspace, select-all, copy and cut (Delete, the arrows, Home and End never
+    // reach it).
+    if (changed == 0 && is_editing_key(code, e))
         return false;
     e->accept();
     if (changed != 0) {
@@ -67,27 +81,25 @@ bool apply_key_handler(const key_press_handler& handler, QKeyEvent* e,
 
 // ---- Key filters ------------------------------------------------------------------------
 
-key_filter key_filter::digits(bool backspace)
+key_filter key_filter::digits()
 {
-    return {"0123456789", backspace};
+    return {"0123456789"};
 }
 
-key_filter key_filter::digits_and_point(bool backspace)
+key_filter key_filter::digits_and_point()
 {
-    return {"0123456789.", backspace};
+    return {"0123456789."};
 }
 
 key_filter key_filter::nothing()
 {
-    return {"", false};
+    return {""};
 }
 
 bool key_filter::accepts(int key_ascii) const
 {
-    if (key_ascii == 13 || key_ascii == 27)
+    if (key_ascii == 13 || key_ascii == 27 || key_ascii == 8)
         return true;
-    if (key_ascii == 8)
-        return backspace;
     return key_ascii > 0 && key_ascii < 128 &&
            accepted.find(static_cast<char>(key_ascii)) != std::string::npos;
 }

@@ -37,18 +37,19 @@ namespace ui {
 
 // Receives the code of a typed character (8 Backspace, 13 Enter, 27 Esc, otherwise the
 // character's Unicode value); setting it to 0 discards the key, setting it to another
-// character types that one instead.
+// character types that one instead. Backspace, select-all, copy and cut are seen but
+// cannot be discarded.
 using key_press_handler = std::function<void(int& key_ascii)>;
 
-// A filter of typed characters: the characters in `accepted` pass, Backspace passes when
-// `backspace` is set, and everything else typed is discarded. Enter and Esc are not
-// typed into a box and always pass on (to the screen's default and cancel buttons).
+// A filter of typed characters: the characters in `accepted` pass and everything else
+// typed is discarded. Editing keys are no typed characters and always work (Backspace,
+// Delete, the arrows, Home, End, select-all, copy and cut); Enter and Esc are not typed
+// into a box and always pass on (to the screen's default and cancel buttons).
 struct key_filter {
     std::string accepted;
-    bool backspace = false;
 
-    static key_filter digits(bool backspace = false);
-    static key_filter digits_and_point(bool backspace = false);
+    static key_filter digits();
+    static key_filter digits_and_point();
     static key_filter nothing();  // no character can be typed
     bool accepts(int key_ascii) const;
     key_press_handler handler() const;
@@ -131,10 +132,17 @@ public:
     std::string caption() const;
     void set_caption(std::string_view c);
     void on_click(std::function<void()> h) { on_click_ = std::move(h); }
+    // A button hidden while it has the focus hands the focus to the first box of its
+    // screen that can take it, not to the control after it.
+    void setVisible(bool visible) override;
 
 private:
     handler<void()> on_click_;
 };
+
+// Puts the focus in the first text box of `window` (in focus order) that is shown,
+// enabled and takes the focus; false when there is none.
+bool focus_first_box(QWidget* window);
 
 // ---- Check box, option buttons -----------------------------------------------------------
 
@@ -152,6 +160,7 @@ public:
 
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     handler<void()> on_click_;
@@ -247,6 +256,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void search_typed(const QString& typed);

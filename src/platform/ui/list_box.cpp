@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -21,12 +22,10 @@ list_box::list_box(QWidget* parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
-        if (selection_ == selection::single && on_click_ && !signalsBlocked())
-            on_click_();
-    });
+    // The click handler runs once the click's selection is made (a mouse press makes
+    // the row current before it selects it), so it reads the row the user picked.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (selection_ != selection::single && on_click_)
+        if (on_click_)
             on_click_();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
@@ -233,6 +232,17 @@ void list_box::double_click_item(int index)
         click_item(index);
     if (on_double_click_)
         on_double_click_();
+}
+
+void list_box::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // In a simple multiple list a double click leaves its item selected, as
+    // double_click_item does: the first press toggled it, the second does not toggle
+    // it back off.
+    if (selection_ == selection::simple)
+        if (QListWidgetItem* it = itemAt(e->position().toPoint()); it && !it->isSelected())
+            it->setSelected(true);
+    QListWidget::mouseDoubleClickEvent(e);
 }
 
 void list_box::search_typed(const QString& typed)

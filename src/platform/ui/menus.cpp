@@ -39,6 +39,15 @@ void add_items(QWidget* container, const std::vector<menu_item>& items)
     }
 }
 
+// The window whose menu bar a menu action hangs from.
+QWidget* menu_window(const QAction* a)
+{
+    for (QObject* p = a->parent(); p; p = p->parent())
+        if (auto* bar = qobject_cast<QMenuBar*>(p))
+            return bar->window();
+    return nullptr;
+}
+
 }  // namespace
 
 void build_menus(QMenuBar* bar, const std::vector<menu_item>& items)
@@ -52,6 +61,9 @@ bool choose_menu_item(QWidget* window, std::string_view name)
         return false;
     QAction* a = nullptr;
     for (QAction* candidate : window->findChildren<QAction*>(qstr(name))) {
+        // Screens owned by the window have menus of their own: only the window's count.
+        if (menu_window(candidate) != window)
+            continue;
         // A submenu's own action carries its name too; the command is the one wanted.
         a = candidate;
         if (!candidate->menu())

@@ -260,8 +260,24 @@ main_frame* main_window()
 
 // ---- Screens ------------------------------------------------------------------------
 
+namespace {
+
+// A top-level screen with an owner stays above it: the window system keeps a window
+// above its owner only for owned kinds of window (dialogs), so it is one, with the
+// title bar and buttons of an ordinary window.
+Qt::WindowFlags screen_flags(QWidget* owner)
+{
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+}  // namespace
+
 screen::screen(std::string name, kind k)
-    : QWidget(k == kind::top_level ? main_window() : nullptr, Qt::Window),
+    : QWidget(k == kind::top_level ? main_window() : nullptr,
+              screen_flags(k == kind::top_level ? main_window() : nullptr)),
       name_(std::move(name)),
       kind_(k),
       client_(new QWidget(this))
@@ -633,6 +649,27 @@ void center_form(screen& s)
 void set_modal_hook(modal_hook hook)
 {
     the_modal_hook() = std::move(hook);
+}
+
+QFont screen_font(std::string_view name, double points, bool bold)
+{
+    const QString n = qstr(name).toLower();
+    QFont f;
+    if (n == "ms sans serif" || n == "arial" || n == "liberation sans") {
+        f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+        f.setStyleHint(QFont::SansSerif);
+    } else if (n == "courier new" || n == "liberation mono") {
+        f.setFamilies({"Liberation Mono", "Courier New"});
+        f.setStyleHint(QFont::Monospace);
+    } else if (n == "times new roman" || n == "liberation serif") {
+        f.setFamilies({"Liberation Serif", "Times New Roman"});
+        f.setStyleHint(QFont::Serif);
+    } else {
+        f.setFamily(qstr(name));
+    }
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
 }
 
 }  // namespace ui

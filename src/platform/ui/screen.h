@@ -7,6 +7,7 @@
 // area, a top-level screen's on the desktop. Every screen exists at most once: it is
 // loaded (constructed) on first use, shown modally or not, brought forward when shown
 // again, and destroyed when closed, so the next opening loads it afresh.
+#include <QFont>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -276,6 +277,12 @@ void close_all_screens();
 // to it from another window of the program: its activation runs once, also when it was
 // the active window already (tests use it to bring a screen back to the front).
 void activate(QWidget* window);
+
+// A font of the screens, resolved one way wherever a screen names it: "MS Sans Serif"
+// (or "Arial") as the first of MS Sans Serif, Liberation Sans and Arial that is
+// installed, "Courier New" as Liberation Mono and "Times New Roman" as Liberation Serif,
+// the faces the printouts use for them; another name as it is.
+QFont screen_font(std::string_view name, double points, bool bold = false);
 
 // Centres a screen in its normal window state across the main window: left becomes
 // (main window width - screen width) / 2 and top 10 twips. A minimised or maximised

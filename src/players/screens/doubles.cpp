@@ -37,10 +37,7 @@ doubles::doubles()
 {
     set_caption("Doubles Creation");
     set_client_size_twips(14010, 8790);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
 
     for (int i = 0; i < team_places; ++i) {
         auto& list = player_lst[static_cast<std::size_t>(i)];

@@ -50,10 +50,7 @@ ui::list_box* make_event_filter_list(ui::screen& s)
     auto* list = s.add<ui::list_box>("List3", filter_left, filter_top, filter_size, filter_size);
     list->set_sorted(true);
     list->set_selection(ui::list_box::selection::extended);
-    QFont f("Courier New");
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    list->setFont(f);
+    list->setFont(ui::screen_font("Courier New", 9.75, true));
     list->hide();
     return list;
 }

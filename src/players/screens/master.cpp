@@ -38,12 +38,7 @@ master::master()
     : ui::screen("master")
 {
     set_caption("Player Entry Screen");
-    // The screen's font, met by a metric-compatible sans serif where it is not installed.
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
     ui::set_back_color(client(), screen_grey);
     build_menus();
     build_controls();
@@ -123,15 +118,89 @@ void master::clear_screen()
     compute_total_owed(owed_source::clear);
     set_entry_area_enabled(false);
 
+    remember_entry_state();
     ui::do_events();
-    if (isVisible())
-        name2->setFocus();
+    // A screen not shown yet takes the focus there once it is (else the first button,
+    // where a typed Enter would act on it).
+    name2->setFocus();
+}
+
+void master::clear_clicked()
+{
+    if (settle_entry_work())
+        clear_screen();
+}
+
+bool master::query_close()
+{
+    return settle_entry_work();
+}
+
+// ---- unsaved entry work ------------------------------------------------------------------
+
+std::string master::entry_state() const
+{
+    std::string s;
+    auto add = [&s](const std::string& part) { s += part + '\x1f'; };
+    for (const std::string& item : play_events->items())
+        add(item);
+    add("|");
+    add(std::to_string(signature->value()));
+    add(std::to_string(membership->value()) + "/" + std::to_string(membership_type));
+    add(std::to_string(checkin->value()));
+    add(std::to_string(but_late->value()));
+    add(totalpd->text());
+    add(adjust->text());
+    add(partner->text());
+    add(notes->text());
+    for (int i = 0; i < fee_button_count; ++i) {
+        add(std::to_string(but_misc[i]->value()));
+        add(qty[i]->text());
+    }
+    return s;
+}
+
+void master::remember_entry_state()
+{
+    entry_shown_ = entry_state();
+    // Named in the question as shown now: the name boxes may later hold a look-up.
+    entry_player_ = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
+}
+
+bool master::has_unsaved_entry_work() const
+{
+    return current_playernum > 0 && entry_state() != entry_shown_;
+}
+
+bool master::settle_entry_work()
+{
+    if (!has_unsaved_entry_work())
+        return true;
+    switch (ui::msgbox("The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
+                       ui::buttons::yes_no_cancel, ui::icon::question)) {
+    case ui::answer::yes:
+        if (!write_shown_entry())
+            return false;
+        ui::msgbox("Player Events Saved.");
+        return true;
+    case ui::answer::no:
+        // What is shown next replaces the changes; none is asked about again meanwhile.
+        remember_entry_state();
+        return true;
+    default:
+        return false;
+    }
 }
 
 // ---- the entry ---------------------------------------------------------------------------
 
 void master::load_entry()
 {
+    // However the load ends, what it shows is the entry as saved.
+    struct remember {
+        master* m;
+        ~remember() { m->remember_entry_state(); }
+    } remembered{this};
     set_figure(ratefee, "0.00");
     set_figure(feetotal, "0.00");
     for (int i = play_events->count() - 1; i >= 0; --i)
@@ -231,7 +300,16 @@ void master::save_event_information()
 {
     if (!ui::is_shown(Command3) || current_playernum <= 0)
         return;
+    if (!write_shown_entry())
+        return;
+    ui::msgbox("Player Events Saved.");
+    clear_screen();
+    ui::do_events();
+    name2->setFocus();
+}
 
+bool master::write_shown_entry()
+{
     entry_row e;
     e.signature = signature->value() ? 1 : 0;
     e.membership = membership->value() ? membership_type : 0;
@@ -253,18 +331,16 @@ void master::save_event_information()
 
     if (const std::string problem = entry_problem(e); !problem.empty()) {
         ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
-        return;
+        return false;
     }
     try {
         write_entry(current_playernum, e);
     } catch (...) {
         ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
-        return;
+        return false;
     }
-    ui::msgbox("Player Events Saved.");
-    clear_screen();
-    ui::do_events();
-    name2->setFocus();
+    remember_entry_state();
+    return true;
 }
 
 void master::show_help()

@@ -20,7 +20,8 @@ public:
     master();
 
     // ---- operations (buttons, menus and other screens run these)
-    void clear_screen();              // "Clear"
+    void clear_screen();              // the blank screen
+    void clear_clicked();             // "Clear": the blank screen, once unsaved entry work is settled
     void add_player();                // "Add Player"
     void change_player();             // "Change Player"
     void save_event_information();    // "Save Event Information"
@@ -29,6 +30,10 @@ public:
     void remove_selected_events();    // "<< Remove Events"
     void pick_membership();           // "Membership"
     void show_help();
+    // Asked before closing: unsaved entry work is settled first.
+    bool query_close() override;
+    // A player is shown and the entry on show differs from the one loaded, added or saved.
+    bool has_unsaved_entry_work() const;
 
     // ---- the look-up
     void name_changed();              // a change of the last or first name box
@@ -111,10 +116,23 @@ private:
 
     void mark_expired_membership();
 
+    // Unsaved entry work. The entry as the screen shows it (events, check boxes, money,
+    // fee buttons, partner and notes), as one text to compare.
+    std::string entry_state() const;
+    void remember_entry_state();
+    // Before the shown entry is left: true to go on. With changes not saved it asks
+    // whether to save first: Yes saves (false when that fails), No drops the changes,
+    // Cancel keeps the screen as it is (false).
+    bool settle_entry_work();
+    // Writes the shown entry; false (after telling why) when nothing was written.
+    bool write_shown_entry();
+
     std::string month_names_;
     // The dates the two date boxes showed when the player was shown: a date is written
     // back only when the box no longer shows it.
     std::string shown_birthdate_, shown_expdate_;
     ui::busy_flag busy_;
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
+    std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
+    std::string entry_player_;  // the player's name then
 };

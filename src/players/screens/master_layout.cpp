@@ -2,6 +2,7 @@
 #include "players/screens/master.h"
 
 #include "players/screens/master_parts.h"
+#include "data/tables.h"
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
 
@@ -41,7 +42,7 @@ void master::build_controls()
     Command3 = button("Command3", "Save Event Information", 5400, 2415);
     Command4 = button("Command4", "Membership", 8400, 1215);
     Exit = button("Exit", "Exit", 10200, 735);
-    Command2->on_click([this] { clear_screen(); });
+    Command2->on_click([this] { clear_clicked(); });
     Command1->on_click([this] { add_player(); });
     chg->on_click([this] { change_player(); });
     Command3->on_click([this] { save_event_information(); });
@@ -104,9 +105,17 @@ void master::build_controls()
     }
     Command7->on_click([this] { pick_date_into(birthdate); });
     Command8->on_click([this] { pick_date_into(expdate); });
-    rating->set_key_filter(ui::key_filter::digits_and_point(true));
-    ittfrank->set_key_filter(ui::key_filter::digits(true));
+    rating->set_key_filter(ui::key_filter::digits_and_point());
+    ittfrank->set_key_filter(ui::key_filter::digits());
 
+    // A box takes no more than its field keeps (where the screen allows less, that).
+    const struct {
+        ui::text_box* box;
+        const char* field;
+    } kept_by[] = {{name3, "fname"}, {address1, "address1"}, {address2, "address2"}, {city, "city"},
+                   {state, "state"}, {Zip, "zip"}, {korbanum, "korbanum"}, {telnum, "telnum"}};
+    for (const auto& k : kept_by)
+        k.box->set_max_length(text_field_size(players_table_def(), k.field));
     for (ui::text_box* b : {name2, name3, address1, address2, city, state, Zip, country,
                             korbanum, telnum, club})
         b->set_select_all_on_focus(true);
@@ -246,19 +255,18 @@ void master::build_controls()
     Label32 = add_in<ui::label>(Frame3, "Label32", 120, 3390, 1200, 240);
     Label32->set_caption("Amt Due");
 
-    adjust->set_key_filter(ui::key_filter{"0123456789-.", false});
+    totalpd->set_max_length(text_field_size(tourny_table_def(), "totalpaid"));
+    adjust->set_max_length(text_field_size(tourny_table_def(), "adj"));
+    adjust->set_key_filter(ui::key_filter{"0123456789-."});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });
-    totalpd->set_key_filter(ui::key_filter::digits_and_point(true));
+    totalpd->set_key_filter(ui::key_filter::digits_and_point());
     totalpd->on_change([this] { compute_amount_due(); });
 
     // ---- the look-up list, over the entry area
     List1 = add<ui::list_box>("List1", 120, 2040, 14055, 3000);
     List1->set_sorted(true);
-    QFont mono(print::resolve_font_family("Courier New").c_str());
-    mono.setPointSizeF(8.25);
-    mono.setBold(true);
-    List1->setFont(mono);
+    List1->setFont(ui::screen_font("Courier New", 8.25, true));
     List1->on_enter([this] {
         // Enter with nothing selected takes the first line, as the down arrow would.
         if (List1->list_index() < 0 && List1->count() > 0)
@@ -300,7 +308,7 @@ void master::build_menus()
         {
             item("add_player_menu", "&Add Player", while_shown(&Command1, &master::add_player, this)),
             item("change_player_menu", "&Change Player", while_shown(&chg, &master::change_player, this)),
-            item("clear_menu", "C&lear Screen", [this] { clear_screen(); }),
+            item("clear_menu", "C&lear Screen", [this] { clear_clicked(); }),
             item("save_event_menu", "&Save Event Information", [this] { save_event_information(); }),
             item("add_event_menu", "A&dd Event", [this] { add_selected_events(); }),
             item("remove_event_menu", "&Remove Event", [this] { remove_selected_events(); }),

@@ -140,6 +140,8 @@ void master::load_selected_player()
 
 void master::load_player(long number)
 {
+    if (!settle_entry_work())
+        return;
     // The row is read before anything on the screen changes, so a table that cannot be
     // opened leaves the screen as it was.
     std::optional<player_boxes> found;
@@ -209,12 +211,15 @@ void master::add_player()
     Command3->show();
     Command4->show();
     set_entry_area_enabled(true);
+    remember_entry_state();
     ui::msgbox("Player Added.");
 }
 
 void master::change_player()
 {
     if (!ui::is_shown(chg) || current_playernum == 0)
+        return;
+    if (!settle_entry_work())
         return;
     player_boxes b = read_boxes();
     const date_changes changed{b.birthdate != shown_birthdate_, b.expdate != shown_expdate_};

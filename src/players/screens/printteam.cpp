@@ -13,10 +13,7 @@ namespace {
 
 QFont list_font()
 {
-    QFont f("Courier New");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
+    return ui::screen_font("Courier New", 8.25, true);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/screen.h"
 #include "reports/membership_rules.h"
 
 #include <exception>
@@ -10,10 +11,7 @@
 
 QFont membership_list_font()
 {
-    QFont f(QString::fromStdString(print::resolve_font_family("Courier New")));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    return f;
+    return ui::screen_font("Courier New", 9.75, true);
 }
 
 void list_membership_types(ui::list_box* header, ui::list_box* rows)

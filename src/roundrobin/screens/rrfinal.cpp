@@ -62,10 +62,7 @@ rrfinal::rrfinal() : ui::screen("rrfinal")
 {
     set_caption("Print Round Robin Final Posting");
     set_client_size_twips(7815, 3930);
-    QFont f("MS Sans Serif");
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setFont(ui::screen_font("MS Sans Serif", 8.25, true));
 
     eventl = add<ui::list_box>("eventl", 255, 225, 7335, 2760);
     eventl->set_sorted(true);

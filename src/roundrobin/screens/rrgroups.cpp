@@ -51,9 +51,7 @@ rrgroups::rrgroups()
 
     eventl = add<ui::list_box>("eventl", 0, 120, 3735, 5280);
     eventl->set_sorted(true);
-    QFont list_font("Courier New", 8);
-    list_font.setBold(true);
-    eventl->setFont(list_font);
+    eventl->setFont(ui::screen_font("Courier New", 8, true));
     eventl->on_double_click([this] { run_reporting([this] { pick_event(); }); });
 
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, 3200);
@@ -88,7 +86,7 @@ rrgroups::rrgroups()
 
     List = add<ui::list_box>("List", 5000, 2500, 3000, 5000);
     List->set_sorted(true);
-    List->setFont(QFont("Courier New", 10));
+    List->setFont(ui::screen_font("Courier New", 10));
     List->hide();
     List->on_double_click([this] { run_reporting([this] { pick_entrant(); }); });
     List->on_enter([this] {
@@ -171,12 +169,14 @@ void rrgroups::load_group_grid()
     rr_eventnum_text = event_code(event_);
     const auto groups = read_shown_groups(event_);
     if (!groups) {
-        // No draw yet: the draw screen takes the event over.
+        // No draw yet: the draw screen takes the event over. This screen closes last,
+        // with nothing after it: the draw screen runs pending events while it loads, and
+        // a screen closed before that would be deleted under its own double click.
         MSFlexGrid1->clear();
         const int event = event_;
-        close_screen();
         if (rrdraws::show_for_event(event) < 3)
             if (auto* draws = ui::find_screen<rrdraws>()) draws->close_screen();
+        close_screen();
         return;
     }
     group_size_ = groups->largest_size;

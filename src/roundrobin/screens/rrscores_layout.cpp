@@ -50,8 +50,7 @@ void rrscores::build_controls()
     Label2->setWordWrap(true);
     Label2->set_caption(help_advancers);
 
-    QFont box_font("MS Sans Serif");
-    box_font.setPointSizeF(9.75);
+    const QFont box_font = ui::screen_font("MS Sans Serif", 9.75);
     for (int i = 0; i < 9; ++i) {
         Text5[i] = add<ui::text_box>(ui::indexed("Text5", i), 2360 + 600 * i, 3400, 495, 350);
         Text5[i]->setAlignment(Qt::AlignCenter);

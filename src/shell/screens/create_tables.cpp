@@ -45,6 +45,39 @@ void set_main_caption(std::string_view caption)
         frame->set_caption(caption);
 }
 
+const store::table_def& def_of(Create_tables::table t)
+{
+    using table = Create_tables::table;
+    switch (t) {
+    case table::events: return events_table_def();
+    case table::players: return players_table_def();
+    case table::tourny: return tourny_table_def();
+    case table::scores: return scores_table_def();
+    case table::rrgroups: return rrgroups_table_def();
+    case table::membership: return membership_table_def();
+    case table::teams: return teams_table_def();
+    }
+    return events_table_def();
+}
+
+// The rows the table holds now; a file that is missing or cannot be read counts none
+// (making it again is what mends it).
+long rows_held(const std::string& file, const store::table_def& def)
+{
+    if (!file_exists(file))
+        return 0;
+    try {
+        store::database db = open_database(file);
+        store::table rs = db.open_table(def.name);
+        const long n = rs.record_count();
+        rs.close();
+        db.close();
+        return n;
+    } catch (const store::error&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 Create_tables::Create_tables() : ui::screen("Create_tables")
@@ -77,8 +110,27 @@ Create_tables::Create_tables() : ui::screen("Create_tables")
     }
 }
 
+bool Create_tables::confirm_erasing(table t)
+{
+    // The membership file is only made where there is none, so it erases nothing.
+    if (t == table::membership)
+        return true;
+    const store::table_def& def = def_of(t);
+    const table_file& f = table_file_of(def);
+    const std::string& dir = f.directory == data_directory::player ? player_path : tournament_path;
+    const long rows = rows_held(dir + f.file_name, def);
+    if (rows == 0)
+        return true;
+    return ui::msgbox("The " + def.name + " table holds " + std::to_string(rows) +
+                          (rows == 1 ? " row" : " rows") +
+                          ". Creating the table again erases every row. Go on?",
+                      ui::buttons::yes_no, ui::icon::question) == ui::answer::yes;
+}
+
 void Create_tables::recreate(table t)
 {
+    if (!confirm_erasing(t))
+        return;
     switch (t) {
     case table::events:
     case table::players:

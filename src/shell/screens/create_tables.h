@@ -21,6 +21,10 @@ public:
     Create_tables();
 
     enum class table { events, players, tourny, scores, rrgroups, membership, teams };
-    // What the table's button does.
+    // What the table's button does. A table that holds rows is erased only after a
+    // question naming it and their count.
     void recreate(table t);
+
+private:
+    bool confirm_erasing(table t);
 };

@@ -87,6 +87,10 @@ void CreateTourny::save()
         return;
     }
     const std::string path = read_path_half(text::pad_right(dir, data_path_half_len));
+    if (held_by_another_copy(path)) {
+        ui::msgbox(std::string(open_in_another_copy_message));
+        return;
+    }
     if (holds_tournament_files(path) &&
         ui::msgbox("The directory " + dir +
                        " already holds a tournament. Its players, events, entries, results, "

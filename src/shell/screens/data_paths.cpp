@@ -6,18 +6,81 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
-void use_data_paths(std::string tournament, std::string player)
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+files::directory_lock& tournament_lock()
+{
+    static files::directory_lock lock;
+    return lock;
+}
+
+files::directory_lock& player_lock()
+{
+    static files::directory_lock lock;
+    return lock;
+}
+
+bool same_directory(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    return a == b || std::filesystem::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+bool hold_data_paths()
+{
+    // The old holds go first: the new directories may be the ones held now.
+    tournament_lock().release();
+    player_lock().release();
+    if (!tournament_lock().hold(tournament_path))
+        return false;
+    std::filesystem::path player_dir;
+    try {
+        player_dir = files::host_path(player_path);
+    } catch (const files::error&) {
+    }
+    if (tournament_lock().held().empty() || !same_directory(tournament_lock().held(), player_dir)) {
+        if (!player_lock().hold(player_path)) {
+            tournament_lock().release();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool held_by_another_copy(std::string_view dir)
+{
+    std::filesystem::path host;
+    try {
+        host = files::host_path(dir);
+    } catch (const files::error&) {
+        return false;
+    }
+    if (same_directory(tournament_lock().held(), host) || same_directory(player_lock().held(), host))
+        return false;
+    files::directory_lock probe;
+    return !probe.hold(dir);
+}
+
+bool use_data_paths(std::string tournament, std::string player)
 {
     // Files of the directories left behind are no longer kept open for the next use.
     store::release_connections();
     tournament_path = std::move(tournament);
     player_path = std::move(player);
+    // Screens refuse a directory another copy holds before they switch to it.
+    const bool held = hold_data_paths();
     try {
         print::set_output_directory(files::host_path(tournament_path));
     } catch (const files::error&) {
         // A directory that cannot be mapped leaves printouts where they went; opening its
         // tables reports the directory itself.
     }
+    return held;
 }
 
 std::string data_path_problem(std::string_view dir)

@@ -5,7 +5,21 @@
 
 // Points tournament_path and player_path (each ending in "\") at new directories and
 // sends printouts to the tournament data directory.
-void use_data_paths(std::string tournament, std::string player);
+// Holds the new directories against a second copy of the program as hold_data_paths
+// does, and returns what it returns.
+bool use_data_paths(std::string tournament, std::string player);
+
+// Holds the tournament data directory, and the player data directory when it is another
+// one, against a second copy of the program started on the same data; a copy that ended
+// (also by a crash) holds nothing. False when another copy holds one of them: this copy
+// then holds neither.
+bool hold_data_paths();
+
+// True when another running copy of the program holds `dir` (a program path).
+bool held_by_another_copy(std::string_view dir);
+
+inline constexpr std::string_view open_in_another_copy_message =
+    "The tournament is open in another copy of the program.";
 
 // Why a directory cannot be saved as a data path, or "" when it can: the
 // configuration file keeps 100 characters of it and start-up reads it back only up to

@@ -44,16 +44,18 @@ ui::menu_item to_menu_item(MDIForm1* window, const main_menu_entry& e)
     return m;
 }
 
-void refresh(QWidget* window, const main_menu_entry& e)
+// The main window's own menus only: a screen's menu item of the same name is that
+// screen's business.
+void refresh(QMenuBar* menus, const main_menu_entry& e)
 {
     if (!e.items.empty()) {
         for (const main_menu_entry& child : e.items)
-            refresh(window, child);
+            refresh(menus, child);
         return;
     }
     if (!e.visible || !e.enabled)
         return;
-    for (QAction* a : window->findChildren<QAction*>(ui::qstr(e.name)))
+    for (QAction* a : menus->findChildren<QAction*>(ui::qstr(e.name)))
         if (!a->menu())
             a->setEnabled(target_available(e));
 }
@@ -90,7 +92,7 @@ void MDIForm1::activated()
 void MDIForm1::refresh_menu_states()
 {
     for (const main_menu_entry& e : main_menu())
-        refresh(this, e);
+        refresh(menuBar(), e);
 }
 
 void MDIForm1::choose(const main_menu_entry& e)

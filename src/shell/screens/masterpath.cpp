@@ -78,6 +78,7 @@ masterpath::masterpath() : ui::screen("masterpath")
     // The settings fields.
     add<ui::label>("Label18", 240, 3360, 1815, 255)->set_caption("Tournament Name");
     tname_ = add<ui::text_box>("tname", 2160, 3300, 4380, 315);
+    tname_->set_max_length(35);  // the settings record keeps 35 characters of the name
     add<ui::label>("Label19", 240, 3780, 1815, 255)->set_caption("Tournament Dates");
     startdate_ = add<ui::text_box>("startdate", 2160, 3720, 1335, 315);
     auto* cal_start = add<ui::command_button>("Command2", 3540, 3720, 495, 315);
@@ -278,6 +279,10 @@ std::string masterpath::checked_directory(const ui::directory_box* box)
         ui::msgbox(problem);
         return {};
     }
+    if (held_by_another_copy(dir + "\\")) {
+        ui::msgbox(std::string(open_in_another_copy_message));
+        return {};
+    }
     return dir;
 }
 
@@ -332,6 +337,10 @@ void masterpath::save_tournament_path()
 
 void masterpath::update_tournament_data()
 {
+    if (const std::string problem = setup_problem(fields()); !problem.empty()) {
+        ui::msgbox(problem);
+        return;
+    }
     const settings_outcome outcome = settings_of(fields(), tournament_settings);
     if (outcome.refusal != setup_refusal::none) {
         const char* box = outcome.refusal == setup_refusal::cutoff ? "Oldest Jr. B-day Cutoff"

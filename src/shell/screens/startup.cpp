@@ -98,7 +98,10 @@ bool start_up()
             first_start = true;
             ui::do_events();
         }
-        use_data_paths(read_path_half(config.tournament_half), read_path_half(config.player_half));
+        if (!use_data_paths(read_path_half(config.tournament_half), read_path_half(config.player_half))) {
+            ui::msgbox(std::string(open_in_another_copy_message) + std::string(cannot_start));
+            return false;
+        }
 
         if (files::exists(settings_file_path(tournament_path))) {
             load_settings_record(tournament_settings);
@@ -112,7 +115,10 @@ bool start_up()
             ensure_default_directory();
             write_default_configuration();
             ui::do_events();
-            use_data_paths(default_path, default_path);
+            if (!use_data_paths(default_path, default_path)) {
+                ui::msgbox(std::string(open_in_another_copy_message) + std::string(cannot_start));
+                return false;
+            }
             first_start = true;
             ui::do_events();
             // Settings the default directory still holds are kept and loaded.

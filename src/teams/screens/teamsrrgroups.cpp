@@ -69,12 +69,14 @@ void teamsrrgroups::load_team_groups()
     team_rr_eventnum_text = event_code(event_);
     const auto groups = read_team_groups(event_);
     if (!groups) {
-        // No draw yet: the draw screen takes the event over.
+        // No draw yet: the draw screen takes the event over. This screen closes last,
+        // with nothing after it: pending events run while the draw screen loads would
+        // delete a screen closed before, under its own double click.
         MSFlexGrid1->clear();
         const int event = event_;
-        close_screen();
         if (teamsrrdraws::show_for_event(event) < 3)
             if (auto* draws = ui::find_screen<teamsrrdraws>()) draws->close_screen();
+        close_screen();
         return;
     }
     group_size_ = groups->largest_size;

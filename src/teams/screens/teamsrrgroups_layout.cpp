@@ -25,9 +25,7 @@ teamsrrgroups::teamsrrgroups()
 
     eventl = add<ui::list_box>("eventl", 0, 120, 3735, 5280);
     eventl->set_sorted(true);
-    QFont list_font("Courier New", 8);
-    list_font.setBold(true);
-    eventl->setFont(list_font);
+    eventl->setFont(ui::screen_font("Courier New", 8, true));
     eventl->on_double_click([this] { pick_event(); });
 
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, 2500);
@@ -58,7 +56,7 @@ teamsrrgroups::teamsrrgroups()
 
     List = add<ui::list_box>("List", 7800, 5280, 1215, 300);
     List->set_sorted(true);
-    List->setFont(QFont("Courier New", 10));
+    List->setFont(ui::screen_font("Courier New", 10));
     List->hide();
     List->on_double_click([this] { pick_entrant(); });
     List->on_enter([this] { pick_entrant(); });

@@ -11,6 +11,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/mouse.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ protected:
     }
     static void pick(sescores& s, int index)
     {
-        s.eventl->set_list_index(index);
-        s.eventl->double_click_item(index);
+        double_click_row(s.eventl, index);
     }
     static void type(sescores& s, int row, int col, const std::string& keys)
     {
@@ -245,10 +245,9 @@ TEST_F(sescores_screen, insert_puts_an_entrant_into_a_bye_and_initialize_from_ro
         if (s.List->item_text(i).rfind("Other, Z", 0) == 0) other = i;
     ASSERT_GE(other, 0);
     EXPECT_EQ(s.List->item_text(other), "Other, Z" + std::string(22, ' ') + " 000050");
-    s.List->set_list_index(other);
     expect_message_containing("Insert Z Other", ui::answer::yes);
     expect_message("Player Inserted.");
-    s.List->double_click_item(other);
+    double_click_row(s.List, other);
     EXPECT_FALSE(s.List->isVisible());
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\SEevent01.idx"),
               bye_last ? "000001\r\n000002\r\n000003\r\n000050\r\n" : "000001\r\n000002\r\n000050\r\n000003\r\n");

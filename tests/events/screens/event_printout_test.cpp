@@ -1,6 +1,7 @@
 #include "data/keys.h"
 #include "events/screens/event_printout.h"
 #include "events/screens/pstatus4.h"
+#include "support/qt/mouse.h"
 #include "events_fixture.h"
 #include "platform/print/jobs.h"
 #include "platform/print/surface.h"
@@ -195,9 +196,9 @@ TEST_F(event_printout, lists_the_round_robin_events_and_prints_the_chosen_ones_b
     s.Command1->click();
     EXPECT_EQ(printed().count(), 0u);
 
-    s.eventl->click_item(0);
-    s.eventl->click_item(1);
-    s.eventl->click_item(2);
+    click_row(s.eventl, 0);
+    click_row(s.eventl, 1);
+    click_row(s.eventl, 2);
     dialogs().expect_message(
         "OPEN DOUBLES is a doubles event.\nDo you want individual players, as well as doubles pairs to print?",
         ui::answer::no);
@@ -245,12 +246,12 @@ TEST_F(event_printout, lists_the_round_robin_events_and_prints_the_chosen_ones_b
 TEST_F(event_printout, a_yes_lists_the_players_beside_the_pairs_and_a_double_click_prints_every_selected_event)
 {
     auto& s = ui::load_screen<pstatus4>();
-    s.eventl->click_item(1);
-    s.eventl->click_item(0);
+    click_row(s.eventl, 1);
+    click_row(s.eventl, 0);
     dialogs().expect_message(
         "OPEN DOUBLES is a doubles event.\nDo you want individual players, as well as doubles pairs to print?",
         ui::answer::yes);
-    s.eventl->double_click_item(0);  // the click keeps its selection; both events print
+    double_click_row(s.eventl, 0);  // the click keeps its selection; both events print
     ASSERT_EQ(printed().count(), 2u);
     const auto& doubles = printed().job(1);
     std::vector<std::string> seen;
@@ -264,7 +265,7 @@ TEST_F(event_printout, a_missing_table_stops_that_printout_before_anything_is_pr
 {
     files::remove_file("c:\\quorvex\\tourny.mdb");
     auto& s = ui::load_screen<pstatus4>();
-    s.eventl->click_item(0);
+    click_row(s.eventl, 0);
     expect_message("The event printout was not printed: The file c:\\quorvex\\tourny.mdb does not exist.");
     s.Command1->click();
     EXPECT_EQ(printed().count(), 0u);

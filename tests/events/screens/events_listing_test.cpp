@@ -34,9 +34,12 @@ using placed = std::vector<std::pair<double, std::string>>;
 TEST(events_listing, prints_title_headings_and_double_spaced_events_at_their_columns)
 {
     print::recording_surface p;
+    // The tournament starts on Friday 7 March 2025: day 0 is a Friday, day 6 a Thursday.
+    const double friday = text::serial_of({2025, 3, 7});
     print_events_listing_to(p, "SPRING OPEN   ",
                             {listed(7, "OPEN SINGLES", 0, "9:00A", 15), listed(8, "SENIORS", 6, "10:30P", 0),
-                             listed(9, "HARDBAT", 7, " 9:00A", 120), listed(10, "U1200", std::nullopt, "1:00P", 5)});
+                             listed(9, "HARDBAT", 7, " 9:00A", 120), listed(10, "U1200", std::nullopt, "1:00P", 5)},
+                            friday);
     const auto& r = p.drawing();
     EXPECT_TRUE(r.ended());
     const auto* name = r.find("SPRING OPEN");
@@ -52,9 +55,9 @@ TEST(events_listing, prints_title_headings_and_double_spaced_events_at_their_col
     EXPECT_EQ(line_at(r, 1, 4 * h),
               (placed{{0.6, "Event #"}, {1.5, "Event Name"}, {4.0, "Day"}, {5.0, "Time"}, {6.0, "Price"}}));
     EXPECT_EQ(line_at(r, 1, 6 * h),
-              (placed{{0.6, "07"}, {1.5, "OPEN SINGLES"}, {4.0, "Sat."}, {5.0, "9:00A"}, {6.0, "$15.00"}}));
+              (placed{{0.6, "07"}, {1.5, "OPEN SINGLES"}, {4.0, "Fri."}, {5.0, "9:00A"}, {6.0, "$15.00"}}));
     EXPECT_EQ(line_at(r, 1, 8 * h),
-              (placed{{0.6, "08"}, {1.5, "SENIORS"}, {4.0, "Fri."}, {5.0, "10:30P"}, {6.0, "$0.00"}}));
+              (placed{{0.6, "08"}, {1.5, "SENIORS"}, {4.0, "Thu."}, {5.0, "10:30P"}, {6.0, "$0.00"}}));
     // Day 7 and a day without value print nothing in the Day column.
     EXPECT_EQ(line_at(r, 1, 10 * h),
               (placed{{0.6, "09"}, {1.5, "HARDBAT"}, {5.0, " 9:00A"}, {6.0, "$120.00"}}));
@@ -70,7 +73,7 @@ TEST(events_listing, runs_on_to_further_pages_without_headings)
     std::vector<event_row> events;
     for (int n = 1; n <= 40; ++n) events.push_back(listed(n, "EVENT", 0, "9:00A", 10));
     print::recording_surface p;
-    print_events_listing_to(p, "SPRING OPEN", events);
+    print_events_listing_to(p, "SPRING OPEN", events, 0);
     const auto& r = p.drawing();
     ASSERT_EQ(r.page_count(), 2);
     const auto page2 = r.texts_on_page(2);

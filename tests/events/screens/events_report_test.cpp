@@ -2,6 +2,7 @@
 #include "events/screens/events_report.h"
 #include "events/screens/eventscr2.h"
 #include "events/screens/eventsrpt.h"
+#include "support/qt/mouse.h"
 #include "events_fixture.h"
 #include "platform/print/jobs.h"
 #include "platform/ui/keys.h"
@@ -76,10 +77,15 @@ TEST(events_report, lines_hold_every_setting_in_its_columns)
         "012 U1800 DOUBLES                  Mon 10:30Pm $05.00  21  04 Y  N  7  3   F   02  18 2000 1500  32   Y    N",
         "003 JUNIORS                        Sun  9:00Am $08.00  11  00 N  Y  5  5   M   01  00            00   N    N",
     };
-    EXPECT_EQ(events_report_line(report_event()), lines[0]);
-    EXPECT_EQ(events_report_line(doubles), lines[1]);
-    EXPECT_EQ(events_report_line(juniors), lines[2]);
+    // No start date set: day 0 is a Saturday.
+    EXPECT_EQ(events_report_line(report_event(), 0), lines[0]);
+    EXPECT_EQ(events_report_line(doubles, 0), lines[1]);
+    EXPECT_EQ(events_report_line(juniors, 0), lines[2]);
     for (const auto& l : lines) EXPECT_EQ(l.size(), 108u);
+    // A tournament from Friday: day 0 is "Fri" as on the event screen, day 2 "Sun".
+    const double friday = text::serial_of({2025, 3, 7});
+    EXPECT_EQ(events_report_line(report_event(), friday), "007 OPEN SINGLES                   Fri" + lines[0].substr(38));
+    EXPECT_EQ(text::mid(events_report_line(doubles, friday), 36, 3), "Sun");
 }
 
 TEST(events_report, criteria_columns_and_wide_values)
@@ -107,7 +113,7 @@ TEST(events_report, criteria_columns_and_wide_values)
     for (const auto& r : rows) {
         event_row e = report_event();
         r.change(e);
-        const std::string line = events_report_line(e);
+        const std::string line = events_report_line(e, 0);
         EXPECT_EQ(line.size(), 108u) << r.what;
         EXPECT_EQ(text::mid(line, r.from, r.length), r.shown) << r.what << ": " << line;
     }
@@ -115,7 +121,7 @@ TEST(events_report, criteria_columns_and_wide_values)
     // A three-digit price moves the rest of the line one place right.
     event_row dear = report_event();
     dear.price.units = 150 * 10000;
-    EXPECT_EQ(events_report_line(dear),
+    EXPECT_EQ(events_report_line(dear, 0),
               "007 OPEN SINGLES                   Sat  9:00Am $150.00  11  00 N  N  5  5   A   01                64   N    Y");
 }
 
@@ -152,7 +158,8 @@ TEST_F(all_events_report, lists_every_event_and_prints_them)
     EXPECT_EQ(report.caption(), "All Events Report");
     EXPECT_EQ(report.Label2->caption(), "SPRING OPEN\r\nEVENTS LISTING\r\n");
     EXPECT_EQ(report.Label1->caption(), events_report_heading1() + "\r\n" + events_report_heading2());
-    const std::vector<std::string> lines{events_report_line(first), events_report_line(seven)};
+    const std::vector<std::string> lines{events_report_line(first, tournament_settings.start_date),
+                                         events_report_line(seven, tournament_settings.start_date)};
     EXPECT_EQ(report.List1->items(), lines);
 
     expect_message("Report printed");
@@ -199,7 +206,7 @@ TEST_F(all_events_report, a_double_click_opens_exactly_that_event)
     activate(&report);
     // Event 7 must not land on event 1 (typed "0", "7"), nor 12 on 10 (typed "1", "2").
     for (int n : {7, 12, 1, 10}) {
-        report.List1->double_click_item(n - 1);
+        double_click_row(report.List1, n - 1);
         auto* screen = ui::find_screen<eventscr2>();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->number2->text(), std::to_string(n));
@@ -218,7 +225,7 @@ TEST_F(all_events_report, a_missing_events_file_is_told_and_leaves_the_list_empt
     activate(&report);  // told once, not again at each activation
     EXPECT_EQ(report.List1->count(), 0);
     // An empty list: a double click does nothing, and printing prints the headings only.
-    report.List1->double_click_item(0);
+    double_click_row(report.List1, 0);
     EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
     expect_message("Report printed");
     report.Print->click();

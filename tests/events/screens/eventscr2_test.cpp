@@ -1,5 +1,6 @@
 #include "data/keys.h"
 #include "events/screens/eventscr2.h"
+#include "support/qt/mouse.h"
 #include "events_fixture.h"
 #include "platform/ui/keys.h"
 
@@ -7,6 +8,41 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// While it lives, notes at every message box whether the events table is open then; the
+// test's scripted dialogs answer as before.
+class events_table_watch : public ui::dialogs {
+public:
+    events_table_watch() : inner_(ui::set_dialogs(nullptr)) {}
+    ~events_table_watch() override = default;
+    // Installs the watch; it takes itself out when the returned guard ends.
+    static auto install(std::vector<bool>& open_at_message)
+    {
+        auto watch = std::make_unique<events_table_watch>();
+        watch->seen_ = &open_at_message;
+        ui::set_dialogs(std::move(watch));
+        struct guard {
+            ~guard()
+            {
+                auto mine = ui::set_dialogs(nullptr);
+                auto* w = static_cast<events_table_watch*>(mine.get());
+                ui::set_dialogs(std::move(w->inner_));
+            }
+        };
+        return guard{};
+    }
+    ui::answer message_box(const ui::message& m) override
+    {
+        seen_->push_back(events_rs.is_open());
+        return inner_->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
+    void beep() override { inner_->beep(); }
+
+private:
+    std::unique_ptr<ui::dialogs> inner_;
+    std::vector<bool>* seen_ = nullptr;
+};
 
 class event_screen : public events_test {
 protected:
@@ -172,7 +208,7 @@ TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
     expect_message("Event Number can not be zero!");
     s.chg->click();
 
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "3");
     EXPECT_EQ(s.name2->text(), "JUNIORS");
     EXPECT_EQ(s.day2->text(), "Sat.");
@@ -190,7 +226,7 @@ TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
     EXPECT_EQ(s.age2->text(), "14");
 
     // A single click on event 7 does not load it; Change still changes event 3.
-    s.list->click_item(6);
+    click_row(s.list, 6);
     s.name2->set_text("JUNIORS U14");
     s.Combo1->choose_item(8);  // "9"
     s.chg->click();
@@ -296,7 +332,13 @@ TEST_F(event_screen, a_number_already_used_is_refused)
     auto& s = open_screen();
     s.name2->set_text("NEW");
     expect_message("Event number 2 is already in use; the event was not added");
-    s.addbut->click();  // the new number is one above the row count: 2
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.addbut->click();  // the new number is one above the row count: 2
+    }
+    // The table was closed before the message showed.
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
     EXPECT_EQ(read_all_events(), (std::vector<event_row>{sample_event(2, "TWO")}));
     EXPECT_EQ(s.list->count(), 1);
 }
@@ -320,10 +362,10 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     auto& s = open_screen();
 
     // Load the normal event first, so its choices would otherwise stay on show.
-    s.list->double_click_item(0);
+    double_click_row(s.list, 0);
     EXPECT_EQ(s.day2->text(), "Sat.");
     EXPECT_EQ(s.sex->text(), "Male");
-    s.list->double_click_item(1);
+    double_click_row(s.list, 1);
     EXPECT_EQ(s.day2->list_index(), -1);
     EXPECT_EQ(s.day2->text(), "");
     EXPECT_EQ(s.sex->list_index(), -1);
@@ -335,7 +377,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(stored(2), kept);
 
     // A choice the user picks is stored.
-    s.list->double_click_item(1);
+    double_click_row(s.list, 1);
     s.day2->choose_item(2);
     s.sex->choose_item(2);
     s.Combo5->choose_item(0);
@@ -348,7 +390,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(stored(2), picked);
 
     // Fields without a value stay without one.
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.day2->list_index(), -1);
     s.chg->click();
     EXPECT_EQ(stored(3), blank);
@@ -359,11 +401,16 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
         events_rs.seek("=", 3);
         events_rs.remove();
     }
-    s.list->double_click_item(2);
+    double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "03");
     s.name2->set_text("X");
     expect_message("event not found.");
-    s.chg->click();
+    std::vector<bool> open_at_message;
+    {
+        const auto watch = events_table_watch::install(open_at_message);
+        s.chg->click();
+    }
+    EXPECT_EQ(open_at_message, std::vector<bool>{false});
 }
 
 TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
@@ -395,7 +442,7 @@ TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
     none.mxe = 48;
     store_events({none});
     s.list->add_item("01 - NONE");
-    s.list->double_click_item(0);
+    double_click_row(s.list, 0);
     s.UpDown1->click_up();
     EXPECT_EQ(s.seedout->caption(), "1");
     EXPECT_EQ(s.max_entry->caption(), "48");
@@ -407,11 +454,11 @@ TEST_F(event_screen, typing_and_the_tab_order)
     // Only digits go into the time, price and format boxes.
     s.Combo1->setFocus();
     s.Combo1->lineEdit()->end(false);
-    ui::send_keys(s.Combo1, "a{BS}x1");
+    ui::send_keys(s.Combo1, "a{BS}x91");  // Backspace edits
     EXPECT_EQ(s.Combo1->text(), " 91");
     s.Combo5->setFocus();
     s.Combo5->lineEdit()->end(false);
-    ui::send_keys(s.Combo5, "q{BS}");
+    ui::send_keys(s.Combo5, "q");
     EXPECT_EQ(s.Combo5->text(), "Round Robin to Single Elim");
 
     // Tab goes from the name box to the day list and on to the visible hour box, never

@@ -1,6 +1,7 @@
 // The controls' behaviour that screens rely on.
 #include "demo_screen.h"
 #include "support/qt/fixture.h"
+#include "support/qt/mouse.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,12 +38,16 @@ TEST_F(controls, text_box_keeps_to_its_length_and_key_filter)
     const row rows[] = {
         {5, {}, "", "abcdefg", "abcde"},
         {5, {}, "abcdefgh", "x{BS}", "abcdefg"},  // text set by code is not cut
-        {0, ui::key_filter::digits().handler(), "", "1a2.3{BS}-", "123"},
-        {0, ui::key_filter::digits(true).handler(), "", "12{BS}3", "13"},
-        {0, ui::key_filter::digits_and_point().handler(), "", "12.5x{BS}", "12.5"},
-        {0, ui::key_filter::digits_and_point(true).handler(), "", "12.5x{BS}", "12."},
-        {0, ui::key_filter::nothing().handler(), "7", "abc12{BS}", "7"},
-        {0, ui::key_filter::nothing().handler(), "7", "{END}{DEL}{HOME}{DEL}", ""},  // Delete is no typed key
+        // Typed characters are filtered; editing keys always work.
+        {0, ui::key_filter::digits().handler(), "", "1a2.3{BS}-", "12"},
+        {0, ui::key_filter::digits().handler(), "", "12{BS}3", "13"},
+        {0, ui::key_filter::digits_and_point().handler(), "", "12.5x{BS}", "12."},
+        {0, ui::key_filter::digits().handler(), "10", "^a30", "30"},  // select-all, then typing replaces
+        {0, ui::key_filter::digits().handler(), "1234", "{LEFT}{LEFT}{BS}9{HOME}{DEL}", "934"},
+        {0, ui::key_filter::nothing().handler(), "7", "abc12", "7"},
+        {0, ui::key_filter::nothing().handler(), "78", "{BS}", "7"},
+        {0, ui::key_filter::nothing().handler(), "7", "{END}{DEL}{HOME}{DEL}", ""},
+        {0, [](int& c) { c = 0; }, "abc", "^a{BS}", ""},  // a handler that discards every key
         {3, upper, "", "abcd", "ABC"},
     };
     ui::text_box* box = d->name2;
@@ -244,6 +249,66 @@ TEST_F(controls, list_current_item_and_selection_by_mode)
     EXPECT_EQ(list->item_data(3), 0);
 }
 
+// The handler of a click with the mouse sees the row the click selected, in every mode.
+TEST_F(controls, a_mouse_click_on_a_list_runs_its_handler_after_the_selection)
+{
+    using sel = ui::list_box::selection;
+    for (sel mode : {sel::single, sel::simple, sel::extended}) {
+        ui::list_box* list = d->list;
+        list->clear_items();
+        list->set_selection(mode);
+        for (const char* s : {"a", "b", "c", "d", "e"})
+            list->add_item(s);
+        std::vector<std::pair<int, std::vector<int>>> seen;
+        list->on_click([&] { seen.emplace_back(list->list_index(), list->selected_indexes()); });
+        QApplication::processEvents();
+        click_row(list, 3);
+        click_row(list, 1);
+        const std::vector<std::pair<int, std::vector<int>>> expected =
+            mode == sel::simple ? decltype(seen){{3, {3}}, {1, {1, 3}}} : decltype(seen){{3, {3}}, {1, {1}}};
+        EXPECT_EQ(seen, expected) << static_cast<int>(mode);
+        // A click on the row already picked changes nothing and runs nothing.
+        if (mode != sel::simple) {
+            click_row(list, 1);
+            EXPECT_EQ(seen.size(), 2u);
+        }
+    }
+}
+
+// Screens a button hides while it has the focus go on with the focus in their first
+// box: Enter after the button's message then reaches no other button.
+TEST_F(controls, a_button_that_hides_itself_hands_the_focus_to_the_first_box)
+{
+    ui::command_button* b = d->update;
+    b->show();
+    b->on_click([b] { b->hide(); });
+    b->setFocus();
+    ASSERT_TRUE(b->hasFocus());
+    ui::send_keys(b, " ");
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d->name2);
+}
+
+// Greyed is drawn as the disabled box's check mark, not as a partial state.
+TEST_F(controls, a_greyed_check_box_shows_a_dimmed_check_mark)
+{
+    auto* greyed = new ui::check_box(d->client());
+    auto* dimmed = new ui::check_box(d->client());
+    auto* partial = new QCheckBox(d->client());
+    for (QCheckBox* c : {static_cast<QCheckBox*>(greyed), static_cast<QCheckBox*>(dimmed), partial}) {
+        c->setGeometry(0, 0, 20, 20);
+        c->setTristate(true);
+    }
+    greyed->set_value(2);
+    dimmed->set_value(1);
+    dimmed->setEnabled(false);
+    partial->setCheckState(Qt::PartiallyChecked);
+    const QImage shown = greyed->grab().toImage();
+    EXPECT_EQ(shown, dimmed->grab().toImage());
+    EXPECT_NE(shown, partial->grab().toImage());
+    EXPECT_EQ(greyed->value(), 2);
+}
+
 TEST_F(controls, list_double_click_enter_delete_and_typed_search)
 {
     ui::list_box* list = d->list;
@@ -287,17 +352,17 @@ TEST_F(controls, combo_boxes_fixed_and_editable)
     EXPECT_EQ(hour->list_index(), 8);
     EXPECT_EQ(clicks, 1);
 
-    // Digits only: letters and Backspace are discarded; typed digits give any text.
+    // Digits only: letters are discarded, Backspace edits; typed digits give any text.
     hour->set_style(ui::combo_box::style::editable);  // again: still one change per key
     hour->set_key_filter(ui::key_filter::digits());
     hour->lineEdit()->end(false);
-    ui::send_keys(hour, "a0{BS}x");
-    EXPECT_EQ(hour->text(), "90");
+    ui::send_keys(hour, "a0{BS}5x");
+    EXPECT_EQ(hour->text(), "95");
     EXPECT_EQ(hour->list_index(), -1);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 3);
     hour->set_text("0");  // a value outside the list, set by code
     EXPECT_EQ(hour->text(), "0");
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 4);
     hour->set_list_index(11);
     EXPECT_EQ(hour->text(), "12");
     EXPECT_EQ(clicks, 2);

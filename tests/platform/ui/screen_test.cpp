@@ -4,6 +4,7 @@
 #include "support/qt/fixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -285,6 +286,23 @@ TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
     d.update->hide();
     ui::send_keys(d.name2, "{ENTER}");
     EXPECT_EQ(d.updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every screen that names the sans serif face gets the same face, whichever name it
+// uses; the monospaced face is one face too.
+TEST(screen_fonts, one_resolution_for_every_screen)
+{
+    const QFontInfo sans(ui::screen_font("MS Sans Serif", 8.25, true));
+    EXPECT_EQ(QFontInfo(ui::screen_font("Arial", 8.25, true)).family(), sans.family());
+    EXPECT_EQ(QFontInfo(ui::screen_font("ms sans serif", 8)).family(), sans.family());
+    EXPECT_TRUE(QFontInfo(ui::screen_font("MS Sans Serif", 8.25, true)).bold());
+    const QFontInfo mono(ui::screen_font("Courier New", 9.75));
+    EXPECT_TRUE(mono.fixedPitch());
+    EXPECT_NE(mono.family(), sans.family());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "players/screens/doubles.h"
+#include "support/qt/mouse.h"
 
 #include "data/shared_state.h"
 #include "pairs_fixture.h"
@@ -53,7 +54,7 @@ protected:
     {
         const int row = row_of(*s.player_lst[static_cast<std::size_t>(list)], num);
         ASSERT_GE(row, 0) << "player " << num << " not in list " << list;
-        s.player_lst[static_cast<std::size_t>(list)]->click_item(row);
+        click_row(s.player_lst[static_cast<std::size_t>(list)], row);
     }
     static void choose_pair(doubles& s, long a, long b)
     {
@@ -64,7 +65,7 @@ protected:
     {
         for (int i = 0; i < s.List1->count(); ++i)
             if (s.List1->item_text(i).starts_with(line_start)) {
-                s.List1->click_item(i);
+                click_row(s.List1, i);
                 ui::send_keys(s.List1, "{DELETE}");
                 return;
             }
@@ -280,7 +281,7 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     EXPECT_EQ(ui::find_screen("doubles"), nullptr);
 
     // A click picks at once.
-    picker->eventl->click_item(2);
+    click_row(picker->eventl, 2);
     EXPECT_EQ(current_eventnum, 12);
     EXPECT_EQ(ui::find_screen("predbl"), nullptr);
     doubles* pairs = ui::find_screen<doubles>();
@@ -293,7 +294,7 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     EXPECT_EQ(ui::find_screen("doubles"), nullptr);
     picker = ui::find_screen<predbl>();
     ASSERT_NE(picker, nullptr);
-    picker->eventl->click_item(1);
+    click_row(picker->eventl, 1);
     pairs = ui::find_screen<doubles>();
     ASSERT_NE(pairs, nullptr);
     EXPECT_EQ(pairs->eventnum(), 7);
@@ -306,7 +307,7 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     pairs->Command1->click();
     EXPECT_EQ(team_rows().back().eventnum, 7);
     picker = &ui::show_screen<predbl>();
-    picker->eventl->click_item(0);
+    click_row(picker->eventl, 0);
     EXPECT_EQ(ui::find_screen<doubles>(), pairs);
     EXPECT_EQ(pairs->eventnum(), 3);
     EXPECT_EQ(pairs->mode(), creation_mode::team);

@@ -1,5 +1,6 @@
 // Events, eligibility and money on the Player Entry Screen, driven through its controls.
 #include "players/screens/master.h"
+#include "support/qt/mouse.h"
 #include "players_fixture.h"
 
 #include "platform/ui/controls.h"
@@ -27,7 +28,7 @@ void add_codes(master& s, std::initializer_list<int> numbers)
     for (int n : numbers)
         for (int i = 0; i < s.all_events->count(); ++i)
             if (std::stoi(s.all_events->item_text(i).substr(0, 2)) == n && !s.all_events->selected(i))
-                s.all_events->click_item(i);
+                click_row(s.all_events, i);
     s.add_events->click();
 }
 
@@ -36,7 +37,7 @@ void remove_codes(master& s, std::initializer_list<int> numbers)
     for (int n : numbers)
         for (int i = 0; i < s.play_events->count(); ++i)
             if (std::stoi(s.play_events->item_text(i).substr(0, 2)) == n)
-                s.play_events->click_item(i);
+                click_row(s.play_events, i);
     s.rem_events->click();
 }
 
@@ -66,8 +67,19 @@ protected:
         return s;
     }
 
+    // Clear, dropping changes to the entry shown (No to the question).
+    void clear(master& s)
+    {
+        if (s.has_unsaved_entry_work())
+            expect_message_containing("has changes that are not saved", ui::answer::no);
+        s.Command2->click();
+    }
+    // Shows another player; changes to the entry shown before are dropped (No to the
+    // question).
     void load(master& s, const std::string& last)
     {
+        if (s.has_unsaved_entry_work())
+            expect_message_containing("has changes that are not saved", ui::answer::no);
         s.name3->set_text("");
         s.name2->set_text(last);
         ui::send_keys(s.List1, "{ENTER}");
@@ -128,6 +140,7 @@ TEST_F(entry_fees, refused_events_are_entered_marked_with_a_beep)
     EXPECT_EQ(s.play_events->item_text(2), "05 - U1800 OVER 40");
     EXPECT_EQ(s.birthdate->text(), "");
     EXPECT_EQ(s.bday->text(), "01011901");
+    expect_message_containing("has changes that are not saved", ui::answer::no);
     expect_message("Player Information Saved.");
     s.chg->click();
     EXPECT_EQ(player_field(2, "bday").as_text(), " ");
@@ -154,10 +167,10 @@ TEST_F(entry_fees, by_event_fees_follow_additions_and_removals)
     EXPECT_EQ(s.totalowe->caption(), "42.35");
 
     // A double click moves the item clicked.
-    s.play_events->double_click_item(2);
+    double_click_row(s.play_events, 2);
     EXPECT_EQ(entered_codes(s), "0102");
     EXPECT_EQ(s.feetotal->caption(), "25.00");
-    s.all_events->double_click_item(0);
+    double_click_row(s.all_events, 0);
     EXPECT_EQ(entered_codes(s), "010203");
     remove_codes(s, {1, 2, 3});
     EXPECT_EQ(s.feetotal->caption(), "0.00");
@@ -201,7 +214,7 @@ TEST_F(entry_fees, by_table_fees_use_the_players_own_fee_table)
     EXPECT_EQ(s.bday->text(), "03151995");
 
     // So does a player added on the screen with his birth date.
-    s.Command2->click();
+    clear(s);
     ui::send_keys(s.name2, "New");
     ui::send_keys(s.name3, "Kid");
     ui::send_keys(s.List1, "{ESC}");
@@ -212,7 +225,7 @@ TEST_F(entry_fees, by_table_fees_use_the_players_own_fee_table)
     add_codes(s, {4, 5});
     EXPECT_EQ(s.feetotal->caption(), "25.00");
     // ... and one added without a birth date pays the adult table.
-    s.Command2->click();
+    clear(s);
     ui::send_keys(s.name2, "Ageless");
     ui::send_keys(s.name3, "Ann");
     ui::send_keys(s.List1, "{ESC}");
@@ -240,7 +253,7 @@ TEST_F(entry_fees, rating_fee_once_and_settings_put_back_into_range)
     remove_codes(s, {2});
     EXPECT_EQ(s.ratefee->caption(), "0.00");
     EXPECT_EQ(tournament_settings.registration_fee, 0);
-    s.Command2->click();
+    clear(s);
     EXPECT_EQ(s.regist->caption(), ".00");
 
     // A rating fee below a dollar is charged as 0 from the first check on.
@@ -271,9 +284,9 @@ TEST_F(entry_fees, money_figures_totals_and_the_stored_texts)
     s.adjust->setFocus();  // leaving the quantity box counts it
     EXPECT_EQ(s.misc_fee->caption(), "6.00");
 
-    // The adjustment takes digits, "-" and "." only, Backspace not.
+    // The adjustment takes digits, "-" and "." only; Backspace edits.
     s.adjust->set_text("");
-    ui::send_keys(s.adjust, "-4x{BS}");
+    ui::send_keys(s.adjust, "-4x{BS}4");
     EXPECT_EQ(s.adjust->text(), "-4");
     s.totalpd->setFocus();
     EXPECT_EQ(s.adjust->text(), "-4.00");
@@ -387,12 +400,12 @@ TEST_F(entry_fees, events_that_cannot_be_read_move_nothing)
     ASSERT_EQ(entered_codes(s), "01");
 
     files::remove_file(tournament_path + "events.mdb");
-    s.all_events->click_item(0);
+    click_row(s.all_events, 0);
     expect_message_containing("The events cannot be read, so no event was moved.");
     s.add_events->click();
     EXPECT_EQ(entered_codes(s), "01");
     EXPECT_EQ(s.all_events->count(), 1);
-    s.play_events->click_item(0);
+    click_row(s.play_events, 0);
     expect_message_containing("events.mdb");
     s.rem_events->click();
     EXPECT_EQ(entered_codes(s), "01");

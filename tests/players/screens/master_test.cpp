@@ -1,5 +1,6 @@
 // The Player Entry Screen driven through its controls.
 #include "players/screens/master.h"
+#include "support/qt/mouse.h"
 #include "players/register.h"
 #include "players/screens/show_player_entry.h"
 #include "players_fixture.h"
@@ -266,7 +267,7 @@ TEST_F(entry_round_trip, a_saved_entry_loads_and_saves_back_unchanged)
                       {"misc_qty", "   2   0" + zeros}});
     const auto stored = entry_row(5);
     master& s = open_master();
-    s.all_events->click_item(4);  // left selected from before: not entered by the load
+    click_row(s.all_events, 4);  // left selected from before: not entered by the load
     load_by_name(s, "Player");
     ASSERT_EQ(current_playernum, 5);
 
@@ -312,8 +313,8 @@ TEST_F(entry_round_trip, a_new_entry_is_saved_with_the_entered_mark)
     EXPECT_EQ(s.adjust->text(), "0.00");
     EXPECT_EQ(s.totalowe->caption(), "10.00");
 
-    s.all_events->click_item(1);
-    s.all_events->click_item(10);
+    click_row(s.all_events, 1);
+    click_row(s.all_events, 10);
     s.add_events->click();
     EXPECT_EQ(entered_codes(s), "0211");
     s.but_misc[1]->click();  // Lunch: the quantity becomes 1
@@ -387,7 +388,7 @@ TEST_F(entry_round_trip, a_twenty_first_event_is_refused_whole)
 
     // Twenty more would make 21: nothing moves and the selection stays for the desk.
     for (int i = 0; i < 20; ++i)
-        s.all_events->click_item(i);
+        click_row(s.all_events, i);
     expect_message("A player can be entered in at most 20 events.");
     s.add_events->click();
     EXPECT_EQ(s.play_events->count(), 1);
@@ -395,12 +396,12 @@ TEST_F(entry_round_trip, a_twenty_first_event_is_refused_whole)
     EXPECT_EQ(s.all_events->selected_count(), 20);
 
     // Nineteen more make twenty, which the entry stores.
-    s.all_events->click_item(19);
+    click_row(s.all_events, 19);
     s.add_events->click();
     ASSERT_EQ(s.play_events->count(), 20);
-    s.all_events->click_item(0);
+    click_row(s.all_events, 0);
     expect_message("A player can be entered in at most 20 events.");
-    s.all_events->double_click_item(0);
+    double_click_row(s.all_events, 0);
     EXPECT_EQ(s.play_events->count(), 20);
     expect_message("Player Events Saved.");
     s.Command3->click();

@@ -1,4 +1,5 @@
 #include "players/screens/printteam.h"
+#include "support/qt/mouse.h"
 
 #include "data/settings.h"
 #include "pairs_fixture.h"
@@ -74,7 +75,7 @@ TEST_F(team_list_screen, lists_filters_prints_and_writes_the_pairs_and_teams)
     EXPECT_FALSE(ui::is_shown(s.Command2));
 
     // A double click changes nothing.
-    s.List->double_click_item(0);
+    double_click_row(s.List, 0);
     EXPECT_EQ(s.List->items(), all);
 
     // The filter: every event, all selected, in place of the list.

@@ -20,6 +20,7 @@
 #include "reports/screens/pstatus3.h"
 #include "reports/screens/pstatus5.h"
 #include "reports/register.h"
+#include "support/qt/mouse.h"
 
 #include <cstdio>
 #include <map>
@@ -76,8 +77,7 @@ protected:
     static long open_row(ui::list_box* list, int i)
     {
         current_playernum = 0;
-        list->set_list_index(i);
-        list->double_click_item(i);
+        double_click_row(list, i);
         return current_playernum;
     }
 

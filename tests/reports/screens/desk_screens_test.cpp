@@ -2,6 +2,7 @@
 #include "desk_screens_fixture.h"
 
 #include "platform/files/files.h"
+#include "support/qt/mouse.h"
 
 namespace {
 
@@ -241,13 +242,11 @@ TEST_F(master_list_screen, pages_jumps_prints_and_opens_players)
     EXPECT_EQ(last_name(s.List, 0), "P30");
     s.findname->set_text("Smith");
     ASSERT_EQ(s.List->count(), 2);
-    s.List->set_list_index(1);
     current_playernum = 0;
-    s.List->double_click_item(1);
+    double_click_row(s.List, 1);
     const long opened = current_playernum;
     EXPECT_TRUE(opened == 1 || opened == 2);
-    s.List->set_list_index(0);
-    s.List->double_click_item(0);
+    double_click_row(s.List, 0);
     EXPECT_NE(current_playernum, opened);  // each row opens its own Smith
 
     activate(&s);  // coming back shows the first page; the box keeps its text

@@ -1,8 +1,11 @@
 // A membership bought on the Player Entry Screen through the membership picker.
 #include "players/screens/master.h"
 #include "reports/screens/memb2.h"
+#include "support/qt/mouse.h"
 #include "reports/register.h"
 #include "reports_fixture.h"
+
+#include <cmath>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
@@ -49,7 +52,7 @@ protected:
             if (index < 0)
                 p.close_screen();
             else
-                p.List1->double_click_item(index);
+                double_click_row(p.List1, index);
         });
     }
 };

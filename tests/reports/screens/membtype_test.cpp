@@ -1,5 +1,6 @@
 // The membership types: their list rows, the Membership Types screen and the picker.
 #include "reports/screens/memb2.h"
+#include "support/qt/mouse.h"
 #include "reports/membership_rules.h"
 #include "reports/screens/membtype.h"
 #include "reports/register.h"
@@ -114,7 +115,7 @@ TEST_F(membership_types, editing_a_row_rewrites_that_type)
 {
     membtype& s = open_types();
     // Unchanged, a default row is written back with its amount right-aligned.
-    s.List1->double_click_item(0);
+    double_click_row(s.List1, 0);
     EXPECT_TRUE(edit_fields_shown(s));
     EXPECT_EQ(s.current_code(), "01");
     EXPECT_EQ(s.Text2->text(), pad30("One-Year Adult"));
@@ -124,7 +125,7 @@ TEST_F(membership_types, editing_a_row_rewrites_that_type)
     EXPECT_EQ(stored_types().front(), (type_row{"01", pad30("One-Year Adult"), "     40"}));
 
     // A long description is cut to 30 characters.
-    s.List1->double_click_item(3);
+    double_click_row(s.List1, 3);
     s.Text2->set_text("Three-Year Junior (under eighteen)");
     s.Text3->set_text("55");
     expect_message("Information Saved");
@@ -217,7 +218,7 @@ TEST_F(membership_types, the_picker_hands_back_a_fee_and_a_type)
     EXPECT_EQ(membership_type, 7);
 
     // A double click on type 04 (50 dollars).
-    expect_modal<memb2>([](memb2& p) { p.List1->double_click_item(3); });
+    expect_modal<memb2>([](memb2& p) { double_click_row(p.List1, 3); });
     ui::load_registered_screen("memb2")->show_modal();
     EXPECT_EQ(membership_type, 4);
     EXPECT_EQ(membership_fee, store::currency::from_text("50"));

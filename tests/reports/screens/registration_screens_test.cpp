@@ -9,6 +9,7 @@
 #include "reports/registration.h"
 #include "shell/register.h"
 #include "shell/screens/view_forms.h"
+#include "support/qt/mouse.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(registration_screens, registration_report_lists_filters_reloads_settings_
     expect_message("Report printed");
     s.Print->click();
     EXPECT_EQ(printed_lines().size(), 6u);
-    s.List->double_click_item(-1);  // no row: nothing drawn, no message
+    double_click_row(s.List, -1);  // no row: nothing drawn, no message
     EXPECT_EQ(ui::find_screen("vform"), nullptr);
 
     activate(&s);
@@ -202,8 +203,7 @@ TEST_F(registration_screens, the_sheet_is_drawn_on_the_view_form_and_leaves_the_
     plyreg& s = open_report<plyreg>();
     const int row = row_starting(s.List, text::pad_right("Smith, John", 30) + "1200");
     ASSERT_GE(row, 0);
-    s.List->set_list_index(row);
-    s.List->double_click_item(row);
+    double_click_row(s.List, row);
     auto* v = dynamic_cast<vform*>(ui::find_screen("vform"));
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
@@ -253,8 +253,7 @@ TEST_F(registration_screens, a_missing_table_is_named_and_nothing_is_listed_or_d
     ASSERT_GT(s.List->count(), 0);
     files::remove_file(player_path + "players.mdb");
     expect_message_containing("players.mdb");
-    s.List->set_list_index(0);
-    s.List->double_click_item(0);
+    double_click_row(s.List, 0);
     EXPECT_EQ(ui::find_screen("vform"), nullptr);
 
     expect_message_containing("players.mdb");

@@ -13,6 +13,7 @@
 #include "roundrobin/seedings.h"
 #include "roundrobin/rr_fixture.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,10 @@ protected:
     rrgroups& open_on(int event)
     {
         rrgroups& s = ui::show_screen<rrgroups>();
+        int row = -1;
         for (int i = 0; i < s.eventl->count(); ++i)
-            if (event_item_number(s.eventl->item_text(i)) == event) s.eventl->set_list_index(i);
-        s.eventl->double_click_item(s.eventl->list_index());
+            if (event_item_number(s.eventl->item_text(i)) == event) row = i;
+        double_click_row(s.eventl, row);
         return s;
     }
 
@@ -188,7 +190,7 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     ASSERT_TRUE(ui::is_shown(s.List));
     EXPECT_EQ(s.List->count(), 11);
     for (int i = 0; i < s.List->count(); ++i)
-        if (entrant_line_number(s.List->item_text(i)) == 200) s.List->set_list_index(i);
+        if (entrant_line_number(s.List->item_text(i)) == 200) click_row(s.List, i);
     expect_message("Insert New Comer\n          (Club)\n          Town, ST into this group?", ui::answer::yes);
     expect_message("Player Inserted.");
     ui::send_keys(s.List, "{ENTER}");

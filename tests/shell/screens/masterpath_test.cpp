@@ -106,6 +106,7 @@ TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
         EXPECT_EQ(fee(s, 2)->text(), "150");
         EXPECT_EQ(box(s, "ad_tb(2)")->text(), "0");
         EXPECT_EQ(box(s, "enddate")->text(), "3-7-2025");
+        EXPECT_EQ(box(s, "cutoff")->text(), "1-1-1990");  // the stored cutoff, not one worked out
         box(s, "tname")->set_text("City Championships");
         fee(s, 1)->set_text(" 15");
         s.control<ui::option_button>("ev_fee(1)")->set_value(true);
@@ -129,7 +130,7 @@ TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
     EXPECT_EQ(r.adult_fee_table[1], 20);
     EXPECT_EQ(r.adult_fee_table[3], 0);
     EXPECT_EQ(r.junior_fee_table[2], 12.5f);
-    EXPECT_EQ(r.junior_cutoff, "03052008");  // the start date 17 years back, not the stored one
+    EXPECT_EQ(r.junior_cutoff, "01011990");  // kept as picked
     EXPECT_EQ(r.entrant_cap_base, 0);
     EXPECT_EQ(r.button_desc[6], text::pad_right("Banquet", 15));
     EXPECT_EQ(r.button_code[6], "B ");
@@ -166,6 +167,16 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
         box(s, "enddate")->set_text("3-6-2025");
         box(s, "cutoff")->set_text("2-30-2007");
         expect_message("Oldest Jr. B-day Cutoff: \"2-30-2007\" is not a date (month-day-year).");
+        click(s, "Command1");
+        // What the record cannot keep is refused the same way, naming the box.
+        box(s, "startdate")->set_text("3-9-2025");
+        box(s, "enddate")->set_text("3-7-2025");
+        expect_message("Tournament Dates: the end date 3-7-2025 is before the start date 3-9-2025. "
+                       "Nothing was stored.");
+        click(s, "Command1");
+        box(s, "enddate")->set_text("3-9-2025");
+        box(s, "txt_button_price(4)")->set_text("-2");
+        expect_message("Price of tournament button 5: \"-2\" is less than 0. Nothing was stored.");
         click(s, "Command1");
     });
     EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);

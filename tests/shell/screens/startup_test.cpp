@@ -2,10 +2,15 @@
 // setup of the default directory, the import question and the title.
 #include "shell_fixture.h"
 
+#include "shell/screens/data_paths.h"
 #include "shell/screens/startup.h"
 
 #include "platform/print/jobs.h"
 #include "platform/ui/openers.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
 
 namespace {
 
@@ -210,6 +215,40 @@ TEST_F(startup, the_title_shows_the_stored_name_without_its_trailing_blanks)
     EXPECT_EQ(main_window_title(), "KORBA Tournament Software   -   ");
     write_bytes(quorvex + "utils.dat", text::pad_right("City Championships", 418));
     EXPECT_EQ(main_window_title(), "KORBA Tournament Software   -   City Championships");
+}
+
+// The program itself is the first copy: while it runs, a start on the same data is
+// refused; once it has crashed (killed, so it lets nothing go itself), a start goes on.
+TEST_F(startup, a_second_copy_on_the_same_tournament_is_refused_until_the_first_ends)
+{
+    make_tournament("c:\\cup\\", "Spring Open");
+    make_dir("c:\\players\\");
+    write_config("c:\\cup", "c:\\players");
+
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(home().string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    first.setProcessEnvironment(env);
+    first.start(QUORVEX_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted());
+    for (int i = 0; i < 600 && !(held_by_another_copy("c:\\cup\\") &&
+                                 held_by_another_copy("c:\\players\\"));
+         ++i)
+        QTest::qWait(50);
+    ASSERT_TRUE(held_by_another_copy("c:\\cup\\"));
+    EXPECT_TRUE(held_by_another_copy("c:\\players\\"));
+
+    tournament_path.clear();
+    player_path.clear();
+    expect_message("The tournament is open in another copy of the program.\n\nQuorvex cannot start.");
+    EXPECT_FALSE(start_up());
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished());
+    EXPECT_TRUE(start_up());
+    EXPECT_EQ(dialog_texts().size(), 1u);
+    EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Spring Open");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "roundrobin/draw_tables.h"
+#include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrdraws.h"
 #include "teams/screens/teamsrrgroups.h"
@@ -54,9 +55,10 @@ protected:
     teamsrrgroups& open_on(int event)
     {
         teamsrrgroups& s = ui::show_screen<teamsrrgroups>();
+        int row = -1;
         for (int i = 0; i < s.eventl->count(); ++i)
-            if (event_item_number(s.eventl->item_text(i)) == event) s.eventl->set_list_index(i);
-        s.eventl->double_click_item(s.eventl->list_index());
+            if (event_item_number(s.eventl->item_text(i)) == event) row = i;
+        double_click_row(s.eventl, row);
         return s;
     }
 

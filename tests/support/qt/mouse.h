@@ -1,0 +1,47 @@
+#pragma once
+// The mouse on a screen's controls, as a user works it: real press and release events
+// on the widget, so whatever the control does with them (selection first, then the
+// handlers) happens as it does for the user.
+#include "platform/ui/controls.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The middle of row `row` of a list, scrolled into view first as a user would; for a
+// row the list does not have, a point of its empty area.
+inline QPoint row_point(ui::list_box* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    if (!item)
+        return {4, list->count() == 0 ? 4 : list->viewport()->height() - 4};
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+// A click on row `row`.
+inline void click_row(ui::list_box* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_point(list, row));
+}
+
+// A double click on row `row`: a click, then the second press the window system reports
+// as a double click, and its release.
+inline void double_click_row(ui::list_box* list, int row)
+{
+    const QPoint p = row_point(list, row);
+    QWidget* view = list->viewport();
+    QTest::mouseClick(view, Qt::LeftButton, {}, p);
+    const QPointF global = view->mapToGlobal(p);
+    QMouseEvent second(QEvent::MouseButtonDblClick, p, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    const QPointer<QWidget> alive(view);
+    QApplication::sendEvent(view, &second);
+    // The double click may close the screen; a release then reaches nothing.
+    if (!alive)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &release);
+}
