@@ -73,7 +73,7 @@ void timeschedule::build_controls()
         caption(table_frame, table_captions[i], 120, 300 + 380 * i, 2400);
         Text1[static_cast<std::size_t>(i)] =
             add_in<ui::text_box>(table_frame, ui::indexed("Text1", i), 2640, 300 + 380 * i, 735, 315);
-        Text1[static_cast<std::size_t>(i)]->set_key_filter(ui::key_filter::digits(true));
+        Text1[static_cast<std::size_t>(i)]->set_key_filter(ui::key_filter::digits());
     }
     caption(table_frame, "Lowest RR Event on Carpet", 120, 1460, 4000);
     Combo5 = combo(table_frame, "Combo5", 120, 1760, 4200);

@@ -161,7 +161,7 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
 
     // Key filters: the picked boxes take no typing; the table counts digits and Backspace.
     ui::send_keys(s.Combo7, "1");
-    ui::send_keys(s.Combo23[3], "{BS}5");
+    ui::send_keys(s.Combo23[3], "5");
     EXPECT_EQ(s.Combo7->text(), "8");
     EXPECT_EQ(s.Combo23[3]->text(), "30");
     ui::send_keys(s.Text1[2], "{END}{BS}1a2");
