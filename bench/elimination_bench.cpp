@@ -5,6 +5,9 @@
 //   screen's layout does); read_store: the saved results of round 1 sought by their keys;
 //   round2_store: round 2 built from the winners of round 1 (the event's rows walked, each
 //   winner sought in the master list). Each opens and closes its tables as the screen does.
+// page_store: what the bracket view reads for one page of another event's 1024-place
+//   draw with every round saved: the page's 32 entrants, the event's elimination rows
+//   (once), the results of the page worked out and every winner's name sought.
 // The plain side runs the same seeks and walks with prepared statements on plain tables of
 // the same rows, opening the file for each operation as the store does, and makes the
 // same texts. The summary gives each store time over its plain time.
@@ -14,6 +17,7 @@
 #include "data/player_row.h"
 #include "data/score_row.h"
 #include "elimination/bracket.h"
+#include "elimination/bracket_view.h"
 #include "elimination/rounds.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -27,6 +31,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -43,6 +49,7 @@ constexpr int player_count = 100000;
 constexpr int score_count = 20000;
 constexpr int draw_size = 1024;
 constexpr int event = 5;
+constexpr int full_event = 6;  // every round saved
 
 std::filesystem::path work_dir()
 {
@@ -112,6 +119,31 @@ std::vector<score_row> make_scores()
         r.matchstatep1 = "W";
         r.matchstatep2 = "L";
         out.push_back(r);
+    }
+    // Event 6: the same draw played to its final, the lower player number winning.
+    std::vector<long> in_round;
+    for (int k = 0; k < draw_size; ++k) in_round.push_back(d[order[k] - 1]);
+    for (int r = 1; in_round.size() > 1; ++r) {
+        std::vector<long> next;
+        for (int m = 1; m <= static_cast<int>(in_round.size()) / 2; ++m) {
+            score_row row;
+            row.player1 = in_round[2 * m - 2];
+            row.player2 = in_round[2 * m - 1];
+            row.recordid = se_match_key(full_event, r, m, row.player1, row.player2);
+            row.eventnum = full_event;
+            row.groupnum = m;
+            row.round = r;
+            row.typematch = "S";
+            row.numgames = 5;
+            row.typegames = 11;
+            const bool first = row.player1 <= row.player2;
+            row.games = first ? match_games{5, -6, 7, 8} : match_games{-5, 6, -7, -8};
+            row.matchstatep1 = first ? "W" : "L";
+            row.matchstatep2 = first ? "L" : "W";
+            next.push_back(first ? row.player1 : row.player2);
+            out.push_back(row);
+        }
+        in_round = std::move(next);
     }
     std::mt19937 rng(11);
     for (int i = static_cast<int>(out.size()); i < score_count; ++i) {
@@ -187,7 +219,7 @@ const std::string& plain_file()
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        st = p.prepare("INSERT INTO scores VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, NULL, NULL, "
+        st = p.prepare("INSERT INTO scores VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, NULL, "
                        "NULL, NULL, NULL, NULL)");
         for (const auto& s : scores()) {
             bind_text(st, 1, s.recordid);
@@ -198,7 +230,9 @@ const std::string& plain_file()
             bind_text(st, 6, s.matchstatep1);
             bind_text(st, 7, s.matchstatep2);
             sqlite3_bind_int(st, 8, s.round);
-            for (int g = 0; g < 3; ++g) sqlite3_bind_int(st, 9 + g, *s.games[g]);
+            for (int g = 0; g < 4; ++g)
+                if (s.games[g]) sqlite3_bind_int(st, 9 + g, *s.games[g]);
+                else sqlite3_bind_null(st, 9 + g);
             if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
             sqlite3_reset(st);
         }
@@ -351,6 +385,65 @@ void round2_plain(benchmark::State& state)
     }
 }
 
+// The page's entrants and winners with their names, as the view shows them.
+std::size_t page_texts(const std::vector<bracket_result>& results,
+                       const std::function<std::optional<player_row>(long)>& find)
+{
+    const auto order = bracket_order(draw_size);
+    std::size_t chars = 0;
+    for (int j = 0; j < bracket_page_places; ++j) {
+        const int seed = order[static_cast<std::size_t>(page_position(draw_size, 1, j) - 1)];
+        if (const auto p = find(the_draw()[seed - 1])) chars += (rating_text(p->rating) + p->fname + p->lname).size();
+    }
+    for (const bracket_result& r : results)
+        if (const auto p = find(r.winner)) chars += (p->fname + " " + p->lname).size() + r.result.size();
+    return chars;
+}
+
+void page_store(benchmark::State& state)
+{
+    make_store();
+    for (auto _ : state) {
+        const auto results = bracket_results(draw_size, false, 1, read_elimination_rows(full_event), 5);
+        auto players = open_players();
+        benchmark::DoNotOptimize(page_texts(results, [](long v) { return find_player_for_place(players_rs, v); }));
+    }
+}
+
+void page_plain(benchmark::State& state)
+{
+    const auto& file = plain_file();
+    for (auto _ : state) {
+        plain_db p(file);
+        p.exec("BEGIN");
+        sqlite3_stmt* walk = p.prepare("SELECT * FROM scores WHERE recordid >= ?1 AND recordid < ?2 ORDER BY recordid");
+        const std::string from = se_event_prefix(full_event), to = key_00h(full_event) + "T";
+        bind_text(walk, 1, from);
+        bind_text(walk, 2, to);
+        std::vector<score_row> rows;
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            score_row r;
+            r.recordid = column_text(walk, 0);
+            r.eventnum = sqlite3_column_int(walk, 1);
+            r.groupnum = sqlite3_column_int(walk, 2);
+            r.player1 = static_cast<long>(sqlite3_column_int64(walk, 3));
+            r.player2 = static_cast<long>(sqlite3_column_int64(walk, 4));
+            r.matchstatep1 = column_text(walk, 5);
+            r.matchstatep2 = column_text(walk, 6);
+            r.round = sqlite3_column_int(walk, 7);
+            for (int g = 0; g < 9; ++g)
+                if (sqlite3_column_type(walk, 8 + g) != SQLITE_NULL) r.games[g] = sqlite3_column_int(walk, 8 + g);
+            rows.push_back(std::move(r));
+        }
+        sqlite3_finalize(walk);
+        const auto results = bracket_results(draw_size, false, 1, rows, 5);
+        sqlite3_stmt* st = p.prepare(player_query);
+        benchmark::DoNotOptimize(page_texts(results, [st](long v) { return plain_player(st, v); }));
+        sqlite3_finalize(st);
+        p.exec("COMMIT");
+    }
+}
+
 #define SE_BENCH(fn) \
     BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 SE_BENCH(round1_store);
@@ -359,6 +452,8 @@ SE_BENCH(read_store);
 SE_BENCH(read_plain);
 SE_BENCH(round2_store);
 SE_BENCH(round2_plain);
+SE_BENCH(page_store);
+SE_BENCH(page_plain);
 
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
@@ -374,7 +469,7 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n1024-place draw, %d players, %d results (median times, store / plain):\n", player_count,
                     score_count);
-        for (const char* op : {"round1", "read", "round2"}) {
+        for (const char* op : {"round1", "read", "round2", "page"}) {
             const auto s = times_.find(std::string(op) + "_store");
             const auto p = times_.find(std::string(op) + "_plain");
             if (s != times_.end() && p != times_.end())

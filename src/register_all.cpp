@@ -9,6 +9,7 @@
 #include "schedule/register.h"
 #include "shell/register.h"
 #include "teams/register.h"
+#include "teams/ties_register.h"
 
 void register_all_screens()
 {
@@ -22,4 +23,5 @@ void register_all_screens()
     register_elimination_screens();
     register_schedule_screens();
     register_teams_screens();
+    register_team_ties_screens();
 }

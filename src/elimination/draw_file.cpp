@@ -55,11 +55,11 @@ std::string draw_line(long value, bye_form form)
 }
 
 std::vector<long> parse_draw_lines(const std::vector<std::string>& lines_in,
-                                   const std::string& file_name)
+                                   const std::string& file_name, const std::string& kind)
 {
     std::size_t count = lines_in.size();
     if (count > 0 && lines_in.back().empty()) --count;
-    const std::string damaged = "The draw file " + file_name + " cannot be used: ";
+    const std::string damaged = "The " + kind + " " + file_name + " cannot be used: ";
     if (!is_draw_size(static_cast<long>(count)) || count > max_draw_size)
         throw draw_file_error(damaged + "it holds " + std::to_string(count) +
                               " lines, and a draw holds 2 to 1024 lines, a power of two.");

@@ -24,8 +24,9 @@ public:
 // The values of a draw file's lines. The lines must be 2 to 1024, a power of two, each a
 // whole number (blanks around it allowed); one empty last line is ignored. Anything else
 // throws draw_file_error naming `file_name`.
+// `kind` names the file in the message ("draw file", "seedings file").
 std::vector<long> parse_draw_lines(const std::vector<std::string>& lines,
-                                   const std::string& file_name);
+                                   const std::string& file_name, const std::string& kind = "draw file");
 
 bool draw_file_exists(int eventnum);
 // Reads and checks the event's draw file. Throws draw_file_error when it is not a draw,

@@ -6,6 +6,8 @@
 #include "platform/text/strings.h"
 #include "roundrobin/match_result.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string club_and_town(const player_row& p)
@@ -48,23 +50,27 @@ std::string entrant_cell_text(const player_row& player)
 
 bool is_bye_place(std::string_view cell) { return cell.find("- Bye") != std::string_view::npos; }
 
-int place_seed(std::string_view cell)
+place_text read_place(std::string_view cell, int round)
 {
-    if (cell.empty() || cell[0] != '(') return 0;
-    const auto close = cell.find(')');
-    if (close == std::string_view::npos) return 0;
-    return static_cast<int>(text::val(cell.substr(1, close - 1)));
+    place_text out;
+    std::string_view rest = cell;
+    if (round < 2 && !cell.empty() && cell[0] == '(') {
+        const auto close = cell.find(')');
+        if (close == std::string_view::npos) return out;
+        out.seed = static_cast<int>(text::val(cell.substr(1, close - 1)));
+        rest = cell.substr(std::min(cell.size(), close + 2));
+    }
+    if (rest.empty()) return out;
+    const auto first_line = rest.substr(0, rest.find('\n'));
+    out.rating = std::string(first_line.substr(0, 4));
+    out.number = static_cast<long>(text::val(text::mid(first_line, 6, 6)));
+    out.name = first_line.size() > 14 ? std::string(first_line.substr(14)) : std::string();
+    return out;
 }
 
-long place_number(std::string_view cell, int round)
-{
-    if (cell.empty()) return 0;
-    if (round >= 2) return static_cast<long>(text::val(text::mid(cell, 6, 6)));
-    // After the seed's ")" come a blank, four rating digits and a blank.
-    const auto close = cell.find(')');
-    if (close == std::string_view::npos) return 0;
-    return static_cast<long>(text::val(text::mid(cell, static_cast<long>(close) + 1 + 7, 6)));
-}
+int place_seed(std::string_view cell) { return read_place(cell, 1).seed; }
+
+long place_number(std::string_view cell, int round) { return read_place(cell, round).number; }
 
 std::vector<match_places> first_round(const std::vector<long>& draw)
 {

@@ -35,11 +35,23 @@ std::string advanced_cell_text(const player_row& player);
 std::string entrant_cell_text(const player_row& player);
 // Whether a place shows a bye.
 bool is_bye_place(std::string_view cell);
-// The seed a first-round place starts with (the number between "(" and the first ")");
-// 0 when it has none.
+
+// What a place's text shows, read back: the one reader of a place for the screen, the
+// draw edits and the match slips. A first-round place begins with its seed between "("
+// and ")" (three digits, four from seed 1000) and a blank; after it (from the start in
+// later rounds) come four rating digits, a blank, the six-digit number (a bye's five
+// digits and its sign), " - " and the name up to the first line feed. An empty place
+// reads as number 0 with no name.
+struct place_text {
+    int seed = 0;         // 0 when the place has no seed prefix
+    std::string rating;   // the four rating digits as shown
+    long number = 0;      // player number, a negative bye, or 0
+    std::string name;     // "First Last", or "Bye"
+};
+place_text read_place(std::string_view cell, int round);
+// The seed a first-round place starts with; 0 when it has none.
 int place_seed(std::string_view cell);
-// The player number (or bye) a place shows: in round 1 the six characters after the seed
-// and the rating, in later rounds characters 6 to 11; 0 for an empty place.
+// The player number (or bye) a place shows; 0 for an empty place.
 long place_number(std::string_view cell, int round);
 
 // One match row of a round: its two places, and in round 1 the side of a bye place

@@ -108,6 +108,48 @@ std::vector<long> insert_into_draw_file(int eventnum, const std::vector<long>& d
     return next;
 }
 
+std::vector<long> draw_without_seed(const std::vector<long>& draw, int seed)
+{
+    std::vector<long> next = draw;
+    long bye = 0;
+    for (std::size_t k = 0; k < next.size(); ++k)
+        if (next[k] < 0 || static_cast<int>(k) + 1 == seed) next[k] = --bye;
+    return next;
+}
+
+std::vector<long> draw_with_seeds_swapped(const std::vector<long>& draw, int a, int b)
+{
+    std::vector<long> next = draw;
+    std::swap(next.at(static_cast<std::size_t>(a - 1)), next.at(static_cast<std::size_t>(b - 1)));
+    return next;
+}
+
+namespace {
+
+std::optional<std::vector<long>> edit_draw_file(int eventnum, std::initializer_list<int> seeds,
+                                                const std::function<std::vector<long>(const std::vector<long>&)>& edit)
+{
+    if (!draw_file_exists(eventnum)) return std::nullopt;
+    const std::vector<long> draw = read_draw_file(eventnum);
+    for (int s : seeds)
+        if (s < 1 || s > static_cast<int>(draw.size())) return std::nullopt;
+    std::vector<long> next = edit(draw);
+    write_draw_file(eventnum, next, bye_form::six_digits);
+    return next;
+}
+
+}  // namespace
+
+std::optional<std::vector<long>> remove_seed_from_draw_file(int eventnum, int seed)
+{
+    return edit_draw_file(eventnum, {seed}, [seed](const auto& d) { return draw_without_seed(d, seed); });
+}
+
+std::optional<std::vector<long>> swap_seeds_in_draw_file(int eventnum, int a, int b)
+{
+    return edit_draw_file(eventnum, {a, b}, [a, b](const auto& d) { return draw_with_seeds_swapped(d, a, b); });
+}
+
 std::vector<std::string> insert_list_lines()
 {
     std::vector<std::string> lines;
@@ -117,9 +159,8 @@ std::vector<std::string> insert_list_lines()
         const long num = read_entry_row(tourny_rs).playernum;
         const auto p = find_player(players_rs, num);
         if (!p) continue;
-        const std::string& ln = p->lname;
-        if (ln.find('/') != std::string::npos || text::rtrim(ln).empty()) continue;
-        if (ln[0] == '-' || ln[0] == ' ' || ln[0] == '\0') continue;
+        // A pair's row is never offered; its two players are, by their own entries.
+        if (!shown_in_groups(p->lname) || p->lname.find('/') != std::string::npos) continue;
         lines.push_back(entrant_line(p->lname, p->fname, num));
     }
     return lines;

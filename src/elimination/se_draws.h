@@ -3,6 +3,7 @@
 // the entries or from the round-robin advancers and drawing the tiers by lot; throwing a
 // draw and its results away; putting an entrant into a place.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,19 @@ void initialize_draw(int eventnum);
 // digits). Returns the new draw; on a failed write the file and `draw` are as they were.
 std::vector<long> insert_into_draw_file(int eventnum, const std::vector<long>& draw, int seed,
                                         long playernum);
+
+// The draw with seed `seed` (from 1) made a bye and the byes numbered -1, -2, ... again
+// from the top; every other line keeps its value.
+std::vector<long> draw_without_seed(const std::vector<long>& draw, int seed);
+// The draw with the lines of seeds a and b exchanged.
+std::vector<long> draw_with_seeds_swapped(const std::vector<long>& draw, int a, int b);
+
+// The edits of a drawn draw: each reads the event's draw file afresh, changes the line of
+// the seed named and writes the file whole (every line six digits). Each returns the new
+// draw, or nothing (and writes nothing) when the event has no draw file or the seed lies
+// outside it. A damaged file throws draw_file_error.
+std::optional<std::vector<long>> remove_seed_from_draw_file(int eventnum, int seed);
+std::optional<std::vector<long>> swap_seeds_in_draw_file(int eventnum, int a, int b);
 
 // The lines of the insert list: every entry of the tournament whose player is in the
 // master list, but pairs (a "/" in the last name) and players whose last name is blank or

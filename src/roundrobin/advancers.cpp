@@ -1,5 +1,6 @@
 #include "roundrobin/advancers.h"
 
+#include "platform/sheet/sheet.h"
 #include "platform/text/text.h"
 
 #include <set>
@@ -17,6 +18,17 @@ bool advancer_key(std::vector<std::string>& adv, int current, char key)
     for (auto& cell : adv)
         if (text::val(cell) == typed) cell = old;
     adv[current] = std::string(1, key);
+    return true;
+}
+
+bool advancer_grid_key(ui::sheet& g, char key)
+{
+    const int adv_col = g.cols() - 1;
+    if (g.col() != adv_col || g.row() < 1) return false;
+    std::vector<std::string> adv;
+    for (int r = 1; r < g.rows(); ++r) adv.push_back(g.cell(r, adv_col));
+    if (!advancer_key(adv, g.row() - 1, key)) return false;
+    for (int r = 1; r < g.rows(); ++r) g.set(r, adv_col, adv[static_cast<std::size_t>(r - 1)]);
     return true;
 }
 

@@ -13,6 +13,13 @@
 // Returns whether the key was taken (Esc included).
 bool advancer_key(std::vector<std::string>& adv, int current, char key);
 
+// The same key on a standings grid's sheet: acts only when the current cell is in the
+// last column ("Adv.") below the heading, on that column's rows 1 to the last.
+namespace ui {
+class sheet;
+}
+bool advancer_grid_key(ui::sheet& g, char key);
+
 // What Update Advancers stores for each row of the column: the position, or nothing
 // (Null) for a cell that is empty or reads as 0.
 struct advancer_positions {

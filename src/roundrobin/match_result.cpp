@@ -91,3 +91,15 @@ void trim_after_deciding(match_games& games, int best_of)
     if (last == 0) return;
     for (int g = last; g < max_games; ++g) games[g].reset();
 }
+
+void show_stored_states(const match_states& stored, std::string& ret, std::string& def)
+{
+    const auto show = [&](std::string& cell, std::string& other, const char* side) {
+        cell = side;
+        other.clear();
+    };
+    if (stored.side1 == "R") show(ret, def, "1");
+    if (stored.side2 == "R") show(ret, def, "2");
+    if (stored.side1 == "D") show(def, ret, "1");
+    if (stored.side2 == "D") show(def, ret, "2");
+}

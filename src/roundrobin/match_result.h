@@ -57,6 +57,12 @@ struct match_states {
 // then stores Null states, elimination keeps what is stored.
 std::optional<match_states> decide_match(const match_games& games, int best_of, int ret, int def);
 
+// A stored retirement or default shown in the Ret and Def cells of a match entry grid: a
+// side marked "R" puts its number (1 or 2) into Ret and empties Def, a side marked "D" its
+// number into Def and empties Ret (the default last). Without either the cells are left
+// as they are.
+void show_stored_states(const match_states& stored, std::string& ret, std::string& def);
+
 // The game (1 to 9) at which either side first reaches games_needed, counting from game 1
 // as the decision rule does; 0 when none does.
 int deciding_game(const match_games& games, int best_of);

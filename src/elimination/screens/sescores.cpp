@@ -7,12 +7,16 @@
 #include "data/shared_state.h"
 #include "elimination/bracket.h"
 #include "elimination/draw_file.h"
+#include "elimination/screens/match_slips.h"
+#include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/report.h"
 #include "elimination/se_draws.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+
+#include <cctype>
 
 namespace {
 
@@ -350,6 +354,7 @@ void sescores::grid_key(int key)
     if (is_game_col(col) && bye_match) return;
     if (col == col_round) return;
     if (col == col_match && key != 'M' && key != 'm') return;
+    if (key != 8) se_print_row_ = 0;
     if (key == 8) {
         if (!is_score_col(col)) return;
         std::string t = MSFlexGrid1->text_matrix(row, col);
@@ -368,20 +373,45 @@ void sescores::grid_key(int key)
         MSFlexGrid1->set_text_matrix(row, col == col_ret ? col_def : col_ret, "");
     } else if (key == 27 && is_score_col(col)) {
         MSFlexGrid1->set_text_matrix(row, col, "");
-    } else if ((key == 'I' || key == 'i') && is_place_col(col) && round_number() < 2 &&
-               static_cast<int>(text::val(Text1->text())) < 2) {
-        saved_cell_text_.clear();
-        if (event_has_elimination_results(event_)) {
-            ui::msgbox("Players can not be changed once any scores for this event have been saved!");
-            return;
+    } else if (key == 'M' || key == 'm') {
+        if (col != col_match || bye_match) return;  // a bye's match has no slip
+        swap_mark_.text.clear();
+        se_print_row_ = row;
+        print_match_cards();
+    } else if (std::string("DdIiSsXx").find(static_cast<char>(key)) != std::string::npos && key > 0 &&
+               is_place_col(col) && static_cast<int>(text::val(Text1->text())) < 2) {
+        const char k = static_cast<char>(std::toupper(key));
+        if (k == 'I') saved_cell_text_.clear();
+        if (draw_keys_refused()) return;
+        switch (k) {
+        case 'D':
+            swap_mark_ = {};
+            remove_from_draw(row, col);
+            break;
+        case 'I':
+            swap_mark_ = {};
+            saved_cell_text_ = cell;
+            fill_insert_list();
+            break;
+        case 'S':
+            swap_mark_ = {cell, row, col};
+            break;
+        case 'X':
+            if (!swap_mark_.text.empty()) swap_draw_places(row, col, swap_mark_.row, swap_mark_.col);
+            swap_mark_ = {};
+            break;
         }
-        saved_cell_text_ = cell;
-        start_insert();
     }
-    // M (match slips), D (remove), S and X (swap) come with the draw edits and slips.
 }
 
-void sescores::start_insert()
+bool sescores::draw_keys_refused()
+{
+    if (!event_has_elimination_results(event_)) return false;
+    ui::msgbox("Players can not be changed once any scores for this event have been saved!");
+    return true;
+}
+
+void sescores::fill_insert_list()
 {
     screen::place(List, 5000, 2500, 3000, 5000);
     List->clear_items();
@@ -389,6 +419,65 @@ void sescores::start_insert()
     List->show();
     List->raise();
     List->setFocus();
+}
+
+namespace {
+
+int bye_side_of(const std::string& player1, const std::string& player2)
+{
+    return is_bye_place(player2) ? 2 : is_bye_place(player1) ? 1 : 0;
+}
+
+// The first line of a place.
+std::string first_line(const std::string& cell) { return cell.substr(0, cell.find('\n')); }
+
+}  // namespace
+
+void sescores::refresh_first_round()
+{
+    const std::vector<match_places> rows = first_round(draw_);
+    for (int m = 1; m <= static_cast<int>(rows.size()) && m < MSFlexGrid1->rows(); ++m) {
+        const int before = bye_side_of(MSFlexGrid1->text_matrix(m, col_player1), MSFlexGrid1->text_matrix(m, col_player2));
+        MSFlexGrid1->set_text_matrix(m, col_player1, rows[m - 1].player1);
+        MSFlexGrid1->set_text_matrix(m, col_player2, rows[m - 1].player2);
+        for (int c : {col_player1, col_player2}) {
+            const bool bye = is_bye_place(MSFlexGrid1->text_matrix(m, c));
+            MSFlexGrid1->set_cell_back_color(m, c, bye ? se_red : se_green);
+            MSFlexGrid1->set_cell_fore_color(m, c, bye ? se_white : se_black);
+        }
+        if (rows[m - 1].bye_side == before) continue;
+        colour_row(m);
+        MSFlexGrid1->set_text_matrix(m, col_def, rows[m - 1].bye_side ? std::to_string(rows[m - 1].bye_side) : "");
+    }
+}
+
+void sescores::remove_from_draw(int row, int col)
+{
+    const std::string cell = MSFlexGrid1->text_matrix(row, col);
+    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no))) return;
+    const auto next = remove_seed_from_draw_file(event_, read_place(cell, 1).seed);
+    if (!next) return;
+    draw_ = *next;
+    refresh_first_round();
+    ui::msgbox("Player Removed.");
+}
+
+void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
+{
+    const std::string cell = MSFlexGrid1->text_matrix(row, col);
+    const std::string marked = MSFlexGrid1->text_matrix(mark_row, mark_col);
+    if (is_bye_place(cell) && is_bye_place(marked)) {
+        ui::msgbox("Both positions are byes, there is no need for a change.");
+        return;
+    }
+    const auto name = [](const std::string& t) { return " " + read_place(t, 1).name; };
+    if (!yes(ui::msgbox("Swap Player " + name(swap_mark_.text) + " with " + name(cell) + "?", ui::buttons::yes_no)))
+        return;
+    const auto next = swap_seeds_in_draw_file(event_, read_place(marked, 1).seed, read_place(cell, 1).seed);
+    if (!next) return;
+    draw_ = *next;
+    refresh_first_round();
+    ui::msgbox("Players Swapped.");
 }
 
 void sescores::insert_into_draw()
@@ -424,4 +513,30 @@ void sescores::insert_into_draw()
     MSFlexGrid1->set_text_matrix(key_row_, col_def, bye_side ? std::to_string(bye_side) : "");
     ui::msgbox("Player Inserted.");
     done();
+}
+
+void sescores::print_match_cards()
+{
+    if (draw_.empty()) return;
+    slip_round rq;
+    rq.eventnum = event_;
+    rq.draw_size = draw_size();
+    rq.round = static_cast<int>(text::val(Text1->text()));
+    rq.print_row = se_print_row_;
+    for (int i = 1; i < MSFlexGrid1->rows(); ++i)
+        rq.matches.emplace_back(MSFlexGrid1->text_matrix(i, col_player1), MSFlexGrid1->text_matrix(i, col_player2));
+    print_match_slips(rq);
+}
+
+void sescores::view_draw()
+{
+    if (draw_.empty()) return;
+    if (draw_size() > max_draw_size) {
+        ui::msgbox("The maximum amount of players for a single elimination draw is 1024.");
+        return;
+    }
+    prtsedraw& view = ui::load_screen<prtsedraw>();
+    view.show_modeless();
+    view.load_event(event_, draw_size());
+    ui::do_events();
 }

@@ -31,6 +31,19 @@ public:
     void grid_key(int key);
     // The pick from the insert list (double click or Enter).
     void insert_into_draw();
+    // The draw edits typed on a first-round place.
+    void remove_from_draw(int row, int col);
+    void fill_insert_list();
+    void swap_draw_places(int row, int col, int mark_row, int mark_col);
+    // Match slips of the round shown (print_row 0) or of one row's match.
+    void print_match_cards();
+    void print_all_match_cards()
+    {
+        se_print_row_ = 0;
+        print_match_cards();
+    }
+    // The bracket view of the shown event.
+    void view_draw();
 
     int shown_event() const { return event_; }
     const std::vector<long>& draw() const { return draw_; }
@@ -58,12 +71,21 @@ private:
     void set_round_box(const std::string& text, bool show);
     result_cells cells_of(int row) const;
     void put_cells(int row, const result_cells& cells);
-    void start_insert();
+    // Rewrites every first-round place from draw_; rows whose bye side changed get their
+    // colours and Def again, typed games stay.
+    void refresh_first_round();
+    bool draw_keys_refused();
 
     int event_ = 0;
     int best_of_ = 0;
     std::vector<long> draw_;
     int key_row_ = 0, key_col_ = 0;
     std::string saved_cell_text_;
+    // The place marked with S: its text, row and column; no text, no mark.
+    struct mark {
+        std::string text;
+        int row = 0, col = 0;
+    } swap_mark_;
+    int se_print_row_ = 0;
     bool quiet_round_box_ = false;
 };

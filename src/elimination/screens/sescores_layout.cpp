@@ -46,9 +46,6 @@ void sescores::build_controls()
     Command4 = add<ui::command_button>("Command4", 120, 720, 855, 375);
     Command4->set_caption("Import RR");
     Command4->hide();
-    // The match slips and the bracket view come with their own screens.
-    Command3->setEnabled(false);
-    prtdrw->setEnabled(false);
 
     eventl = add<ui::list_box>("eventl", 1000, 1500, 4000, 6000);
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 200, 2100, 14285, 8000);
@@ -73,8 +70,8 @@ void sescores::build_controls()
     ui::build_menus(menu_bar(),
                     {{"updatescores_menu", "&Update Scores", {}, in_event(&sescores::update_scores)},
                      {"readscores_menu", "&Read Scores", {}, in_event(&sescores::read_scores)},
-                     {"viewprint_menu", "&View Print Draws", {}, {}, {}, true, false},
-                     {"printmatchcards_menu", "&Print Match Cards", {}, {}, {}, true, false},
+                     {"viewprint_menu", "&View Print Draws", {}, in_event(&sescores::view_draw)},
+                     {"printmatchcards_menu", "&Print Match Cards", {}, in_event(&sescores::print_all_match_cards)},
                      {"initializedraw_menu", "&Initialize Draw", {}, in_event(&sescores::initialize_draw)},
                      {"exit_menu", "E&xit", {}, [this] { close_screen(); }}});
 
@@ -82,6 +79,8 @@ void sescores::build_controls()
     Command1->on_click(reporting([this] { select_event(); }));
     Command2->on_click(reporting([this] { initialize_draw(); }));
     updatescores->on_click(reporting([this] { update_scores(); }));
+    Command3->on_click(reporting([this] { print_all_match_cards(); }));
+    prtdrw->on_click(reporting([this] { view_draw(); }));
     readscores->on_click(reporting([this] { read_scores(); }));
     UpDown1->on_down(reporting([this] { round_down(); }));
     UpDown1->on_up(reporting([this] { round_up(); }));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ void combo_box::set_text(std::string_view t)
 
 void combo_box::choose_item(int index)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= count() || lock_ == lock::all)
         return;
     {
         const QSignalBlocker quiet(this);
@@ -171,10 +172,28 @@ bool combo_box::eventFilter(QObject* watched, QEvent* e)
     return QComboBox::eventFilter(watched, e);
 }
 
+void combo_box::showPopup()
+{
+    if (lock_ != lock::all)
+        QComboBox::showPopup();
+}
+
+void combo_box::wheelEvent(QWheelEvent* e)
+{
+    if (lock_ == lock::none)
+        QComboBox::wheelEvent(e);
+    else
+        e->accept();
+}
+
 void combo_box::keyPressEvent(QKeyEvent* e)
 {
     if (!replaying_ && filter_key(this, e))
         return;
+    if (lock_ != lock::none && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        e->accept();
+        return;
+    }
     const bool was = replaying_;
     replaying_ = true;  // the box passes keys on to its text; they are filtered already
     QComboBox::keyPressEvent(e);

@@ -312,9 +312,19 @@ public:
     // What a user's choice of an item from the list does.
     void choose_item(int index);
 
+    // What the user may no longer do to the box: keys: no key or wheel turn changes it,
+    // only a choice from its list; all: not even that (the list does not open). Code
+    // still sets it.
+    enum class lock { none, keys, all };
+    void set_lock(lock l) { lock_ = l; }
+    lock locked() const { return lock_; }
+
+    void showPopup() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     bool filter_key(QObject* target, QKeyEvent* e);
@@ -322,6 +332,7 @@ private:
     style style_ = style::fixed;
     bool sorted_ = false;
     bool replaying_ = false;
+    lock lock_ = lock::none;
     handler<void(int&)> on_key_press_;
     handler<void()> on_click_, on_change_;
 };

@@ -8,6 +8,7 @@
 #include "roundrobin/screens/reporting.h"
 #include "roundrobin/advancers.h"
 #include "roundrobin/group_results.h"
+#include "roundrobin/score_grid_keys.h"
 #include "roundrobin/score_places.h"
 #include "roundrobin/standings.h"
 
@@ -91,15 +92,10 @@ void rrscores::load_stored_games()
             }
             for (int k = 0; k < handled; ++k)
                 g.set_text_matrix(r, 3 + k, row->games[k] ? game_cell_text(*row->games[k]) : std::string());
-            // A stored retirement or default shows in its cell and empties the other.
-            const auto show_state = [&](int col, const char* side) {
-                g.set_text_matrix(r, col, side);
-                g.set_text_matrix(r, col == ret_col ? def_col : ret_col, "");
-            };
-            if (row->matchstatep1 == "R") show_state(ret_col, "1");
-            if (row->matchstatep2 == "R") show_state(ret_col, "2");
-            if (row->matchstatep1 == "D") show_state(def_col, "1");
-            if (row->matchstatep2 == "D") show_state(def_col, "2");
+            std::string ret = g.text_matrix(r, ret_col), def = g.text_matrix(r, def_col);
+            show_stored_states({row->matchstatep1, row->matchstatep2}, ret, def);
+            g.set_text_matrix(r, ret_col, ret);
+            g.set_text_matrix(r, def_col, def);
             if (is_side(g.text_matrix(r, def_col))) {
                 for (int k = 0; k < max_games; ++k) g.set_text_matrix(r, 3 + k, "");
                 continue;
@@ -120,28 +116,11 @@ void rrscores::score_grid_keys(int key)
 {
     ui::grid& g = *MSFlexGrid1;
     const int r = g.row(), c = g.col();
-    if (c >= 3 && c <= 11 && c - 2 > best_of_) return;
-    if (r < 1 || c < 3 || c > def_col) return;
-    std::string cell = g.text_matrix(r, c);
-    if (key == 8) {
-        if (!cell.empty()) cell.pop_back();
-        g.set_text_matrix(r, c, cell);
-        return;
-    }
-    entry_row_ = r;
-    entry_col_ = c;
-    if (key == 27) {
-        g.set_text_matrix(r, c, "");
-        return;
-    }
-    if (c <= 11) {
-        if (key >= '0' && key <= '9') g.set_text_matrix(r, c, cell + static_cast<char>(key));
-        else if (key == '-' && cell.find('-') == std::string::npos) g.set_text_matrix(r, c, cell + "-");
-        return;
-    }
-    if (key == '1' || key == '2') {
-        g.set_text_matrix(r, c, std::string(1, static_cast<char>(key)));
-        g.set_text_matrix(r, c == ret_col ? def_col : ret_col, "");
+    bool taken = false;
+    g.edit([&](ui::sheet& sheet) { taken = ::score_grid_keys(sheet, key, best_of_); });
+    if (taken && key != 8) {
+        entry_row_ = r;
+        entry_col_ = c;
     }
 }
 
@@ -235,13 +214,7 @@ void rrscores::fill_in_scores()
 
 void rrscores::advancer_keys(int key)
 {
-    ui::grid& g = *MSFlexGrid2;
-    const int adv_col = g.cols() - 1;
-    if (g.col() != adv_col || g.row() < 1) return;
-    std::vector<std::string> adv;
-    for (int r = 1; r < g.rows(); ++r) adv.push_back(g.text_matrix(r, adv_col));
-    if (!advancer_key(adv, g.row() - 1, static_cast<char>(key))) return;
-    for (int r = 1; r < g.rows(); ++r) g.set_text_matrix(r, adv_col, adv[r - 1]);
+    MSFlexGrid2->edit([&](ui::sheet& s) { advancer_grid_key(s, static_cast<char>(key)); });
 }
 
 void rrscores::update_advancers()

@@ -1,13 +1,16 @@
 #include "teams/screens/tie_keys.h"
 
-#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "teams/screens/teamsrrscores.h"
+#include "teams/screens/tie_prints.h"
 
 void open_tie_scores(int, int, int)
 {
-    ui::msgbox("Team tie score entry is not yet available.");
+    // An open screen keeps its own group and only comes to the front.
+    ui::show_screen<teamsrrscores>();
 }
 
-void print_group_tie_sheets(const ui::grid&, int, int, int)
+void print_group_tie_sheets(const ui::grid& groups, int eventnum, int group, int group_size)
 {
-    ui::msgbox("Team tie sheets are not yet available.");
+    print_tie_sheets_of_group(groups, eventnum, group, group_size);
 }

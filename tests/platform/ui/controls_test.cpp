@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cctype>
 
@@ -399,6 +400,46 @@ TEST_F(controls, combo_boxes_fixed_and_editable)
     ui::send_keys(year, "2{ENTER}");
     EXPECT_EQ(enters, 1);
     EXPECT_EQ(year->list_index(), -1);
+}
+
+TEST_F(controls, locked_combo_box_changes_only_as_its_lock_allows)
+{
+    auto* box = d->add<ui::combo_box>("Combo1", 120, 3000, 2000, 315);
+    for (const char* s : {"One", "Two", "Three"})
+        box->add_item(s);
+    box->set_list_index(1);
+    const auto wheel = [box](int delta) {
+        QWheelEvent e(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &e);
+    };
+
+    // Keys: no key or wheel turn changes it; a choice from the list does.
+    box->set_lock(ui::combo_box::lock::keys);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_T);
+    wheel(-120);
+    EXPECT_EQ(box->text(), "Two");
+    box->choose_item(2);
+    EXPECT_EQ(box->text(), "Three");
+
+    // All: not even the list; code still sets it.
+    box->set_lock(ui::combo_box::lock::all);
+    box->choose_item(0);
+    box->showPopup();
+    EXPECT_FALSE(box->view()->isVisible());
+    QTest::keyClick(box, Qt::Key_Up);
+    wheel(120);
+    EXPECT_EQ(box->text(), "Three");
+    box->set_text("One");
+    EXPECT_EQ(box->text(), "One");
+
+    // Unlocked, a key changes it as before.
+    box->set_lock(ui::combo_box::lock::none);
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->text(), "Two");
 }
 
 TEST_F(controls, up_down_reports_clicks_only_and_labels_show_plain_text)

@@ -11,6 +11,7 @@
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrdraws.h"
 #include "teams/screens/teamsrrgroups.h"
+#include "teams/screens/teamsrrscores.h"
 #include "teams/team_draw.h"
 #include "teams/team_fixture.h"
 
@@ -303,31 +304,39 @@ TEST_F(team_screens, header_keys_and_the_guard)
     teamsrrgroups& s = open_on(5);
     const int groups = s.MSFlexGrid1->cols();
 
-    // Q and T say they are not yet available, on a header only, in either case
-    expect_message("Team tie score entry is not yet available.");
+    // Q opens the group's tie scores and T prints its tie sheets, on a header only, in
+    // either case
     type_on(s, 0, 1, "q");
     EXPECT_EQ(rr_groupnum, 2);
     EXPECT_EQ(team_rr_eventnum_text, "05");
-    expect_message("Team tie sheets are not yet available.");
+    auto* ties = dynamic_cast<teamsrrscores*>(ui::find_screen("teamsrrscores"));
+    ASSERT_TRUE(ties);
+    EXPECT_EQ(ties->groupnum(), 2);
+    expect_message("Done.");
     type_on(s, 0, 0, "T");
     EXPECT_EQ(rr_groupnum, 1);
+    const std::size_t sheets = printed().count();  // one a tie of group 1
+    EXPECT_EQ(sheets, 3u);
     type_on(s, 1, 0, "QTMP");  // on a team: nothing
-    EXPECT_EQ(printed().count(), 0u);
+    EXPECT_EQ(printed().count(), sheets);
+    type_on(s, 0, 0, "Q");  // the open tie screen comes forward on its own group
+    EXPECT_EQ(ui::find_screen("teamsrrscores"), ties);
+    EXPECT_EQ(ties->groupnum(), 2);
 
     // M and P print that group; the buttons one job per group
     type_on(s, 0, 1, "m");
-    ASSERT_EQ(printed().count(), 1u);
-    EXPECT_TRUE(printed().job(0).find("ROUND ROBIN MATCH SHEET"));
+    ASSERT_EQ(printed().count(), sheets + 1u);
+    EXPECT_TRUE(printed().job(sheets).find("ROUND ROBIN MATCH SHEET"));
     type_on(s, 0, 1, "p");
-    ASSERT_EQ(printed().count(), 2u);
-    EXPECT_TRUE(printed().job(1).find("ROUND ROBIN GROUP MATCH RESULTS"));
+    ASSERT_EQ(printed().count(), sheets + 2u);
+    EXPECT_TRUE(printed().job(sheets + 1).find("ROUND ROBIN GROUP MATCH RESULTS"));
     s.Command7->click();
     s.Command4->click();
-    ASSERT_EQ(printed().count(), 2u + 2u * static_cast<std::size_t>(groups));
+    ASSERT_EQ(printed().count(), sheets + 2u + 2u * static_cast<std::size_t>(groups));
     for (int g = 1; g <= groups; ++g) {
-        EXPECT_EQ(printed().job(1 + g).find("Group #")->text, "Group #");
-        EXPECT_TRUE(printed().job(1 + g).find("ROUND ROBIN MATCH SHEET"));
-        EXPECT_TRUE(printed().job(1 + groups + g).find("Group # " + text::str(g)));
+        EXPECT_EQ(printed().job(sheets + 1 + g).find("Group #")->text, "Group #");
+        EXPECT_TRUE(printed().job(sheets + 1 + g).find("ROUND ROBIN MATCH SHEET"));
+        EXPECT_TRUE(printed().job(sheets + 1 + groups + g).find("Group # " + text::str(g)));
     }
 
     // D and I do nothing; with a saved singles every editing key is refused

@@ -1,0 +1,178 @@
+#include "elimination/screens/bracket_drawing.h"
+
+#include "platform/text/numbers.h"
+
+namespace {
+
+bracket_geometry make_screen(double left0, const std::array<double, 5>& closing)
+{
+    bracket_geometry g;
+    for (int r = 0; r < 5; ++r) {
+        g.left[r] = left0 + 1.5 * r;
+        g.length[r] = 1.5;
+    }
+    g.first_line = {0.5, 0.6, 0.8, 1.25, 2.15};
+    g.closing_height = closing;
+    return g;
+}
+
+}  // namespace
+
+const bracket_geometry& screen_page_geometry()
+{
+    static const bracket_geometry g = make_screen(0.7, {0.6, 0.8, 1.25, 2.15, 3.9});
+    return g;
+}
+
+const bracket_geometry& screen_finals_geometry()
+{
+    static const bracket_geometry g = [] {
+        bracket_geometry f = make_screen(0.5, {0.6, 0.8, 1.25, 2.15, 3.5});
+        f.number_left = 1.2;
+        return f;
+    }();
+    return g;
+}
+
+const bracket_geometry& paper_geometry()
+{
+    static const bracket_geometry g = [] {
+        bracket_geometry p;
+        p.left = {0.1, 1.6, 2.85, 4.1, 5.35};
+        p.length = {1.5, 1.25, 1.25, 1.25, 1.25};
+        p.first_line = {1.5, 1.6, 1.8, 2.25, 3.15};
+        p.spacing = 0.275;
+        p.caption_top = p.closing_caption_top = 0.95;
+        p.number_left = -0.25;  // from the right end: see draw_bracket_frame
+        p.number_drop = -0.07;
+        p.closing_length = 1.25;
+        p.closing_height = {1.65, 1.8, 2.25, 3.15, 4.9};
+        return p;
+    }();
+    return g;
+}
+
+const bracket_geometry& seedings_screen_geometry()
+{
+    static const bracket_geometry g = [] {
+        bracket_geometry s;
+        for (int r = 0; r < 5; ++r) {
+            s.left[r] = 3.0 + r;
+            s.length[r] = 1.0;
+        }
+        s.first_line = {0.15, 0.25, 0.45, 0.9, 1.8};
+        s.captions = false;
+        s.number_left = 0.75;
+        s.number_drop = 0;
+        s.closing_length = 1.0;
+        s.closing_height = {0.25, 0.45, 0.9, 1.8, 3.55};
+        return s;
+    }();
+    return g;
+}
+
+const bracket_geometry& seedings_paper_geometry()
+{
+    static const bracket_geometry g = [] {
+        bracket_geometry s = paper_geometry();
+        s.number_drop = 0;
+        s.closing_caption_top = 0.9;
+        s.winner_caption = false;
+        return s;
+    }();
+    return g;
+}
+
+void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
+                        int rounds, const std::string& closing_caption)
+{
+    p.inches();
+    p.line_width(2);
+    p.font_name("Times New Roman");
+    const auto caption = [&p](double x, double y, const std::string& text) {
+        p.font_size(12);
+        p.bold(true);
+        p.underline(true);
+        p.at(x, y);
+        p.text(text);
+        p.plain();
+        p.font_size(8);
+    };
+    p.font_size(8);
+    p.plain();
+    double closing_x = g.left[0];
+    int c = 0;
+    for (const bracket_column& col : columns) {
+        const double x = g.left[c], w = g.length[c], d = g.spacing * (1 << c), y0 = g.first_line[c];
+        if (g.captions) caption(x + 0.5, g.caption_top, round_caption(col.round, rounds));
+        for (int i = 0; i < col.lines; ++i) p.line(x, y0 + d * i, x + w, y0 + d * i);
+        int match = col.first_match;
+        for (int i = 0; i + 1 < col.lines; i += 2) {
+            p.line(x + w, y0 + d * i, x + w, y0 + d * (i + 1));
+            // A negative offset counts from the column's right end.
+            p.at(g.number_left < 0 ? x + w + g.number_left : x + g.number_left, y0 + d * i + d / 3 + g.number_drop);
+            p.text(text::str(match++));
+        }
+        closing_x = x + w;
+        ++c;
+    }
+    if (c == 0) return;
+    if (g.captions && (g.winner_caption || closing_caption != "Winner"))
+        caption(closing_x + 0.5, g.closing_caption_top, closing_caption);
+    const double y = g.closing_height[c - 1];
+    p.line(closing_x, y, closing_x + g.closing_length, y);
+}
+
+const result_positions& screen_page_results()
+{
+    static const result_positions r{{2.25, 3.75, 5.25, 6.75, 8.25},
+                                    {0.43, 0.6, 1.1, 2.0, 3.73},
+                                    {0.44, 0.88, 1.75, 3.5, 0}};
+    return r;
+}
+
+const result_positions& screen_finals_results()
+{
+    // A sixth column carries the final of the largest draw onto its closing line.
+    static const result_positions r{{0.75, 2.25, 3.75, 5.25, 6.75, 8.25},
+                                    {0.32, 0.43, 0.6, 1.1, 2.0, 3.33},
+                                    {0.22, 0.44, 0.88, 1.75, 3.5, 0}};
+    return r;
+}
+
+const result_positions& paper_page_results()
+{
+    static const result_positions r{{1.75, 3.05, 4.35, 5.65, 6.95},
+                                    {1.43, 1.67, 2.1, 3.0, 4.73},
+                                    {0.55, 1.095, 2.2, 4.4, 0}};
+    return r;
+}
+
+const result_positions& paper_finals_results()
+{
+    // Column 1 steps by its line spacing, 0.275.
+    static const result_positions r{{0.15, 1.75, 3.05, 4.35, 5.65, 6.95},
+                                    {1.37, 1.43, 1.67, 2.1, 3.0, 4.73},
+                                    {0.275, 0.55, 1.095, 2.2, 4.4, 0}};
+    return r;
+}
+
+void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
+                          const std::vector<std::string>& names)
+{
+    p.inches();
+    p.font("Times New Roman", 8);
+    p.plain();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const bracket_result& r = results[i];
+        const auto c = static_cast<std::size_t>(r.column - 1);
+        if (c >= at.left.size()) continue;
+        const double y = at.top[c] + at.step[c] * r.line;
+        p.at(at.left[c], y);
+        p.text(names[i]);
+        if (r.show_result && !r.result.empty()) {
+            p.at(at.left[c], y + 0.2);
+            p.text(r.result);
+        }
+    }
+}

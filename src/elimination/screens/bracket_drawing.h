@@ -1,0 +1,61 @@
+#pragma once
+// Drawing a bracket's frame (round captions, lines, joins, match numbers and the closing
+// line) on a window or on paper, each in its own geometry, and writing winners onto it.
+// The bracket view, its printed pages and the group seedings bracket all draw through it.
+#include "elimination/bracket_view.h"
+#include "platform/print/surface.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Where a bracket's columns stand, in inches.
+struct bracket_geometry {
+    std::array<double, 5> left{}, length{}, first_line{};
+    double spacing = 0.22;        // of the first column; doubles column by column
+    bool captions = true;
+    double caption_top = 0.05;    // of the column captions
+    double closing_caption_top = 0.05;
+    bool winner_caption = true;   // a closing caption reading "Winner" is printed
+    double number_left = 1.25;    // match number, from the column's left end
+    double number_drop = -0.04;   // below line i + spacing / 3
+    double closing_length = 1.5;
+    // The closing line's height by the column count (1 to 5).
+    std::array<double, 5> closing_height{};
+};
+
+// The page view on the window, the finals view on the window, a printed page (pages and
+// finals sheet alike), the seedings bracket on the window and on paper.
+const bracket_geometry& screen_page_geometry();
+const bracket_geometry& screen_finals_geometry();
+const bracket_geometry& paper_geometry();
+const bracket_geometry& seedings_screen_geometry();
+const bracket_geometry& seedings_paper_geometry();
+
+// Draws the columns, each captioned by the round caption rule, and the closing line
+// captioned `closing_caption`. Leaves the surface at 8 points, plain.
+void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
+                        int rounds, const std::string& closing_caption);
+
+// Where the winners of each result column are written (name at left, top + step x
+// (line), the result line 0.2 lower): one row for each result column from 1.
+struct result_positions {
+    std::vector<double> left, top, step;
+};
+const result_positions& screen_page_results();
+const result_positions& screen_finals_results();
+const result_positions& paper_page_results();
+const result_positions& paper_finals_results();
+
+// Writes the winners; `names` gives each winner's shown name.
+void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
+                          const std::vector<std::string>& names);
+
+// A drawing's "busy" flag, set for the mark's lifetime and cleared on every path.
+struct busy_mark {
+    bool& flag;
+    explicit busy_mark(bool& f) : flag(f) { flag = true; }
+    ~busy_mark() { flag = false; }
+    busy_mark(const busy_mark&) = delete;
+    busy_mark& operator=(const busy_mark&) = delete;
+};

@@ -1,0 +1,331 @@
+#include "elimination/screens/prtsedraw.h"
+
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "elimination/bracket.h"
+#include "elimination/draw_file.h"
+#include "elimination/rounds.h"
+#include "elimination/screens/bracket_drawing.h"
+#include "elimination/screens/match_slips.h"
+#include "elimination/screens/report.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+#include "platform/ui/busy.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* event_not_found = "event not found,  cannot enter or update match scores.";
+
+std::string winner_name(store::table& players, long num)
+{
+    if (const auto p = find_player_for_place(players, num)) {
+        std::string name = text::rtrim(p->fname) + " " + text::rtrim(p->lname);
+        if (!text::trim(name).empty()) return name;
+    }
+    return "Bye" + text::space(12);
+}
+
+}  // namespace
+
+prtsedraw::prtsedraw() : ui::screen("prtsedraw")
+{
+    set_caption("Prin Single Elim");
+    build_controls();
+    set_state(ui::window_state::maximised);
+}
+
+void prtsedraw::build_controls()
+{
+    scroll_ = new QScrollArea(client());
+    scroll_->setObjectName("scroll");
+    Picture = new print::view();
+    Picture->setObjectName("Picture");
+    Picture->setFixedSize(1150, 1000);
+    scroll_->setWidget(Picture);
+    auto* layout = new QVBoxLayout(client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll_);
+
+    Label1 = add<ui::label>("Label1", 12480, 1200, 1000, 255);
+    UpDown1 = add<ui::up_down>("UpDown1", 13560, 1080, 240, 495);
+    const auto button = [this](const char* name, const char* caption, int top) {
+        auto* b = add<ui::command_button>(name, 12480, top, 1455, 495);
+        b->set_caption(caption);
+        return b;
+    };
+    Command1 = button("Command1", "View Final", 2040);
+    Command3 = button("Command3", "Print Page", 2760);
+    Command4 = button("Command4", "Print All Pages", 3480);
+    Command2 = add<ui::command_button>("Command2", 3960, 120, 100, 100);
+    Command2->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, UpDown1, Command1, Command3, Command4}) w->raise();
+
+    const auto reporting = [](auto f) { return [f] { se_run_reporting(f); }; };
+    Command1->on_click(reporting([this] { toggle_finals_view(); }));
+    Command2->on_click(reporting([this] { draw_bracket_page(); }));
+    Command3->on_click(reporting([this] { print_page(); }));
+    Command4->on_click(reporting([this] { print_all_pages(); }));
+    UpDown1->on_down(reporting([this] { next_page(); }));
+    UpDown1->on_up(reporting([this] { previous_page(); }));
+    ui::build_menus(menu_bar(), {{"viewfinal_menu", "&View Final", {}, reporting([this] { toggle_finals_view(); })},
+                                 {"printpage_menu", "&Print Page", {}, reporting([this] { print_page(); })},
+                                 {"printall_menu", "Print &All", {}, reporting([this] { print_all_pages(); })},
+                                 {"exit_menu", "E&xit", {}, [this] { close_screen(); }}});
+}
+
+void prtsedraw::set_page_label()
+{
+    Label1->set_caption("Page" + text::str(current_page_) + " of " + text::str(page_count_));
+    Label1->adjustSize();
+}
+
+void prtsedraw::load_event(int eventnum, int draw_size)
+{
+    eventnum_ = eventnum;
+    draw_lines_.clear();
+    n_ = 0;
+    finals_view_ = false;
+    drawing_busy_ = false;
+    Picture->cls();
+    Command1->set_caption("View Final");
+    page_count_ = (draw_size - 1) / bracket_page_places + 1;
+    const std::string file = draw_file_name(eventnum);
+    if (!draw_file_exists(eventnum)) {
+        ui::msgbox("event index " + file +
+                   " not created please return and click on the update scores button and then try again.");
+        return;
+    }
+    std::vector<long> lines;
+    try {
+        lines = read_draw_file(eventnum);
+    } catch (const draw_file_error& e) {
+        ui::msgbox(e.what());
+        return;
+    }
+    if (static_cast<int>(lines.size()) != draw_size) {
+        ui::msgbox("The draw file " + file + " holds " + std::to_string(lines.size()) +
+                   " lines, not the draw of " + std::to_string(draw_size) +
+                   " shown on the elimination screen. Show the event there again.");
+        return;
+    }
+    const auto ev = read_event(eventnum);
+    if (!ev) {
+        ui::msgbox(event_not_found);
+        return;
+    }
+    event_name_ = ev->name;
+    best_of_ = ev->pmg;
+    draw_lines_ = std::move(lines);
+    n_ = draw_size;
+    const bool paged = n_ > bracket_page_places;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Label1, UpDown1, Command4}) w->setVisible(paged);
+    current_page_ = 1;
+    set_page_label();
+    draw_bracket_page();
+}
+
+void prtsedraw::draw_bracket_page()
+{
+    if (!loaded()) return;
+    ui::busy_scope busy;  // the drawing ends before the next click is handled
+    busy_mark mark(drawing_busy_);
+    finals_view_ = false;
+    print::view_surface& p = Picture->surface();
+    p.cls();
+    p.inches();
+    p.line_width(2);
+    p.font("Times New Roman", 8);
+    ui::do_events();
+    if (n_ > bracket_page_places) Command4->show();
+    const int rounds = round_count(n_);
+    draw_bracket_frame(p, screen_page_geometry(), page_columns(n_, current_page_), rounds, page_closing_caption(n_));
+    const std::vector<int> order = bracket_order(n_);
+    {
+        auto players = open_players();
+        p.font_size(9);
+        for (int j = 0; j < std::min(n_, bracket_page_places); ++j) {
+            const int seed = order[static_cast<std::size_t>(page_position(n_, current_page_, j) - 1)];
+            const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
+            const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
+            const std::string prefix = " (" + text::zero_pad(seed, 3) + ") ";
+            p.at(0.1, 0.12 + 0.22 * (j + 1));
+            p.bold(!player);
+            p.text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
+                                text::rtrim(player->lname)
+                          : prefix + text::space(12) + "Bye");
+            p.bold(false);
+            ui::do_events();
+        }
+    }
+    ui::do_events();
+    draw_results(p, false);
+    ui::do_events();
+}
+
+void prtsedraw::draw_results(print::surface& p, bool paper)
+{
+    const auto ev = read_event(eventnum_);
+    if (!ev) {
+        ui::msgbox(event_not_found);
+        return;
+    }
+    const std::vector<bracket_result> results =
+        bracket_results(n_, finals_view_, current_page_, read_elimination_rows(eventnum_), ev->pmg);
+    std::vector<std::string> names;
+    {
+        auto players = open_players();
+        for (const bracket_result& r : results) names.push_back(winner_name(players_rs, r.winner));
+    }
+    const result_positions& at = paper ? (finals_view_ ? paper_finals_results() : paper_page_results())
+                                       : (finals_view_ ? screen_finals_results() : screen_page_results());
+    draw_bracket_results(p, at, results, names);
+}
+
+void prtsedraw::toggle_finals_view()
+{
+    if (!loaded() || n_ <= bracket_page_places) return;
+    if (!finals_view_) {
+        ui::busy_scope busy;
+        busy_mark mark(drawing_busy_);
+        Command4->hide();
+        finals_view_ = true;
+        current_page_ = 1;
+        set_page_label();
+        Label1->hide();
+        UpDown1->hide();
+        print::view_surface& p = Picture->surface();
+        p.cls();
+        draw_bracket_frame(p, screen_finals_geometry(), finals_columns(n_), round_count(n_), "Winner");
+        draw_results(p, false);
+        Command1->set_caption("View Prelims");
+        return;
+    }
+    Label1->show();
+    UpDown1->show();
+    current_page_ = 1;
+    set_page_label();
+    draw_bracket_page();
+    Command1->set_caption("View Finals");
+}
+
+void prtsedraw::next_page()
+{
+    if (!loaded() || drawing_busy_ || finals_view_) return;
+    if (current_page_ + 1 > page_count_) return;
+    ++current_page_;
+    set_page_label();
+    draw_bracket_page();
+}
+
+void prtsedraw::previous_page()
+{
+    if (!loaded() || drawing_busy_ || finals_view_) return;
+    if (current_page_ - 1 < 1) return;
+    --current_page_;
+    set_page_label();
+    draw_bracket_page();
+}
+
+void prtsedraw::print_page()
+{
+    if (!loaded()) return;
+    print_bracket_pages(current_page_, current_page_);
+}
+
+void prtsedraw::print_all_pages()
+{
+    if (!loaded()) return;
+    // The finals sheet is one sheet, whatever the page count.
+    if (finals_view_) print_bracket_pages(current_page_, current_page_);
+    else print_bracket_pages(1, page_count_);
+}
+
+void prtsedraw::print_bracket_header(print::surface& p)
+{
+    const sheet_stamp stamp = sheet_stamp_now();
+    p.inches();
+    p.font("Times New Roman", 14);
+    p.bold(true);
+    p.italic(true);
+    p.underline(true);
+    p.at(2.0, 0.15);
+    p.text("SINGLE ELIMINATION DRAW");
+    p.plain();
+    p.font_size(12);
+    p.x(7.0);
+    p.line_text("Page " + text::str(current_page_));
+    p.new_line();
+    const auto underlined = [&p](const std::string& t) {
+        p.underline(true);
+        p.text(t);
+        p.underline(false);
+    };
+    p.x(0.25);
+    p.text("Tournament: ");
+    underlined(text::trim(stamp.tournament));
+    p.x(4.2);
+    p.text("Date: ");
+    p.x(4.7);
+    underlined(stamp.date);
+    p.x(5.7);
+    p.text("Event: ");
+    p.x(6.2);
+    underlined(text::rtrim(event_name_));
+    p.new_line();
+    p.x(2.0);
+    p.text("Time: " + stamp.time);
+    p.x(5.7);
+    p.text("Event #");
+    p.x(6.4);
+    underlined(event_code(eventnum_));
+    p.new_line();
+    p.font_size(8);
+}
+
+void prtsedraw::print_bracket_pages(int from, int to)
+{
+    const int remembered = current_page_;
+    struct restore {
+        int& page;
+        int value;
+        ~restore() { page = value; }
+    } back{current_page_, remembered};
+    const std::vector<int> order = bracket_order(n_);
+    const int rounds = round_count(n_);
+    for (int page = from; page <= to; ++page) {
+        current_page_ = page;
+        auto job = print::begin_job("Single Elimination Draw");
+        print::surface& p = *job;
+        p.page_breaks(false);
+        print_bracket_header(p);
+        if (finals_view_) {
+            draw_bracket_frame(p, paper_geometry(), finals_columns(n_), rounds, "Winner");
+        } else {
+            draw_bracket_frame(p, paper_geometry(), page_columns(n_, page), rounds, page_closing_caption(n_));
+            auto players = open_players();
+            p.font_size(9);
+            for (int j = 0; j < std::min(n_, bracket_page_places); ++j) {
+                const int seed = order[static_cast<std::size_t>(page_position(n_, page, j) - 1)];
+                const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
+                const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
+                p.at(0.1, 1.05 + 0.275 * (j + 1));
+                p.bold(!player);
+                p.text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
+                                    text::rtrim(player->lname)
+                              : text::space(12) + "Bye");
+                p.bold(false);
+                ui::do_events();
+            }
+        }
+        ui::do_events();
+        draw_results(p, true);
+        job->end_doc();
+    }
+}

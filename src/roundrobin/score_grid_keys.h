@@ -1,0 +1,12 @@
+#pragma once
+// A key typed on a score screen's match entry grid (columns: 0 the match label, 1 and 2
+// the players, 3 to 11 games 1 to 9, 12 "Ret", 13 "Def"). The round-robin and the team
+// tie score screens share it.
+#include "platform/sheet/sheet.h"
+
+// Acts on the sheet's current cell. Nothing changes on the heading row, in the first three
+// columns or in a game column past the best-of count. Elsewhere Backspace removes the last
+// character and Escape empties the cell; a game column takes digits and one "-"; "Ret"
+// and "Def" take "1" or "2", which empties the row's other cell of the two. Returns
+// whether the key changed or could have changed a cell (Backspace and Escape included).
+bool score_grid_keys(ui::sheet& g, int key, int best_of);

@@ -1,0 +1,205 @@
+#include "elimination/bracket.h"
+#include "elimination/screens/prtsedraw.h"
+#include "elimination/screens/se_screen_fixture.h"
+#include "platform/files/files.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class bracket_view : public sescores_screen {
+protected:
+    // A draw of n with player k on seed k, and rounds 1 to `played` saved: the better seed
+    // wins 11-5, 11-6, 11-7.
+    void make_draw(int n, int played)
+    {
+        add_event(1, "MENS SINGLES", 1, 1);
+        entrants(n, "01");
+        std::string lines;
+        for (int k = 1; k <= n; ++k) lines += text_line(k);
+        files::write_bytes("c:\\quorvex\\SEevent01.idx", lines);
+        const std::vector<int> order = bracket_order(n);
+        std::vector<long> in_round(order.begin(), order.end());
+        auto scores = open_scores();
+        for (int r = 1; r <= played; ++r) {
+            std::vector<long> next;
+            for (int m = 1; m <= static_cast<int>(in_round.size()) / 2; ++m) {
+                const long a = in_round[2 * m - 2], b = in_round[2 * m - 1];
+                score_row row;
+                row.recordid = se_match_key(1, r, m, a, b);
+                row.eventnum = 1;
+                row.round = r;
+                row.groupnum = m;
+                row.player1 = a;
+                row.player2 = b;
+                row.typematch = "S";
+                const bool first = a < b;
+                row.games = first ? match_games{5, 6, 7} : match_games{-5, -6, -7};
+                row.matchstatep1 = first ? "W" : "L";
+                row.matchstatep2 = first ? "L" : "W";
+                store_result(scores_rs, row);
+                next.push_back(first ? a : b);
+            }
+            in_round = next;
+        }
+    }
+    static std::string text_line(long k) { return text::zero_pad(k, 6) + "\r\n"; }
+    prtsedraw& open_view()
+    {
+        sescores& s = open_screen();
+        pick(s, 0);
+        s.prtdrw->click();
+        auto* v = ui::find_screen<prtsedraw>();
+        EXPECT_NE(v, nullptr);
+        return *v;
+    }
+    static const print::text_item* text_at(const print::recording& rec, double left, double top)
+    {
+        for (const print::text_item& t : rec.texts())
+            if (std::abs(t.left_in - left) < 0.001 && std::abs(t.top_in - top) < 0.001) return &t;
+        return nullptr;
+    }
+    static std::string text_at_or_none(const print::recording& rec, double left, double top)
+    {
+        const print::text_item* t = text_at(rec, left, top);
+        return t ? t->text : "(none)";
+    }
+};
+
+}  // namespace
+
+TEST_F(bracket_view, a_draw_of_64_with_two_rounds_saved)
+{
+    make_draw(64, 2);
+    prtsedraw& v = open_view();
+    EXPECT_EQ(v.caption(), "Prin Single Elim");
+    ASSERT_TRUE(v.loaded());
+    EXPECT_EQ(v.Label1->caption(), "Page 1 of  2");
+    EXPECT_TRUE(v.Command1->isVisible());
+    EXPECT_TRUE(v.Command4->isVisible());
+    EXPECT_FALSE(v.drawing_busy());
+    const print::recording& d = v.drawing();
+    // Entries: position 2 of page 1 is seed 64; the captions; the closing caption.
+    EXPECT_EQ(text_at_or_none(d, 0.1, 0.12 + 0.22), " (001) 1999 First1 Last1");
+    EXPECT_EQ(text_at_or_none(d, 0.1, 0.12 + 0.44), " (064) 1936 First64 Last64");
+    for (const char* caption : {"Round 1", "Round 2", "Round 3", "Quarters", "Semis", "Finals"})
+        EXPECT_NE(d.find(caption), nullptr) << caption;
+    // Round 1's winners on column 2, round 2's on column 3, each with its result line.
+    EXPECT_EQ(text_at_or_none(d, 2.25, 0.43), "First1 Last1");
+    EXPECT_EQ(text_at_or_none(d, 2.25, 0.63), "5,6,7");
+    EXPECT_EQ(text_at_or_none(d, 2.25, 0.43 + 0.44), "First32 Last32");
+    EXPECT_EQ(text_at_or_none(d, 3.75, 0.6), "First1 Last1");
+    EXPECT_EQ(text_at(d, 5.25, 1.1), nullptr);  // round 3 not played
+    v.set_state(ui::window_state::normal);
+    v.move_twips(0, 0, 16500, 12500);
+    screenshot(&v, "prtsedraw_64_page1");
+
+    // Page turns: up on page 1 and down on the last page change nothing.
+    v.UpDown1->click_up();
+    EXPECT_EQ(v.current_page(), 1);
+    v.UpDown1->click_down();
+    EXPECT_EQ(v.Label1->caption(), "Page 2 of  2");
+    EXPECT_EQ(text_at_or_none(v.drawing(), 0.1, 0.12 + 0.22), " (003) 1997 First3 Last3");
+    EXPECT_EQ(text_at_or_none(v.drawing(), 2.25, 0.43), "First3 Last3");
+    v.UpDown1->click_down();
+    EXPECT_EQ(v.current_page(), 2);
+
+    // Print Page keeps the page shown; one job with the page's header.
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& sheet = printed().job(0);
+    EXPECT_TRUE(sheet.ended());
+    EXPECT_NE(sheet.find("SINGLE ELIMINATION DRAW"), nullptr);
+    EXPECT_NE(sheet.find("Page  2"), nullptr);
+    EXPECT_NE(sheet.find("MENS SINGLES"), nullptr);
+    EXPECT_EQ(text_at_or_none(sheet, 0.1, 1.05 + 0.275), "1997 First3 Last3");
+    EXPECT_EQ(text_at_or_none(sheet, 1.75, 1.43), "First3 Last3");
+    EXPECT_EQ(text_at_or_none(sheet, 1.75, 1.63), "5,6,7");
+    EXPECT_EQ(v.current_page(), 2);
+    // Print All Pages: one job a page, in order.
+    ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
+    ASSERT_EQ(printed().count(), 3u);
+    EXPECT_NE(printed().job(1).find("Page  1"), nullptr);
+    EXPECT_NE(printed().job(2).find("Page  2"), nullptr);
+    EXPECT_EQ(v.current_page(), 2);
+
+    // The finals view, from the menu item as from the button; Print All prints it once.
+    ASSERT_TRUE(ui::choose_menu_item(&v, "viewfinal_menu"));
+    EXPECT_TRUE(v.finals_view());
+    EXPECT_EQ(v.Command1->caption(), "View Prelims");
+    EXPECT_FALSE(v.Label1->isVisible());
+    EXPECT_FALSE(v.Command4->isVisible());
+    EXPECT_NE(v.drawing().find("Winner"), nullptr);
+    EXPECT_NE(v.drawing().find(" 63"), nullptr);
+    screenshot(&v, "prtsedraw_64_finals");
+    ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
+    ASSERT_EQ(printed().count(), 4u);
+    EXPECT_NE(printed().job(3).find("Page  1"), nullptr);
+    EXPECT_EQ(printed().job(3).find("First1 Last1"), nullptr);  // rounds 5 and 6 not played
+    // Leaving it shows page 1.
+    v.Command1->click();
+    EXPECT_FALSE(v.finals_view());
+    EXPECT_EQ(v.current_page(), 1);
+    EXPECT_EQ(v.Command1->caption(), "View Finals");
+    EXPECT_TRUE(v.Label1->isVisible());
+
+    // A real PDF of a page, for looking at.
+    if (const char* dir = std::getenv("QUORVEX_SCREENSHOTS"); dir && *dir) {
+        print::set_job_target(print::job_target::pdf);
+        v.Command3->click();
+        print::record_jobs();
+        const auto pdf = print::last_pdf_file();
+        ASSERT_FALSE(pdf.empty());
+        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / "prtsedraw_64_page1.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(bracket_view, a_draw_of_8_on_one_page_and_its_paper_layout)
+{
+    make_draw(8, 3);
+    prtsedraw& v = open_view();
+    EXPECT_FALSE(v.Command1->isVisible());
+    EXPECT_FALSE(v.Label1->isVisible());
+    EXPECT_FALSE(v.UpDown1->isVisible());
+    EXPECT_FALSE(v.Command4->isVisible());
+    EXPECT_TRUE(v.Command3->isVisible());
+    // The champion on the closing line (round 3 is the last column).
+    EXPECT_EQ(text_at_or_none(v.drawing(), 5.25, 1.1), "First1 Last1");
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& sheet = printed().job(0);
+    for (const char* caption : {"Quarters", "Semis", "Finals", "Winner"})
+        EXPECT_NE(sheet.find(caption), nullptr) << caption;
+    int at_winner = 0, first_column = 0;
+    for (const print::line_item& l : sheet.lines()) {
+        if (l.y1_in == 2.25 && l.y2_in == 2.25 && l.x1_in == 4.1) ++at_winner;
+        if (l.x1_in == 0.1 && l.y1_in == l.y2_in) ++first_column;
+    }
+    EXPECT_EQ(at_winner, 1);
+    EXPECT_EQ(first_column, 8);
+    EXPECT_EQ(text_at_or_none(sheet, 4.35, 2.1), "First1 Last1");
+}
+
+TEST_F(bracket_view, a_missing_draw_file_draws_nothing_and_the_commands_do_nothing)
+{
+    make_draw(8, 0);
+    sescores& s = open_screen();
+    pick(s, 0);
+    files::remove_file("c:\\quorvex\\SEevent01.idx");
+    expect_message("event index SEevent01.idx not created please return and click on the update scores button "
+                   "and then try again.");
+    s.prtdrw->click();
+    prtsedraw* v = ui::find_screen<prtsedraw>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->loaded());
+    EXPECT_TRUE(v->drawing().empty());
+    v->Command3->click();
+    ASSERT_TRUE(ui::choose_menu_item(v, "printall_menu"));
+    v->UpDown1->click_down();
+    EXPECT_EQ(printed().count(), 0u);
+    EXPECT_TRUE(v->drawing().empty());
+}

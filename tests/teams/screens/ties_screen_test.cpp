@@ -1,0 +1,472 @@
+// The team tie score screen driven through its pickers, grids and buttons, and the tie
+// match sheets as printed from a groups grid and for the selected teams.
+#include "data/open.h"
+#include "data/score_row.h"
+#include "data/settings.h"
+#include "data/shared_state.h"
+#include "platform/print/jobs.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "roundrobin/match_result.h"
+#include "roundrobin/order_of_play.h"
+#include "support/qt/tournament_fixture.h"
+#include "teams/screens/teamsrrscores.h"
+#include "teams/screens/tie_prints.h"
+#include "teams/tie_order.h"
+#include "teams/tie_fixture.h"
+#include "teams/ties_register.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class ties_screen : public tournament_test, protected tie_table_helpers {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        register_team_ties_screens();
+        make_tie_group();
+        team_rr_eventnum_text = "05";
+        rr_groupnum = 1;
+        rr_group_size = 5;
+    }
+
+    static teamsrrscores& open_screen()
+    {
+        ui::screen* s = ui::load_registered_screen("teamsrrscores");
+        s->show_modeless();
+        return dynamic_cast<teamsrrscores&>(*s);
+    }
+
+    static void type(ui::grid* g, int row, int col, const char* keys)
+    {
+        g->set_current_cell(row, col);
+        ui::send_keys(g, keys);
+    }
+
+    static std::vector<std::string> column(const ui::grid* g, int col)
+    {
+        std::vector<std::string> texts;
+        for (int r = 1; r < g->rows(); ++r) texts.push_back(g->text_matrix(r, col));
+        return texts;
+    }
+
+    static std::vector<std::string> items(const ui::combo_box* c)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < c->count(); ++i) texts.push_back(c->item_text(i));
+        return texts;
+    }
+
+    // Picks the line-up of both sides in roster order and saves it into the nine singles.
+    static void pick_lineup(teamsrrscores& s)
+    {
+        for (int i = 0; i < 6; ++i) s.Combo1[i]->choose_item(i % 3);
+        s.Command4[0]->click();
+        s.Command4[1]->click();
+    }
+
+    static long stored_rows()
+    {
+        long n = 0;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) ++n;
+        return n;
+    }
+};
+
+TEST_F(ties_screen, load_lists_the_teams_by_place_and_lays_out_both_grids)
+{
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.seek("=", rrgroups_place_prefix(5, 1, 2) + "000" + std::to_string(alpha));
+        rrgroups_rs.edit();
+        rrgroups_rs.set("advanceposition", 2);
+        rrgroups_rs.update();
+    }
+    add_singles(5, 1, 101, 104, "W", "L");
+    teamsrrscores& s = open_screen();
+    EXPECT_EQ(s.windowTitle().toStdString(), "Team Scores (Round Robin)");
+    ASSERT_TRUE(s.tie_screen_ready());
+    EXPECT_EQ(s.tie_best_of(), 5);
+    EXPECT_EQ(rr_eventnum, 5);
+    const std::vector<std::string> teams{tie_team_item("Bravo", bravo), tie_team_item("Alpha", alpha),
+                                         tie_team_item("Charlie", charlie)};
+    EXPECT_EQ(items(s.Combo1[6]), teams);
+    EXPECT_EQ(items(s.Combo1[7]), teams);
+    EXPECT_EQ(s.Combo1[6]->text(), "");
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Combo1[i]->count(), 0);
+
+    const ui::grid* m = s.MSFlexGrid1;
+    ASSERT_EQ(m->rows(), 10);
+    ASSERT_EQ(m->cols(), 14);
+    EXPECT_EQ(m->text_matrix(0, 1), "Player A-B-C");
+    EXPECT_EQ(m->text_matrix(0, 3), " 1");
+    EXPECT_EQ(m->text_matrix(0, 11), " 9");
+    EXPECT_EQ(m->text_matrix(0, 13), "Def");
+    EXPECT_EQ(column(m, 0), (std::vector<std::string>{"  A-X", "  B-Y", "  C-Z", "  B-X", "  A-Z", "  C-Y", "  B-Z",
+                                                       "  C-X", "  A-Y"}));
+
+    const ui::grid* x = s.MSFlexGrid2;
+    ASSERT_EQ(x->rows(), 6);
+    ASSERT_EQ(x->cols(), 9);
+    EXPECT_EQ(column(x, 0), (std::vector<std::string>{teams[0], teams[1], teams[2], "", ""}));
+    EXPECT_EQ(x->text_matrix(0, 5), "E");
+    EXPECT_EQ(x->text_matrix(0, 8), "Adv.");
+    EXPECT_EQ(x->text_matrix(4, 4), "X");
+    EXPECT_EQ(x->cell_back_color(3, 1), ui::rgb(255, 255, 0));
+    // Alpha's 101 beat Bravo's 104: Alpha's row reads 1-0; an empty row 0-0.
+    EXPECT_EQ(x->text_matrix(1, 2), "0-1");
+    EXPECT_EQ(x->text_matrix(2, 1), "1-0");
+    EXPECT_EQ(x->text_matrix(4, 1), "0-0");
+    // The stored advance position shows; Points and Place stay empty.
+    EXPECT_EQ(column(x, 8), (std::vector<std::string>{"", "2", "", "", ""}));
+    EXPECT_EQ(column(x, 6), (std::vector<std::string>(5)));
+}
+
+TEST_F(ties_screen, missing_event_leaves_the_screen_without_data)
+{
+    team_rr_eventnum_text = "07";
+    expect_message("event not found,  cannot enter or update match scores.");
+    teamsrrscores& s = open_screen();
+    EXPECT_FALSE(s.tie_screen_ready());
+    EXPECT_EQ(s.Combo1[6]->count(), 0);
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+    s.Command1->click();  // nothing, no message
+    s.updatescores->click();
+    EXPECT_EQ(stored_rows(), 0);
+}
+
+TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
+{
+    teamsrrscores& s = open_screen();
+    // A double click on Bravo's row, Alpha's column: Bravo plays A-B-C.
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(1, 2).center());
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Bravo", bravo));
+    EXPECT_EQ(s.Combo1[7]->text(), tie_team_item("Alpha", alpha));
+    EXPECT_EQ(items(s.Combo1[1]), (std::vector<std::string>{"BRAVO1, Pat - 000104", "BRAVO3, Pat - 000105",
+                                                            "BRAVO4, Pat - 000106"}));
+    EXPECT_EQ(items(s.Combo1[5]).size(), 3u);
+    s.select_tie(2, 1);
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+    EXPECT_EQ(s.Combo1[3]->item_text(0), "BRAVO1, Pat - 000104");
+
+    // Refused: name column, diagonal, a column or a row past the last team, Adv.
+    for (auto [r, c] : std::vector<std::pair<int, int>>{{1, 0}, {2, 2}, {1, 4}, {4, 1}, {5, 2}, {1, 8}}) {
+        s.select_tie(r, c);
+        EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha)) << r << "," << c;
+    }
+
+    // Keys and the wheel change no picker; the team pickers do not even open their list.
+    s.Combo1[0]->choose_item(1);
+    ui::send_keys(s.Combo1[0], "a{DEL}{DOWN}{HOME}");
+    EXPECT_EQ(s.Combo1[0]->text(), "ALPHA2, Pat - 000102");
+    s.Combo1[6]->choose_item(2);
+    ui::send_keys(s.Combo1[6], "{DOWN}c");
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+}
+
+TEST_F(ties_screen, save_players_checks_the_side_and_fills_its_column)
+{
+    teamsrrscores& s = open_screen();
+    expect_message("Missing Person for 1 or more spots");
+    s.Command4[0]->click();
+    s.select_tie(2, 5 - 2);  // Alpha against Charlie, who has two members
+    s.Combo1[3]->choose_item(0);
+    s.Combo1[4]->choose_item(1);
+    expect_message("Missing Person for 1 or more spots");
+    s.Command4[1]->click();
+    s.Combo1[5]->choose_item(0);
+    expect_message("Same Person Selected for 2 or more spots");
+    s.Command4[1]->click();
+    EXPECT_EQ(column(s.MSFlexGrid1, 2), std::vector<std::string>(9));
+
+    s.Combo1[0]->choose_item(2);
+    s.Combo1[1]->choose_item(0);
+    s.Combo1[2]->choose_item(1);
+    s.Command4[0]->click();
+    const std::string c = "ALPHA3, Pat - 000103", a = "ALPHA1, Pat - 000101", b = "ALPHA2, Pat - 000102";
+    EXPECT_EQ(column(s.MSFlexGrid1, 1), (std::vector<std::string>{c, a, b, a, c, b, a, b, c}));
+    EXPECT_EQ(column(s.MSFlexGrid1, 2), std::vector<std::string>(9));
+}
+
+TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
+{
+    teamsrrscores& s = open_screen();
+    expect_message("Two teams must be selected first.");
+    s.Command1->click();
+    s.select_tie(2, 1);  // Alpha on A-B-C
+    pick_lineup(s);
+    // Alpha wins singles 1 to 5 in three games, Bravo 6 to 9; a retirement on singles 6.
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, r <= 5 ? "5" : "-5");
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 4, r <= 5 ? "7" : "-7");
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 5, r <= 5 ? "9" : "-9");
+    type(s.MSFlexGrid1, 6, 12, "a1");
+    type(s.MSFlexGrid1, 6, 11, "3");  // past the best of 5: refused
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(6, 11), "");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored_rows(), 9);
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(2, 1), "5-4");
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "4-5");
+    {
+        auto scores = open_scores();
+        const auto r = find_score_row(scores_rs, rr_match_key(5, 1, 103, 105));  // C-Y
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->matchstatep1, "R");
+        EXPECT_EQ(*r->advance, 32);
+    }
+
+    // Another tie empties the players, games, Ret and Def.
+    s.select_tie(2, 3);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(6, 12), "");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "");
+    // The mirror cell brings the stored tie back on its sides.
+    s.select_tie(1, 2);
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+    EXPECT_EQ(s.Combo1[0]->text(), "ALPHA1, Pat - 000101");
+    EXPECT_EQ(s.Combo1[5]->text(), "BRAVO4, Pat - 000106");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(9, 1), "ALPHA1, Pat - 000101");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(9, 2), "BRAVO3, Pat - 000105");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(9, 4), "-7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(6, 12), "1");
+    // The menu saves the same tie again: still nine rows.
+    expect_message("All scores updated.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "updatescs"));
+    EXPECT_EQ(stored_rows(), 9);
+}
+
+TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
+    std::filesystem::rename(files::host_path("c:\\quorvex\\scores.mdb"), files::host_path("c:\\quorvex\\away.mdb"));
+    expect_message_containing("scores.mdb");
+    s.Command1->click();
+    std::filesystem::rename(files::host_path("c:\\quorvex\\away.mdb"), files::host_path("c:\\quorvex\\scores.mdb"));
+    EXPECT_EQ(stored_rows(), 0);
+}
+
+TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_values_changed)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(1, 3);  // Bravo against Charlie, who has two members
+    expect_message("Missing Person for 1 or more spots");
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
+    // The groups screen picks another event and group meanwhile.
+    team_rr_eventnum_text = "09";
+    rr_eventnum = 0;
+    rr_groupnum = 2;
+    rr_group_size = 3;
+    expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
+    s.Command1->click();
+    EXPECT_EQ(stored_rows(), 0);
+    s.select_tie(1, 2);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    {
+        auto scores = open_scores();
+        EXPECT_TRUE(find_score_row(scores_rs, rr_match_key(5, 1, 104, 101)));
+    }
+    // Adv.: Alpha (row 2) first, Charlie (row 3) second; Bravo given "1" then swapped.
+    type(s.MSFlexGrid2, 1, 8, "1");
+    type(s.MSFlexGrid2, 2, 8, "1");
+    type(s.MSFlexGrid2, 3, 8, "2x");
+    EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"", "1", "2", "", ""}));
+    expect_message("Advancers updated");
+    s.updatescores->click();
+    std::vector<std::optional<int>> adv;
+    for (const rrgroups_row& r : group_rows())
+        if (r.groupnum == 1 && r.eventnum == 5) adv.push_back(r.advanceposition);
+    EXPECT_EQ(adv, (std::vector<std::optional<int>>{std::nullopt, std::nullopt, std::nullopt, 1, std::nullopt, 2}));
+}
+
+TEST_F(ties_screen, sheet_for_the_selected_teams_letters_them_by_their_places)
+{
+    tournament_settings.tournament_name = "  SPRING OPEN";
+    teamsrrscores& s = open_screen();
+    expect_message("Two teams must be selected first.");
+    s.Command5->click();
+    EXPECT_EQ(printed().count(), 0u);
+    s.select_tie(3, 1);  // Charlie (place 5) on A-B-C against Bravo (place 1)
+    s.Command5->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& r = printed().last();
+    const auto at = [&](double x, double y) -> const print::text_item* {
+        for (const auto& t : r.texts())
+            if (std::abs(t.left_in - x) < 0.001 && std::abs(t.top_in - y) < 0.001) return &t;
+        return nullptr;
+    };
+    ASSERT_TRUE(at(0.2, 1.5));
+    EXPECT_EQ(at(0.2, 1.5)->text, " Team E");
+    EXPECT_EQ(at(2.2, 1.5)->text, " Team A");
+    EXPECT_EQ(at(0.2, 1.7)->text, "Charlie");
+    EXPECT_TRUE(at(0.2, 1.7)->bold);
+    EXPECT_EQ(at(2.2, 1.9)->text, "BRAVO1, Pat");
+    EXPECT_EQ(at(2.2, 2.1)->text, "BRAVO3, Pat");
+    EXPECT_EQ(at(2.2, 2.3)->text, "BRAVO4, Pat");
+    EXPECT_EQ(at(2.2, 2.5), nullptr);  // an empty member line prints nothing
+    EXPECT_EQ(at(0.2, 2.3), nullptr);
+    // The group table: place names from the tables, the two places marked.
+    const std::vector<std::string> names{"Bravo", "Bye", "Alpha", "", "Charlie"};
+    for (int i = 1; i <= 5; ++i) {
+        const print::text_item* name = at(4.35, 1.55 + 0.2 * (i - 1));
+        if (names[i - 1].empty()) {
+            EXPECT_EQ(name, nullptr);
+            continue;
+        }
+        ASSERT_TRUE(name) << i;
+        EXPECT_EQ(name->text, names[i - 1]);
+        EXPECT_EQ(name->bold, i == 1 || i == 5) << i;
+    }
+    EXPECT_EQ(at(5.8 + 0.2 * 1, 1.55 + 0.2 * 4)->text, "A");  // Charlie's row, Bravo's column
+    EXPECT_EQ(at(5.8 + 0.2 * 5, 1.55)->text, "E");
+    EXPECT_EQ(r.find("SPRING OPEN")->text, "SPRING OPEN");
+    const auto code = std::find_if(r.texts().begin(), r.texts().end(), [](const auto& t) { return t.text == "05"; });
+    ASSERT_NE(code, r.texts().end());
+    EXPECT_EQ(r.find("Event #")->top_in, code->top_in);
+    EXPECT_TRUE(code->underline);
+}
+
+// Places of a groups grid column as the team groups screen shows them.
+class tie_sheets : public ties_screen {
+protected:
+    static void fill(ui::grid& g, int n)
+    {
+        g.set_rows(n + 1);
+        g.set_cols(2);
+        g.set_text_matrix(0, 1, "Group   2");
+        for (int p = 1; p <= n; ++p)
+            g.set_text_matrix(p, 1, "0100" + std::to_string(p) + " Team" + std::to_string(p) + "\nLAST" +
+                                        std::to_string(p) + " Pat\n \nTHIRD Pat\n \n");
+    }
+};
+
+TEST_F(tie_sheets, one_sheet_per_tie_in_order_of_play_for_every_size)
+{
+    ui::grid g;
+    for (int n = 3; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t before = printed().count();
+        fill(g, n);
+        expect_message("Done.");
+        print_tie_sheets_of_group(g, 5, 2, n);
+        const auto ties = tie_list(n);
+        ASSERT_EQ(printed().count() - before, ties.size());
+        for (std::size_t i = 0; i < ties.size(); ++i) {
+            const print::recording& r = printed().job(before + i);
+            EXPECT_EQ(r.page_count(), 1);
+            EXPECT_TRUE(r.ended());
+            const auto left = r.find(" Team ");
+            ASSERT_TRUE(left);
+            EXPECT_EQ(left->text, std::string(" Team ") + place_letter(ties[i].first));
+            EXPECT_EQ(r.find("Team" + std::to_string(ties[i].second))->left_in, 2.2);
+        }
+    }
+}
+
+TEST_F(tie_sheets, a_sheet_s_texts_fonts_and_rules)
+{
+    tournament_settings.tournament_name = " SPRING OPEN  ";
+    ui::grid g;
+    fill(g, 4);
+    g.set_text_matrix(2, 1, "0000  Bye\n          (N/A)\n          , ");
+    g.set_text_matrix(3, 1, "");  // a place without a team: no sheet against it
+    expect_message("Done.");
+    print_tie_sheets_of_group(g, 5, 2, 4);
+    // Ties of 4: A-C, B-D, A-D, B-C, C-D, A-B; C is empty, so B-D, A-D, A-B print.
+    ASSERT_EQ(printed().count(), 3u);
+    const print::recording& r = printed().job(0);
+    const auto& texts = r.texts();
+    ASSERT_FALSE(texts.empty());
+    const print::text_item& title = texts[0];
+    EXPECT_EQ(title.text, "TEAM TIE MATCH SHEET");
+    EXPECT_EQ(title.font_name, "Times New Roman");
+    EXPECT_EQ(title.font_size, 14);
+    EXPECT_TRUE(title.bold && title.italic && title.underline);
+    EXPECT_DOUBLE_EQ(title.left_in, 2.0);
+    EXPECT_DOUBLE_EQ(title.top_in, 0.15);
+    EXPECT_EQ(r.find(" Team B")->left_in, 0.2);
+    EXPECT_EQ(r.find("Bye")->left_in, 0.2);  // B-D: the bye plays on the left
+    EXPECT_EQ(r.find("(N/A)")->text, "          (N/A)");
+    EXPECT_FALSE(r.find("SPRING OPEN")->text.starts_with(" "));
+    EXPECT_TRUE(r.find("SPRING OPEN")->underline);
+    EXPECT_EQ(r.find(" 2")->text, " 2");
+    EXPECT_FALSE(r.find(" 2")->underline);
+    EXPECT_EQ(r.find("Time: ")->text, "Time: 10:00        Table(s): ___________");
+    EXPECT_EQ(r.find("03-05-25")->text, "03-05-25");
+    EXPECT_TRUE(r.find("Captain: ")->bold);
+    EXPECT_EQ(r.find("Circle the Winning")->top_in, 10.1);
+    // Rules: the group table's left edge, 5 + 5 rules and 4 crossed cells of 2; the
+    // match table's 10 rows and 6 columns.
+    EXPECT_EQ(r.lines().size(), 1u + 10u + 8u + 10u + 6u);
+    for (const auto& l : r.lines()) {
+        EXPECT_EQ(l.width, 1);
+        EXPECT_LE(l.y2_in, 8.5 + 1e-9);
+    }
+    // Match rows: B and X in row 4.
+    for (const auto& t : texts)
+        if (std::abs(t.top_in - (4.15 + 0.5 * 3)) < 1e-9 && t.left_in < 0.4) EXPECT_EQ(t.text, "B");
+
+    // The event missing: the message once a tie, then "Done.".
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.remove();
+    }
+    for (int i = 0; i < 3; ++i) expect_message("event not found,  cannot enter or update match scores.");
+    expect_message("Done.");
+    print_tie_sheets_of_group(g, 5, 2, 4);
+    EXPECT_EQ(printed().count(), 3u);
+}
+
+TEST_F(tie_sheets, a_sheet_printed_to_a_real_pdf)
+{
+    tournament_settings.tournament_name = "SPRING OPEN";
+    ui::grid g;
+    fill(g, 10);
+    g.set_text_matrix(1, 1, "04500 A team name that runs on well past the fifty characters of its block\nLAST1 Pat\n \nTHIRD Pat\n \n");
+    print::set_job_target(print::job_target::pdf);
+    expect_message("Done.");
+    print_tie_sheets_of_group(g, 5, 2, 3);
+    const std::filesystem::path pdf = print::last_pdf_file();
+    print::set_job_target(print::job_target::recording);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    if (const char* dir = std::getenv("QUORVEX_SCREENSHOTS"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / "team_tie_sheet.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(ties_screen, screenshot_of_a_restored_tie)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, r % 2 ? "5" : "-8");
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 4, r % 3 ? "7" : "-0");
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 5, "11");
+    type(s.MSFlexGrid1, 7, 13, "2");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    s.select_tie(1, 3);
+    s.select_tie(1, 2);
+    s.set_state(ui::window_state::normal);
+    s.move_twips(0, 0, 15360, 11000);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "5");
+    screenshot(&s, "teamsrrscores_restored_tie");
+}
+
+}  // namespace
