@@ -6,6 +6,7 @@
 #include "players/register.h"
 #include "reports/register.h"
 #include "roundrobin/register.h"
+#include "schedule/register.h"
 #include "shell/register.h"
 #include "teams/register.h"
 #include "teams/ties_register.h"
@@ -20,6 +21,7 @@ void register_all_screens()
     register_reports_screens();
     register_exchange_screens();
     register_elimination_screens();
+    register_schedule_screens();
     register_teams_screens();
     register_team_ties_screens();
 }

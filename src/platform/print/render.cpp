@@ -3,6 +3,7 @@
 #include "platform/print/metrics.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -66,6 +67,15 @@ void render_page(QPainter& painter, const recording& drawing, int page, const re
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // Pictures first: texts and lines drawn on a page stand on them.
+    for (const auto& p : drawing.pictures()) {
+        if (p.page != page || p.pixel_width == 0 || p.pixel_height == 0)
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(p.pixels.data()), p.pixel_width, p.pixel_height,
+                           p.pixel_width * 4, QImage::Format_ARGB32);
+        const double ppi = res.pixels_per_inch;
+        painter.drawImage(QRectF(p.left_in * ppi, p.top_in * ppi, p.width_in * ppi, p.height_in * ppi), image);
+    }
     // Texts and lines are drawn in the order they were made, so a filled box drawn
     // over a text covers it and a text drawn over a box stands on it.
     const auto& texts = drawing.texts();

@@ -341,6 +341,30 @@ void surface::add_line(shape kind, double x1, double y1, double x2, double y2)
     changed();
 }
 
+void surface::picture(double x1, double y1, double x2, double y2, int pixel_width, int pixel_height,
+                      std::vector<std::uint32_t> pixels)
+{
+    check_open();
+    if (pixel_width < 0 || pixel_height < 0 ||
+        pixels.size() != static_cast<std::size_t>(pixel_width) * static_cast<std::size_t>(pixel_height))
+        throw print_error("A picture of " + std::to_string(pixel_width) + " by " + std::to_string(pixel_height) +
+                          " pixels was given " + std::to_string(pixels.size()) + " pixels.");
+    picture_item p;
+    p.page = rec_->page_count_;
+    p.left_in = to_in(std::min(x1, x2));
+    p.top_in = to_in(std::min(y1, y2));
+    p.width_in = to_in(std::max(x1, x2)) - p.left_in;
+    p.height_in = to_in(std::max(y1, y2)) - p.top_in;
+    p.pixel_width = pixel_width;
+    p.pixel_height = pixel_height;
+    p.pixels = std::move(pixels);
+    p.order = rec_->next_order_++;
+    rec_->pictures_.push_back(std::move(p));
+    x_in_ = to_in(x2);
+    move_to_y(to_in(y2));
+    changed();
+}
+
 void surface::line(double x1, double y1, double x2, double y2)
 {
     add_line(shape::line, x1, y1, x2, y2);
@@ -392,6 +416,7 @@ void surface::clear_drawing()
 {
     rec_->texts_.clear();
     rec_->lines_.clear();
+    rec_->pictures_.clear();
     rec_->page_count_ = 1;
     rec_->next_order_ = 0;
     rec_->ended_ = false;

@@ -79,6 +79,16 @@ struct line_item {
     std::size_t order = 0;
 };
 
+// A picture (a window's image) drawn into a rectangle. Coordinates as for line_item;
+// the pixels are 0xAARRGGBB, row by row from the top.
+struct picture_item {
+    int page = 1;
+    double left_in = 0, top_in = 0, width_in = 0, height_in = 0;
+    int pixel_width = 0, pixel_height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::size_t order = 0;
+};
+
 // What a surface has drawn, page by page.
 class recording {
 public:
@@ -92,6 +102,7 @@ public:
     std::vector<text_item> texts_on_page(int page) const;
     const std::vector<line_item>& lines() const { return lines_; }  // lines and boxes
     std::vector<line_item> lines_on_page(int page) const;
+    const std::vector<picture_item>& pictures() const { return pictures_; }
 
     // The printed lines of a page from top to bottom: the texts that share a top edge,
     // left to right, with the space between them written as blanks of the font (exact
@@ -106,7 +117,7 @@ public:
     // each page: for messages of failed tests.
     std::string dump() const;
 
-    bool empty() const { return texts_.empty() && lines_.empty(); }
+    bool empty() const { return texts_.empty() && lines_.empty() && pictures_.empty(); }
 
 private:
     friend class surface;
@@ -116,6 +127,7 @@ private:
     std::size_t next_order_ = 0;
     std::vector<text_item> texts_;
     std::vector<line_item> lines_;
+    std::vector<picture_item> pictures_;
 };
 
 // The drawing operations. Backends: paper (printer or PDF, from begin_job), the window
@@ -176,6 +188,11 @@ public:
     void line_to(double x2, double y2);  // from the current position
     void box(double x1, double y1, double x2, double y2);
     void filled_box(double x1, double y1, double x2, double y2);
+
+    // A picture of pixel_width x pixel_height pixels (0xAARRGGBB, row by row) stretched
+    // over the rectangle from (x1, y1) to (x2, y2); the position ends at (x2, y2).
+    void picture(double x1, double y1, double x2, double y2, int pixel_width, int pixel_height,
+                 std::vector<std::uint32_t> pixels);
 
     // Pages. new_page() starts the next page with the position at its top left.
     void new_page();

@@ -111,7 +111,8 @@ void MDIForm1::choose(const main_menu_entry& e)
             break;
         }
         ui::screen* s = ui::load_registered_screen(e.target);
-        if (!s)
+        // A screen whose loading closed it again (it had nothing to show) stays closed.
+        if (!s || s->is_closing())
             return;
         switch (e.action) {
         case menu_action::screen_modal:

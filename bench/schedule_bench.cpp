@@ -1,0 +1,260 @@
+// Create Time Schedule and one day's drawing on a big tournament (40 tables, 3 days, 60
+// events: 30 elimination-only draws of 32 and 30 group events of 8 groups of 5), against
+// plain SQLite.
+//
+// run_store: the whole run (events, group headers, draw files and their players read,
+//   the placements worked out, the schedule file replaced); run_plain: the same rows
+//   inserted with a prepared statement into a fresh file in one transaction.
+// day_store: one day's grid read and drawn (the schedule walked, events, players and
+//   group rows looked up); day_plain: a plain select of that day's rows.
+// The summary gives each store time over its plain time.
+#include "data/create.h"
+#include "data/event_row.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "elimination/draw_file.h"
+#include "platform/files/files.h"
+#include "schedule/generation.h"
+#include "schedule/grid_view.h"
+
+#include "plain_sqlite.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::bind_text;
+using bench::plain_db;
+
+constexpr int tables = 40;
+constexpr int events = 60;
+constexpr int player_count = 2000;
+
+std::filesystem::path work_dir()
+{
+    static const std::filesystem::path dir = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "schedbench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary directory");
+        return std::filesystem::path(tmpl);
+    }();
+    return dir;
+}
+
+schedule_settings bench_settings()
+{
+    schedule_settings s = default_schedule_settings({" 9", "00", "Am"});
+    s[setting::other_tables] = std::to_string(tables);
+    s[setting::start_month] = "Mar";
+    s[setting::start_day] = "5";
+    s[setting::start_year] = "2025";
+    s[setting::end_month] = "Mar";
+    s[setting::end_day] = "7";
+    s[setting::end_year] = "2025";
+    return s;
+}
+
+void make_tournament()
+{
+    static bool made = false;
+    if (made) return;
+    made = true;
+    std::filesystem::create_directories(work_dir() / "t");
+    files::set_drive_root(work_dir());
+    tournament_path = player_path = "c:\\t\\";
+    make_players_table();
+    make_events_table();
+    make_rrgroups_table();
+    {
+        auto p = open_players();
+        for (long i = 1; i <= player_count; ++i) {
+            player_row r;
+            r.playernum = i;
+            r.fname = "First" + std::to_string(i % 300);
+            r.lname = "Last" + std::to_string(i);
+            r.rating = static_cast<int>(i % 2500);
+            r.fullname = r.lname + r.fname;
+            players_rs.add_new();
+            write_player_row(players_rs, r);
+            players_rs.update();
+        }
+    }
+    auto ev = open_events();
+    auto rr = open_rrgroups();
+    for (int n = 1; n <= events; ++n) {
+        event_row e;
+        e.eventnum = n;
+        e.name = "EVENT " + std::to_string(n);
+        e.day = (n - 1) % 3;
+        e.time = std::to_string(9 + n % 4) + ":00A";
+        const bool elimination = n % 2;
+        e.typ = elimination ? 1 : 0;
+        e.pty = elimination ? 1 : 0;
+        e.pmg = 5;
+        e.emg = 5;
+        e.adv = 2;
+        events_rs.add_new();
+        write_event_row(events_rs, e);
+        events_rs.update();
+        if (elimination) {
+            std::vector<long> draw;
+            for (int k = 0; k < 32; ++k) draw.push_back(k < 28 ? (n * 32 + k) % player_count + 1 : -1);
+            write_draw_file(n, draw, bye_form::five_digits);
+        } else {
+            rrgroups_row h;
+            h.recordid = rrgroups_header_key(n);
+            h.eventnum = n;
+            h.groupnum = 8;
+            h.position = 5;
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, h);
+            rrgroups_rs.update();
+            for (int g = 1; g <= 8; ++g)
+                for (int pos = 0; pos < 5; ++pos) {
+                    rrgroups_row p;
+                    p.eventnum = n;
+                    p.groupnum = g;
+                    p.position = pos;
+                    p.player = (n * 40 + g * 5 + pos) % player_count + 1;
+                    p.recordid = rrgroups_row_key(n, g, pos, 1500, p.player);
+                    rrgroups_rs.add_new();
+                    write_rrgroups_fields(rrgroups_rs, p);
+                    rrgroups_rs.update();
+                }
+        }
+    }
+}
+
+std::vector<timesch_row> the_rows()
+{
+    make_tournament();
+    static const std::vector<timesch_row> rows = create_schedule_rows(bench_settings(), read_schedule_input()).outcome.rows;
+    return rows;
+}
+
+void run_store(benchmark::State& state)
+{
+    make_tournament();
+    const schedule_settings s = bench_settings();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto run = create_schedule_rows(s, read_schedule_input());
+        replace_timesch_file(timesch_file, run.outcome.rows);
+        rows = run.outcome.rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+const std::string plain_file() { return (work_dir() / "t" / "plain_timesch.db").string(); }
+
+void write_plain(const std::vector<timesch_row>& rows)
+{
+    std::filesystem::remove(plain_file());
+    plain_db p(plain_file());
+    p.exec("CREATE TABLE timesch (recordid TEXT PRIMARY KEY, timeslot INTEGER, time TEXT, tbl INTEGER, "
+           "day INTEGER, event INTEGER, match INTEGER, player1 INTEGER, player2 INTEGER, won INTEGER)");
+    p.exec("BEGIN");
+    sqlite3_stmt* st = p.prepare("INSERT INTO timesch VALUES (?,?,?,?,?,?,?,?,?,?)");
+    for (const auto& r : rows) {
+        bind_text(st, 1, r.recordid);
+        sqlite3_bind_int(st, 2, r.timeslot);
+        bind_text(st, 3, r.time);
+        sqlite3_bind_int(st, 4, r.table);
+        sqlite3_bind_int(st, 5, r.day);
+        sqlite3_bind_int(st, 6, r.event);
+        sqlite3_bind_int64(st, 7, r.match);
+        sqlite3_bind_int64(st, 8, r.player1);
+        sqlite3_bind_int64(st, 9, r.player2);
+        sqlite3_bind_int(st, 10, r.won);
+        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    p.exec("COMMIT");
+}
+
+void run_plain(benchmark::State& state)
+{
+    const auto rows = the_rows();
+    for (auto _ : state) write_plain(rows);
+}
+
+void day_store(benchmark::State& state)
+{
+    const auto rows = the_rows();
+    replace_timesch_file(timesch_file, rows);
+    const auto g = *grid_settings_of(bench_settings(), grid_view_kind::schedule).settings;
+    for (auto _ : state) {
+        const auto drawing = draw_schedule_grid(g, 0, grid_view_kind::schedule, read_grid_data(grid_view_kind::schedule, 0));
+        benchmark::DoNotOptimize(drawing.sheet.rows());
+    }
+}
+
+void day_plain(benchmark::State& state)
+{
+    write_plain(the_rows());
+    for (auto _ : state) {
+        plain_db p(plain_file());
+        sqlite3_stmt* st = p.prepare("SELECT * FROM timesch WHERE substr(recordid, 6, 2) = '00' ORDER BY recordid");
+        std::size_t n = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) n += static_cast<std::size_t>(sqlite3_column_bytes(st, 0));
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+#define SCHEDULE_BENCH(fn) \
+    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+SCHEDULE_BENCH(run_store);
+SCHEDULE_BENCH(run_plain);
+SCHEDULE_BENCH(day_store);
+SCHEDULE_BENCH(day_plain);
+
+class ratio_reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs)
+            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%d tables, 3 days, %d events, %zu rows (median times, store / plain):\n", tables, events,
+                    the_rows().size());
+        for (const char* op : {"run", "day"}) {
+            const auto s = times_.find(std::string(op) + "_store");
+            const auto p = times_.find(std::string(op) + "_plain");
+            if (s != times_.end() && p != times_.end()) std::printf("  %-4s %6.2f\n", op, s->second / p->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    ratio_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    files::set_drive_root({});
+    std::error_code ec;
+    std::filesystem::remove_all(work_dir(), ec);
+    return 0;
+}

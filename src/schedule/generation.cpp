@@ -1,0 +1,434 @@
+#include "schedule/generation.h"
+
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "elimination/bracket.h"
+#include "elimination/draw_file.h"
+#include "platform/text/text.h"
+
+#include <algorithm>
+#include <tuple>
+
+std::string schedule_event_item::code() const { return event_code(eventnum); }
+
+std::string start_time_message(const std::string& code)
+{
+    return "Startime of Event # " + code +
+           " cannot be before starttime of rounds in time schedule screen.  Please modify.";
+}
+
+namespace {
+
+std::string no_schedule_day_message(const std::string& code)
+{
+    return "Event # " + code +
+           " is set for a day that is not a day of the time schedule.  It is left out of the time schedule.";
+}
+
+std::string refused_draw_message(const std::string& code, const std::string& problem)
+{
+    return problem + "\nEvent # " + code + " and its later rounds are left out of the time schedule.";
+}
+
+std::string odd_best_of_message(const std::string& code, int best_of)
+{
+    return "Event # " + code + " is played best of " + std::to_string(best_of) +
+           ": its matches are scheduled with the length of best of 5.";
+}
+
+}  // namespace
+
+std::vector<schedule_event_item> event_work_list(const std::vector<event_row>& events)
+{
+    std::vector<schedule_event_item> list;
+    for (const auto& ev : events) {
+        schedule_event_item e;
+        e.day = ev.day.value_or(0);
+        e.hhmm = event_start_hhmm(ev.time);
+        e.eventnum = ev.eventnum;
+        e.name = text::pad_right(ev.name, 30);
+        e.emg = ev.emg;
+        e.pmg = ev.pmg;
+        e.tyg = ev.tyg;
+        e.typ = ev.typ.value_or(0);
+        e.pty = ev.pty.value_or(0);
+        e.adv = ev.adv;
+        e.sdo = ev.sdo;
+        list.push_back(std::move(e));
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.day, a.hhmm, a.eventnum) < std::tie(b.day, b.hhmm, b.eventnum);
+    });
+    return list;
+}
+
+schedule_input read_schedule_input()
+{
+    schedule_input in;
+    in.events = read_all_events();
+    for (const auto& ev : in.events) {
+        const bool elimination_only = ev.typ.value_or(0) == 1 && ev.pty.value_or(0) == 1;
+        if (!elimination_only) {
+            if (const auto header = read_rrgroups_header(ev.eventnum))
+                in.group_headers[ev.eventnum] = {header->groupnum, header->position};
+            continue;
+        }
+        draw_read d;
+        if (draw_file_exists(ev.eventnum)) {
+            try {
+                d.lines = read_draw_file(ev.eventnum);
+                d.state = draw_read::state::read;
+            } catch (const draw_file_error& e) {
+                d.state = draw_read::state::refused;
+                d.problem = e.what();
+            }
+        }
+        in.draws[ev.eventnum] = std::move(d);
+    }
+    auto players = open_players();
+    for (const auto& [event, d] : in.draws)
+        for (long value : d.lines) {
+            if (value <= 0 || in.players.count(value)) continue;
+            if (const auto p = find_player(players_rs, value))
+                in.players[value] = {p->rating, p->fname, p->lname};
+        }
+    return in;
+}
+
+// ---- the occupancy grid ------------------------------------------------------------------
+
+schedule_state::schedule_state(const schedule_settings& s, int tables, int days, int slots)
+    : settings(s), table_count(tables), day_count(days), slot_count(slots), start(schedule_start(s)),
+      cells_(static_cast<std::size_t>(slots + 1) * static_cast<std::size_t>(tables + 1) *
+                 static_cast<std::size_t>(days + 1),
+             0)
+{
+}
+
+std::size_t schedule_state::at(int slot, int table, int day) const
+{
+    return (static_cast<std::size_t>(day) * static_cast<std::size_t>(table_count + 1) +
+            static_cast<std::size_t>(table)) *
+               static_cast<std::size_t>(slot_count + 1) +
+           static_cast<std::size_t>(slot);
+}
+
+bool schedule_state::taken(int slot, int table, int day) const
+{
+    if (slot < 0 || slot > slot_count || table < 0 || table > table_count || day < 0 || day > day_count)
+        return false;
+    return cells_[at(slot, table, day)] != 0;
+}
+
+void schedule_state::take(int slot, int table, int day)
+{
+    if (slot < 0 || slot > slot_count || table < 0 || table > table_count || day < 0 || day > day_count)
+        return;
+    cells_[at(slot, table, day)] = 1;
+}
+
+bool schedule_state::fits(int slot, int table, int day, int span) const
+{
+    span = std::max(span, 1);
+    if (day < 0 || day >= day_count || slot < 1 || slot + span - 1 > slot_count) return false;
+    for (int k = 0; k < span; ++k)
+        if (taken(slot + k, table, day)) return false;
+    return true;
+}
+
+bool schedule_state::find_free(int& slot, int& table, int& day, int span) const
+{
+    for (;;) {
+        if (day >= day_count) return false;
+        if (fits(slot, table, day, span)) return true;
+        if (++table > table_count) {
+            table = 1;
+            if (++slot > slot_count) {
+                slot = 1;
+                ++day;
+            }
+        }
+    }
+}
+
+void schedule_state::add_row(timesch_kind kind, int slot, int table, int day, int event, long match,
+                             long p1, long p2)
+{
+    take(slot, table, day);
+    timesch_row r;
+    r.recordid = timesch_key(kind, slot, table, day, event, match, p1, p2);
+    r.timeslot = slot;
+    r.time = slot_time(start, slot);
+    r.table = table;
+    r.day = day;
+    r.event = event;
+    r.match = match;
+    r.player1 = p1;
+    r.player2 = p2;
+    out.rows.push_back(std::move(r));
+    auto [it, fresh] = latest_.try_emplace(event, day, slot);
+    if (!fresh && std::pair(day, slot) > it->second) it->second = {day, slot};
+}
+
+bool schedule_state::take_block(int& slot, int& table, int& day, int length,
+                                const std::function<void(int slot, int k)>& row)
+{
+    ++table;
+    if (slot > slot_count) {
+        slot = 1;
+        ++day;
+    }
+    if (!find_free(slot, table, day, length)) {
+        stop_incomplete();
+        return false;
+    }
+    for (int k = 0; k < std::max(length, 1); ++k) row(slot + k, k);
+    if (table == table_count) {
+        table = 0;
+        slot += length;
+    }
+    return true;
+}
+
+std::pair<int, int> schedule_state::latest(int event) const
+{
+    const auto it = latest_.find(event);
+    return it == latest_.end() ? std::pair(0, 0) : it->second;
+}
+
+void schedule_state::stop_incomplete()
+{
+    if (!stopped) out.messages.push_back(incomplete_message);
+    stopped = true;
+    out.incomplete = true;
+}
+
+// ---- first round ---------------------------------------------------------------------------
+
+namespace {
+
+const std::string bye_side = "0000 000000 - Bye" + std::string(27, ' ');
+
+}  // namespace
+
+std::string draw_side_text(long value, const std::map<long, draw_player>& players)
+{
+    const auto it = players.find(value);
+    if (value <= 0 || it == players.end()) return bye_side;
+    const auto& p = it->second;
+    return text::zero_pad(std::max(p.rating, 0), 4) + " " + key6(value) + " - " +
+           text::pad_right(text::rtrim(p.fname) + " " + text::rtrim(p.lname), 30);
+}
+
+bool is_bye_side(const std::string& side) { return side == bye_side; }
+
+bool place_first_round(schedule_state& st, const schedule_event_item& e, const draw_read& draw,
+                       const std::map<long, draw_player>& players)
+{
+    const std::string code = e.code();
+    if (draw.state == draw_read::state::missing) return true;
+    if (draw.state == draw_read::state::refused) {
+        st.out.messages.push_back(refused_draw_message(code, draw.problem));
+        return false;
+    }
+    const int n = static_cast<int>(draw.lines.size());
+    const std::vector<int> order = bracket_order(n);
+    const int start = hhmm_minutes(e.hhmm);
+    if (start < st.start) {
+        st.out.messages.push_back(start_time_message(code));
+        return false;
+    }
+    int slot = start_slot(start, st.start), table = 0, day = e.day;
+    const int b = match_slots(st.settings, e.pmg);
+    const std::string heading = code + " " + text::left(e.name, 20) + "\n";
+    for (int j = 1; j <= n / 2; ++j) {
+        const long v1 = draw.lines[static_cast<std::size_t>(order[2 * j - 2] - 1)];
+        const long v2 = draw.lines[static_cast<std::size_t>(order[2 * j - 1] - 1)];
+        const std::string side1 = draw_side_text(v1, players), side2 = draw_side_text(v2, players);
+        if (is_bye_side(side1) || is_bye_side(side2)) continue;
+        const std::string cell = heading + "Match  " + std::to_string(j) + "\n" + side1.substr(14) + "\n" +
+                                 side2.substr(14);
+        if (!st.take_block(slot, table, day, b, [&](int s, int) {
+                st.add_row(timesch_kind::first_round, s, table, day, e.eventnum, j, v1, v2);
+                st.out.cells.push_back({s, table, cell});
+            }))
+            return true;
+    }
+    return true;
+}
+
+// ---- groups -----------------------------------------------------------------------------------
+
+bool place_rr_groups(schedule_state& st, const schedule_event_item& e,
+                     const std::optional<std::pair<int, int>>& header)
+{
+    if (!header || header->first <= 0 || header->second <= 0) return true;
+    const int groups = header->first, size = header->second;
+    const int length = group_slots(st.settings, size);
+    const int tables = group_tables(st.settings, size);
+    int slot = start_slot(hhmm_minutes(e.hhmm), st.start);
+    if (slot == 0) slot = 1;
+    if (slot < 0) {
+        st.out.messages.push_back(start_time_message(e.code()));
+        return false;
+    }
+    int table = 0, day = e.day;
+    for (int g = 1; g <= groups; ++g)
+        for (int t = 0; t < tables; ++t) {
+            if (!st.take_block(slot, table, day, length, [&](int s, int) {
+                    st.add_row(timesch_kind::group, s, table, day, e.eventnum, g, -1, -1);
+                }))
+                return true;
+        }
+    return true;
+}
+
+// ---- later rounds ----------------------------------------------------------------------------
+
+namespace {
+
+// p / 2, p the smallest power of two not below r: the entrants after one round.
+int after_round(int r)
+{
+    if (r <= 1) return 0;
+    int p = 1;
+    while (p < r) p *= 2;
+    return p / 2;
+}
+
+}  // namespace
+
+std::vector<int> later_round_entrants(const std::vector<schedule_event_item>& list,
+                                      const schedule_input& input, const std::vector<bool>& left_out)
+{
+    std::vector<int> remaining(list.size(), 0);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& e = list[i];
+        if (left_out[i] || e.round_robin_only()) continue;
+        if (e.elimination_only()) {
+            const auto d = input.draws.find(e.eventnum);
+            const int lines = d == input.draws.end() ? 0 : static_cast<int>(d->second.lines.size());
+            remaining[i] = after_round(lines + e.sdo);
+        } else {
+            const auto h = input.group_headers.find(e.eventnum);
+            const int groups = h == input.group_headers.end() ? 0 : h->second.first;
+            remaining[i] = e.sdo + e.adv * groups;
+        }
+    }
+    return remaining;
+}
+
+void place_elimination_round(schedule_state& st, const schedule_event_item& e, int& remaining, int round)
+{
+    int p = 1;
+    for (double x = remaining; x > 1; x /= 2) p *= 2;
+    const int matches = p / 2;
+    remaining = matches;
+
+    const int S = st.slot_count, T = st.table_count, D = st.day_count;
+    auto [day, slot] = st.latest(e.eventnum);
+    slot += pair_slots(st.settings, duration::between_rounds) + 1;
+    int table = 0;
+    const int d = match_slots(st.settings, e.best_of());
+    const int span = std::max(d, 1);
+    int last_day = day;
+    // Slot s counted on from `day` as the slot and day it falls on.
+    const auto wrap = [S](int s, int from_day) { return std::pair((s - 1) % S + 1, from_day + (s - 1) / S); };
+    const auto next_table = [&] {
+        if (++table > T) {
+            table = 1;
+            if (++slot > S) {
+                slot = 1;
+                ++day;
+            }
+        }
+    };
+    for (int m = 1; m <= matches; ++m) {
+        if (slot + d > S) {
+            table = 0;
+            slot = 1;
+            ++day;
+        }
+        next_table();
+        if (slot > S) {
+            slot = 1;
+            ++day;
+        }
+        for (;;) {
+            bool fit = true;
+            for (int k = 0; k < span; ++k) {
+                const auto [ss, dd] = wrap(slot + k, day);
+                last_day = std::max(last_day, dd);
+                if (dd < D && st.taken(ss, table, dd)) fit = false;
+            }
+            if (fit) break;
+            next_table();
+        }
+        last_day = std::max(last_day, day);
+        if (day < D)
+            for (int k = 0; k < span; ++k) {
+                const auto [ss, dd] = wrap(slot + k, day);
+                if (dd < D) st.add_row(timesch_kind::later_round, ss, table, dd, e.eventnum, m, round, round);
+            }
+        if (table == T) {
+            table = 0;
+            slot += d;
+        }
+    }
+    if (last_day >= D) st.stop_incomplete();
+}
+
+void schedule_later_rounds(schedule_state& st, const std::vector<schedule_event_item>& list,
+                           std::vector<int> remaining)
+{
+    for (int round = -2;; --round) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (remaining[i] <= 1) continue;
+            place_elimination_round(st, list[i], remaining[i], round);
+            if (st.stopped) return;
+        }
+        if (std::none_of(remaining.begin(), remaining.end(), [](int r) { return r > 1; })) return;
+    }
+}
+
+// ---- the run ----------------------------------------------------------------------------------
+
+schedule_run create_schedule_rows(const schedule_settings& s, const schedule_input& input)
+{
+    schedule_run run;
+    if ((run.problem = schedule_geometry_problem(s))) return run;
+    if (input.events.empty()) {
+        run.no_events = true;
+        return run;
+    }
+    schedule_state st(s, table_count(s), days_of(s)->count);
+    const auto list = event_work_list(input.events);
+    std::vector<bool> left_out(list.size(), false);
+    for (std::size_t i = 0; i < list.size() && !st.stopped; ++i) {
+        const auto& e = list[i];
+        if (e.day < 0 || e.day >= st.day_count) {
+            st.out.messages.push_back(no_schedule_day_message(e.code()));
+            left_out[i] = true;
+            continue;
+        }
+        bool odd = false;
+        match_slots(s, e.best_of(), &odd);
+        if (odd && !e.round_robin_only()) st.out.messages.push_back(odd_best_of_message(e.code(), e.best_of()));
+        bool placed;
+        if (e.elimination_only()) {
+            const auto d = input.draws.find(e.eventnum);
+            placed = place_first_round(st, e, d == input.draws.end() ? draw_read{} : d->second, input.players);
+        } else {
+            const auto h = input.group_headers.find(e.eventnum);
+            placed = place_rr_groups(st, e, h == input.group_headers.end()
+                                                 ? std::nullopt
+                                                 : std::optional<std::pair<int, int>>(h->second));
+        }
+        left_out[i] = !placed;
+    }
+    if (!st.stopped) schedule_later_rounds(st, list, later_round_entrants(list, input, left_out));
+    run.outcome = std::move(st.out);
+    return run;
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Create Time Schedule without the screen: what the run reads (events, group headers,
+// draws and their players), the placements on an occupancy grid of slots, tables and
+// days, and the rows that come out. The screen reads its settings into one value, calls
+// create_schedule_rows and shows the messages.
+#include "data/event_row.h"
+#include "schedule/schedule_settings.h"
+#include "schedule/timesch_table.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One event of the work list: the fields the run orders and places by.
+struct schedule_event_item {
+    int day = 0;
+    int hhmm = 0;  // start, 24-hour clock
+    int eventnum = 0;
+    std::string name;  // padded or cut to 30
+    int emg = 0, pmg = 0, tyg = 0, typ = 0, pty = 0;
+    int adv = 0, sdo = 0;
+
+    bool elimination_only() const { return typ == 1 && pty == 1; }
+    bool round_robin_only() const { return typ == 0 && pty == 1; }
+    // The best-of count of the event's matches: pmg when elimination only, else emg.
+    int best_of() const { return elimination_only() ? pmg : emg; }
+    std::string code() const;
+};
+
+// The events by day, start and event number.
+std::vector<schedule_event_item> event_work_list(const std::vector<event_row>& events);
+
+// A draw file as the run found it.
+struct draw_read {
+    enum class state { missing, refused, read } state = state::missing;
+    std::vector<long> lines;
+    std::string problem;  // why it was refused
+};
+
+struct draw_player {
+    int rating = 0;
+    std::string fname, lname;
+};
+
+// Everything the run reads before it places anything.
+struct schedule_input {
+    std::vector<event_row> events;
+    std::map<int, std::pair<int, int>> group_headers;  // event: (groups, largest size)
+    std::map<int, draw_read> draws;                    // elimination-only events
+    std::map<long, draw_player> players;               // the players of the draws
+};
+// Reads it from the tables and draw files (opens and closes each).
+schedule_input read_schedule_input();
+
+// A first-round match as the schedule grid shows it while the run places it.
+struct placed_cell {
+    int slot = 0, table = 0;
+    std::string text;
+    bool operator==(const placed_cell&) const = default;
+};
+
+struct schedule_outcome {
+    std::vector<timesch_row> rows;
+    std::vector<std::string> messages;  // in order, before the end message
+    std::vector<placed_cell> cells;
+    bool incomplete = false;
+};
+
+// The working state of one run, shared by the placements.
+class schedule_state {
+public:
+    schedule_state(const schedule_settings& s, int table_count, int day_count, int slot_count = schedule_slots);
+
+    const schedule_settings& settings;
+    const int table_count, day_count, slot_count, start;
+    schedule_outcome out;
+    bool stopped = false;
+
+    bool taken(int slot, int table, int day) const;
+    void take(int slot, int table, int day);
+    // Whether a block of `span` slots from (slot, table, day) lies within the day and
+    // finds every cell free.
+    bool fits(int slot, int table, int day, int span) const;
+    // Moves (slot, table, day) on, in the scan's order, to the first cell where a block
+    // of `span` slots fits; false when the scan passes the last schedule day.
+    bool find_free(int& slot, int& table, int& day, int span) const;
+    void add_row(timesch_kind kind, int slot, int table, int day, int event, long match, long p1, long p2);
+    // Takes the next block of `length` slots in the scan's order: one table on from
+    // (slot, table), on the first cell where the whole block is free; `row` writes the
+    // rows of its slots (k = 0 to length - 1, at least the first). After the last table
+    // the next block starts `length` slots later. False, and the run stopped, when the
+    // scan passes the last schedule day.
+    bool take_block(int& slot, int& table, int& day, int length, const std::function<void(int slot, int k)>& row);
+    // The event's latest cell (day, slot); day 0, slot 0 when it has none.
+    std::pair<int, int> latest(int event) const;
+    // Ends the run: the days have run out.
+    void stop_incomplete();
+
+private:
+    std::size_t at(int slot, int table, int day) const;
+    std::vector<char> cells_;
+    std::map<int, std::pair<int, int>> latest_;
+};
+
+// The side text of a draw line: rating, player number and name (44 characters), or the
+// bye side.
+std::string draw_side_text(long value, const std::map<long, draw_player>& players);
+bool is_bye_side(const std::string& side);
+
+// The placements. Each returns false when the event is not placed at all (no draw, a
+// refused draw file, a start before the schedule's), so that it gets no later rounds.
+bool place_first_round(schedule_state& st, const schedule_event_item& e, const draw_read& draw,
+                       const std::map<long, draw_player>& players);
+bool place_rr_groups(schedule_state& st, const schedule_event_item& e,
+                     const std::optional<std::pair<int, int>>& header);
+void place_elimination_round(schedule_state& st, const schedule_event_item& e, int& remaining, int round);
+// Every later round, pass by pass. `remaining` holds each work-list event's entrants
+// still in its elimination.
+void schedule_later_rounds(schedule_state& st, const std::vector<schedule_event_item>& list,
+                           std::vector<int> remaining);
+
+// The entrants of each work-list event that go on into the later rounds.
+std::vector<int> later_round_entrants(const std::vector<schedule_event_item>& list,
+                                      const schedule_input& input, const std::vector<bool>& left_out);
+
+// The whole run on what was read; nothing is written. `problem` is set, and nothing
+// else, when the settings do not allow a schedule.
+struct schedule_run {
+    std::optional<std::string> problem;
+    bool no_events = false;
+    schedule_outcome outcome;
+};
+schedule_run create_schedule_rows(const schedule_settings& s, const schedule_input& input);
+
+// The messages of the run.
+inline constexpr const char* no_events_message =
+    "Events have not been set up. Please set up events and draws before creating the time schedule.";
+inline constexpr const char* incomplete_message =
+    "Time schedule incomplete because schedule matches would out run the schedule time range.";
+inline constexpr const char* finished_message = "Time schedule routine finished.";
+std::string start_time_message(const std::string& code);

@@ -1,0 +1,192 @@
+#include "schedule/grid_view.h"
+
+#include "data/event_row.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/player_row.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+#include <cstdlib>
+#include <set>
+
+int grid_day = 1;
+
+grid_settings_or_problem grid_settings_of(const schedule_settings& s, grid_view_kind kind)
+{
+    grid_settings g;
+    g.table_count = table_count(s);
+    if (g.table_count <= 0) return {std::nullopt, "Please enter the number of other tables for the tournament"};
+    g.start = schedule_start(s);
+    if (kind == grid_view_kind::initial) {
+        const int end = schedule_end(s);
+        if (end <= g.start) return {std::nullopt, change_times_message};
+        g.slot_count = (end - g.start - 1) / 15 + 1;
+    }
+    if (auto problem = schedule_geometry_problem(s)) return {std::nullopt, *problem};
+    const auto days = days_of(s);
+    g.first_day = days->first_day;
+    g.day_count = days->count;
+    return {g, {}};
+}
+
+grid_data read_grid_data(grid_view_kind kind, int day)
+{
+    grid_data d;
+    auto rows = read_timesch_day(kind == grid_view_kind::initial ? temp_timesch_file : timesch_file, day);
+    if (!rows) return d;
+    d.rows = std::move(*rows);
+    for (const auto& ev : read_all_events()) d.events[ev.eventnum] = {ev.name, ev.typ.value_or(0), ev.pty.value_or(0)};
+    if (kind == grid_view_kind::initial || d.rows.empty()) return d;
+
+    std::set<int> group_events;
+    std::set<long> wanted;
+    for (const auto& r : d.rows) {
+        if (r.player1 == -1) group_events.insert(parse_timesch_key(r.recordid).event);
+        wanted.insert(r.player1);
+        wanted.insert(r.player2);
+    }
+    for (int event : group_events)
+        if (const auto g = read_event_groups(event)) {
+            d.groups[event] = g->places;
+            for (const auto& p : g->places) wanted.insert(p.player);
+        }
+    auto players = open_players();
+    for (long num : wanted)
+        if (num > 0)
+            if (const auto p = find_player(players_rs, num)) d.players[num] = {p->fname, p->lname, p->rating};
+    return d;
+}
+
+ui::sheet empty_schedule_grid(const grid_settings& g, int mode, grid_view_kind kind)
+{
+    const bool initial = kind == grid_view_kind::initial;
+    ui::sheet s(g.slot_count + 1, g.table_count + 1, 1, 1);
+    s.set_row_height_min(mode == 0 ? (initial ? 800 : 1500) : 100);
+    s.set_col_width(0, 800);
+    for (int c = 1; c <= g.table_count; ++c) s.set_col_width(c, mode == 0 ? (initial ? 2200 : 2900) : (initial ? 350 : 550));
+    for (int c = 0; c <= g.table_count; ++c) s.set_alignment(0, c, ui::cell_alignment::centre_centre);
+    s.set(0, 0, mode == 0 ? "Time/\nTable" : "Time/Tbl");
+    for (int t = 1; t <= g.table_count; ++t) s.set(0, t, " " + std::to_string(t));
+    for (int r = 1; r <= g.slot_count; ++r) s.set(r, 0, slot_label(g.start, r));
+    return s;
+}
+
+namespace {
+
+std::string player_line(const grid_data& d, long num)
+{
+    const auto it = d.players.find(num);
+    if (it == d.players.end()) return {};
+    return text::pad_right(text::rtrim(it->second.fname) + " " + text::rtrim(it->second.lname), 30);
+}
+
+std::vector<std::string> member_lines(const grid_data& d, int event, long group)
+{
+    std::vector<std::string> lines;
+    const auto g = d.groups.find(event);
+    if (g == d.groups.end()) return lines;
+    for (const auto& place : g->second) {
+        if (place.groupnum != group || place.player <= 0) continue;
+        const auto p = d.players.find(place.player);
+        if (p == d.players.end()) continue;
+        const std::string& l = p->second.lname;
+        if (l.empty() || l[0] == '-' || l[0] == ' ' || l[0] == '\0') continue;
+        lines.push_back(text::zero_pad(p->second.rating, 4) + "  " + text::trim(p->second.fname) + " " +
+                        text::trim(l));
+        if (lines.size() == 4) break;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string outside_rows_message(int count)
+{
+    return std::to_string(count) + (count == 1 ? " row" : " rows") +
+           " of the schedule lie outside the grid of the tables and times set on the Time Scheduling "
+           "screen and are not shown.";
+}
+
+grid_drawing draw_schedule_grid(const grid_settings& g, int mode, grid_view_kind kind, const grid_data& d)
+{
+    const bool initial = kind == grid_view_kind::initial;
+    grid_drawing out{empty_schedule_grid(g, mode, kind), 0};
+    ui::sheet& s = out.sheet;
+    ui::colour_number in_use = 0;
+    long last_match = 0;
+    bool first = true;
+    for (const auto& r : d.rows) {
+        const auto k = parse_timesch_key(r.recordid);
+        if (k.slot < 1 || k.slot > g.slot_count || k.table < 1 || k.table > g.table_count) {
+            ++out.outside;
+            continue;
+        }
+        const auto ev = d.events.find(k.event);
+        const std::string name = ev == d.events.end() ? "Not Found" : ev->second.name;
+        const bool elimination_only = ev != d.events.end() && ev->second.typ == 1 && ev->second.pty == 1;
+        const bool round_cell = r.player1 < -1 && r.player2 < -1;
+        const bool elimination_kind = r.player1 < -1 || r.player2 < -1 || elimination_only;
+        const std::string heading = text::zero_pad(k.event, 3) + " " + text::left(name, 20) + "\n";
+        const std::string match_line = "Match  " + std::to_string(k.match);
+        std::string cell;
+        if (mode == 1) {
+            cell = initial ? std::to_string(k.event)
+                           : " " + std::to_string(k.event) + "-" +
+                                 std::to_string(r.player1 > 0 ? 1 : std::labs(r.player1));
+        } else if (round_cell) {
+            cell = heading + "Round " + std::to_string(-r.player1) + "\n" + match_line;
+            if (!initial) cell += "\n" + player_line(d, r.player1) + "\n" + player_line(d, r.player2);
+        } else if (initial) {
+            cell = heading + match_line + "\n" + text::pad_right("Player 1", 30) + "\n" + text::pad_right("Player 2", 30);
+        } else if (d.players.count(r.player1) || d.players.count(r.player2)) {
+            cell = heading + match_line + "\n" + player_line(d, r.player1) + "\n" + player_line(d, r.player2);
+        } else {
+            cell = heading + "Group  " + std::to_string(k.match) + "\n";
+            auto members = member_lines(d, k.event, k.match);
+            members.resize(4);
+            for (const auto& m : members) cell += m + "\n";
+        }
+        ui::colour_number back;
+        if (!initial) {
+            back = elimination_kind ? (k.event % 2 ? colour_yellow : colour_green)
+                                    : (k.event % 2 ? colour_red : colour_blue);
+        } else {
+            if (first)
+                in_use = elimination_kind ? colour_green : colour_blue;
+            else if (k.match != last_match)
+                in_use = elimination_kind ? (in_use == colour_yellow ? colour_green : colour_yellow)
+                                          : (in_use == colour_red ? colour_blue : colour_red);
+            back = in_use;
+            first = false;
+            last_match = k.match;
+        }
+        const bool dark = back == colour_red || back == colour_blue;
+        s.set(k.slot, k.table, cell);
+        s.set_alignment(k.slot, k.table, mode == 0 ? ui::cell_alignment::left_top : ui::cell_alignment::centre_centre);
+        s.set_back_colour(k.slot, k.table, back);
+        s.set_fore_colour(k.slot, k.table, dark ? colour_white : colour_black);
+    }
+    return out;
+}
+
+std::string day_label(long day_number, const std::string& date_text)
+{
+    static const char* names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    return std::string("Schedule for ") + names[text::weekday(day_number) - 1] + " " + date_text;
+}
+
+std::string grid_text_dump(const ui::sheet& s)
+{
+    std::string out;
+    for (int r = 0; r < s.rows(); ++r) {
+        for (int c = 0; c < s.cols(); ++c) out += s.cell(r, c) + "\t";
+        out += "\r\n";
+    }
+    return out;
+}
+
+void write_grid_dump(const ui::sheet& s)
+{
+    files::write_bytes(player_path + "penhaletest.xls", files::to_cp1252(grid_text_dump(s)));
+}

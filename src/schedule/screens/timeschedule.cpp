@@ -1,0 +1,300 @@
+#include "schedule/screens/timeschedule.h"
+
+#include "data/event_row.h"
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/paths.h"
+#include "data/settings.h"
+#include "platform/sys/clock.h"
+#include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/keys.h"
+#include "schedule/estimate.h"
+#include "schedule/generation.h"
+#include "schedule/grid_view.h"
+#include "schedule/player_search.h"
+#include "schedule/screens/tsgrid.h"
+
+#include <cmath>
+
+namespace {
+
+const char* help_text =
+    "The dates of the tournament have to be entered in the tournament setup screen\n"
+    "All events have to be associated with a day and time that fits into the scheduled days.\n"
+    "All rr and se event draws must be created.  For rr the groups have to be setup for se the first round "
+    "has to be set.\n"
+    "On this screen make sure you enter the total number of tables and all the other time schedules for the "
+    "tournament.\n"
+    "Make sure that the start times of the tournament match the earliest event start times."
+    "Then click on create schedule. ";
+
+void fill(ui::combo_box* box, const std::vector<std::string>& items)
+{
+    box->clear_items();
+    for (const auto& i : items) box->add_item(i);
+}
+
+// The numbers from `from` to `to`, right-aligned in `width` characters (0: as they are),
+// each after `before`.
+std::vector<std::string> numbers(int from, int to, int width, const std::string& before = {})
+{
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n)
+        out.push_back(before + (width ? text::pad_left(std::to_string(n), width) : std::to_string(n)));
+    return out;
+}
+
+std::string text_of(const QWidget* w)
+{
+    if (const auto* box = qobject_cast<const ui::combo_box*>(w)) return box->text();
+    return static_cast<const ui::text_box*>(w)->text();
+}
+
+}  // namespace
+
+timeschedule::timeschedule() : ui::screen("timeschedule")
+{
+    set_caption("Time Scheduling");
+    build_controls();
+    // Load.
+    grid_day = 1;
+    try {
+        if (!clear_settings()) return;
+        read_settings();
+        fill_player_schedule_list();
+    } catch (...) {
+        ui::report_failure();
+    }
+}
+
+std::vector<QWidget*> timeschedule::setting_controls() const
+{
+    std::vector<QWidget*> c = {Text1[0], Text1[1], Text1[2], Combo5,  Combo6,  Combo7,  Combo8,
+                               Combo9,   Combo10,  Combo11,  Combo12, Combo13, Combo14, Combo15,
+                               Combo16,  Combo17,  Combo18,  Combo19, Combo20};
+    c.insert(c.end(), Combo23.begin(), Combo23.end());
+    c.insert(c.end(), Combo24.begin(), Combo24.end());
+    return c;
+}
+
+schedule_settings timeschedule::settings() const
+{
+    schedule_settings s;
+    const auto controls = setting_controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) s.values[i] = text_of(controls[i]);
+    s.block_outs = List1->items();
+    return s;
+}
+
+void timeschedule::set_setting(int index, const std::string& value)
+{
+    QWidget* w = setting_controls().at(static_cast<std::size_t>(index));
+    if (auto* box = qobject_cast<ui::combo_box*>(w))
+        box->set_text(value);
+    else
+        static_cast<ui::text_box*>(w)->set_text(value);
+}
+
+void timeschedule::set_date_row(ui::combo_box* month, ui::combo_box* day, ui::combo_box* year,
+                                const text::date& d, bool day_two_digits)
+{
+    month->set_text(month_name(d.month));
+    day->set_text(day_two_digits ? text::zero_pad(d.day, 2) : std::to_string(d.day));
+    year->set_text(std::to_string(d.year));
+}
+
+bool timeschedule::clear_settings()
+{
+    List1->clear_items();
+    List2->clear_items();
+    std::vector<std::string> months;
+    for (int m = 1; m <= 12; ++m) months.push_back(month_name(m));
+    for (auto* b : {Combo1, Combo15, Combo18}) fill(b, months);
+    for (auto* b : {Combo21, Combo16, Combo19}) fill(b, numbers(1, 31, 0, " "));
+    for (auto* b : {Combo22, Combo17, Combo20}) fill(b, numbers(2002, 2011, 0, " "));
+    for (auto* b : {Combo2, Combo7, Combo10}) fill(b, numbers(1, 12, 2));
+    for (auto* b : {Combo3, Combo8, Combo11}) fill(b, {"00", "15", "30", "45"});
+    for (auto* b : {Combo4, Combo9, Combo12}) fill(b, {"Am", "Pm"});
+    fill(Combo13, {"11", "21"});
+    fill(Combo14, {"3", "5", "7", "9"});
+
+    const text::date today = sys::clock::today();
+    set_date_row(Combo1, Combo21, Combo22, today, true);
+    set_date_row(Combo15, Combo16, Combo17, today, true);
+    set_date_row(Combo18, Combo19, Combo20, today, true);
+
+    const auto events = read_all_events();
+    if (events.empty()) {
+        ui::msgbox(no_events_message);
+        close_screen();
+        return false;
+    }
+    std::vector<std::string> times;
+    for (const auto& e : events) times.push_back(e.time);
+    const clock_texts start = earliest_start(times);
+    Combo2->set_text(start.hour);
+    Combo3->set_text(start.minute);
+    Combo4->set_text(start.half);
+
+    for (std::size_t i = 0; i < Combo23.size(); ++i)
+        fill(Combo23[i], i % 2 ? std::vector<std::string>{"00", "15", "30", "45"} : numbers(0, 99, 0));
+    const schedule_settings defaults = default_schedule_settings(start);
+    for (int i = setting::carpet_tables; i <= setting::max_games; ++i)
+        if (i != setting::lowest_rr_event && i != setting::lowest_event) set_setting(i, defaults[i]);
+    for (int i = setting::durations; i < setting::count; ++i) {
+        if (i >= setting::group_tables)
+            fill(Combo24[static_cast<std::size_t>(i - setting::group_tables)],
+                 numbers(1, group_table_defaults[static_cast<std::size_t>(i - setting::group_tables)], 0));
+        set_setting(i, defaults[i]);
+    }
+
+    if (file_exists(tournament_path + "utils.dat")) {
+        settings_record r;
+        load_settings_record(r);
+        const auto row = [&](double stored, ui::combo_box* m, ui::combo_box* d, ui::combo_box* y) {
+            auto date = text::date_of_serial(stored);
+            if (!date || date->year < 1900) date = today;
+            set_date_row(m, d, y, *date, false);
+        };
+        row(r.start_date, Combo15, Combo16, Combo17);
+        row(r.end_date, Combo18, Combo19, Combo20);
+    }
+    fill_carpet_event_lists();
+    return true;
+}
+
+void timeschedule::fill_carpet_event_lists()
+{
+    for (auto* b : {Combo5, Combo6}) {
+        b->clear_items();
+        b->add_item("   ");
+    }
+    for (const auto& e : read_all_events()) {
+        const std::string line = event_list_item(e.eventnum, e.name, event_item_style::dot);
+        Combo6->add_item(line);
+        if (e.typ.value_or(0) != 1) Combo5->add_item(line);
+    }
+}
+
+void timeschedule::read_settings()
+{
+    const auto file = read_timsch_file();
+    if (!file) return;
+    for (int i = 0; i < setting::count; ++i)
+        if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
+    for (const auto& line : file->block_outs) List1->add_item(line);
+}
+
+void timeschedule::save_settings()
+{
+    write_timsch_file(settings());
+    ui::msgbox("Settings Saved");
+}
+
+void timeschedule::recalculate_group_lengths()
+{
+    schedule_settings s = settings();
+    apply_group_lengths(s);
+    for (int n = 3; n <= 10; ++n) {
+        const int i = setting::durations + 2 * duration::group_of(n);
+        set_setting(i, s[i]);
+        set_setting(i + 1, s[i + 1]);
+    }
+}
+
+void timeschedule::add_block_out()
+{
+    if (text::val(Text5->text()) <= 0 || text::val(Text6->text()) <= 0) return;
+    List1->add_item(block_out_line(month_of_name(Combo1->text()).value_or(1), Combo21->text(), Combo22->text(),
+                                   Combo2->text(), Combo3->text(), Combo4->text(), Text5->text(), Text6->text()));
+}
+
+void timeschedule::show_help() { ui::msgbox(help_text); }
+
+void timeschedule::fill_player_schedule_list()
+{
+    List2->clear_items();
+    for (const auto& row : schedule_player_rows()) List2->add_item(row);
+}
+
+void timeschedule::search_players()
+{
+    const auto rows = schedule_search_rows(text3->text());
+    List2->clear_items();
+    for (const auto& row : rows) List2->add_item(row);
+}
+
+void timeschedule::create_schedule()
+{
+    const schedule_settings s = settings();
+    if (auto problem = schedule_geometry_problem(s)) {
+        ui::msgbox(*problem);
+        return;
+    }
+    const schedule_input input = read_schedule_input();
+    const schedule_run run = create_schedule_rows(s, input);
+    replace_timesch_file(timesch_file, run.outcome.rows);
+    if (run.no_events) {
+        ui::msgbox(no_events_message);
+        close_screen();
+        return;
+    }
+    // The schedule grid shows the first-round matches as they were placed.
+    tsgrid& grid = ui::load_screen<tsgrid>();
+    grid.prepare(*grid_settings_of(s, grid_view_kind::schedule).settings);
+    grid.MSHFlexGrid1->edit([&](ui::sheet& sh) {
+        for (const auto& c : run.outcome.cells)
+            if (sh.contains(c.slot, c.table)) {
+                sh.set(c.slot, c.table, c.text);
+                sh.set_alignment(c.slot, c.table, ui::cell_alignment::left_top);
+            }
+    });
+    for (const auto& m : run.outcome.messages) ui::msgbox(m);
+    ui::msgbox(finished_message);
+}
+
+void timeschedule::create_temp_schedule()
+{
+    const schedule_settings s = settings();
+    const auto g = grid_settings_of(s, grid_view_kind::initial);
+    if (!g.settings) {
+        ui::msgbox(g.problem);
+        return;
+    }
+    const auto events = read_all_events();
+    const estimate_run run = create_temp_schedule_rows(s, events, events.empty() ? std::map<int, int>{} : event_entry_counts());
+    replace_timesch_file(temp_timesch_file, run.rows);
+    ui::load_screen<temptsgrid>().prepare(*g.settings);
+    if (run.no_events) {
+        ui::msgbox(no_events_message);
+        close_screen();
+        return;
+    }
+    for (const auto& m : run.messages) ui::msgbox(m);
+    ui::msgbox(estimate_done_message);
+}
+
+void timeschedule::view_grid(int mode)
+{
+    tsgrid& grid = ui::load_screen<tsgrid>();
+    grid.set_view_captions(mode);
+    const auto g = grid_settings_of(settings(), grid_view_kind::schedule);
+    if (!g.settings) {
+        ui::msgbox(g.problem);
+        return;
+    }
+    grid.draw(mode, *g.settings);
+}
+
+void timeschedule::view_initial_grid(int mode)
+{
+    temptsgrid& grid = ui::load_screen<temptsgrid>();
+    grid.set_view_captions(mode);
+    const auto g = grid_settings_of(settings(), grid_view_kind::initial);
+    if (!g.settings) {
+        ui::msgbox(g.problem);
+        return;
+    }
+    grid.draw(mode, *g.settings);
+}

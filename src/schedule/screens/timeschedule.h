@@ -1,0 +1,56 @@
+#pragma once
+// Time Scheduling: the schedule's settings (tables, times, lengths, block-outs) kept in
+// the controls and in timsch.txt, Create Time Schedule, the grid views, the player search
+// list and the initial estimate (its menus hidden).
+#include "platform/ui/controls.h"
+#include "platform/ui/screen.h"
+#include "schedule/schedule_settings.h"
+
+#include <array>
+#include <vector>
+
+class timeschedule : public ui::screen {
+public:
+    timeschedule();
+
+    // Settings.
+    bool clear_settings();  // false when it closed the screen (no events)
+    void read_settings();
+    void save_settings();
+    void recalculate_group_lengths();
+    void add_block_out();
+    void show_help();
+    void fill_carpet_event_lists();
+    // The frame "Individual Player Schedules".
+    void fill_player_schedule_list();
+    void search_players();
+    // The schedule and its grids.
+    void create_schedule();
+    void create_temp_schedule();
+    void view_grid(int mode);
+    void view_initial_grid(int mode);
+
+    // Every setting as the controls hold it.
+    schedule_settings settings() const;
+
+    std::array<ui::text_box*, 3> Text1{};
+    ui::combo_box *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr,
+                  *Combo6 = nullptr, *Combo7 = nullptr, *Combo8 = nullptr, *Combo9 = nullptr, *Combo10 = nullptr,
+                  *Combo11 = nullptr, *Combo12 = nullptr, *Combo13 = nullptr, *Combo14 = nullptr,
+                  *Combo15 = nullptr, *Combo16 = nullptr, *Combo17 = nullptr, *Combo18 = nullptr,
+                  *Combo19 = nullptr, *Combo20 = nullptr, *Combo21 = nullptr, *Combo22 = nullptr;
+    std::array<ui::combo_box*, 30> Combo23{};
+    std::array<ui::combo_box*, 7> Combo24{};
+    ui::text_box *Text5 = nullptr, *Text6 = nullptr, *text3 = nullptr;
+    ui::list_box *List1 = nullptr, *List2 = nullptr;
+    ui::command_button *add = nullptr, *Command2 = nullptr;
+    ui::frame* block_out_frame = nullptr;
+
+private:
+    void build_controls();
+    // The control of each of the 56 settings, in the order of the settings file.
+    std::vector<QWidget*> setting_controls() const;
+    void set_setting(int index, const std::string& value);
+    void set_date_row(ui::combo_box* month, ui::combo_box* day, ui::combo_box* year, const text::date& d,
+                      bool day_two_digits);
+};

@@ -1,0 +1,136 @@
+#include "schedule/screens/tsgrid.h"
+
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+
+#include <QDate>
+#include <QImage>
+#include <QPixmap>
+#include <QLocale>
+
+schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start)
+    : ui::screen(std::move(name)), kind_(kind), caption_start_(std::move(caption_start))
+{
+    set_caption(caption_start_);
+    set_client_size_twips(8640, 6600);
+    UpDown1 = add<ui::up_down>("UpDown1", 120, 60, 255, 495);
+    Command2 = add<ui::command_button>("Command2", 3600, 120, 1215, 375);
+    Command2->set_caption("print");
+    Command1 = add<ui::command_button>("Command1", 6960, 120, 1215, 375);
+    Command1->set_caption("Command1");
+    Label1 = add<ui::label>("Label1", 400, 400, 3000, 200);
+    Label1->hide();
+    MSHFlexGrid1 = add<ui::grid>("MSHFlexGrid1", 200, 800, 14285, 8000);
+    MSHFlexGrid1->set_word_wrap(false);
+    Command1->on_click([this] { toggle_view(); });
+    Command2->on_click([this] { print(); });
+    UpDown1->on_down([this] { previous_day(); });
+    UpDown1->on_up([this] { next_day(); });
+}
+
+void schedule_grid_screen::set_view_captions(int mode)
+{
+    set_caption(caption_start_ + (mode == 0 ? "  (Detailed View)" : "  (Summary View)"));
+    Command1->set_caption(mode == 0 ? "Summary" : "Detailed");
+}
+
+void schedule_grid_screen::prepare(const grid_settings& g)
+{
+    ui::sheet s = empty_schedule_grid(g, 0, kind_);
+    if (kind_ == grid_view_kind::schedule) {
+        s.set_col_width(0, 1400);
+        for (int c = 1; c < s.cols(); ++c) s.set_col_width(c, 2200);
+    }
+    s.set_row_height_min(800);
+    MSHFlexGrid1->set_sheet(std::move(s));
+    place(MSHFlexGrid1, 200, 200, 14285, 8000);
+    MSHFlexGrid1->show();
+}
+
+void schedule_grid_screen::draw(int mode, const grid_settings& g)
+{
+    set_view_captions(mode);
+    settings_ = g;
+    const long shown = g.first_day + grid_day - 1;
+    const text::date d = text::from_day_number(shown);
+    Label1->set_caption(day_label(shown, ui::str(QLocale::system().toString(QDate(d.year, d.month, d.day),
+                                                                             QLocale::ShortFormat))));
+    place(Label1, 400, 400, 3000, 200);
+    Label1->adjustSize();
+    Label1->show();
+    const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, read_grid_data(kind_, grid_day - 1));
+    MSHFlexGrid1->set_sheet(drawing.sheet);
+    place(MSHFlexGrid1, 200, 800, 14285, 8000);
+    MSHFlexGrid1->show();
+    show_modeless();
+    if (drawing.outside > 0) ui::msgbox(outside_rows_message(drawing.outside));
+}
+
+int schedule_grid_screen::shown_mode() const
+{
+    return Command1->caption().find("Detailed") != std::string::npos ? 1 : 0;
+}
+
+void schedule_grid_screen::toggle_view()
+{
+    if (!settings_) return;
+    draw(Command1->caption().find("Detailed") != std::string::npos ? 0 : 1, *settings_);
+}
+
+void schedule_grid_screen::previous_day()
+{
+    if (!settings_) return;
+    if (--grid_day < 1) {
+        grid_day = 1;
+        return;
+    }
+    draw(shown_mode(), *settings_);
+}
+
+void schedule_grid_screen::next_day()
+{
+    if (!settings_) return;
+    if (++grid_day > settings_->day_count) {
+        grid_day = settings_->day_count;
+        return;
+    }
+    draw(shown_mode(), *settings_);
+}
+
+tsgrid::tsgrid() : schedule_grid_screen("tsgrid", grid_view_kind::schedule, "Time Schedule Grid") {}
+
+void tsgrid::print()
+{
+    write_grid_dump(MSHFlexGrid1->sheet());
+    ui::msgbox("done");
+}
+
+temptsgrid::temptsgrid()
+    : schedule_grid_screen("temptsgrid", grid_view_kind::initial, "Initial Time Schedule Grid")
+{
+    set_caption("Initial Timeschedule");
+}
+
+void temptsgrid::print()
+{
+    const QImage image = grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        pixels.insert(pixels.end(), line, line + image.width());
+    }
+    auto job = print::begin_job(caption());
+    job->inches();
+    // The picture fills the page's width, or its height when it is the taller.
+    double width = job->page_width();
+    double height = image.width() > 0 ? width * image.height() / image.width() : 0;
+    if (height > job->page_height()) {
+        width = width * job->page_height() / height;
+        height = job->page_height();
+    }
+    job->picture(0, 0, width, height, image.width(), image.height(), std::move(pixels));
+    job->end_doc();
+}

@@ -1,0 +1,152 @@
+#include "schedule/timesch_table.h"
+
+#include "data/open.h"
+#include "data/paths.h"
+#include "platform/files/files.h"
+#include "platform/text/text.h"
+
+#include <filesystem>
+#include <system_error>
+
+const store::table_def& timesch_table_def()
+{
+    using store::field_type;
+    static const store::table_def def{
+        "timesch",
+        {{"Recordid", field_type::text, 30},
+         {"Timeslot", field_type::int32, 0},
+         {"time", field_type::text, 5},
+         {"Table", field_type::int16, 0},
+         {"Day", field_type::int16, 0},
+         {"Event", field_type::int16, 0},
+         {"match", field_type::int32, 0},
+         {"player1", field_type::int32, 0},
+         {"player2", field_type::int32, 0},
+         {"won", field_type::int16, 0}},
+        {{"PrimaryKey", "RecordID", true, false}}};
+    return def;
+}
+
+std::string timesch_key(timesch_kind kind, int slot, int table, int day, int event, long match,
+                        long player1, long player2)
+{
+    std::string key = text::zero_pad(slot, 2) + text::zero_pad(table, 3) + text::zero_pad(day, 2) +
+                      text::zero_pad(event, 3) + text::zero_pad(match, 4);
+    switch (kind) {
+    case timesch_kind::first_round:
+        key += text::zero_pad(player1, 6) + text::zero_pad(player2, 6);
+        break;
+    case timesch_kind::group:
+    case timesch_kind::estimate:
+        key += std::string(12, '0');
+        break;
+    case timesch_kind::later_round:
+        break;
+    }
+    return key + "0   ";
+}
+
+timesch_key_parts parse_timesch_key(std::string_view key)
+{
+    const auto field = [&](std::size_t at, std::size_t n) {
+        return static_cast<long>(text::val(at < key.size() ? key.substr(at, n) : std::string_view()));
+    };
+    return {static_cast<int>(field(0, 2)), static_cast<int>(field(2, 3)), static_cast<int>(field(5, 2)),
+            static_cast<int>(field(7, 3)), field(10, 4)};
+}
+
+void create_timesch_table(const std::string& path)
+{
+    store::database db = store::create_database(files::host_path(path).string());
+    db.create_table(timesch_table_def());
+    db.close();
+}
+
+namespace {
+
+void write_row(store::table& t, const timesch_row& r)
+{
+    t.add_new();
+    t.set("recordid", r.recordid);
+    t.set("timeslot", r.timeslot);
+    t.set("time", r.time);
+    t.set("table", r.table);
+    t.set("day", r.day);
+    t.set("event", r.event);
+    t.set("match", r.match);
+    t.set("player1", r.player1);
+    t.set("player2", r.player2);
+    t.set("won", r.won);
+    t.update();
+}
+
+void remove_if_there(const std::string& path)
+{
+    if (!file_exists(path)) return;
+    store::release_file(files::host_path(path).string());
+    files::remove_file(path);
+}
+
+}  // namespace
+
+void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows)
+{
+    const std::string target = tournament_path + file_name;
+    const std::string fresh = tournament_path + "~" + file_name;
+    remove_if_there(fresh);
+    {
+        store::action act;
+        create_timesch_table(fresh);
+        store::database db = open_database(fresh);
+        store::table t = db.open_table("timesch");
+        for (const auto& r : rows) write_row(t, r);
+        t.close();
+        db.close();
+    }
+    store::release_file(files::host_path(fresh).string());
+    store::release_file(files::host_path(target).string());
+    std::error_code ec;
+    std::filesystem::rename(files::host_path(fresh), files::host_path(target), ec);
+    if (ec) throw files::error("The schedule could not be put in place: " + ec.message(), target);
+}
+
+std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file_name, int day)
+{
+    const std::string path = tournament_path + file_name;
+    if (!file_exists(path)) return std::nullopt;
+    auto pair = file_name == temp_timesch_file ? open_temp_timesch() : open_timesch();
+    std::vector<timesch_row> rows;
+    for (; !timesch_rs.eof(); timesch_rs.move_next()) {
+        const store::value key = timesch_rs.get("recordid");
+        if (parse_timesch_key(key.text_view()).day != day) continue;
+        timesch_row r;
+        r.recordid = key.text_view();
+        r.player1 = static_cast<long>(timesch_rs.get("player1").as_int());
+        r.player2 = static_cast<long>(timesch_rs.get("player2").as_int());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::optional<std::vector<timesch_row>> read_timesch_file(const std::string& file_name)
+{
+    const std::string path = tournament_path + file_name;
+    if (!file_exists(path)) return std::nullopt;
+    auto pair = file_name == temp_timesch_file ? open_temp_timesch() : open_timesch();
+    std::vector<timesch_row> rows;
+    for (; !timesch_rs.eof(); timesch_rs.move_next()) {
+        timesch_row r;
+        r.recordid = timesch_rs.get("recordid").as_text();
+        r.timeslot = static_cast<int>(timesch_rs.get("timeslot").as_int());
+        r.time = timesch_rs.get("time").as_text();
+        r.table = static_cast<int>(timesch_rs.get("table").as_int());
+        r.day = static_cast<int>(timesch_rs.get("day").as_int());
+        r.event = static_cast<int>(timesch_rs.get("event").as_int());
+        r.match = static_cast<long>(timesch_rs.get("match").as_int());
+        r.player1 = static_cast<long>(timesch_rs.get("player1").as_int());
+        r.player2 = static_cast<long>(timesch_rs.get("player2").as_int());
+        r.won = static_cast<int>(timesch_rs.get("won").as_int());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}

@@ -1,0 +1,339 @@
+#include "schedule/schedule_fixture.h"
+#include "platform/text/text.h"
+
+#include "data/rrgroups_row.h"
+#include "elimination/draw_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cells = std::vector<std::tuple<int, int, int>>;
+
+draw_read draw_of(std::vector<long> lines)
+{
+    draw_read d;
+    d.state = draw_read::state::read;
+    d.lines = std::move(lines);
+    return d;
+}
+
+std::map<long, draw_player> players_1_to(long n)
+{
+    std::map<long, draw_player> p;
+    for (long i = 1; i <= n; ++i) p[i] = {1000 + static_cast<int>(i), "First" + std::to_string(i), "Last" + std::to_string(i)};
+    return p;
+}
+
+}  // namespace
+
+TEST(ScheduleWorkList, OrderedByDayStartAndEvent)
+{
+    std::vector<event_row> events = {event_of(1, "8:00A", 0, 0, 1), event_of(2, "1:00P", 0, 0, 0),
+                                     event_of(7, "9:00A", 0, 0, 0), event_of(3, "1:00P", 0, 0, 0)};
+    std::vector<int> order;
+    for (const auto& e : event_work_list(events)) order.push_back(e.eventnum);
+    EXPECT_EQ(order, (std::vector<int>{7, 2, 3, 1}));
+}
+
+TEST(FirstRound, PairsInBracketOrderAndPassesOverByes)
+{
+    schedule_settings s = plain_settings(4);
+    schedule_state st(s, 4, 1);
+    // Lines 7 and 8 are byes: pairs 1-8 and 7-2 are passed over.
+    const auto e = work_item(5, 0, 900, 1, 1);
+    ASSERT_TRUE(place_first_round(st, e, draw_of({1, 2, 3, 4, 5, 6, -1, -1}), players_1_to(6)));
+    const auto& rows = st.out.rows;
+    ASSERT_EQ(rows.size(), 4u);  // two matches of 2 slots
+    EXPECT_EQ(cells_of(rows_of(rows, 5, 2)), (cells{{1, 1, 0}, {2, 1, 0}}));
+    EXPECT_EQ(cells_of(rows_of(rows, 5, 3)), (cells{{1, 2, 0}, {2, 2, 0}}));
+    EXPECT_EQ(rows[0].player1, 5);
+    EXPECT_EQ(rows[0].player2, 4);
+    EXPECT_EQ(rows[0].recordid, timesch_key(timesch_kind::first_round, 1, 1, 0, 5, 2, 5, 4));
+    EXPECT_EQ(rows[1].time, "09:15");
+    EXPECT_EQ(rows[2].player1, 3);
+    EXPECT_EQ(rows[2].player2, 6);
+    ASSERT_EQ(st.out.cells.size(), 4u);
+    EXPECT_EQ(st.out.cells[0].text, "05 EVENT 5             \nMatch  2\n" +
+                                        text::pad_right("First5 Last5", 30) + "\n" +
+                                        text::pad_right("First4 Last4", 30));
+    EXPECT_EQ(draw_side_text(5, players_1_to(6)), "1005 000005 - " + text::pad_right("First5 Last5", 30));
+}
+
+TEST(FirstRound, BlocksOfTablesAndTheScan)
+{
+    schedule_settings s = plain_settings(4, 2);
+    std::vector<long> draw;
+    for (long i = 1; i <= 32; ++i) draw.push_back(i <= 10 || i >= 23 ? i : -1);  // 10 matches, 6 with a bye
+    // With 4 tables: matches on tables 1-4 at slot 1, then at slot 3, the last two at slot 5.
+    {
+        schedule_state st(s, 4, 2);
+        place_first_round(st, work_item(1, 0, 900, 1, 1), draw_of(draw), players_1_to(32));
+        std::vector<std::pair<int, int>> firsts;
+        for (std::size_t i = 0; i < st.out.rows.size(); i += 2)
+            firsts.emplace_back(st.out.rows[i].timeslot, st.out.rows[i].table);
+        EXPECT_EQ(st.out.rows.size(), 20u);
+        EXPECT_EQ(firsts, (std::vector<std::pair<int, int>>{
+                              {1, 1}, {1, 2}, {1, 3}, {1, 4}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {5, 1}, {5, 2}}));
+    }
+    // Tables 1 and 2 taken at the start slot: the first match goes to table 3.
+    {
+        schedule_state st(s, 4, 2);
+        st.take(1, 1, 0);
+        st.take(1, 2, 0);
+        place_first_round(st, work_item(1, 0, 900, 1, 1), draw_of({1, 2}), players_1_to(2));
+        EXPECT_EQ(cells_of(st.out.rows), (cells{{1, 3, 0}, {2, 3, 0}}));
+    }
+    // Every table of the day's last slots taken: on to slot 1 of the next day.
+    {
+        schedule_state st(s, 2, 2);
+        for (int t = 1; t <= 2; ++t)
+            for (int slot = 55; slot <= 96; ++slot) st.take(slot, t, 0);
+        place_first_round(st, work_item(1, 0, 2230, 1, 1), draw_of({1, 2}), players_1_to(2));  // 10:30 Pm
+        EXPECT_EQ(cells_of(st.out.rows), (cells{{1, 1, 1}, {2, 1, 1}}));
+    }
+    // A block passes over a table whose later slots are taken (not only its first).
+    {
+        schedule_state st(s, 2, 1);
+        st.take(2, 1, 0);
+        place_first_round(st, work_item(1, 0, 900, 1, 1), draw_of({1, 2}), players_1_to(2));
+        EXPECT_EQ(cells_of(st.out.rows), (cells{{1, 2, 0}, {2, 2, 0}}));
+    }
+}
+
+TEST(FirstRound, StartBeforeTheScheduleAndPastTheLastDay)
+{
+    schedule_settings s = plain_settings(2);
+    {
+        schedule_state st(s, 2, 1);
+        EXPECT_FALSE(place_first_round(st, work_item(5, 0, 859, 1, 1), draw_of({1, 2}), players_1_to(2)));
+        EXPECT_TRUE(st.out.rows.empty());
+        EXPECT_EQ(st.out.messages, (std::vector<std::string>{start_time_message("05")}));
+    }
+    {
+        // The last match would pass slot 96 of the last day: it is not placed, the run stops.
+        schedule_state st(s, 1, 1);
+        for (int slot = 1; slot <= 94; ++slot) st.take(slot, 1, 0);
+        place_first_round(st, work_item(5, 0, 900, 1, 1), draw_of({1, 2, 3, 4}), players_1_to(4));
+        EXPECT_EQ(cells_of(st.out.rows), (cells{{95, 1, 0}, {96, 1, 0}}));
+        EXPECT_TRUE(st.stopped);
+        EXPECT_EQ(st.out.messages, (std::vector<std::string>{incomplete_message}));
+    }
+}
+
+TEST(Groups, BlocksOfTablesAndLength)
+{
+    schedule_settings s = plain_settings(8);
+    set_pair(s, duration::group_of(6), "2", "30");  // 10 slots
+    s[setting::group_tables + 2] = "3";
+    schedule_state st(s, 8, 1);
+    ASSERT_TRUE(place_rr_groups(st, work_item(12, 0, 900, 0, 0), std::pair(3, 6)));
+    // Group 3 ends the block on tables 7-8 and goes on on table 1, ten slots later.
+    std::vector<std::tuple<int, int, int>> firsts;
+    for (const auto& r : st.out.rows)
+        if (r.timeslot == 1 || r.timeslot == 11) firsts.emplace_back(r.match, r.table, r.timeslot);
+    EXPECT_EQ(firsts, (std::vector<std::tuple<int, int, int>>{
+                          {1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {2, 5, 1}, {2, 6, 1}, {3, 7, 1}, {3, 8, 1}, {3, 1, 11}}));
+    EXPECT_EQ(st.out.rows.size(), 90u);
+    for (const auto& r : st.out.rows) {
+        EXPECT_EQ(r.player1, -1);
+        EXPECT_EQ(r.player2, -1);
+    }
+    EXPECT_EQ(st.out.rows[0].recordid, timesch_key(timesch_kind::group, 1, 1, 0, 12, 1));
+    EXPECT_TRUE(st.out.cells.empty());
+
+    // Groups of 3: one table each, "Avg. Len. of 3 Player RR" long; a start 40 minutes
+    // after the schedule's on slot 3; 15 minutes early on slot 1, 16 early not at all.
+    const std::tuple<int, int, int> starts[] = {{940, 3, 6}, {845, 1, 6}};
+    for (auto [hhmm, slot, length] : starts) {
+        schedule_state st3(s, 8, 1);
+        place_rr_groups(st3, work_item(1, 0, hhmm, 0, 0), std::pair(2, 3));
+        ASSERT_EQ(st3.out.rows.size(), 2u * length);
+        EXPECT_EQ(st3.out.rows[0].timeslot, slot);
+        EXPECT_EQ(st3.out.rows[static_cast<std::size_t>(length)].table, 2);
+    }
+    schedule_state early(s, 8, 1);
+    EXPECT_FALSE(place_rr_groups(early, work_item(1, 0, 844, 0, 0), std::pair(2, 3)));
+    EXPECT_EQ(early.out.messages, (std::vector<std::string>{start_time_message("01")}));
+
+    // Sizes beyond the rows: 2 the teams length, over 10 the 10-player length and tables.
+    EXPECT_EQ(group_slots(s, 2), 12);
+    EXPECT_EQ(group_slots(s, 12), group_slots(s, 10));
+    EXPECT_EQ(group_tables(s, 12), 5);
+    EXPECT_EQ(group_tables(s, 3), 1);
+    s[setting::group_tables] = "0";
+    EXPECT_EQ(group_tables(s, 4), 1);
+    // No header, or an empty one: nothing placed, no message.
+    schedule_state none(s, 8, 1);
+    EXPECT_TRUE(place_rr_groups(none, work_item(1, 0, 900, 0, 0), std::nullopt));
+    EXPECT_TRUE(place_rr_groups(none, work_item(1, 0, 900, 0, 0), std::pair(0, 4)));
+    EXPECT_TRUE(none.out.rows.empty());
+}
+
+TEST(LaterRounds, RoundsPassByPassAfterTheBreak)
+{
+    schedule_settings s = plain_settings(8);
+    schedule_input in;
+    in.events = {event_of(1, "9:00A", 1, 1), event_of(2, "9:00A", 0, 0)};
+    in.draws[1] = draw_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    in.players = players_1_to(16);
+    in.group_headers[2] = {2, 4};  // two groups of 4, 2 advancers each: 4 entrants
+    const auto run = create_schedule_rows(s, in);
+    ASSERT_FALSE(run.problem);
+    const auto& rows = run.outcome.rows;
+    // Event 1: round 1 eight matches of 2 slots on 8 tables at slot 1; event 2's groups
+    // (2 tables each, 6 slots) after them at slot 3.
+    const auto round = [&](int event, long r) {
+        std::vector<std::tuple<long, int, int>> out;  // match, slot, table of first rows
+        std::map<long, bool> seen;
+        for (const auto& x : rows_of(rows, event))
+            if (x.player1 == r && !seen[x.match]) {
+                seen[x.match] = true;
+                out.emplace_back(x.match, x.timeslot, x.table);
+            }
+        return out;
+    };
+    EXPECT_EQ(rows_of(rows, 1).size(), 8u * 2 + 4 * 2 + 2 * 2 + 1 * 2);
+    // Round 2 of event 1 after its last slot 2 and the 2-slot break: slot 5.
+    // Tables 1-4 hold event 2's groups until slot 8: round 2 of event 1 goes to 5-8.
+    EXPECT_EQ(round(1, -2), (std::vector<std::tuple<long, int, int>>{{1, 5, 5}, {2, 5, 6}, {3, 5, 7}, {4, 5, 8}}));
+    // Event 2's groups end on slot 8; its round 2 (4 entrants, 2 matches) from slot 11.
+    EXPECT_EQ(round(2, -2), (std::vector<std::tuple<long, int, int>>{{1, 11, 1}, {2, 11, 2}}));
+    EXPECT_EQ(round(1, -3), (std::vector<std::tuple<long, int, int>>{{1, 9, 1}, {2, 9, 2}}));
+    EXPECT_EQ(round(2, -3), (std::vector<std::tuple<long, int, int>>{{1, 15, 1}}));
+    EXPECT_EQ(round(1, -4), (std::vector<std::tuple<long, int, int>>{{1, 13, 1}}));
+    EXPECT_EQ(round(1, -5), (std::vector<std::tuple<long, int, int>>{}));
+    const auto later = rows_of(rows, 1, 1);
+    EXPECT_EQ(later.back().recordid, timesch_key(timesch_kind::later_round, 14, 1, 0, 1, 1));
+    EXPECT_EQ(run.outcome.messages, std::vector<std::string>{});
+
+    // Entrants: groups 3 x adv 2 = 6; 4 groups x 1 + sdo 2 = 6; a draw of 8: 4 after round 1.
+    std::vector<schedule_event_item> list = {work_item(1, 0, 900, 0, 0), work_item(2, 0, 900, 0, 0),
+                                             work_item(3, 0, 900, 1, 1), work_item(4, 0, 900, 0, 1)};
+    list[1].adv = 1;
+    list[1].sdo = 2;
+    schedule_input counts;
+    counts.group_headers = {{1, {3, 4}}, {2, {4, 4}}, {4, {3, 4}}};
+    counts.draws[3] = draw_of({1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(later_round_entrants(list, counts, std::vector<bool>(4, false)), (std::vector<int>{6, 6, 4, 0}));
+    EXPECT_EQ(later_round_entrants(list, counts, {true, false, false, false})[0], 0);
+}
+
+TEST(LaterRounds, NextDayAndOutOfDays)
+{
+    schedule_settings s = plain_settings(1, 2);
+    auto e = work_item(5, 0, 900, 1, 1);
+    // The latest row on slot 93 with a 2-slot break: slot 96, and 96 + 2 passes the day.
+    schedule_state st(s, 1, 2);
+    st.add_row(timesch_kind::first_round, 93, 1, 0, 5, 1, 1, 2);
+    int remaining = 2;
+    place_elimination_round(st, e, remaining, -2);
+    EXPECT_EQ(remaining, 1);
+    EXPECT_EQ(cells_of(rows_of(st.out.rows, 5, 1)), (cells{{93, 1, 0}, {1, 1, 1}, {2, 1, 1}}));
+    EXPECT_FALSE(st.stopped);
+
+    // A match moved by the test onto the day's last slot goes on on slot 1 of the next day.
+    schedule_state moved(s, 1, 2);
+    moved.add_row(timesch_kind::first_round, 90, 1, 0, 5, 1, 1, 2);
+    moved.take(93, 1, 0);
+    moved.take(94, 1, 0);
+    moved.take(95, 1, 0);
+    int two = 2;
+    place_elimination_round(moved, e, two, -2);  // from slot 93: 93 + 2 is not above 96
+    EXPECT_EQ(cells_of(rows_of(moved.out.rows, 5)), (cells{{90, 1, 0}, {96, 1, 0}, {1, 1, 1}}));
+
+    // On the last day: the round runs out of days, its rows there are not written.
+    schedule_state last(s, 1, 1);
+    last.add_row(timesch_kind::first_round, 95, 1, 0, 5, 1, 1, 2);
+    int four = 4;
+    place_elimination_round(last, e, four, -2);
+    EXPECT_EQ(rows_of(last.out.rows, 5).size(), 1u);
+    EXPECT_TRUE(last.stopped);
+    EXPECT_EQ(last.out.messages, (std::vector<std::string>{incomplete_message}));
+}
+
+TEST(ScheduleRun, FaultsLeaveOutTheEventAndTheRunGoesOn)
+{
+    schedule_settings s = plain_settings(4);
+    schedule_input in;
+    in.events = {event_of(1, "9:00A", 1, 1), event_of(2, "9:00A", 1, 1), event_of(3, "9:00A", 0, 1),
+                 event_of(4, "9:00A", 0, 0, 3), event_of(6, "9:00A", 1, 1)};
+    in.events[4].pmg = 4;
+    in.draws[1].state = draw_read::state::refused;
+    in.draws[1].problem = "The draw file SEevent01.idx has fewer than two lines.";
+    in.draws[2] = draw_of({1, 2});
+    in.draws[6] = draw_of({3, 4});
+    in.players = players_1_to(4);
+    in.group_headers[3] = {2, 4};
+    in.group_headers[4] = {1, 4};
+    const auto run = create_schedule_rows(s, in);
+    const auto& out = run.outcome;
+    EXPECT_TRUE(rows_of(out.rows, 1).empty());
+    EXPECT_EQ(rows_of(out.rows, 2).size(), 2u);
+    // Round robin only: the groups, no elimination rounds.
+    for (const auto& r : rows_of(out.rows, 3)) EXPECT_EQ(r.player1, -1);
+    EXPECT_EQ(rows_of(out.rows, 3).size(), 2u * 2 * 6);
+    EXPECT_TRUE(rows_of(out.rows, 4).empty());  // day 3 of a one-day schedule
+    // Best of 4: the best-of-5 length.
+    EXPECT_EQ(rows_of(out.rows, 6).size(), 2u);
+    ASSERT_EQ(out.messages.size(), 3u);
+    EXPECT_EQ(out.messages[0], "The draw file SEevent01.idx has fewer than two lines.\nEvent # 01 and its "
+                               "later rounds are left out of the time schedule.");
+    EXPECT_EQ(out.messages[1], "Event # 06 is played best of 4: its matches are scheduled with the length of best of 5.");
+    EXPECT_EQ(out.messages[2], "Event # 04 is set for a day that is not a day of the time schedule.  It is left "
+                               "out of the time schedule.");
+
+    // The run is the same twice over.
+    EXPECT_EQ(create_schedule_rows(s, in).outcome.rows, out.rows);
+
+    // Settings that give no schedule and a tournament without events.
+    s[setting::other_tables] = "0";
+    EXPECT_EQ(create_schedule_rows(s, in).problem, "Please enter the number of other tables for the tournament");
+    EXPECT_TRUE(create_schedule_rows(plain_settings(2), schedule_input{}).no_events);
+}
+
+class ScheduleFiles : public se_test {};
+
+TEST_F(ScheduleFiles, ReadsTheTablesAndDrawFilesAndReplacesTheSchedule)
+{
+    add_player(11, 1500, "Ann", "Alpha");
+    add_player(12, 0, "Bea", "Beta");
+    add_event(1, "SINGLES", 1, 1);
+    add_event(2, "GROUPS", 0, 0);
+    add_event(3, "BAD DRAW", 1, 1);
+    write_draw_file(1, {11, 12}, bye_form::five_digits);
+    files::write_lines(tournament_path + draw_file_name(3), {"11"});
+    {
+        auto rr = open_rrgroups();
+        rrgroups_rs.add_new();
+        rrgroups_row h;
+        h.recordid = rrgroups_header_key(2);
+        h.eventnum = 2;
+        h.groupnum = 3;
+        h.position = 5;
+        write_rrgroups_fields(rrgroups_rs, h);
+        rrgroups_rs.update();
+    }
+    const schedule_input in = read_schedule_input();
+    EXPECT_EQ(in.events.size(), 3u);
+    EXPECT_EQ(in.draws.at(1).lines, (std::vector<long>{11, 12}));
+    EXPECT_EQ(in.draws.at(3).state, draw_read::state::refused);
+    EXPECT_NE(in.draws.at(3).problem.find("SEevent03.idx"), std::string::npos);
+    EXPECT_EQ(in.group_headers.at(2), std::pair(3, 5));
+    EXPECT_EQ(in.players.at(11).lname, "Alpha");
+
+    const auto run = create_schedule_rows(plain_settings(4), in);
+    replace_timesch_file(timesch_file, run.outcome.rows);
+    auto sorted = run.outcome.rows;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.recordid < b.recordid; });
+    EXPECT_EQ(read_timesch_file(timesch_file), sorted);
+    // A second run leaves only its own rows.
+    const std::vector<timesch_row> one(run.outcome.rows.begin(), run.outcome.rows.begin() + 1);
+    replace_timesch_file(timesch_file, one);
+    EXPECT_EQ(read_timesch_file(timesch_file), one);
+    // A write that fails keeps the last schedule: two rows of one key.
+    EXPECT_THROW(replace_timesch_file(timesch_file, {one[0], one[0]}), store::error);
+    EXPECT_EQ(read_timesch_file(timesch_file), one);
+    EXPECT_FALSE(file_exists(tournament_path + "~timesch.mdb"));
+    EXPECT_FALSE(read_timesch_file(temp_timesch_file));
+}

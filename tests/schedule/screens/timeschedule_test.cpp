@@ -1,0 +1,384 @@
+#include "data/entry_row.h"
+#include "data/event_row.h"
+#include "data/open.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "data/settings.h"
+#include "elimination/draw_file.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "schedule/register.h"
+#include "schedule/screens/timeschedule.h"
+#include "schedule/screens/tsgrid.h"
+#include "schedule/timesch_table.h"
+#include "shell/screens/main_window.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <QMdiArea>
+
+namespace {
+
+class timeschedule_screen : public tournament_test {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        make_events_table();
+        make_tourny_table();
+        make_rrgroups_table();
+        register_schedule_screens();
+    }
+    static void add_event(int num, const std::string& name, const std::string& time, int typ, int pty, int day = 0)
+    {
+        event_row e;
+        e.eventnum = num;
+        e.name = name;
+        e.time = time;
+        e.day = day;
+        e.typ = typ;
+        e.pty = pty;
+        e.pmg = 5;
+        e.emg = 5;
+        e.tyg = 11;
+        e.adv = 2;
+        auto events = open_events();
+        events_rs.add_new();
+        write_event_row(events_rs, e);
+        events_rs.update();
+    }
+    static void add_player(long num, const std::string& fname, const std::string& lname, const std::string& events,
+                           int rating = 1500)
+    {
+        player_row p;
+        p.playernum = num;
+        p.fname = fname;
+        p.lname = lname;
+        p.rating = rating;
+        p.fullname = lname + fname;
+        {
+            auto players = open_players();
+            players_rs.add_new();
+            write_player_row(players_rs, p);
+            players_rs.update();
+        }
+        entry_row e;
+        e.playernum = num;
+        e.events = events;
+        auto tourny = open_tourny();
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, e);
+        tourny_rs.update();
+    }
+    static void add_groups(int event, int groups, int size, const std::vector<long>& members)
+    {
+        auto rr = open_rrgroups();
+        rrgroups_row h;
+        h.recordid = rrgroups_header_key(event);
+        h.eventnum = event;
+        h.groupnum = groups;
+        h.position = size;
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, h);
+        rrgroups_rs.update();
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            rrgroups_row p;
+            p.eventnum = event;
+            p.groupnum = static_cast<int>(i) / size + 1;
+            p.position = static_cast<int>(i) % size;
+            p.player = members[i];
+            p.recordid = rrgroups_row_key(event, p.groupnum, p.position, 1500, p.player);
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, p);
+            rrgroups_rs.update();
+        }
+    }
+    // The tournament of 5 to 6 March 2025 (a Wednesday and a Thursday).
+    static void set_dates()
+    {
+        settings_record r = empty_settings_record();
+        r.start_date = text::serial_of({2025, 3, 5});
+        r.end_date = text::serial_of({2025, 3, 6});
+        store_settings_record(r);
+    }
+    // A small tournament: an elimination event of 4 players at 9:00 and a group event.
+    void small_tournament()
+    {
+        set_dates();
+        add_event(1, "MENS SINGLES", "9:00A", 1, 1);
+        add_event(2, "WOMENS GROUPS", "10:00A", 0, 0);
+        add_player(1, "Ann", "Alpha", "01");
+        add_player(2, "Bea", "Beta", "01");
+        add_player(3, "Cy", "Gamma", "0102");
+        add_player(4, "Di", "Delta", "0102");
+        add_player(5, "Ed", "Eps", "02");
+        add_player(6, "Flo", "Zeta", "02");
+        write_draw_file(1, {1, 2, 3, 4}, bye_form::five_digits);
+        add_groups(2, 1, 4, {3, 4, 5, 6});
+    }
+    static std::string cell(const schedule_grid_screen& g, int r, int c) { return g.MSHFlexGrid1->text_matrix(r, c); }
+};
+
+TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
+{
+    set_dates();
+    add_event(1, "MENS SINGLES", "9:00A", 1, 1);
+    add_event(2, "WOMENS, OVER 40", "8:30A", 0, 0);
+    add_player(7, "Ann", "Smith", "01");
+    add_player(8, " ", "Smith/Jones", "02");
+
+    auto& s = ui::show_screen<timeschedule>();
+    EXPECT_EQ(s.caption(), "Time Scheduling");
+    EXPECT_EQ(s.Combo7->text(), "8");
+    EXPECT_EQ(s.Combo8->text(), "30");
+    EXPECT_EQ(s.Combo9->text(), "Am");
+    EXPECT_EQ(s.Combo2->text(), "8");
+    EXPECT_EQ(s.Combo10->text(), " 8");
+    EXPECT_EQ(s.Combo12->text(), "Pm");
+    EXPECT_EQ(s.Combo14->text(), "5");
+    EXPECT_EQ(s.Text1[2]->text(), "0");
+    EXPECT_EQ(s.Combo15->text(), "Mar");
+    EXPECT_EQ(s.Combo16->text(), "5");
+    EXPECT_EQ(s.Combo17->text(), "2025");
+    EXPECT_EQ(s.Combo19->text(), "6");
+    EXPECT_EQ(s.Combo21->text(), "05");  // today
+    EXPECT_EQ(s.Combo23[0]->text(), " 0");
+    EXPECT_EQ(s.Combo23[1]->text(), "15");
+    EXPECT_EQ(s.Combo23[2 * 14]->text(), "4");
+    EXPECT_EQ(s.Combo23[2 * 14 + 1]->text(), "30");
+    EXPECT_EQ(s.Combo24[6]->text(), "5");
+    EXPECT_EQ(s.Combo24[6]->count(), 5);
+    EXPECT_EQ(s.Combo23[0]->count(), 100);
+    EXPECT_EQ(s.Combo16->item_text(0), " 1");
+    EXPECT_EQ(s.Combo17->item_text(9), " 2011");
+    EXPECT_EQ(s.Combo7->item_text(0), " 1");
+    EXPECT_EQ(s.Combo6->count(), 3);
+    EXPECT_EQ(s.Combo6->item_text(0), "   ");
+    EXPECT_EQ(s.Combo6->item_text(2), "02. " + text::pad_right("WOMENS, OVER 40", 30));
+    EXPECT_EQ(s.Combo5->count(), 2);  // the elimination event is no round-robin event
+    EXPECT_EQ(s.List2->items(), (std::vector<std::string>{text::pad_right("Smith, Ann", 30) + " - 000007"}));
+
+    // Key filters: the picked boxes take no typing; the table counts digits and Backspace.
+    ui::send_keys(s.Combo7, "1");
+    ui::send_keys(s.Combo23[3], "5");
+    EXPECT_EQ(s.Combo7->text(), "8");
+    EXPECT_EQ(s.Combo23[3]->text(), "30");
+    ui::send_keys(s.Text1[2], "{END}{BS}1a2");
+    EXPECT_EQ(s.Text1[2]->text(), "12");
+
+    // Saved, changed and read back: the days come from the settings, block-out lines add up.
+    s.Combo14->set_text("7");
+    s.List1->add_item(" 3/ 5/ 2025   9:00 Am from table   1 to table   4");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    s.Combo16->set_text("9");
+    s.Text1[2]->set_text("3");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
+    EXPECT_EQ(s.Text1[2]->text(), "12");
+    EXPECT_EQ(s.Combo14->text(), "7");
+    EXPECT_EQ(s.Combo16->text(), "9");  // lines 14 to 19 are not read
+    EXPECT_EQ(s.Combo10->text(), "8");  // its leading blank lost
+    EXPECT_EQ(s.List1->count(), 2);
+    EXPECT_EQ(s.List1->item_text(1), "3/ 5/ 2025   9:00 Am from table   1 to table   4");
+
+    // Recalculate takes the lengths from best of 7 (0:45).
+    ASSERT_TRUE(ui::choose_menu_item(&s, "recalculate_time"));
+    EXPECT_EQ(s.Combo23[2 * 14]->text(), "6");
+    EXPECT_EQ(s.Combo23[2 * 14 + 1]->text(), "45");
+
+    // Clear empties both lists and brings the defaults back.
+    ASSERT_TRUE(ui::choose_menu_item(&s, "clearsettings_menu"));
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.List2->count(), 0);
+    EXPECT_EQ(s.Text1[2]->text(), "0");
+    EXPECT_EQ(s.Combo16->text(), "5");
+
+    // The hidden menus and the commands without an action.
+    EXPECT_FALSE(ui::choose_menu_item(&s, "create_temp_schedule"));
+    EXPECT_FALSE(ui::choose_menu_item(&s, "view_temp_menu"));
+    EXPECT_TRUE(ui::choose_menu_item(&s, "printsettings_menu"));
+    expect_message_containing("The dates of the tournament have to be entered in the tournament setup screen\n"
+                              "All events");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "help_menu"));
+    ui::send_keys(s.text3, "sm");
+    EXPECT_EQ(s.List2->items(), (std::vector<std::string>{text::pad_right("Smith, Ann", 40) + "000007"}));
+
+    s.Combo17->set_text(" 2025");
+    s.Text1[0]->set_text("0");
+    ui::send_keys(s.text3, "{BS}{BS}");
+    screenshot(&s, "timeschedule");
+}
+
+TEST_F(timeschedule_screen, WithoutEventsTheScreenClosesAndTheMenuShowsNothing)
+{
+    auto& frame = open_main_window<MDIForm1>();
+    expect_message("Events have not been set up. Please set up events and draws before creating the time schedule.");
+    ASSERT_TRUE(ui::choose_menu_item(&frame, "timescheduling_menu"));
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen("timeschedule"), nullptr);
+    EXPECT_TRUE(frame.work_area()->subWindowList().isEmpty());
+}
+
+TEST_F(timeschedule_screen, CreatesTheScheduleAndShowsItInBothViews)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    expect_message("Please enter the number of other tables for the tournament");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
+
+    s.Text1[2]->set_text("4");
+    expect_message("Time schedule routine finished.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    const auto rows = read_timesch_file(timesch_file);
+    ASSERT_TRUE(rows);
+    // Two first-round matches (2 slots), one group on 2 tables (6 slots), each event's final.
+    EXPECT_EQ(rows->size(), 2u * 2 + 2 * 6 + 2 + 2);
+    auto* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    EXPECT_EQ(cell(*grid, 1, 1), "01 MENS SINGLES        \nMatch  1\n" + text::pad_right("Ann Alpha", 30) + "\n" +
+                                     text::pad_right("Di Delta", 30));
+    EXPECT_EQ(cell(*grid, 2, 2).substr(0, 32), "01 MENS SINGLES        \nMatch  2");
+    EXPECT_EQ(cell(*grid, 3, 0), "9:30 Am");
+
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Detailed View)");
+    EXPECT_EQ(grid->Command1->caption(), "Summary");
+    EXPECT_EQ(grid->Label1->caption().substr(0, 23), "Schedule for Wednesday ");
+    EXPECT_EQ(cell(*grid, 1, 1), "001 MENS SINGLES\nMatch  1\n" + text::pad_right("Ann Alpha", 30) + "\n" +
+                                     text::pad_right("Di Delta", 30));
+    EXPECT_EQ(cell(*grid, 5, 1), "002 WOMENS GROUPS\nGroup  1\n1500  Cy Gamma\n1500  Di Delta\n1500  Ed Eps\n1500  Flo Zeta\n");
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(5, 2), 16711680u);
+    // The final follows the break on the first table the group leaves free.
+    EXPECT_EQ(cell(*grid, 5, 3), "001 MENS SINGLES\nRound 2\nMatch  1\n\n");
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(5, 3), 65535u);  // event 1: odd
+    screenshot(grid, "tsgrid_detailed");
+
+    // The toggle, then the day buttons at both ends.
+    grid->Command1->click();
+    EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Summary View)");
+    EXPECT_EQ(cell(*grid, 5, 3), " 1-2");
+    EXPECT_EQ(cell(*grid, 5, 2), " 2-1");
+    screenshot(grid, "tsgrid_summary");
+    grid->UpDown1->click_down();
+    EXPECT_EQ(grid_day, 1);
+    grid->UpDown1->click_up();
+    EXPECT_EQ(grid_day, 2);
+    EXPECT_EQ(grid->Label1->caption().substr(0, 22), "Schedule for Thursday ");
+    EXPECT_EQ(cell(*grid, 1, 1), "");
+    EXPECT_EQ(grid->Command1->caption(), "Detailed");
+    grid->UpDown1->click_up();
+    EXPECT_EQ(grid_day, 2);
+    grid->UpDown1->click_down();
+
+    // The text dump of the summary view: 97 lines of 5 cells, each followed by a TAB.
+    expect_message("done");
+    grid->Command2->click();
+    const std::string dump = files::read_bytes(player_path + "penhaletest.xls");
+    EXPECT_EQ(dump.substr(0, 24), "Time/Tbl\t 1\t 2\t 3\t 4\t\r\n9");
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = dump.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    EXPECT_EQ(lines, 97u);
+    EXPECT_NE(dump.find("9:00 Am\t 1-1\t 1-1\t\t\t\r\n"), std::string::npos);
+
+    // The grid keeps its settings when the Time Scheduling screen closes; fewer tables
+    // than the schedule's leave rows out, counted in one message.
+    s.Text1[2]->set_text("1");
+    expect_message_containing("rows of the schedule lie outside the grid");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    s.close_screen();
+    ui::do_events();
+    expect_message_containing("rows of the schedule lie outside the grid");
+    grid->Command1->click();
+    EXPECT_EQ(grid->Command1->caption(), "Summary");
+}
+
+TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOwnFile)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[2]->set_text("4");
+    expect_message("Time schedule routine finished.");
+    s.create_schedule();
+    const auto before = read_timesch_file(timesch_file);
+    // The estimate counts entries: 4 for event 1 (four matches), 4 for event 2 (two groups).
+    expect_message("Initial Time Schedule Created.");
+    s.create_temp_schedule();
+    const auto temp = read_timesch_file(temp_timesch_file);
+    ASSERT_TRUE(temp);
+    EXPECT_EQ(temp->size(), 4u * 2 + 2 * 2 * 6);
+    // The player table cannot be read: the run fails before it writes.
+    files::remove_file(player_path + "players.mdb");
+    files::write_bytes(player_path + "players.mdb", "no table here");
+    expect_message_containing("players.mdb");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    EXPECT_EQ(read_timesch_file(timesch_file), before);
+
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[2]->set_text("2");
+    expect_message("Initial Time Schedule Created.");
+    s.create_temp_schedule();
+    s.view_initial_grid(0);
+    auto* grid = ui::find_screen<temptsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->caption(), "Initial Time Schedule Grid  (Detailed View)");
+    EXPECT_EQ(grid->MSHFlexGrid1->rows(), 47);  // 9:00 Am to 8:15 Pm
+    EXPECT_EQ(cell(*grid, 1, 1), "001 MENS SINGLES\nMatch  1\n" + text::pad_right("Player 1", 30) + "\n" +
+                                     text::pad_right("Player 2", 30));
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(1, 1), 65280u);
+    EXPECT_EQ(grid->MSHFlexGrid1->cell_back_color(1, 2), 65535u);
+    grid->Command1->click();
+    EXPECT_EQ(cell(*grid, 1, 1), "1");
+    grid->Command2->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const auto& drawing = printed().last();
+    ASSERT_EQ(drawing.pictures().size(), 1u);
+    EXPECT_EQ(drawing.pictures()[0].pixel_width, grid->width());
+    EXPECT_DOUBLE_EQ(drawing.pictures()[0].width_in, 8.0);
+    EXPECT_TRUE(drawing.ended());
+    EXPECT_FALSE(file_exists(player_path + "penhaletest.xls"));
+
+    // End Time not after Start Time: nothing drawn.
+    s.Combo10->set_text(" 9");
+    s.Combo11->set_text("00");
+    s.Combo12->set_text("Am");
+    expect_message("Please change start and end times to match the start and end time of the tournament schedule for each day.");
+    s.view_initial_grid(1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[0]->set_text("1");
+    s.Text1[1]->set_text("1");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    auto* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->MSHFlexGrid1->rows(), 97);
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 3);
+    EXPECT_EQ(cell(*grid, 0, 0), "Time/\nTable");
+    EXPECT_EQ(cell(*grid, 96, 0), "8:45 Am");
+    EXPECT_EQ(cell(*grid, 1, 1), "");
+    EXPECT_EQ(grid->Label1->caption().substr(0, 23), "Schedule for Wednesday ");
+    EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
+}
+
+}  // namespace
