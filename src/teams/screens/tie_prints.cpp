@@ -26,7 +26,8 @@ const char* job_name = "Team Tie Match Sheet";
 tie_sheet_values header_values(const std::string& event_name, const std::string& code, int groupnum)
 {
     tie_sheet_values v;
-    v.tournament_name = tournament_settings.tournament_name;
+    // A name never written is NUL bytes: it prints as nothing.
+    v.tournament_name = settings_text(tournament_settings.tournament_name);
     const sys::moment now = sys::clock::now();
     v.date = text::format_date(now.day, "MM-DD-YY");
     v.time = text::format_time(now.hour, now.minute, now.second, "hh:mm");

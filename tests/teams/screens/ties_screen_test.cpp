@@ -450,6 +450,25 @@ TEST_F(tie_sheets, a_sheet_printed_to_a_real_pdf)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// A tournament whose settings were never written has a name of NUL bytes: both sheets
+// print no NUL character (a PDF draws each as a box).
+TEST_F(tie_sheets, a_tournament_name_never_written_prints_no_nul_characters)
+{
+    tournament_settings = empty_settings_record();
+    ASSERT_EQ(tournament_settings.tournament_name.find('\0'), 0u);
+    ui::grid g;
+    fill(g, 3);
+    expect_message("Done.");
+    print_tie_sheets_of_group(g, 5, 2, 3);
+    teamsrrscores& s = open_screen();
+    s.select_tie(3, 1);
+    s.Command5->click();
+    ASSERT_EQ(printed().count(), 4u);
+    for (std::size_t j = 0; j < printed().count(); ++j)
+        for (const auto& t : printed().job(j).texts())
+            EXPECT_EQ(t.text.find('\0'), std::string::npos) << "job " << j << " at " << t.left_in << ", " << t.top_in;
+}
+
 TEST_F(ties_screen, screenshot_of_a_restored_tie)
 {
     teamsrrscores& s = open_screen();
