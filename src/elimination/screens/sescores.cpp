@@ -480,12 +480,21 @@ void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
     ui::msgbox("Players Swapped.");
 }
 
+// The list stands over the grid: once it goes, the grid takes the keys again (hidden
+// with the focus, the list would hand it on to the round box, where a digit typed for
+// the grid changes the round shown).
+void sescores::hide_insert_list()
+{
+    List->hide();
+    MSFlexGrid1->setFocus();
+}
+
 void sescores::insert_into_draw()
 {
     const int seed = place_seed(MSFlexGrid1->text_matrix(key_row_, key_col_));
     const std::string item = List->text();
     const bool picked = List->list_index() >= 0 && !item.empty();
-    List->hide();
+    hide_insert_list();
     const auto done = [this] { List->clear_items(); };
     if (!picked || seed < 1 || seed > draw_size()) return done();
     const long num = static_cast<long>(text::val(text::right(item, 6)));

@@ -31,6 +31,7 @@ public:
     void grid_key(int key);
     // The pick from the insert list (double click or Enter).
     void insert_into_draw();
+    void hide_insert_list();
     // The draw edits typed on a first-round place.
     void remove_from_draw(int row, int col);
     void fill_insert_list();

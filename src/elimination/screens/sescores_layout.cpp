@@ -101,7 +101,7 @@ void sescores::build_controls()
     List->on_key_press([this](int& key) {
         if (key != 27) return;
         key = 0;
-        List->hide();
+        hide_insert_list();
         List->clear_items();
     });
 }

@@ -213,3 +213,32 @@ TEST_F(sescores_screen, the_import_asked_and_declined_closes_the_screen)
     EXPECT_TRUE(!alive || alive->is_closing());
     EXPECT_FALSE(files::exists("c:\\quorvex\\SEevent03.idx"));
 }
+
+// The insert list stands over the grid; once it goes (a pick answered Yes or No, or Esc)
+// the grid has the keys again, so a digit typed next does not land in the round box.
+TEST_F(sescores_screen, the_grid_has_the_keys_again_when_the_insert_list_goes)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(3, "01");
+    sescores& s = open_screen();
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    pick(s, 0);
+    const int bye_row = s.draw()[3] == -1 ? 1 : 2, bye_col = bye_row == 1 ? col_player2 : col_player1;
+    for (ui::answer a : {ui::answer::no, ui::answer::yes}) {
+        type(s, bye_row, bye_col, "I");
+        ASSERT_TRUE(s.List->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), s.List);
+        expect_message_containing("Insert ", a);
+        if (a == ui::answer::yes) expect_message("Player Inserted.");
+        double_click_row(s.List, 0);
+        EXPECT_FALSE(s.List->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), s.MSFlexGrid1);
+    }
+    type(s, 1, col_player1, "I");
+    ASSERT_EQ(QApplication::focusWidget(), s.List);
+    ui::send_keys(s.List, "{ESC}");
+    EXPECT_FALSE(s.List->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), s.MSFlexGrid1);
+    EXPECT_EQ(s.Text1->text(), "1");
+}
