@@ -633,6 +633,18 @@ void activate(QWidget* window)
     fire_activation(window);
 }
 
+void step_aside_for(screen& s, screen* child)
+{
+    if (!child || child == &s || !child->is_child() || s.is_child() || child->is_closing())
+        return;
+    const QPointer<screen> self(&s);
+    QObject::connect(child, &screen::closed, &s, [self] {
+        if (self && !self->is_closing() && !self->isVisible())
+            self->bring_forward();
+    });
+    s.hide();
+}
+
 void center_form(screen& s)
 {
     if (s.state() != window_state::normal)

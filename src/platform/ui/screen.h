@@ -289,6 +289,11 @@ QFont screen_font(std::string_view name, double points, bool bold = false);
 // screen stays where it is.
 void center_form(screen& s);
 
+// A screen above the main window steps aside while `child`, a screen inside the main
+// window that it opened, is worked: it is hidden, and shown again when `child` closes
+// (unless it is closing itself). Without this it would cover the child it opened.
+void step_aside_for(screen& s, screen* child);
+
 // Called with each screen shown modally, once its modal wait has begun (tests drive
 // modal screens through it). An empty hook removes it.
 using modal_hook = std::function<void(screen&)>;

@@ -312,6 +312,7 @@ void rrgroups::recreate_draw()
 {
     rr_eventnum_text = event_code(event_);
     rrdraws::show_for_event(event_);
+    ui::step_aside_for(*this, ui::find_screen<rrdraws>());
 }
 
 void rrgroups::print_all()

@@ -201,6 +201,7 @@ void teamsrrgroups::recreate_draw()
 {
     team_rr_eventnum_text = event_code(event_);
     teamsrrdraws::show_for_event(event_);
+    ui::step_aside_for(*this, ui::find_screen<teamsrrdraws>());
 }
 
 void teamsrrgroups::print_all() { print_all_groups(event_, *MSFlexGrid1); }

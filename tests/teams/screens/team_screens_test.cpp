@@ -284,13 +284,23 @@ TEST_F(team_screens, recreate_draw_shows_the_new_draw_on_activation)
     team_draw(5, 4, draw_kind::straight);
     teamsrrgroups& s = open_on(5);
     EXPECT_EQ(cell(s, 4, 1), "");  // a short group's missing place
+    // The groups screen, above the main window, steps aside while the draw screen inside
+    // it is worked, and comes back when it closes: left by Exit, then by Create Draw.
     s.Command1->click();
+    EXPECT_FALSE(s.isVisible());
+    ASSERT_TRUE(ui::find_screen<teamsrrdraws>());
+    ui::find_screen<teamsrrdraws>()->close_screen();
+    ui::do_events();
+    EXPECT_TRUE(s.isVisible());
+    s.Command1->click();
+    EXPECT_FALSE(s.isVisible());
     auto* draws = ui::find_screen<teamsrrdraws>();
     ASSERT_TRUE(draws);
     EXPECT_EQ(draws->loaded_event(), 5);
     draws->plygrps->set_caption(" 5");
     draws->createdraw->click();
     ui::do_events();
+    EXPECT_TRUE(s.isVisible());
     activate(&s);
     EXPECT_EQ(s.MSFlexGrid1->rows(), 6);
     EXPECT_EQ(s.MSFlexGrid1->cols(), 2);
