@@ -6,9 +6,10 @@
 // Two sides measured minutes apart then compare badly, so every round runs the program's
 // side and the plain side one right after the other (in turns which goes first), and a
 // pair's ratio is the median over the rounds of the ratio within each round. The first
-// round warms the caches and is not counted. The closing block is a line ending in ":"
-// and then one "name ratio" a line; above it, each pair's lowest and highest round ratio
-// show how steady the run was.
+// round warms the caches and is not counted. The ratios are of CPU time, which other work
+// on the machine moves far less than wall time; the wall-time ratio is printed beside it.
+// The closing block is a line ending in ":" and then one "name ratio" a line; above it,
+// each pair's lowest and highest round ratio show how steady the run was.
 //
 // Rounds: BENCH_ROUNDS in the environment, or `rounds_default`.
 #include <benchmark/benchmark.h>
@@ -54,8 +55,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                times_[r.run_name.function_name].push_back(r.error_occurred ? -1.0 : r.GetAdjustedRealTime());
+            if (r.run_type == Run::RT_Iteration) {
+                cpu_[r.run_name.function_name].push_back(r.error_occurred ? -1.0 : r.GetAdjustedCPUTime());
+                wall_[r.run_name.function_name].push_back(r.error_occurred ? -1.0 : r.GetAdjustedRealTime());
+            }
     }
 
     void Finalize() override
@@ -64,18 +67,12 @@ public:
         std::vector<std::pair<std::string, double>> medians;
         std::printf("\n");
         for (const auto& p : pairs_) {
-            const auto& a = times_[side_name(p, true)];
-            const auto& b = times_[side_name(p, false)];
-            std::vector<double> ratios;
-            for (std::size_t i = 1; i < a.size() && i < b.size(); ++i)  // round 0 warms up
-                if (a[i] > 0 && b[i] > 0) ratios.push_back(a[i] / b[i]);
-            if (ratios.empty()) continue;
-            std::sort(ratios.begin(), ratios.end());
-            const std::size_t n = ratios.size();
-            const double median = n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
-            std::printf("%-22s %zu rounds, round ratios %.2f .. %.2f\n", p.name.c_str(), n, ratios.front(),
-                        ratios.back());
-            medians.emplace_back(p.name, median);
+            const auto cpu = ratios(cpu_, p);
+            if (cpu.empty()) continue;
+            const auto wall = ratios(wall_, p);
+            std::printf("%-22s %zu rounds, CPU round ratios %.2f .. %.2f, wall-time median %.2f\n", p.name.c_str(),
+                        cpu.size(), cpu.front(), cpu.back(), median(wall));
+            medians.emplace_back(p.name, median(cpu));
         }
         std::printf("\n%s\n", title_.c_str());
         for (const auto& [name, m] : medians) std::printf("  %-22s %6.2f\n", name.c_str(), m);
@@ -87,9 +84,29 @@ public:
     }
 
 private:
+    using times = std::map<std::string, std::vector<double>>;
+
+    // The program/plain ratio of each counted round, sorted.
+    static std::vector<double> ratios(times& t, const pair_spec& p)
+    {
+        const auto& a = t[side_name(p, true)];
+        const auto& b = t[side_name(p, false)];
+        std::vector<double> r;
+        for (std::size_t i = 1; i < a.size() && i < b.size(); ++i)  // round 0 warms up
+            if (a[i] > 0 && b[i] > 0) r.push_back(a[i] / b[i]);
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    static double median(const std::vector<double>& r)
+    {
+        if (r.empty()) return 0;
+        const std::size_t n = r.size();
+        return n % 2 ? r[n / 2] : (r[n / 2 - 1] + r[n / 2]) / 2;
+    }
+
     std::string title_;
     std::vector<pair_spec> pairs_;
-    std::map<std::string, std::vector<double>> times_;
+    times cpu_, wall_;
 };
 
 // Registers the rounds and runs them; `title` is the closing line, ending in ":".

@@ -243,7 +243,7 @@ void over_full_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, "import / plain (median ratio of alternating rounds, goal <= 1.5):",
+    const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
          pair_spec{"over_full", over_full_store, over_full_plain, 1}});

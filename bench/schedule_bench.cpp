@@ -287,7 +287,7 @@ void day_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median ratio of alternating rounds, store / plain):",
+    const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median CPU-time ratio of alternating rounds, store / plain):",
         {
          pair_spec{"run", run_store, run_plain, 1},
          pair_spec{"day", day_store, day_plain, 4}});
