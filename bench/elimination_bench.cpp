@@ -23,6 +23,7 @@
 #include "platform/store/store.h"
 #include "roundrobin/match_result.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -444,53 +445,19 @@ void page_plain(benchmark::State& state)
     }
 }
 
-#define SE_BENCH(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
-SE_BENCH(round1_store);
-SE_BENCH(round1_plain);
-SE_BENCH(read_store);
-SE_BENCH(read_plain);
-SE_BENCH(round2_store);
-SE_BENCH(round2_plain);
-SE_BENCH(page_store);
-SE_BENCH(page_plain);
-
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n1024-place draw, %d players, %d results (median times, store / plain):\n", player_count,
-                    score_count);
-        for (const char* op : {"round1", "read", "round2", "page"}) {
-            const auto s = times_.find(std::string(op) + "_store");
-            const auto p = times_.find(std::string(op) + "_plain");
-            if (s != times_.end() && p != times_.end())
-                std::printf("  %-7s %6.2f\n", op, s->second / p->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "1024-place draw, " + std::to_string(player_count) + " players, " + std::to_string(score_count) + " results (median CPU-time ratio of alternating rounds, store / plain):",
+        {
+         pair_spec{"round1", round1_store, round1_plain, 1},
+         pair_spec{"read", read_store, read_plain, 1},
+         pair_spec{"round2", round2_store, round2_plain, 1},
+         pair_spec{"page", page_store, page_plain, 1}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

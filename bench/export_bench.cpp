@@ -1,5 +1,7 @@
-// master.txt of a master list of 100,000 players against plain SQLite reading the same
-// rows in full-name order and writing the same lines with the same writer.
+// The exports of a master list of 100,000 players against plain SQLite reading the same
+// rows in full-name order and writing the same lines with the same writer: master.txt,
+// and the mailing labels of every player (labels.txt, every row read and tested, those
+// chosen written).
 //
 // The plain side holds the fifteen fields in a table of its own with an index on the full
 // name, opens the file for each run as the store does, and makes each line with the
@@ -9,10 +11,13 @@
 #include "data/paths.h"
 #include "data/player_row.h"
 #include "data/settings.h"
+#include "exchange/label_export.h"
 #include "exchange/text_exports.h"
 #include "platform/files/files.h"
+#include "platform/text/strings.h"
 #include "platform/store/store.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -123,10 +128,11 @@ const std::string& plain_file()
         p.exec("CREATE TABLE players(playernum INTEGER PRIMARY KEY, lname TEXT, fname TEXT,"
                " address1 TEXT, address2 TEXT, city TEXT, state TEXT, zip TEXT, telnum TEXT,"
                " korbanum TEXT, club TEXT, bday TEXT, rating INTEGER, edate TEXT, tourn INTEGER,"
-               " country TEXT, fullname TEXT COLLATE NOCASE)");
+               " country TEXT, ittf INTEGER, dblstm INTEGER, sex TEXT, team INTEGER, fullname TEXT COLLATE NOCASE)");
         p.exec("CREATE INDEX players_name ON players(fullname)");
         p.exec("BEGIN");
-        sqlite3_stmt* st = p.prepare("INSERT INTO players VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17)");
+        sqlite3_stmt* st = p.prepare(
+            "INSERT INTO players VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21)");
         for (const player_row& r : players()) {
             sqlite3_bind_int64(st, 1, r.playernum);
             const std::string* texts[] = {&r.lname, &r.fname, &r.address1, &r.address2, &r.city,
@@ -136,7 +142,11 @@ const std::string& plain_file()
             bind_text(st, 14, r.edate);
             sqlite3_bind_int(st, 15, r.tourn);
             bind_text(st, 16, r.country);
-            bind_text(st, 17, r.fullname);
+            sqlite3_bind_int(st, 17, r.ittf);
+            sqlite3_bind_int(st, 18, r.dblstm.value_or(0));
+            bind_text(st, 19, r.sex);
+            sqlite3_bind_int(st, 20, r.team.value_or(0));
+            bind_text(st, 21, r.fullname);
             if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
             sqlite3_reset(st);
         }
@@ -186,43 +196,75 @@ void master_export_plain(benchmark::State& state)
     }
 }
 
-#define EXPORT_BENCH(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+// The labels asked for: every state, life members or not, every expiration date.
+exchange::label_choice label_choice_of(const std::string& file)
+{
+    exchange::label_choice c;
+    c.file = file;
+    c.life = "N";
+    return c;
+}
 
-EXPORT_BENCH(master_export_store);
-EXPORT_BENCH(master_export_plain);
+void labels_store(benchmark::State& state)
+{
+    make_tournament();
+    const auto c = label_choice_of("c:\\quorvex\\labels.txt");
+    for (auto _ : state)
+        if (exchange::write_labels(c) == 0) state.SkipWithError("no labels");
+}
 
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+const char* const plain_all_columns =
+    "SELECT playernum, lname, fname, address1, address2, city, state, zip, telnum, korbanum, club,"
+    " bday, rating, edate, tourn, country, ittf, dblstm, sex, team, fullname FROM players ORDER BY fullname";
+
+void labels_plain(benchmark::State& state)
+{
+    make_tournament();
+    const auto& file = plain_file();
+    const auto c = label_choice_of("c:\\quorvex\\plain_labels.txt");
+    for (auto _ : state) {
+        plain_db p(file);
+        sqlite3_stmt* st = p.prepare(plain_all_columns);
+        p.exec("BEGIN");
+        files::text_writer out(c.file);
+        long count = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            player_row r;
+            r.playernum = sqlite3_column_int64(st, 0);
+            std::string* texts[] = {&r.lname, &r.fname, &r.address1, &r.address2, &r.city,
+                                    &r.state, &r.zip, &r.telnum, &r.korbanum, &r.club, &r.bday};
+            for (int k = 0; k < 11; ++k) *texts[k] = column_text(st, 1 + k);
+            r.rating = sqlite3_column_int(st, 12);
+            r.edate = column_text(st, 13);
+            r.tourn = sqlite3_column_int(st, 14);
+            r.country = column_text(st, 15);
+            r.ittf = sqlite3_column_int(st, 16);
+            r.dblstm = sqlite3_column_int(st, 17);
+            r.sex = column_text(st, 18);
+            r.team = sqlite3_column_int(st, 19);
+            r.fullname = column_text(st, 20);
+            if (!exchange::label_wanted(r, c)) continue;
+            const std::string name = text::rtrim(r.fname) + " " + text::rtrim(r.lname);
+            out.line(exchange::label_line(name, exchange::address_block(r), exchange::player_expiration_key(r.edate)));
+            ++count;
+        }
+        out.close();
+        if (count == 0) state.SkipWithError("no labels");
+        sqlite3_finalize(st);
+        p.exec("COMMIT");
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto s = times_.find("master_export_store");
-        const auto p = times_.find("master_export_plain");
-        if (s != times_.end() && p != times_.end())
-            std::printf("\nmaster.txt of %d players (median times, store / plain): %.2f\n", player_count,
-                        s->second / p->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::filesystem::remove_all(work_dir());
-    return 0;
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
+        {
+         pair_spec{"master", master_export_store, master_export_plain, 1},
+         pair_spec{"labels", labels_store, labels_plain, 1}});
+    std::error_code ec;
+    std::filesystem::remove_all(work_dir(), ec);
+    return rc;
 }

@@ -14,6 +14,7 @@
 #include "exchange/list_imports.h"
 #include "platform/files/files.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -237,52 +238,17 @@ void over_full_plain(benchmark::State& state)
         if (plain_import(true) != player_count) state.SkipWithError("lines missed");
 }
 
-#define IMPORT_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(false)
-IMPORT_BENCH(into_empty_store);
-IMPORT_BENCH(into_empty_plain);
-IMPORT_BENCH(over_full_store);
-IMPORT_BENCH(over_full_plain);
-
-// Prints the usual table, then the ratio import/plain for every pair.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nimport / plain (ratio of median times, goal <= 1.5):\n");
-        for (const auto& [name, t] : times_) {
-            auto at = name.rfind("_store");
-            if (at == std::string::npos || at + 6 != name.size()) continue;
-            auto base = name.substr(0, at);
-            auto plain = times_.find(base + "_plain");
-            if (plain == times_.end() || plain->second <= 0) continue;
-            std::printf("  %-20s %6.2f\n", base.c_str(), t / plain->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
+        {
+         pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
+         pair_spec{"over_full", over_full_store, over_full_plain, 1}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

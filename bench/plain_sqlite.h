@@ -15,7 +15,6 @@ struct plain_db {
     explicit plain_db(const std::string& file)
     {
         if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) throw std::runtime_error("open " + file);
-        exec("PRAGMA locking_mode=EXCLUSIVE");
         exec("PRAGMA cache_size=-65536");
     }
     ~plain_db() { sqlite3_close(db); }

@@ -21,6 +21,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -243,45 +244,17 @@ void lookup_plain_open(benchmark::State& state)
     }
 }
 
-#define LOOKUP_BENCH(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true)
-LOOKUP_BENCH(lookup_store);
-LOOKUP_BENCH(lookup_plain);
-LOOKUP_BENCH(lookup_plain_open);
-
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto store = times_.find("lookup_store");
-        if (store == times_.end()) return;
-        std::printf("\nlook-up of a typed prefix on %d players (median times):\n", player_count);
-        std::printf("  lookup_store / lookup_plain       %6.2f\n", store->second / times_["lookup_plain"]);
-        std::printf("  lookup_store / lookup_plain_open  %6.2f\n", store->second / times_["lookup_plain_open"]);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "look-up of a typed prefix on " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, goal <= 1.3):",
+        {
+         pair_spec{"lookup", lookup_store, lookup_plain, 2000, benchmark::kMicrosecond},
+         pair_spec{"lookup_open", lookup_store, lookup_plain_open, 2000, benchmark::kMicrosecond}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

@@ -21,6 +21,7 @@
 #include "reports/finance_totals.h"
 #include "reports/master_list.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -384,51 +385,18 @@ void finance_plain(benchmark::State& state)
     }
 }
 
-#define REPORTS_BENCH(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
-REPORTS_BENCH(master_jump_store);
-REPORTS_BENCH(master_jump_plain);
-REPORTS_BENCH(entire_list_store);
-REPORTS_BENCH(entire_list_plain);
-REPORTS_BENCH(finance_store);
-REPORTS_BENCH(finance_plain);
-
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\ndesk reports on %d players, %d entrants (median times, store / plain):\n",
-                    player_count, entrant_count);
-        for (const char* name : {"master_jump", "entire_list", "finance"}) {
-            const auto s = times_.find(std::string(name) + "_store");
-            const auto p = times_.find(std::string(name) + "_plain");
-            if (s != times_.end() && p != times_.end())
-                std::printf("  %-12s %6.2f\n", name, s->second / p->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "desk reports on " + std::to_string(player_count) + " players, " + std::to_string(entrant_count) + " entrants (median CPU-time ratio of alternating rounds, store / plain):",
+        {
+         pair_spec{"master_jump", master_jump_store, master_jump_plain, 1},
+         pair_spec{"entire_list", entire_list_store, entire_list_plain, 1},
+         pair_spec{"finance", finance_store, finance_plain, 1}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

@@ -5,8 +5,10 @@
 // run_store: the whole run (events, group headers, draw files and their players read,
 //   the placements worked out, the schedule file replaced); run_plain: the same rows
 //   inserted with a prepared statement into a fresh file in one transaction.
-// day_store: one day's grid read and drawn (the schedule walked, events, players and
-//   group rows looked up); day_plain: a plain select of that day's rows.
+// day_store: one day's grid read and drawn (the day's schedule rows, events, players and
+//   group rows looked up); day_plain: the same rows read with plain selects (the day's
+//   rows through an index on the day, from a plain table; events, group rows and players
+//   from the program's own files, which any SQLite tool reads) and the same grid drawn.
 // The summary gives each store time over its plain time.
 #include "data/create.h"
 #include "data/event_row.h"
@@ -19,6 +21,7 @@
 #include "schedule/generation.h"
 #include "schedule/grid_view.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +167,7 @@ void write_plain(const std::vector<timesch_row>& rows)
     plain_db p(plain_file());
     p.exec("CREATE TABLE timesch (recordid TEXT PRIMARY KEY, timeslot INTEGER, time TEXT, tbl INTEGER, "
            "day INTEGER, event INTEGER, match INTEGER, player1 INTEGER, player2 INTEGER, won INTEGER)");
+    p.exec("CREATE INDEX timesch_day ON timesch(day)");
     p.exec("BEGIN");
     sqlite3_stmt* st = p.prepare("INSERT INTO timesch VALUES (?,?,?,?,?,?,?,?,?,?)");
     for (const auto& r : rows) {
@@ -200,61 +205,94 @@ void day_store(benchmark::State& state)
     }
 }
 
+std::string program_file(const char* name) { return files::host_path(tournament_path + name).string(); }
+
 void day_plain(benchmark::State& state)
 {
     write_plain(the_rows());
+    const auto g = *grid_settings_of(bench_settings(), grid_view_kind::schedule).settings;
     for (auto _ : state) {
-        plain_db p(plain_file());
-        sqlite3_stmt* st = p.prepare("SELECT * FROM timesch WHERE substr(recordid, 6, 2) = '00' ORDER BY recordid");
-        std::size_t n = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) n += static_cast<std::size_t>(sqlite3_column_bytes(st, 0));
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(n);
+        grid_data d;
+        {
+            plain_db p(plain_file());
+            sqlite3_stmt* st = p.prepare("SELECT recordid, player1, player2 FROM timesch WHERE day = 0 ORDER BY recordid");
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                timesch_row r;
+                r.recordid = bench::column_text(st, 0);
+                r.player1 = static_cast<long>(sqlite3_column_int64(st, 1));
+                r.player2 = static_cast<long>(sqlite3_column_int64(st, 2));
+                d.rows.push_back(std::move(r));
+            }
+            sqlite3_finalize(st);
+        }
+        {
+            plain_db p(program_file("events.mdb"));
+            sqlite3_stmt* st = p.prepare("SELECT EventNum, EventName, typ, pty FROM Events ORDER BY EventNum");
+            while (sqlite3_step(st) == SQLITE_ROW)
+                d.events[sqlite3_column_int(st, 0)] = {bench::column_text(st, 1), sqlite3_column_int(st, 2),
+                                                       sqlite3_column_int(st, 3)};
+            sqlite3_finalize(st);
+        }
+        std::set<int> group_events;
+        std::set<long> wanted;
+        for (const auto& r : d.rows) {
+            if (r.player1 == -1) group_events.insert(parse_timesch_key(r.recordid).event);
+            wanted.insert(r.player1);
+            wanted.insert(r.player2);
+        }
+        {
+            plain_db p(program_file("rrgroups.mdb"));
+            sqlite3_stmt* st = p.prepare(
+                "SELECT recordid, eventnum, position, groupnum, rating, player, advanceposition FROM RRGroups"
+                " WHERE eventnum = ?1 AND recordid <> ?2 ORDER BY recordid");
+            for (int event : group_events) {
+                sqlite3_bind_int(st, 1, event);
+                bind_text(st, 2, rrgroups_header_key(event));
+                auto& places = d.groups[event];
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    rrgroups_row r;
+                    r.recordid = bench::column_text(st, 0);
+                    r.eventnum = sqlite3_column_int(st, 1);
+                    r.position = sqlite3_column_int(st, 2);
+                    r.groupnum = sqlite3_column_int(st, 3);
+                    r.rating = sqlite3_column_int(st, 4);
+                    r.player = static_cast<long>(sqlite3_column_int64(st, 5));
+                    r.advanceposition = sqlite3_column_int(st, 6);
+                    wanted.insert(r.player);
+                    places.push_back(std::move(r));
+                }
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        }
+        {
+            plain_db p(program_file("players.mdb"));
+            sqlite3_stmt* st = p.prepare("SELECT fname, lname, rating FROM Players WHERE playernum = ?1");
+            for (long num : wanted) {
+                if (num <= 0) continue;
+                sqlite3_bind_int64(st, 1, num);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    d.players[num] = {bench::column_text(st, 0), bench::column_text(st, 1), sqlite3_column_int(st, 2)};
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+        }
+        const auto drawing = draw_schedule_grid(g, 0, grid_view_kind::schedule, d);
+        benchmark::DoNotOptimize(drawing.sheet.rows());
     }
 }
-
-#define SCHEDULE_BENCH(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
-SCHEDULE_BENCH(run_store);
-SCHEDULE_BENCH(run_plain);
-SCHEDULE_BENCH(day_store);
-SCHEDULE_BENCH(day_plain);
-
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%d tables, 3 days, %d events, %zu rows (median times, store / plain):\n", tables, events,
-                    the_rows().size());
-        for (const char* op : {"run", "day"}) {
-            const auto s = times_.find(std::string(op) + "_store");
-            const auto p = times_.find(std::string(op) + "_plain");
-            if (s != times_.end() && p != times_.end()) std::printf("  %-4s %6.2f\n", op, s->second / p->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median CPU-time ratio of alternating rounds, store / plain):",
+        {
+         pair_spec{"run", run_store, run_plain, 1},
+         pair_spec{"day", day_store, day_plain, 4}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

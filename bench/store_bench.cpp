@@ -6,10 +6,11 @@
 // and locking). Each run holds one transaction over the work, as every operation of the
 // program does. The store opens and closes the file in every run, as the program does
 // (its connection is kept between runs); the plain way keeps one connection and its
-// prepared statements open over all runs. The summary at the end gives the time of the
-// store over the time of the plain way for each.
+// prepared statements open over all runs. The two sides run in alternating rounds, and
+// the summary at the end gives the store's time over the plain way's for each.
 #include "platform/store/store.h"
 
+#include "alternate.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -385,60 +386,18 @@ void edit_plain(benchmark::State& state)
     sqlite3_finalize(st);
 }
 
-// Three runs of each, reported by their median: other work on the machine moves single runs.
-#define STORE_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
-STORE_BENCH(walk_by_name_store);
-STORE_BENCH(walk_by_name_plain);
-STORE_BENCH(seek_name_store);
-STORE_BENCH(seek_name_plain);
-STORE_BENCH(seek_prefix_store);
-STORE_BENCH(seek_prefix_plain);
-STORE_BENCH(add_store)->Iterations(2);
-STORE_BENCH(add_plain)->Iterations(2);
-STORE_BENCH(edit_store);
-STORE_BENCH(edit_plain);
-
-// Prints the usual table, then the ratio store/plain for every pair.
-class ratio_reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) {
-            if (r.error_occurred) continue;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-            else if (r.run_type == Run::RT_Iteration && !times_.count(r.run_name.function_name))
-                times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\nstore / plain (ratio of median times, goal <= 1.5):\n");
-        for (const auto& [name, t] : times_) {
-            auto at = name.rfind("_store");
-            if (at == std::string::npos || at + 6 != name.size()) continue;
-            auto base = name.substr(0, at);
-            auto plain = times_.find(base + "_plain");
-            if (plain == times_.end() || plain->second <= 0) continue;
-            std::printf("  %-20s %6.2f\n", base.c_str(), t / plain->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    ratio_reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    using bench::pair_spec;
+    const int rc = bench::run_alternating(argc, argv, "store / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
+                                          {pair_spec{"walk_by_name", walk_by_name_store, walk_by_name_plain, 2},
+                                           pair_spec{"seek_name", seek_name_store, seek_name_plain, 4},
+                                           pair_spec{"seek_prefix", seek_prefix_store, seek_prefix_plain, 4},
+                                           pair_spec{"add", add_store, add_plain, 1},
+                                           pair_spec{"edit", edit_store, edit_plain, 4}});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
-    return 0;
+    return rc;
 }

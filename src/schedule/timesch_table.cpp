@@ -3,8 +3,10 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
+#include "platform/text/collation.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +25,9 @@ const store::table_def& timesch_table_def()
          {"player1", field_type::int32, 0},
          {"player2", field_type::int32, 0},
          {"won", field_type::int16, 0}},
-        {{"PrimaryKey", "RecordID", true, false}}};
+        // The day index is the program's own: a day's rows are found without reading the
+        // other days'. Files made without it are read by the key alone.
+        {{"PrimaryKey", "RecordID", true, false}, {timesch_day_index, "Day", false, false}}};
     return def;
 }
 
@@ -115,8 +119,18 @@ std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file
     const std::string path = tournament_path + file_name;
     if (!file_exists(path)) return std::nullopt;
     auto pair = file_name == temp_timesch_file ? open_temp_timesch() : open_timesch();
+    bool by_day = true;
+    try {
+        timesch_rs.set_index(timesch_day_index);
+        timesch_rs.seek("=", day);
+    } catch (const store::error& e) {
+        if (e.kind() != store::error_kind::no_such_index) throw;
+        by_day = false;  // a file made before the day index: every key is read
+        timesch_rs.move_first();
+    }
     std::vector<timesch_row> rows;
     for (; !timesch_rs.eof(); timesch_rs.move_next()) {
+        if (by_day && timesch_rs.get("day").as_int() != day) break;
         const store::value key = timesch_rs.get("recordid");
         if (parse_timesch_key(key.text_view()).day != day) continue;
         timesch_row r;
@@ -125,6 +139,10 @@ std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file
         r.player2 = static_cast<long>(timesch_rs.get("player2").as_int());
         rows.push_back(std::move(r));
     }
+    // In key order, as the primary index walks them (keys are unique).
+    if (by_day)
+        std::sort(rows.begin(), rows.end(),
+                  [](const timesch_row& a, const timesch_row& b) { return text::collate(a.recordid, b.recordid) < 0; });
     return rows;
 }
 

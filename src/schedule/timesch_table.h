@@ -11,6 +11,7 @@
 
 inline constexpr const char* timesch_file = "timesch.mdb";
 inline constexpr const char* temp_timesch_file = "temp_timesch.mdb";
+inline constexpr const char* timesch_day_index = "Day";
 
 struct timesch_row {
     std::string recordid;  // Recordid: timesch_key

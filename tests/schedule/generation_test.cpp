@@ -5,6 +5,7 @@
 #include "elimination/draw_file.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -336,4 +337,86 @@ TEST_F(ScheduleFiles, ReadsTheTablesAndDrawFilesAndReplacesTheSchedule)
     EXPECT_EQ(read_timesch_file(timesch_file), one);
     EXPECT_FALSE(file_exists(tournament_path + "~timesch.mdb"));
     EXPECT_FALSE(read_timesch_file(temp_timesch_file));
+}
+
+namespace {
+
+// The first column of a query read with plain SQLite (read-only, nothing of the program's).
+std::vector<std::string> plain_column(const std::string& program_path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    const std::string file = files::host_path(program_path).string();
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        out.emplace_back(t ? t : "<null>");
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+timesch_row slot_row(int slot, int table, int day, int event, long match)
+{
+    timesch_row r;
+    r.recordid = timesch_key(timesch_kind::later_round, slot, table, day, event, match);
+    r.timeslot = slot;
+    r.time = "09:00";
+    r.table = table;
+    r.day = day;
+    r.event = event;
+    r.match = match;
+    r.player1 = 100 + match;
+    r.player2 = 200 + match;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(ScheduleFiles, ADaysRowsComeInKeyOrderFromTheDayIndexOrFromAFileWithoutIt)
+{
+    // Written out of key order, over three days.
+    const std::vector<timesch_row> rows = {slot_row(5, 2, 1, 3, 7), slot_row(1, 1, 0, 1, 1), slot_row(3, 10, 1, 2, 4),
+                                           slot_row(3, 9, 1, 2, 5),  slot_row(2, 1, 2, 1, 2), slot_row(1, 3, 1, 4, 8)};
+    auto day_of = [&](int day) {
+        std::vector<timesch_row> want;
+        for (const auto& r : rows)
+            if (r.day == day) want.push_back(timesch_row{r.recordid, 0, {}, 0, 0, 0, 0, r.player1, r.player2, 0});
+        std::sort(want.begin(), want.end(), [](const auto& a, const auto& b) { return a.recordid < b.recordid; });
+        return want;
+    };
+    replace_timesch_file(timesch_file, rows);
+    // A file of the same table made before the day index.
+    {
+        store::table_def old = timesch_table_def();
+        old.indexes.resize(1);
+        auto db = store::create_database(files::host_path(tournament_path + temp_timesch_file).string());
+        db.create_table(old);
+        auto t = db.open_table("timesch");
+        for (const auto& r : rows) {
+            t.add_new();
+            t.set("Recordid", r.recordid);
+            t.set("Day", r.day);
+            t.set("player1", r.player1);
+            t.set("player2", r.player2);
+            t.update();
+        }
+        db.close();
+    }
+    for (const char* file : {timesch_file, temp_timesch_file}) {
+        SCOPED_TRACE(file);
+        for (int day = 0; day <= 3; ++day) {
+            SCOPED_TRACE(day);
+            EXPECT_EQ(read_timesch_day(file, day), day_of(day));
+        }
+    }
+    // Any SQLite tool queries the schedule's text fields.
+    EXPECT_EQ(plain_column(tournament_path + timesch_file,
+                           "SELECT count(*) FROM timesch WHERE time = '09:00' AND Recordid >= '03' GROUP BY time"),
+              std::vector<std::string>{"3"});
+    EXPECT_EQ(plain_column(tournament_path + timesch_file, "SELECT Recordid FROM timesch ORDER BY Recordid DESC LIMIT 1"),
+              std::vector<std::string>{rows[0].recordid});
 }

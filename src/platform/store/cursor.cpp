@@ -1,5 +1,6 @@
 // The keyed cursor: index order, seeks, moves, the edit buffer and the refusals.
 #include "platform/store/internal.h"
+#include "platform/text/collation.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -172,6 +173,8 @@ void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64
     live_proj = proj;
     for (auto k : kinds) next_stages[stage_count++] = &live_proj->sql[k];
     chain_key = std::move(key);  // stays put while the chain's statements use it
+    // A text index is kept on its key column: the key is sought as its collation key.
+    if (ix->text_key && chain_key.kind() == value::kind_t::text) chain_blob = text::collation_key(chain_key.text_view());
     chain_rid = r;
     live_forward = forward;
 }
@@ -184,7 +187,12 @@ bool cursor::step()
             live_sql = next_stages[next_stage++];
             live = conn->acquire(*live_sql, file());
             int n = sqlite3_bind_parameter_count(live);
-            if (n >= 1) bind_value(live, 1, chain_key, false);
+            if (n >= 1) {
+                if (ix->text_key && chain_key.kind() == value::kind_t::text)
+                    sqlite3_bind_blob(live, 1, chain_blob.data(), static_cast<int>(chain_blob.size()), SQLITE_STATIC);
+                else
+                    bind_value(live, 1, chain_key, false);
+            }
             if (n >= 2) sqlite3_bind_int64(live, 2, chain_rid);
         }
         int rc = sqlite3_step(live);
@@ -548,7 +556,15 @@ void cursor::update()
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
-        if (adding || changed[i]) bind_value(st, p++, buf[i], false);
+        if (!adding && !changed[i]) continue;
+        bind_value(st, p++, buf[i], false);
+        if (t->key_column[i].empty()) continue;
+        if (buf[i].kind() == value::kind_t::text) {
+            const std::string k = text::collation_key(buf[i].text_view());
+            sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_null(st, p++);
+        }
     }
     if (!adding) sqlite3_bind_int64(st, p, rid);
     int rc = sqlite3_step(st);
@@ -557,17 +573,19 @@ void cursor::update()
     if (rc != SQLITE_DONE) {
         conn->after_error();
         if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
-            // "UNIQUE constraint failed: <table>.<field>": the field whose name ends the
-            // message (the longest such name, as a name may hold a dot).
+            // "UNIQUE constraint failed: <table>.<column>": the field whose name (or whose
+            // key column's) ends the message (the longest such name, as a name may hold a dot).
             std::string field, shown;
             std::size_t best = 0;
             for (std::size_t k = 0; k < buf.size(); ++k) {
-                const std::string& name = t->def.fields[k].name;
-                if (name.size() + 1 <= best || m.size() < name.size() + 1) continue;
-                if (m.compare(m.size() - name.size() - 1, std::string::npos, "." + name) != 0) continue;
-                best = name.size() + 1;
-                field = name;
-                shown = changed[k] || adding ? buf[k].as_text() : std::string();
+                const std::string& field_name = t->def.fields[k].name;
+                for (const std::string& name : {field_name, key_column_name(field_name)}) {
+                    if (name.size() + 1 <= best || m.size() < name.size() + 1) continue;
+                    if (m.compare(m.size() - name.size() - 1, std::string::npos, "." + name) != 0) continue;
+                    best = name.size() + 1;
+                    field = field_name;
+                    shown = changed[k] || adding ? buf[k].as_text() : std::string();
+                }
             }
             raise(error_kind::duplicate_key, field, shown);
         }

@@ -19,17 +19,36 @@ namespace {
 constexpr int application_id = 0x51564442;  // marks a file made by this store
 // 2: tables, fields and indexes carry their own names (1 used made-up ones and is
 // no longer read: such files are made afresh by Create Tables).
-constexpr int format_version = 2;
+// 3: text fields are plain SQLite text; the program's order is in key columns (a file
+// of form 2 is brought to form 3 when it is first opened).
+constexpr int format_version = 3;
+constexpr int upgradable_version = 2;
 constexpr int busy_open_ms = 250;    // how long an open waits for a file another program holds
 constexpr int busy_work_ms = 5000;   // how long a write or commit waits for a passing reader
 // Page cache per file, in KiB (negative for SQLite): pages come as they are used, and a
 // master list of 100,000 players fits whole, so walks and look-ups seldom read the disk.
 constexpr int cache_kib = -65536;
 
+// The collation text fields of form 2 were declared with; known to this store's
+// connections only so that such a file can be brought to the present form.
+constexpr const char* form2_collation = "quorvex";
+
 int collate_callback(void*, int la, const void* a, int lb, const void* b)
 {
     return text::collate(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
                          std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
+}
+
+// store_collation_key(text): the key column's value of a text (Null for Null).
+void collation_key_function(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    std::string k = text::collation_key(std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(argv[0]))));
+    sqlite3_result_blob(ctx, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
 }
 
 const char* type_name(field_type t)
@@ -78,6 +97,16 @@ bool same_name(std::string_view a, std::string_view b)
     if (ascii_equal_ignoring_case(a, b)) return true;
     if (is_ascii(a) && is_ascii(b)) return false;
     return text::equal_ignoring_case(a, b);
+}
+
+std::string key_column_name(std::string_view field) { return std::string(field) + "_key"; }
+
+bool has_key_column(const table_def& def, std::size_t field)
+{
+    if (def.fields[field].type != field_type::text) return false;
+    for (const auto& x : def.indexes)
+        if (same_name(x.field, def.fields[field].name)) return true;
+    return false;
 }
 
 std::string identifier(std::string_view name)
@@ -167,18 +196,22 @@ sqlite3* open_sqlite(const std::string& path, bool create)
                     path, {}, {}, {}, m);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_create_collation_v2(db, "quorvex", SQLITE_UTF8, nullptr, collate_callback, nullptr);
+    sqlite3_create_collation_v2(db, form2_collation, SQLITE_UTF8, nullptr, collate_callback, nullptr);
+    sqlite3_create_function_v2(db, "store_collation_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               collation_key_function, nullptr, nullptr, nullptr);
     sqlite3_busy_timeout(db, busy_open_ms);
-    // Locks once taken are kept until the connection closes: the file stays ours.
-    run(db, "PRAGMA locking_mode=EXCLUSIVE");
+    // Normal locking: the write lock is held only while a transaction lasts, and other
+    // processes read the committed state meanwhile. The rollback journal (not WAL) keeps
+    // the commit of an action's several files atomic.
     run(db, "PRAGMA cache_size=" + std::to_string(cache_kib));
     return db;
 }
 
 std::string quote_schema(const std::string& schema) { return "\"" + schema + "\""; }
 
-// The file must carry this store's mark; anything else is not one of ours.
-void check_ours(sqlite3* db, const std::string& schema, const std::string& path)
+// The file must carry this store's mark; anything else is not one of ours. Gives the
+// file's form: the present one or the one it can be brought from.
+std::int64_t check_ours(sqlite3* db, const std::string& schema, const std::string& path)
 {
     std::int64_t id, version;
     try {
@@ -192,8 +225,9 @@ void check_ours(sqlite3* db, const std::string& schema, const std::string& path)
     if (version == 1)
         throw error(error_kind::file_damaged, path, {}, {}, {},
                     "made by an earlier version of the program; make the tables afresh");
-    if (version != format_version)
+    if (version != format_version && version != upgradable_version)
         throw error(error_kind::file_damaged, path, {}, {}, {}, "unknown format " + std::to_string(version));
+    return version;
 }
 
 void init_file(sqlite3* db, const std::string& schema, const std::string& path)
@@ -214,15 +248,17 @@ void init_file(sqlite3* db, const std::string& schema, const std::string& path)
                  path);
 }
 
+void upgrade(sqlite3* db, const std::string& schema, const std::string& path);
+
 // Checks a file before it is attached to a connection that is inside a transaction:
 // held by another program, damaged, not ours. A crashed writer's journal is rolled
-// back here too.
+// back here too, and a file of the earlier form is brought to the present one.
 void probe(const std::string& path)
 {
     sqlite3* db = open_sqlite(path, false);
     try {
-        run_or_throw(db, "BEGIN EXCLUSIVE", path);
-        check_ours(db, "main", path);
+        run_or_throw(db, "BEGIN IMMEDIATE", path);
+        if (check_ours(db, "main", path) != format_version) upgrade(db, "main", path);
         run_or_throw(db, "COMMIT", path);
     } catch (...) {
         sqlite3_close_v2(db);
@@ -270,14 +306,21 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     t->select_list = t->rid;
     for (std::size_t i = 0; i < t->def.fields.size(); ++i) {
         const auto& fd = t->def.fields[i];
+        t->key_column.push_back(has_key_column(t->def, i) ? identifier(key_column_name(fd.name)) : std::string());
         if (fd.type == field_type::counter) {
             t->counter_field = static_cast<int>(i);
             t->column.push_back(t->rid);
         } else {
+            // The field, then its key column: update binds them in this order.
+            const std::string name = identifier(fd.name);
+            const std::string* cols[] = {&name, &t->key_column.back()};
+            for (const std::string* col : cols) {
+                if (col->empty()) continue;
+                insert_cols += (p ? ", " : "") + *col;
+                insert_vals += (p ? ", ?" : "?") + std::to_string(p + 1);
+                ++p;
+            }
             t->column.push_back(identifier(fd.name));
-            insert_cols += (p ? ", " : "") + t->column.back();
-            insert_vals += (p ? ", ?" : "?") + std::to_string(p + 1);
-            ++p;
         }
         t->select_list += ", " + t->column.back();
     }
@@ -289,7 +332,9 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
         index_info ix;
         ix.def = d;
         ix.field = t->field_index(d.field);
-        ix.key = t->column[static_cast<std::size_t>(ix.field)];
+        const auto fi = static_cast<std::size_t>(ix.field);
+        ix.text_key = !t->key_column[fi].empty();
+        ix.key = ix.text_key ? t->key_column[fi] : t->column[fi];
         ix.by_rid = ix.field == t->counter_field;
         t->indexes.push_back(std::move(ix));
     }
@@ -371,6 +416,99 @@ void load_tables(sqlite3* db, file_entry& f)
         if (e.kind() == error_kind::io) throw damaged(e.detail());
         throw;
     }
+}
+
+// The column list of a table as this form of the file declares it: the row number
+// (unless a counter is), the fields in order, then the key columns.
+std::string columns_sql(const table_def& def)
+{
+    std::string sql;
+    bool has_counter = false;
+    for (const auto& fd : def.fields) has_counter = has_counter || fd.type == field_type::counter;
+    if (!has_counter) sql += identifier(row_number_column) + " INTEGER PRIMARY KEY, ";
+    for (std::size_t i = 0; i < def.fields.size(); ++i) {
+        const auto& fd = def.fields[i];
+        sql += (i ? ", " : "") + identifier(fd.name) +
+               (fd.type == field_type::counter ? " INTEGER PRIMARY KEY AUTOINCREMENT"
+                : fd.type == field_type::text  ? " TEXT"
+                                               : " INTEGER");
+    }
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
+        if (has_key_column(def, i)) sql += ", " + identifier(key_column_name(def.fields[i].name)) + " BLOB";
+    return sql;
+}
+
+// The SQLite indexes of a table (`s` is the quoted schema): on the key column of a text
+// field, on the field itself otherwise; none on the counter, which keeps the rows.
+void create_indexes(sqlite3* db, const std::string& s, const table_def& def, const std::string& path)
+{
+    for (const auto& x : def.indexes) {
+        std::size_t fi = 0;
+        while (!same_name(def.fields[fi].name, x.field)) ++fi;
+        const auto& fd = def.fields[fi];
+        if (fd.type == field_type::counter) continue;
+        // The index's own name unless the file already uses it for something else.
+        std::string name = x.name;
+        {
+            statement q(db, "SELECT 1 FROM " + s + ".sqlite_master WHERE name = ?1 COLLATE NOCASE", path);
+            sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            if (sqlite3_step(q.st) == SQLITE_ROW) name = def.name + "." + x.name;
+        }
+        const std::string column = has_key_column(def, fi) ? key_column_name(fd.name) : fd.name;
+        // A primary index holds every value once, whatever its unique flag says.
+        run_or_throw(db,
+                     std::string("CREATE ") + (x.primary || x.unique ? "UNIQUE " : "") + "INDEX " + s + "." +
+                         identifier(name) + " ON " + identifier(def.name) + "(" + identifier(column) + ")",
+                     path);
+    }
+}
+
+// Brings a file of form 2 (text fields declared with the program's collation) to the
+// present form inside the caller's transaction: each table is made afresh with plain
+// text fields and key columns, its rows (with their numbers) and its counter's last
+// number carried over.
+void upgrade(sqlite3* db, const std::string& schema, const std::string& path)
+{
+    file_entry old;
+    old.path = path;
+    old.schema = schema;
+    load_tables(db, old);
+    const std::string s = quote_schema(schema);
+    const std::string temp = s + ".\"store_upgrade\"";
+    for (const auto& t : old.tables) {
+        const table_def& def = t->def;
+        const std::string name = s + "." + identifier(def.name);
+        std::string cols = t->rid;
+        for (std::size_t i = 0; i < def.fields.size(); ++i)
+            if (static_cast<int>(i) != t->counter_field) cols += ", " + t->column[i];
+        std::optional<std::int64_t> last;
+        if (t->counter_field >= 0) {
+            statement q(db, "SELECT seq FROM " + s + ".sqlite_sequence WHERE name = ?1", path);
+            sqlite3_bind_text(q.st, 1, def.name.data(), static_cast<int>(def.name.size()), SQLITE_STATIC);
+            if (sqlite3_step(q.st) == SQLITE_ROW) last = sqlite3_column_int64(q.st, 0);
+        }
+        run_or_throw(db, "CREATE TABLE " + temp + "(" + columns_sql(def) + ")", path);
+        run_or_throw(db, "INSERT INTO " + temp + "(" + cols + ") SELECT " + cols + " FROM " + name, path);
+        std::string keys;
+        for (std::size_t i = 0; i < def.fields.size(); ++i)
+            if (has_key_column(def, i))
+                keys += (keys.empty() ? "" : ", ") + identifier(key_column_name(def.fields[i].name)) +
+                        " = store_collation_key(" + t->column[i] + ")";
+        if (!keys.empty()) run_or_throw(db, "UPDATE " + temp + " SET " + keys, path);
+        run_or_throw(db, "DROP TABLE " + name, path);
+        run_or_throw(db, "ALTER TABLE " + temp + " RENAME TO " + identifier(def.name), path);
+        if (last) {
+            statement d(db, "DELETE FROM " + s + ".sqlite_sequence WHERE name = ?1", path);
+            sqlite3_bind_text(d.st, 1, def.name.data(), static_cast<int>(def.name.size()), SQLITE_STATIC);
+            if (int rc = sqlite3_step(d.st); rc != SQLITE_DONE) fail(db, rc, path);
+            statement q(db, "INSERT INTO " + s + ".sqlite_sequence(name, seq) VALUES(?1, ?2)", path);
+            sqlite3_bind_text(q.st, 1, def.name.data(), static_cast<int>(def.name.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(q.st, 2, *last);
+            if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) fail(db, rc, path);
+        }
+        create_indexes(db, s, def, path);
+    }
+    run_or_throw(db, "PRAGMA " + s + ".user_version=" + std::to_string(format_version), path);
 }
 
 // ---- The process-wide registry of open files ---------------------------------------
@@ -561,7 +699,7 @@ std::shared_ptr<connection> new_connection(const std::string& path, bool create,
     auto c = std::make_shared<connection>();
     c->db = open_sqlite(path, true);
     try {
-        run_or_throw(c->db, "BEGIN EXCLUSIVE", path);
+        run_or_throw(c->db, "BEGIN IMMEDIATE", path);
         auto f = std::make_unique<file_entry>();
         f->conn = c.get();
         f->path = path;
@@ -570,7 +708,12 @@ std::shared_ptr<connection> new_connection(const std::string& path, bool create,
             init_file(c->db, "main", path);
             f->created = true;
         } else {
-            check_ours(c->db, "main", path);
+            if (check_ours(c->db, "main", path) != format_version) {
+                // Brought to the present form once, for good, whatever the caller does next.
+                upgrade(c->db, "main", path);
+                run_or_throw(c->db, "COMMIT", path);
+                run_or_throw(c->db, "BEGIN IMMEDIATE", path);
+            }
             load_tables(c->db, *f);
         }
         out = f.get();
@@ -612,7 +755,8 @@ file_entry* attach(connection& c, const std::string& path, bool create)
             // A write that changes nothing takes the file's write lock, so no other
             // program can open it while this action holds it.
             run_or_throw(c.db, "DELETE FROM " + quote_schema(schema) + ".store_tables WHERE 0", path);
-            check_ours(c.db, schema, path);
+            if (check_ours(c.db, schema, path) != format_version)
+                throw error(error_kind::file_in_use, path, {}, {}, {}, "changed by another program meanwhile");
             load_tables(c.db, *f);
         }
         sqlite3_busy_timeout(c.db, busy_work_ms);
@@ -729,6 +873,10 @@ const std::string& table_info::update_sql(const std::vector<bool>& changed)
         if (!changed[i]) continue;
         sql += (p ? ", " : "") + column[i] + " = ?" + std::to_string(p + 1);
         ++p;
+        if (!key_column[i].empty()) {  // bound just after its field
+            sql += ", " + key_column[i] + " = ?" + std::to_string(p + 1);
+            ++p;
+        }
     }
     sql += " WHERE " + rid + " = ?" + std::to_string(p + 1);
     return sql_update.emplace(mask, std::move(sql)).first->second;
@@ -754,7 +902,7 @@ std::shared_ptr<database_state> open_file(const std::string& path, bool create)
         detail::shutdown(*kept);
         kept.reset();
     }
-    if (kept && (create || detail::run(kept->db, "BEGIN EXCLUSIVE") != SQLITE_OK)) {
+    if (kept && (create || detail::run(kept->db, "BEGIN IMMEDIATE") != SQLITE_OK)) {
         detail::shutdown(*kept);
         kept.reset();
     }
@@ -826,7 +974,7 @@ void check_definition(const database_state& s, const table_def& def)
     auto bad = [&](const std::string& why) { return error(error_kind::bad_definition, s.path, def.name, {}, {}, why); };
     if (def.name.empty()) throw bad("the table has no name");
     if (auto why = name_problem(def.name); !why.empty()) throw bad("the table's name " + why);
-    for (const char* kept : {"store_tables", "store_fields", "store_indexes"})
+    for (const char* kept : {"store_tables", "store_fields", "store_indexes", "store_upgrade"})
         if (detail::same_name(def.name, kept)) throw bad("the name " + def.name + " is the store's own");
     if (find_table(s, def.name)) throw bad("a table of this name exists");
     if (def.fields.empty()) throw bad("the table has no fields");
@@ -841,6 +989,11 @@ void check_definition(const database_state& s, const table_def& def)
             throw bad("the text field " + f.name + " needs a size of 1 to 255 characters");
         if (f.type == field_type::counter && ++counters > 1) throw bad("a table has at most one counter");
     }
+    for (std::size_t i = 0; i < def.fields.size(); ++i)
+        for (const auto& f : def.fields)
+            if (detail::has_key_column(def, i) &&
+                detail::same_name(f.name, detail::key_column_name(def.fields[i].name)))
+                throw bad("the field " + f.name + " would be the key column of " + def.fields[i].name);
     for (const auto& f : def.fields)
         if (!counters && detail::same_name(f.name, detail::row_number_column))
             throw bad("the field " + f.name + " would be the row number's column (a counter field may bear it)");
@@ -891,47 +1044,12 @@ void database::create_table(const table_def& def)
         return error(error_kind::bad_definition, s_->path, def.name, {}, {}, e.detail());
     };
     try {
-        std::string sql = "CREATE TABLE " + schema + "." + tname + "(";
-        bool has_counter = false;
-        for (const auto& fd : def.fields) has_counter = has_counter || fd.type == field_type::counter;
-        if (!has_counter) sql += detail::identifier(detail::row_number_column) + " INTEGER PRIMARY KEY, ";
-        for (std::size_t i = 0; i < def.fields.size(); ++i) {
-            const auto& fd = def.fields[i];
-            sql += (i ? ", " : "") + detail::identifier(fd.name) +
-                   (fd.type == field_type::counter ? " INTEGER PRIMARY KEY AUTOINCREMENT"
-                    : fd.type == field_type::text  ? " TEXT COLLATE quorvex"
-                                                   : " INTEGER");
-        }
-        sql += ")";
         try {
-            detail::run_or_throw(c.db, sql, s_->path);
+            detail::run_or_throw(c.db, "CREATE TABLE " + schema + "." + tname + "(" + detail::columns_sql(def) + ")",
+                                 s_->path);
+            detail::create_indexes(c.db, schema, def, s_->path);
         } catch (const error& e) {
             throw refused(e);
-        }
-        for (const auto& x : def.indexes) {
-            int fi = -1;
-            for (std::size_t i = 0; i < def.fields.size(); ++i)
-                if (fi < 0 && detail::same_name(def.fields[i].name, x.field)) fi = static_cast<int>(i);
-            const auto& fd = def.fields[static_cast<std::size_t>(fi)];
-            if (fd.type == field_type::counter) continue;  // rows are kept by it
-            // The index's own name unless the file already uses it for something else.
-            std::string name = x.name;
-            {
-                detail::statement q(c.db, "SELECT 1 FROM " + schema + ".sqlite_master WHERE name = ?1 COLLATE NOCASE",
-                                    s_->path);
-                sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-                if (sqlite3_step(q.st) == SQLITE_ROW) name = def.name + "." + x.name;
-            }
-            // A primary index holds every value once, whatever its unique flag says.
-            try {
-                detail::run_or_throw(c.db,
-                                     std::string("CREATE ") + (x.primary || x.unique ? "UNIQUE " : "") + "INDEX " +
-                                         schema + "." + detail::identifier(name) + " ON " + tname + "(" +
-                                         detail::identifier(fd.name) + ")",
-                                     s_->path);
-            } catch (const error& e) {
-                throw refused(e);
-            }
         }
         {
             detail::statement q(c.db, "INSERT INTO " + schema + ".store_tables(seq, name) VALUES(?1, ?2)", s_->path);
@@ -1105,7 +1223,7 @@ action::~action() noexcept(false)
     c->failed = false;
     c->broken = false;
     for (auto& f : c->files) f->created = false;
-    if (detail::run(c->db, "BEGIN EXCLUSIVE") != SQLITE_OK) c->broken = true;
+    if (detail::run(c->db, "BEGIN IMMEDIATE") != SQLITE_OK) c->broken = true;
     if (problem && !unwinding) throw *problem;
 }
 

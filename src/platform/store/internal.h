@@ -10,17 +10,27 @@
 // Inside a file a table is an SQLite table of the same name with one column per field,
 // named as the field, and one SQLite index per index (named as the index, or
 // "<table>.<index>" where another table of the file has taken that name), so any SQLite
-// tool finds Players.lname. Every name is a quoted identifier taken from a table
+// tool finds Players.lname. Fields are plain SQLite text and integers that any SQLite
+// tool compares and sorts. The program's text order lives in the store's own key
+// columns: an indexed text field has one more column, "<field>_key", holding
+// text::collation_key of the field (Null where the field is Null), and its index is on
+// that column, whose plain byte order is the program's order. Every name is a quoted identifier taken from a table
 // definition, never from what a user typed. A table without a counter field has one
 // more column, "rid", the row's number, which keeps rows with equal keys in the order
 // they were added; a counter field is that number itself (AUTOINCREMENT, so a number is
 // never given twice). The definitions as given (types, sizes, flags, names as spelled)
 // are also kept in the file ("store_tables", "store_fields", "store_indexes").
 //
+// Locks: a connection takes the write lock of each of its files when it opens (or
+// attaches) it and keeps it until its transaction ends, so another writer finds the file
+// in use; readers of other processes go on reading the last committed state, and only
+// the moment of the commit waits for a reader in the middle of a read. The journal is a
+// rollback journal, so SQLite's multi-file commit keeps an action's files together.
+//
 // Kept connections: when the last handle of a connection closes, its transaction ends
-// but the connection stays open (with its lock on the file, so other processes still
-// find the file in use) for the next open of the same file, until release_connections,
-// release_file, a change to the file seen at that next open, or the end of the program.
+// but the connection stays open, holding no lock, for the next open of the same file,
+// until release_connections, release_file, a change to the file seen at that next open,
+// or the end of the program.
 #include "platform/store/store.h"
 
 #include <sqlite3.h>
@@ -45,6 +55,12 @@ bool same_name(std::string_view a, std::string_view b);
 // A name as an SQL identifier: in double quotes, a quote inside doubled.
 std::string identifier(std::string_view name);
 
+// The name of the key column the store keeps beside an indexed text field.
+std::string key_column_name(std::string_view field);
+
+// Whether a field of a table gets a key column: a text field some index is on.
+bool has_key_column(const table_def& def, std::size_t field);
+
 // Raises the store error for an SQLite result code.
 [[noreturn]] void fail(sqlite3* db, int rc, const std::string& file, const std::string& table = {},
                        const std::string& what = {});
@@ -63,6 +79,7 @@ struct index_info {
     int field = -1;        // position in the table's fields
     std::string key;       // SQL of the key: the field's quoted name, or the row number
     bool by_rid = false;   // the key is the row number (no index, or the counter's)
+    bool text_key = false; // the key is the key column of a text field (bound as its collation key)
     mutable std::unordered_map<std::string, std::unique_ptr<projection>> projections;  // by field mask
 
     // The statements reading the wanted fields (and always the key).
@@ -77,6 +94,7 @@ struct table_info {
     int counter_field = -1;
     std::string rid;                  // the row number's column: "rid" or the counter's
     std::vector<std::string> column;  // per field: its quoted name
+    std::vector<std::string> key_column;  // per field: its quoted key column, or empty
     std::string select_list;          // the row number, then every field
     std::vector<index_info> indexes;
     index_info natural;               // no index selected: the order rows were added in
@@ -172,6 +190,7 @@ struct cursor {
     const std::string* next_stages[3] = {nullptr, nullptr, nullptr};
     int next_stage = 0, stage_count = 0;
     value chain_key;
+    std::string chain_blob;  // collation key of chain_key, for a text index
     std::int64_t chain_rid = 0;
 
     // Copy of the current row when it is not read from the live statement.

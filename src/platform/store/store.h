@@ -1,10 +1,12 @@
 #pragma once
 // Keyed-cursor table store over SQLite: one database file holds one table.
 //
-// The shape every data operation of the program is written in: open a database
-// exclusively, open its table as a cursor, select an index by name, seek or walk in
-// index order, read and write fields by name, close. Names of tables, fields and
-// indexes compare without regard to case. Text keys order by text::collate.
+// The shape every data operation of the program is written in: open a database, open
+// its table as a cursor, select an index by name, seek or walk in index order, read and
+// write fields by name, close. Names of tables, fields and indexes compare without
+// regard to case. Text keys order by text::collate; the stored fields themselves are
+// plain SQLite text and integers, which any SQLite tool compares and sorts, and other
+// processes may read the files at any time (they see the last commit).
 //
 // Transactions: a database handle is one transaction from its open to its close.
 // An `action` scope groups the handles opened inside it: they commit together when
@@ -152,8 +154,11 @@ database create_database(const std::string& path);
 class database {
 public:
     database() = default;
-    // Opens exclusively for reading and writing. Another process holding the file:
-    // file_in_use. A second handle of this process on the same file works beside it.
+    // Opens for reading and writing, holding the file's write lock until the handle's
+    // transaction ends (readers of other processes go on reading). Another process
+    // writing the file meanwhile: file_in_use. A second handle of this process on the
+    // same file works beside it. A file of the store's previous form is brought to the
+    // present one, for good, at its first open.
     static database open(const std::string& path);
 
     void create_table(const table_def& def);
@@ -253,9 +258,8 @@ private:
 
 // ---- Kept connections -------------------------------------------------------------
 
-// Closing the last handle of a file ends its transaction but keeps the file's connection,
-// and with it the lock that keeps other processes out, for the next open of the file in
-// this process. A kept connection ends when the file is found changed or gone at that
+// Closing the last handle of a file ends its transaction but keeps the file's connection
+// (holding no lock) for the next open of the file in this process. A kept connection ends when the file is found changed or gone at that
 // next open, when one of these is called, or when the program ends.
 void release_connections();                  // every kept connection (data directories changed)
 void release_file(const std::string& path);  // the one of this file, before it is deleted or replaced

@@ -3,7 +3,10 @@
 // refused with the file named.
 #include "store_fixture.h"
 
+#include "platform/text/collation.h"
+
 #include <fstream>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -202,7 +205,7 @@ TEST_F(store_names, tables_fields_and_indexes_bear_their_own_names_in_the_file)
                                  " ORDER BY name"),
               (std::vector<std::string>{"Odd \"quoted\" table", "Players"}));
     EXPECT_EQ(plain_column(file, "SELECT name FROM pragma_table_info('Players') ORDER BY cid"),
-              (std::vector<std::string>{"rid", "playernum", "lname", "fname", "rating", "fullname"}));
+              (std::vector<std::string>{"rid", "playernum", "lname", "fname", "rating", "fullname", "fullname_key"}));
     EXPECT_EQ(plain_column(file, "SELECT \"a field; DROP TABLE Players\" FROM \"Odd \"\"quoted\"\" table\""),
               std::vector<std::string>{"kept"});
     // The second PrimaryKey is told apart by its table's name.
@@ -213,7 +216,7 @@ TEST_F(store_names, tables_fields_and_indexes_bear_their_own_names_in_the_file)
     // A counter field is the row number itself.
     make("teams.mdb", teams_def());
     EXPECT_EQ(plain_column(path("teams.mdb"), "SELECT name FROM pragma_table_info('teams') ORDER BY cid"),
-              (std::vector<std::string>{"recordnum", "recordid", "eventnum", "teamname"}));
+              (std::vector<std::string>{"recordnum", "recordid", "eventnum", "teamname", "recordid_key"}));
     // And all of it reads back through the store.
     auto again = store::database::open(file);
     auto o = again.open_table(odd.name);
@@ -243,6 +246,9 @@ TEST_F(store_names, names_sqlite_cannot_carry_are_refused)
     d = players_def();
     d.fields.push_back({"RID", field_type::int32});
     cases.emplace_back("field named as the row number", d);
+    d = players_def();
+    d.fields.push_back({"FullName_Key", field_type::int32});
+    cases.emplace_back("field named as an indexed text field's key column", d);
     for (const auto& [why, def] : cases) {
         SCOPED_TRACE(why);
         EXPECT_EQ(error_of([&] { db.create_table(def); }).kind(), error_kind::bad_definition);
@@ -315,6 +321,194 @@ TEST_F(store_kept, a_file_deleted_or_replaced_behind_a_kept_connection_is_read_a
     make("players.mdb", players_def());
     auto db = store::database::open(file);
     EXPECT_EQ(db.open_table("Players").record_count(), 0);
+}
+
+
+// Reads a file with plain SQLite while the program may hold it: no function or collation
+// of the program, read-only. Rows of a query, each column as text joined by '|'.
+std::vector<std::string> plain_rows(const std::string& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << ": " << sql;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            row += (i ? "|" : "") + std::string(t ? t : "<null>");
+        }
+        out.push_back(row);
+    }
+    EXPECT_EQ(rc, SQLITE_DONE) << sqlite3_errmsg(db) << ": " << sql;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+class store_plain : public store_dir {};
+
+TEST_F(store_plain, plain_sqlite_compares_and_sorts_the_fields_and_the_store_keeps_its_own_order)
+{
+    const auto file = make("players.mdb", players_def());
+    auto db = store::database::open(file);
+    auto rs = db.open_table("Players");
+    const std::vector<std::pair<int, const char*>> rows = {
+        {1, "smith anne"}, {2, "Łukasz Bo"}, {3, "SMITH ANNE"}, {4, "Elan Zed"}, {5, "Élan Eve"}, {6, "łukasz al"}};
+    for (const auto& [n, name] : rows) add(rs, {{"playernum", n}, {"fullname", name}, {"lname", "x"}});
+    add(rs, {{"playernum", 7}});  // Null name
+    db.close();
+
+    // Binary text, as any SQLite tool has it.
+    EXPECT_EQ(plain_rows(file, "SELECT count(*) FROM Players WHERE fullname = 'smith anne'"),
+              std::vector<std::string>{"1"});
+    EXPECT_EQ(plain_rows(file, "SELECT playernum FROM Players WHERE fullname >= 'a' ORDER BY fullname DESC"),
+              (std::vector<std::string>{"6", "2", "5", "1"}));
+    EXPECT_EQ(plain_rows(file, "SELECT lname, count(*) FROM Players GROUP BY lname ORDER BY lname"),
+              (std::vector<std::string>{"<null>|1", "x|6"}));
+    EXPECT_EQ(plain_rows(file, "SELECT count(*) FROM Players WHERE fullname = 'SMITH ANNE' COLLATE NOCASE"),
+              std::vector<std::string>{"2"});
+
+    // The program's order and case rule, walked, sought, and as the key column sorts.
+    const std::vector<std::string> order = {"<null>",   "Élan Eve",   "Elan Zed",  "łukasz al",
+                                            "Łukasz Bo", "smith anne", "SMITH ANNE"};
+    db = store::database::open(file);
+    rs = db.open_table("Players");
+    rs.set_index("Name");
+    EXPECT_EQ(walk(rs, "fullname"), order);
+    std::vector<std::string> back;
+    for (rs.move_last(); !rs.bof(); rs.move_previous()) {
+        auto v = rs.get("fullname");
+        back.push_back(v.is_null() ? "<null>" : v.as_text());
+    }
+    EXPECT_EQ(back, std::vector<std::string>(order.rbegin(), order.rend()));
+    struct seek_case {
+        const char* op;
+        const char* key;
+        const char* found;  // nullptr: no match
+    };
+    for (const auto& c : std::vector<seek_case>{{"=", "ŁUKASZ BO", "Łukasz Bo"},
+                                                {"=", "Smith Anne", "smith anne"},
+                                                {">=", "elan", "Élan Eve"},
+                                                {">=", "ELAN F", "Elan Zed"},
+                                                {"<=", "SMITH ANNE", "SMITH ANNE"},
+                                                {"<=", "m", "Łukasz Bo"},
+                                                {"=", "Smith", nullptr}}) {
+        SCOPED_TRACE(std::string(c.op) + " " + c.key);
+        rs.seek(c.op, c.key);
+        EXPECT_EQ(rs.no_match(), c.found == nullptr);
+        if (c.found) {
+            EXPECT_EQ(rs.get("fullname").as_text(), c.found);
+        }
+    }
+    // An edited key moves the row and its key column with it.
+    rs.seek("=", "elan zed");
+    rs.edit();
+    rs.set("fullname", "Zed Elan");
+    rs.update();
+    rs.move_next();
+    EXPECT_TRUE(rs.eof());
+    db.close();
+    EXPECT_EQ(plain_rows(file, "SELECT ifnull(fullname, '<null>') FROM Players ORDER BY fullname_key, rid"),
+              (std::vector<std::string>{"<null>", "Élan Eve", "łukasz al", "Łukasz Bo", "smith anne", "SMITH ANNE",
+                                        "Zed Elan"}));
+    // A unique index refuses a value that differs from one it holds only in letter case.
+    auto tdb = store::database::open(make("teams.mdb", teams_def()));
+    auto t = tdb.open_table("teams");
+    add(t, {{"recordid", "Abc"}});
+    t.add_new();
+    t.set("recordid", "aBC");
+    auto e = error_of([&] { t.update(); });
+    EXPECT_EQ(e.kind(), error_kind::duplicate_key);
+    EXPECT_EQ(e.field(), "recordid");
+    EXPECT_EQ(e.value_text(), "aBC");
+}
+
+// A file of the form before this one: text fields declared with the program's collation,
+// indexes on the fields themselves. Built here with raw SQL as that form was.
+void make_form2_file(const std::string& file, bool with_rows)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "quorvex", SQLITE_UTF8, nullptr, [](void*, int la, const void* a, int lb, const void* b) {
+        return text::collate(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(la)),
+                             std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(lb)));
+    });
+    const char* sql = R"(
+        PRAGMA application_id = 1364608066; PRAGMA user_version = 2;
+        CREATE TABLE store_tables(seq INTEGER PRIMARY KEY, name TEXT NOT NULL);
+        CREATE TABLE store_fields(table_seq INTEGER, pos INTEGER, name TEXT NOT NULL, type TEXT NOT NULL,
+                                  size INTEGER NOT NULL, PRIMARY KEY(table_seq, pos));
+        CREATE TABLE store_indexes(table_seq INTEGER, pos INTEGER, name TEXT NOT NULL, field TEXT NOT NULL,
+                                   is_primary INTEGER NOT NULL, is_unique INTEGER NOT NULL, PRIMARY KEY(table_seq, pos));
+        INSERT INTO store_tables VALUES(1, 'teams');
+        INSERT INTO store_fields VALUES(1, 0, 'recordnum', 'counter', 0), (1, 1, 'recordid', 'text', 33),
+                                       (1, 2, 'eventnum', 'int16', 0), (1, 3, 'teamname', 'text', 200);
+        INSERT INTO store_indexes VALUES(1, 0, 'PrimaryKey', 'recordnum', 1, 1), (1, 1, 'recid', 'recordid', 0, 1),
+                                        (1, 2, 'eventnum', 'eventnum', 0, 0);
+        CREATE TABLE "teams"("recordnum" INTEGER PRIMARY KEY AUTOINCREMENT, "recordid" TEXT COLLATE quorvex,
+                             "eventnum" INTEGER, "teamname" TEXT COLLATE quorvex);
+        CREATE UNIQUE INDEX "recid" ON "teams"("recordid");
+        CREATE INDEX "eventnum" ON "teams"("eventnum");
+    )";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    if (with_rows) {
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO teams(recordid, eventnum, teamname) VALUES('b-one', 1, 'Élan'),"
+                               " ('A-two', 2, NULL), (NULL, 3, 'x'), ('gone', 4, 'y');"
+                               " DELETE FROM teams WHERE recordid = 'gone';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+}
+
+TEST_F(store_plain, a_file_of_the_form_before_is_brought_to_the_present_one_at_its_first_open)
+{
+    // Opened on its own, and joining an action (where it is attached to another file's
+    // connection).
+    for (bool joined : {false, true}) {
+        SCOPED_TRACE(joined ? "joined to an action" : "on its own");
+        const auto file = path(joined ? "joined.mdb" : "alone.mdb");
+        make_form2_file(file, true);
+        {
+            store::action act;
+            std::optional<store::database> other;
+            if (joined) other = store::database::open(make("players.mdb", players_def()));
+            auto db = store::database::open(file);
+            EXPECT_EQ(db.describe("teams"), teams_def());
+            auto t = db.open_table("teams");
+            EXPECT_EQ(t.record_count(), 3);
+            t.set_index("recid");
+            EXPECT_EQ(walk(t, "recordid"), (std::vector<std::string>{"<null>", "A-two", "b-one"}));
+            t.seek("=", "B-ONE");
+            ASSERT_FALSE(t.no_match());
+            EXPECT_EQ(t.get("teamname").as_text(), "Élan");
+            add(t, {{"recordid", "c"}});
+            EXPECT_EQ(t.get("recordnum").as_int(), 5);  // 4 was given before, and is not given again
+            t.set_index("eventnum");
+            EXPECT_EQ(walk(t, "eventnum"), (std::vector<std::string>{"<null>", "1", "2", "3"}));
+        }
+        store::release_connections();
+        EXPECT_EQ(plain_rows(file, "PRAGMA user_version"), std::vector<std::string>{"3"});
+        EXPECT_EQ(plain_rows(file, "SELECT recordnum, teamname FROM teams WHERE recordid >= 'A' ORDER BY recordid"),
+                  (std::vector<std::string>{"2|<null>", "1|Élan", "5|<null>"}));
+        std::filesystem::remove(path("players.mdb"));
+    }
+    // A file of the form before that the action then abandons stays in the present form.
+    const auto file = path("abandoned.mdb");
+    make_form2_file(file, false);
+    {
+        store::action act;
+        auto db = store::database::open(file);
+        act.rollback();
+    }
+    store::release_connections();
+    EXPECT_EQ(plain_rows(file, "PRAGMA user_version"), std::vector<std::string>{"3"});
+    EXPECT_EQ(plain_rows(file, "SELECT count(*) FROM teams GROUP BY teamname"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -97,6 +98,22 @@ bool child_job()
             store::database::open(p[1]).close();
         });
         std::_Exit(other ? 2 : refused == 2 ? 0 : refused == 0 ? 1 : 3);
+    }
+    if (p[0] == "read") {
+        // "read|file|sql|rows": reads with plain SQLite, read-only, and exits 0 when the
+        // query's first column is `rows` (joined by ','), 1 when it is something else.
+        sqlite3* db = nullptr;
+        std::string got;
+        int rc = sqlite3_open_v2(p[1].c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, p[2].c_str(), -1, &st, nullptr);
+        while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            got += (got.empty() ? "" : ",") + std::string(t ? t : "<null>");
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_finalize(st);
+        sqlite3_close(db);
+        std::_Exit(rc != SQLITE_OK ? 2 : got == p[3] ? 0 : 1);
     }
     if (p[0] == "hold") {
         auto db = store::database::open(p[1]);
@@ -236,7 +253,7 @@ TEST_F(store_transactions, an_action_lands_all_its_files_together_or_none)
     EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb"}));
 }
 
-TEST_F(store_transactions, another_process_cannot_open_a_file_this_one_holds)
+TEST_F(store_transactions, another_process_cannot_open_a_file_while_this_one_has_it_open)
 {
     const auto players = make("players.mdb", players_def());
     const auto teams = make("dblsteam.mdb", teams_def());
@@ -252,9 +269,9 @@ TEST_F(store_transactions, another_process_cannot_open_a_file_this_one_holds)
         auto joined = store::database::open(teams);
         EXPECT_EQ(wait_child(spawn_child("open|" + teams + "|" + free)), 0);
     }
-    // Closed, the file's connection is kept for the next open here, and still keeps the
-    // other process out; released, the other process opens it.
-    EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 0);
+    // Closed, the file's connection is kept for the next open here but holds no lock:
+    // the other process opens it, and so it does once the connection is released.
+    EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 1);
     store::release_file(players);
     EXPECT_EQ(wait_child(spawn_child("open|" + players + "|" + free)), 1);
     store::release_connections();
@@ -321,6 +338,52 @@ TEST_F(store_transactions, a_process_killed_in_the_middle_of_an_action_leaves_it
     EXPECT_EQ(count_rows(players, "Players"), 2);
     store::release_connections();  // a kept connection keeps its own journal beside the file
     EXPECT_EQ(files(), (std::vector<std::string>{"dblsteam.mdb", "players.mdb", "ready"}));
+}
+
+TEST_F(store_transactions, other_processes_read_the_last_commit_while_this_one_holds_the_files)
+{
+    const auto players = make("players.mdb", players_def());
+    const auto teams = make("dblsteam.mdb", teams_def());
+    auto reads = [&](const std::string& file, const std::string& sql, const std::string& rows) {
+        return wait_child(spawn_child("read|" + file + "|" + sql + "|" + rows)) == 0;
+    };
+    const std::string names = "SELECT fullname FROM Players ORDER BY fullname";
+    const std::string ids = "SELECT recordid FROM teams ORDER BY recordid";
+    {
+        store::action act;
+        auto a = store::database::open(players);
+        auto b = store::database::open(teams);
+        auto ra = a.open_table("Players");
+        auto rb = b.open_table("teams");
+        add(ra, {{"playernum", 1}, {"fullname", "Committed"}});
+        add(rb, {{"recordid", "committed"}});
+        // Written but not yet committed: a reader sees the files as they were.
+        EXPECT_TRUE(reads(players, names, ""));
+        EXPECT_TRUE(reads(teams, ids, ""));
+    }
+    // Held open, by an action of two files and by a handle of its own, with writes pending.
+    for (bool in_action : {true, false}) {
+        SCOPED_TRACE(in_action ? "action" : "own handle");
+        std::optional<store::action> act;
+        if (in_action) act.emplace();
+        auto a = store::database::open(players);
+        auto ra = a.open_table("Players");
+        add(ra, {{"playernum", in_action ? 2 : 3}, {"fullname", "Pending"}});
+        std::optional<store::database> b;
+        if (in_action) {
+            b = store::database::open(teams);
+            auto rb = b->open_table("teams");
+            add(rb, {{"recordid", "pending"}});
+        }
+        EXPECT_TRUE(reads(players, names, in_action ? "Committed" : "Committed,Pending"));
+        EXPECT_TRUE(reads(teams, ids, in_action ? "committed" : "committed,pending"));
+        a.close();
+        if (b) b->close();
+        act.reset();  // commits: readers do not stand in the way of the program's writes
+        EXPECT_TRUE(reads(players, names, in_action ? "Committed,Pending" : "Committed,Pending,Pending"));
+    }
+    EXPECT_EQ(count_rows(players, "Players"), 3);
+    EXPECT_EQ(count_rows(teams, "teams"), 2);
 }
 
 }  // namespace
