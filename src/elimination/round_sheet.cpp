@@ -3,6 +3,7 @@
 #include "elimination/bracket.h"
 #include "platform/text/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -160,16 +161,15 @@ round_command round_sheet_key(ui::sheet& s, int key, int best_of)
     if (is_game_col(col) && (col - 3 > best_of || bye_row)) return round_command::none;
     if (col == col_round) return round_command::none;
     if (col == col_match) return (key == 'M' || key == 'm') && !bye_row ? round_command::print_slip : round_command::none;
-    const std::string cell = s.cell(row, col);
     if (is_score_col(col)) {
-        if (key == 8) {
-            s.set(row, col, cell.empty() ? cell : cell.substr(0, cell.size() - 1));
-        } else if (key == 27) {
-            s.set(row, col, "");
+        if (key == ui::key_backspace || key == ui::key_delete || key == ui::key_escape) {
+            ui::set_typed(s, ui::typed_text(s, key));
         } else if (is_game_col(col) && ((key >= '0' && key <= '9') || key == '-')) {
-            if (key != '-' || cell.find('-') == std::string::npos) s.set(row, col, cell + static_cast<char>(key));
+            // A selected text is replaced; a second "-" is refused.
+            const std::string t = ui::typed_text(s, key);
+            if (std::count(t.begin(), t.end(), '-') < 2) ui::set_typed(s, t);
         } else if (!is_game_col(col) && (key == '1' || key == '2')) {
-            s.set(row, col, std::string(1, static_cast<char>(key)));
+            ui::set_typed(s, std::string(1, static_cast<char>(key)));
             s.set(row, col == col_ret ? col_def : col_ret, "");
         }
         return round_command::none;

@@ -57,8 +57,11 @@ enum class round_command { none, print_slip, remove, insert, mark, exchange };
 
 // A key typed on the sheet's current cell (either case for letters). A game column past
 // the best-of count, a bye row's games, the heads and the Round column take nothing; the
-// Match column takes only M. A score cell edits by the typing rules: a game cell takes
-// digits and "-", Ret and Def "1" or "2" (which empties the other of the two). M on the
+// Match column takes only M. A score cell edits by the grid's typing rule (ui::typed_text:
+// a character replaces a selected text or is added at the end; Backspace removes a
+// selected text or the last character; Delete and Escape empty the cell): a game cell
+// takes digits and one "-", Ret and Def "1" or "2" (which empties the other of the two);
+// what a game cell holds is checked as a whole number when the round is saved. M on the
 // Match column of a row without a bye asks for its slip; D, I, S and X on a place of round
 // 1 ask for the draw edit. Places are never edited by typing.
 round_command round_sheet_key(ui::sheet& s, int key, int best_of);

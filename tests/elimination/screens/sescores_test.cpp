@@ -373,3 +373,57 @@ TEST_F(sescores_screen, corrections_empty_places_and_initialize_say_what_goes)
     EXPECT_EQ(dialogs().history().back().default_button, 2);
     EXPECT_EQ(score_rows(), 2);
 }
+
+// A score cell entered has its text selected: typing replaces it, Delete empties it, and
+// a cell that is not a whole number with an optional "-" is refused by Update, naming the
+// game and the match, before anything is written.
+TEST_F(sescores_screen, score_cells_type_like_boxes_and_are_checked_before_saving)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(2, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    for (int c = 4; c <= 6; ++c) type(s, 1, c, "7");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.readscores->click();
+    ASSERT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 7");
+
+    const auto click_cell = [&s](int row, int col) {
+        s.MSFlexGrid1->show_cell(row, col);
+        QTest::mouseClick(s.MSFlexGrid1->viewport(), Qt::LeftButton, {}, s.MSFlexGrid1->cell_rect(row, col).center());
+    };
+    click_cell(1, 4);
+    ui::send_keys(s.MSFlexGrid1, "9");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9");  // the selected " 7" replaced
+    ui::send_keys(s.MSFlexGrid1, "-");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9-");
+    expect_message("Game 1 of match 1 (round 1) holds 9-, which is not a game score. Nothing was saved.");
+    s.updatescores->click();
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, 1, 2))->games[0], 7);
+    ui::send_keys(s.MSFlexGrid1, "{BS}");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9");
+
+    click_cell(1, 5);
+    ui::send_keys(s.MSFlexGrid1, "{DEL}");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 5), "");
+    ui::send_keys(s.MSFlexGrid1, "{RIGHT}--3");  // entered by the arrow: " 7" replaced; one "-"
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), "-3");
+    ui::send_keys(s.MSFlexGrid1, "{RIGHT}5");    // game 4 of a best of 5
+    click_cell(1, col_ret);
+    ui::send_keys(s.MSFlexGrid1, "x2");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_ret), "2");
+    ui::send_keys(s.MSFlexGrid1, "{DEL}");
+    // A place is never typed into.
+    click_cell(1, col_player1);
+    const std::string place = s.MSFlexGrid1->text_matrix(1, col_player1);
+    ui::send_keys(s.MSFlexGrid1, "{DEL}{BS}{ESC}7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_player1), place);
+
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    const auto row = stored_row(se_match_key(1, 1, 1, 1, 2));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->games, (match_games{9, std::nullopt, -3, 5}));
+    EXPECT_EQ(row->matchstatep1, "");  // two games each way: undecided
+}
