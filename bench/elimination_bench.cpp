@@ -18,6 +18,7 @@
 #include "data/score_row.h"
 #include "elimination/bracket.h"
 #include "elimination/bracket_view.h"
+#include "elimination/results.h"
 #include "elimination/rounds.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -405,7 +406,7 @@ void page_store(benchmark::State& state)
 {
     make_store();
     for (auto _ : state) {
-        const auto results = bracket_results(draw_size, false, 1, read_elimination_rows(full_event), 5);
+        const auto results = bracket_results(draw_size, false, 1, read_elimination_results(full_event), 5);
         auto players = open_players();
         benchmark::DoNotOptimize(page_texts(results, [](long v) { return find_player_for_place(players_rs, v); }));
     }

@@ -81,3 +81,28 @@ function(quorvex_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
+
+# quorvex_odr_checked_link(<target>)
+#   Two types or functions of one name with different definitions in two parts of the
+#   program link without a word, and the linker keeps one copy of their inline functions
+#   (a vector's destructor, say) for both. The link-time optimiser compares every
+#   definition of a name over the whole program and reports such a clash (-Wodr). It costs
+#   build time, so it is an option: with QUORVEX_ODR_CHECK=ON every object also carries
+#   its link-time form beside its machine code (the tests and benchmarks link as usual)
+#   and <target> links through the optimiser, failing on a clash. scripts/build takes the
+#   option from the environment variable of the same name; CI sets it.
+option(QUORVEX_ODR_CHECK "Fail the program's link on a one-definition-rule clash" OFF)
+if(QUORVEX_ODR_CHECK)
+  add_compile_options(-flto=auto -ffat-lto-objects)
+  find_program(QUORVEX_GCC_AR gcc-ar)
+  find_program(QUORVEX_GCC_RANLIB gcc-ranlib)
+  if(QUORVEX_GCC_AR AND QUORVEX_GCC_RANLIB)
+    set(CMAKE_AR ${QUORVEX_GCC_AR})
+    set(CMAKE_RANLIB ${QUORVEX_GCC_RANLIB})
+  endif()
+endif()
+function(quorvex_odr_checked_link target)
+  if(QUORVEX_ODR_CHECK)
+    target_link_options(${target} PRIVATE -flto=auto -Wodr -Werror=odr)
+  endif()
+endfunction()

@@ -116,18 +116,3 @@ std::vector<bracket_result> bracket_results(int n, bool finals, int page, const 
     }
     return out;
 }
-
-std::vector<score_row> read_elimination_rows(int eventnum)
-{
-    std::vector<score_row> out;
-    const std::string prefix = se_event_prefix(eventnum);
-    auto scores = open_scores();
-    scores_rs.seek(">=", prefix);
-    if (scores_rs.no_match()) return out;
-    for (; !scores_rs.eof(); scores_rs.move_next()) {
-        score_row row = read_score_row(scores_rs);
-        if (text::upper(row.recordid).compare(0, prefix.size(), prefix) != 0) break;
-        if (row.eventnum == eventnum) out.push_back(std::move(row));
-    }
-    return out;
-}

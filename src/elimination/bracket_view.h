@@ -72,6 +72,3 @@ match_outcome bracket_outcome(const score_row& row, int best_of);
 // winner on the closing line.
 std::vector<bracket_result> bracket_results(int n, bool finals, int page, const std::vector<score_row>& rows,
                                             int best_of);
-
-// The event's elimination rows, in key order. Opens and closes the score table.
-std::vector<score_row> read_elimination_rows(int eventnum);

@@ -4,6 +4,8 @@
 #include "elimination/bracket.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "elimination/results.h"
+#include "roundrobin/group_results.h"
 #include "roundrobin/match_result.h"
 
 #include <algorithm>
@@ -95,28 +97,22 @@ later_round build_later_round(int eventnum, int n, int r)
 {
     later_round out;
     out.rows.resize(static_cast<std::size_t>(matches_in_round(n, r)));
-    auto players = open_players();
-    auto scores = open_scores();
-    const std::string prefix = se_event_prefix(eventnum) + std::to_string(r - 1);
-    scores_rs.seek(">=", prefix);
-    if (scores_rs.no_match()) {
-        out.no_scores = true;
-        return out;
+    {
+        auto scores = open_scores();
+        scores_rs.seek(">=", se_event_prefix(eventnum) + std::to_string(r - 1));
+        out.no_scores = scores_rs.no_match();
     }
-    // The event's elimination rows stand together; the walk ends after them.
-    const std::string event_prefix = se_event_prefix(eventnum);
-    for (; !scores_rs.eof(); scores_rs.move_next()) {
-        const score_outcome row = read_score_outcome(scores_rs);
-        if (!starts_with(text::upper(row.recordid), event_prefix)) break;
-        if (row.round != r - 1 || row.eventnum != eventnum) continue;
+    if (out.no_scores) return out;
+    const std::vector<score_row> results = read_elimination_results(eventnum);
+    auto players = open_players();
+    for (const score_row& row : results) {
+        if (row.round != r - 1) continue;
         const next_place to = feeds_into(row.groupnum);
         if (to.row < 1 || to.row > static_cast<int>(out.rows.size())) continue;
         std::string& place = to.side == 1 ? out.rows[to.row - 1].player1 : out.rows[to.row - 1].player2;
         place.clear();
-        for (auto [state, num] : {std::pair{row.matchstatep1, row.player1}, std::pair{row.matchstatep2, row.player2}}) {
-            if (state != "W") continue;
-            if (const auto p = find_player_for_place(players_rs, num)) place = advanced_cell_text(*p);
-        }
+        if (const long winner = row_winner(row); winner != 0)
+            if (const auto p = find_player_for_place(players_rs, winner)) place = advanced_cell_text(*p);
     }
     return out;
 }
@@ -157,26 +153,99 @@ std::vector<std::optional<score_row>> read_round_results(
     return out;
 }
 
-std::string game_range_message(const std::vector<match_entry>& rows, int best_of)
+namespace {
+
+int handled_game_cells(int best_of) { return best_of > 7 ? 9 : best_of > 5 ? 7 : best_of > 3 ? 5 : 3; }
+
+match_games typed_games(const result_cells& cells, int best_of)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (int g = 0; g < best_of && g < max_games; ++g) {
-            const auto v = game_cell_value(rows[i].cells.games[g]);
-            if (v && !game_fits(*v))
-                return "Game " + std::to_string(g + 1) + " of match " + std::to_string(i + 1) +
-                       " holds " + text::trim(rows[i].cells.games[g]) +
-                       ", which is not a game score. Nothing was saved.";
-        }
-    return {};
+    match_games typed;
+    for (int g = 0; g < handled_game_cells(best_of); ++g) typed[g] = game_box_value(cells.games[g]).game;
+    return typed;
 }
 
-void save_round(int eventnum, int r, int best_of, int points_per_game,
-                const std::vector<match_entry>& rows)
+std::optional<match_states> typed_states(const round_match& e, int best_of)
 {
-    const int handled = best_of > 7 ? 9 : best_of > 5 ? 7 : best_of > 3 ? 5 : 3;
-    auto scores = open_scores();
+    return decide_match(typed_games(e.cells, best_of), best_of, static_cast<int>(text::val(e.cells.ret)),
+                        static_cast<int>(text::val(e.cells.def)));
+}
+
+std::string match_name(int number, int r)
+{
+    return "match " + std::to_string(number) + " (round " + std::to_string(r) + ")";
+}
+
+bool anything_typed(const result_cells& cells)
+{
+    for (const std::string& g : cells.games)
+        if (!text::trim(g).empty()) return true;
+    return !text::trim(cells.ret).empty() || !text::trim(cells.def).empty();
+}
+
+std::string player_name(long playernum)
+{
+    auto players = open_players();
+    if (const auto p = find_player_for_place(players_rs, playernum))
+        return text::rtrim(p->fname) + " " + text::rtrim(p->lname);
+    return "player " + std::to_string(playernum);
+}
+
+}  // namespace
+
+long saved_winner(const round_match& row, int best_of)
+{
+    const auto states = typed_states(row, best_of);
+    if (!states) return 0;
+    if (states->side1 == "W") return row.player1;
+    if (states->side2 == "W") return row.player2;
+    return 0;
+}
+
+round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const std::vector<round_match>& rows)
+{
+    round_save_plan plan;
+    const int first = matches_before_round(n, r);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const match_entry& e = rows[i];
+        const int number = first + static_cast<int>(i) + 1;
+        for (int g = 0; g < handled_game_cells(best_of); ++g) {
+            const std::string& cell = rows[i].cells.games[g];
+            if (!game_box_value(cell).ok) {
+                plan.refusal = "Game " + std::to_string(g + 1) + " of " + match_name(number, r) + " holds " +
+                               text::trim(cell) + ", which is not a game score. Nothing was saved.";
+                return plan;
+            }
+        }
+        if ((rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
+            plan.refusal = "Match " + std::to_string(number) + " (round " + std::to_string(r) +
+                           ") has no player in one of its places yet, so it takes no games, Ret or Def. "
+                           "Nothing was saved.";
+            return plan;
+        }
+    }
+    std::vector<long> winners;
+    for (const round_match& row : rows) winners.push_back(saved_winner(row, best_of));
+    const std::vector<undone_result> undone = results_undone(read_elimination_rows(eventnum), n, r, winners);
+    int named = 0;
+    for (const undone_result& u : undone) {
+        plan.undone_keys.push_back(u.key);
+        if (!u.holds_result) continue;
+        ++named;
+        plan.question += "Match " + std::to_string(u.number) + " (round " + std::to_string(u.round) +
+                         ") was played by " + player_name(u.player) + ", who no longer wins match " +
+                         std::to_string(u.feeding_number) + ".\n";
+    }
+    if (named > 0) plan.question += named == 1 ? "Delete that result?" : "Delete these results?";
+    return plan;
+}
+
+void save_round(int eventnum, int r, int best_of, int points_per_game, const std::vector<round_match>& rows,
+                const std::vector<std::string>& undone)
+{
+    auto scores = open_scores();
+    for (const std::string& key : undone)
+        if (find_score_row(scores_rs, key)) scores_rs.remove();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const round_match& e = rows[i];
         const int match = static_cast<int>(i) + 1;
         const std::string key = se_match_key(eventnum, r, match, e.player1, e.player2);
         // One row per match: a row of this match saved under other players goes.
@@ -200,14 +269,9 @@ void save_round(int eventnum, int r, int best_of, int points_per_game,
         row.player2 = e.player2;
         row.typematch = "S";
         row.round = r;
-        match_games typed;
-        for (int g = 0; g < handled; ++g) {
-            const auto v = game_cell_value(e.cells.games[g]);
-            row.games[g] = v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
-            typed[g] = row.games[g];
-        }
-        const auto states = decide_match(typed, best_of, static_cast<int>(text::val(e.cells.ret)),
-                                         static_cast<int>(text::val(e.cells.def)));
+        const match_games typed = typed_games(e.cells, best_of);
+        for (int g = 0; g < handled_game_cells(best_of); ++g) row.games[g] = typed[g];
+        const auto states = typed_states(e, best_of);
         row.matchstatep1 = states ? states->side1 : std::string();
         row.matchstatep2 = states ? states->side2 : std::string();
         store_result(scores_rs, row);
@@ -233,4 +297,12 @@ void delete_elimination_results(int eventnum)
         if (o.eventnum == eventnum) scores_rs.remove();
         scores_rs.move_next();
     }
+}
+
+long count_elimination_results(int eventnum)
+{
+    long n = 0;
+    for (const score_row& row : read_elimination_rows(eventnum))
+        if (holds_result(row)) ++n;
+    return n;
 }

@@ -66,9 +66,9 @@ struct match_places {
 // player table.
 std::vector<match_places> first_round(const std::vector<long>& draw);
 
-// Round r (from 2) of a draw of n places: every saved match of round r - 1 of the event
-// whose row marks a side "W" puts that player (when the master list holds him) into his
-// place. no_scores is set when the Scores table holds no key at or after the round's
+// Round r (from 2) of a draw of n places: every standing result of round r - 1 of the
+// event (read_elimination_results) whose row marks a side "W" puts that player (when the
+// master list holds him) into his place. no_scores is set when the Scores table holds no key at or after the round's
 // prefix at all. Opens and closes the player and score tables.
 struct later_round {
     std::vector<match_places> rows;
@@ -94,25 +94,45 @@ void show_saved_result(result_cells& cells, const score_row& row, int best_of);
 std::vector<std::optional<score_row>> read_round_results(
     int eventnum, int r, const std::vector<std::pair<long, long>>& players);
 
-// One match row as Update Scores reads it.
-struct match_entry {
+// One match row of a round as Update Scores reads it: the two places' player numbers (a
+// bye's negative number, 0 for an empty place) and its result cells.
+struct round_match {
     long player1 = 0, player2 = 0;
     result_cells cells;
 };
 
-// A game typed too large for a game field: the message naming the match and the game;
-// empty when every game fits.
-std::string game_range_message(const std::vector<match_entry>& rows, int best_of);
+// What a save of round r of a draw of n places would do, worked out before anything is
+// written.
+struct round_save_plan {
+    // Why nothing may be saved: a game cell that is not a whole number with an optional
+    // "-" (or that does not fit a game field), or a result typed on a match with an empty
+    // place. Names the match by its running number and round. Empty when the save may go on.
+    std::string refusal;
+    // The saved rows of later rounds that the save undoes (a match's winner changes, and
+    // what he played after it is no longer a result); deleted with the save.
+    std::vector<std::string> undone_keys;
+    // Asked first when not empty (Yes and No; No saves nothing): names every undone row
+    // that holds a result and the player who no longer wins the match before it.
+    std::string question;
+};
+// Reads the event's rows and the players named; opens and closes the tables it needs.
+round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const std::vector<round_match>& rows);
+
+// The winner a save gives a match row: the side the decision rule marks "W" from its typed
+// games, Ret and Def; 0 while nothing decides it.
+long saved_winner(const round_match& row, int best_of);
 
 // Saves every match of round r: one row per match, keyed by event, round, match and the
 // two players; games 1 to the best-of count as typed (an empty cell is Null, games beyond
 // keep what is stored), the states by the decision rule (Null while undecided). A row of
-// the same match saved under other players is deleted. Opens and closes the score table;
-// the writes land together.
-void save_round(int eventnum, int r, int best_of, int points_per_game,
-                const std::vector<match_entry>& rows);
+// the same match saved under other players is deleted, and so is every row of `undone`.
+// Opens and closes the score table; the writes land together.
+void save_round(int eventnum, int r, int best_of, int points_per_game, const std::vector<round_match>& rows,
+                const std::vector<std::string>& undone = {});
 
-// Whether the event has any saved elimination result.
+// Whether the event has any saved elimination row.
 bool event_has_elimination_results(int eventnum);
+// How many of the event's elimination rows hold a result (a game or a state).
+long count_elimination_results(int eventnum);
 // Deletes the event's elimination results (its round-robin results stay).
 void delete_elimination_results(int eventnum);

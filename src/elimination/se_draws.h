@@ -27,7 +27,8 @@ draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::
 void shuffle_draw_file(int eventnum, const std::function<double()>& uniform);
 
 // The question of Initialize Draw, naming the event ("05 " and the name padded to 30;
-// only the code when the event is missing).
+// only the code when the event is missing) and, on a line of its own, how many saved
+// results of the event it deletes. Asked with No as the default button.
 std::string initialize_question(int eventnum);
 // Deletes the event's elimination results and its draw file.
 void initialize_draw(int eventnum);

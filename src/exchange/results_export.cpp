@@ -6,11 +6,14 @@
 #include "data/paths.h"
 #include "data/player_marks.h"
 #include "data/player_row.h"
+#include "elimination/results.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <cmath>
 
 namespace exchange {
@@ -161,11 +164,25 @@ results_export_summary write_results_export(const std::function<void()>& yield)
     summary.players = static_cast<long>(player_lines.size());
     out.line("[MATCHES]");
     {
+        // An elimination result goes out only while it stands (read_elimination_results).
+        std::map<int, std::set<std::string>> standing;
+        {
+            std::set<int> elimination_events;
+            auto scores = open_scores();
+            for (; !scores_rs.eof(); scores_rs.move_next())
+                if (const score_row m = read_score_row(scores_rs); m.typematch == "S")
+                    elimination_events.insert(m.eventnum);
+            scores.close();
+            for (int e : elimination_events)
+                for (const score_row& m : read_elimination_results(e)) standing[e].insert(m.recordid);
+        }
         auto scores = open_scores();
         auto events = open_events();
         for (; !scores_rs.eof(); scores_rs.move_next()) {
             const score_row match = read_score_row(scores_rs);
             if (!exported_result(match))
+                continue;
+            if (match.typematch == "S" && !standing[match.eventnum].count(match.recordid))
                 continue;
             events_rs.seek("=", match.eventnum);
             if (events_rs.no_match())

@@ -1,6 +1,9 @@
 #include "elimination/rounds.h"
 
 #include "elimination/bracket.h"
+#include "elimination/bracket_view.h"
+#include "elimination/results.h"
+#include "elimination/round_sheet.h"
 #include "roundrobin/match_result.h"
 #include "se_fixture.h"
 
@@ -14,11 +17,11 @@ protected:
         for (int k = 1; k <= n; ++k) add_player(k, 3000 - k, "F" + std::to_string(k), "L" + std::to_string(k));
     }
     // The match entries of a round as the grid would hand them over.
-    static std::vector<match_entry> entries(const std::vector<match_places>& rows, int round)
+    static std::vector<round_match> entries(const std::vector<match_places>& rows, int round)
     {
-        std::vector<match_entry> out;
+        std::vector<round_match> out;
         for (const auto& r : rows) {
-            match_entry e;
+            round_match e;
             e.player1 = place_number(r.player1, round);
             e.player2 = place_number(r.player2, round);
             if (r.bye_side) e.cells.def = std::to_string(r.bye_side);
@@ -26,7 +29,7 @@ protected:
         }
         return out;
     }
-    static void games(match_entry& e, std::initializer_list<const char*> g)
+    static void games(round_match& e, std::initializer_list<const char*> g)
     {
         int i = 0;
         for (const char* s : g) e.cells.games[i++] = s;
@@ -211,7 +214,7 @@ TEST_F(rounds, a_stored_player_shows_name_club_and_town_in_every_round)
 TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_match)
 {
     players(4);
-    std::vector<match_entry> r(2);
+    std::vector<round_match> r(2);
     r[0].player1 = 1;
     r[0].player2 = 4;
     r[1].player1 = 3;
@@ -233,11 +236,37 @@ TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_
     EXPECT_FALSE(stored(se_match_key(3, 1, 2, 3, 2)));
     EXPECT_TRUE(stored(se_match_key(3, 1, 2, 3, 4)));
     EXPECT_EQ(score_rows(), 2);
-    // A game too large for a game field is named before anything is written.
-    r[0].cells.games[0] = "40000";
-    EXPECT_EQ(game_range_message(r, 5), "Game 1 of match 1 holds 40000, which is not a game score. Nothing was saved.");
-    r[0].cells.games[0] = "32767";
-    EXPECT_EQ(game_range_message(r, 5), "");
+    // A game cell that is not a whole number with an optional "-", or too large for a game
+    // field, is named before anything is written; so is a result on a match with an empty
+    // place. Both name the match by the number the grid shows.
+    const struct {
+        int round;
+        const char* game;
+        long player2;
+        std::string refusal;
+    } cases[] = {
+        {1, "40000", 4, "Game 2 of match 2 (round 1) holds 40000, which is not a game score. Nothing was saved."},
+        {1, "1-", 4, "Game 2 of match 2 (round 1) holds 1-, which is not a game score. Nothing was saved."},
+        {1, "-", 4, "Game 2 of match 2 (round 1) holds -, which is not a game score. Nothing was saved."},
+        {1, "--3", 4, "Game 2 of match 2 (round 1) holds --3, which is not a game score. Nothing was saved."},
+        {1, "32767", 4, ""},
+        {1, " -7 ", 4, ""},
+        {2, "5", 0, "Match 6 (round 2) has no player in one of its places yet, so it takes no games, Ret or Def. "
+                    "Nothing was saved."},
+        {2, "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<round_match> rows = r;
+        rows[1].cells = {};
+        rows[1].cells.games[1] = c.game;
+        rows[1].player2 = c.player2;
+        EXPECT_EQ(plan_round_save(3, 8, c.round, 5, rows).refusal, c.refusal) << c.game;
+    }
+    std::vector<round_match> ret_on_empty = r;
+    ret_on_empty[1].player1 = 0;
+    ret_on_empty[1].cells = {};
+    ret_on_empty[1].cells.ret = "2";
+    EXPECT_NE(plan_round_save(3, 8, 2, 5, ret_on_empty).refusal, "");
 }
 
 TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
@@ -281,7 +310,7 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
 TEST_F(rounds, results_read_by_key_and_initialize_deletes_only_elimination_rows)
 {
     players(2);
-    std::vector<match_entry> r(1);
+    std::vector<round_match> r(1);
     r[0].player1 = 1;
     r[0].player2 = 2;
     games(r[0], {"3", "3", "3"});
@@ -307,4 +336,169 @@ TEST_F(rounds, results_read_by_key_and_initialize_deletes_only_elimination_rows)
     EXPECT_TRUE(stored(rr_match_key(3, 1, 1, 2)));
     EXPECT_TRUE(event_has_elimination_results(4));
     EXPECT_EQ(score_rows(), 2);
+}
+
+namespace {
+
+class corrections : public rounds {
+protected:
+    // Types `keys` into the cell (row, col) of a round sheet as the grid hands them over.
+    static void type(ui::sheet& s, int row, int col, const std::string& keys)
+    {
+        s.set_current(row, col);
+        for (char k : keys) round_sheet_key(s, k, 5);
+    }
+    // Match row `row` of the sheet won 3-0 by side 1 or side 2 (each cell emptied first).
+    static void win(ui::sheet& s, int row, int side)
+    {
+        for (int g = 0; g < 3; ++g) type(s, row, col_game1 + g, side == 1 ? "\x1b" "5" : "\x1b" "-5");
+    }
+    static void save(ui::sheet& s, int n)
+    {
+        const auto rows = sheet_matches(s);
+        const round_save_plan plan = plan_round_save(6, n, sheet_round(s), 5, rows);
+        ASSERT_EQ(plan.refusal, "");
+        ASSERT_EQ(plan.question, "");
+        save_round(6, sheet_round(s), 5, 11, rows, plan.undone_keys);
+    }
+    static ui::sheet later(int n, int r) { return round_sheet(n, r, build_later_round(6, n, r).rows); }
+    static std::vector<score_row> all_rows()
+    {
+        std::vector<score_row> out;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) out.push_back(read_score_row(scores_rs));
+        return out;
+    }
+};
+
+bool same_rows(const std::vector<score_row>& a, const std::vector<score_row>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].recordid != b[i].recordid || a[i].games != b[i].games || a[i].matchstatep1 != b[i].matchstatep1 ||
+            a[i].matchstatep2 != b[i].matchstatep2)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// Round 1 match 1: 1 beats 8; round 2 (match 5): 1 beats 5; the final (match 7): 1 beats 3.
+// Then match 1 is corrected: 8 won it. Both later results of player 1 are named, No
+// changes nothing, Yes deletes both with the correction, and nothing shows 1 past match 1.
+TEST_F(corrections, a_corrected_winner_takes_his_later_results_with_him)
+{
+    players(8);
+    const std::vector<long> draw = {1, 2, 3, 4, 5, 6, 7, 8};
+    ui::sheet r1 = round_sheet(8, 1, first_round(draw));  // 1 v 8, 5 v 4, 3 v 6, 7 v 2
+    for (int m = 1; m <= 4; ++m) win(r1, m, 1);
+    save(r1, 8);
+    ui::sheet r2 = later(8, 2);
+    EXPECT_EQ(sheet_players(r2), (std::vector<std::pair<long, long>>{{1, 5}, {3, 7}}));
+    EXPECT_EQ(r2.cell(1, col_match), " 5");
+    win(r2, 1, 1);
+    win(r2, 2, 1);
+    save(r2, 8);
+    ui::sheet r3 = later(8, 3);
+    EXPECT_EQ(sheet_players(r3), (std::vector<std::pair<long, long>>{{1, 3}}));
+    win(r3, 1, 1);
+    save(r3, 8);
+
+    // The desk corrects match 1 on the round-1 sheet: 8 won it.
+    win(r1, 1, 2);
+    const std::vector<round_match> corrected = sheet_matches(r1);
+    const std::vector<score_row> before = all_rows();
+    const round_save_plan plan = plan_round_save(6, 8, 1, 5, corrected);
+    EXPECT_EQ(plan.refusal, "");
+    EXPECT_EQ(plan.question,
+              "Match 5 (round 2) was played by F1 L1, who no longer wins match 1.\n"
+              "Match 7 (round 3) was played by F1 L1, who no longer wins match 5.\n"
+              "Delete these results?");
+    EXPECT_EQ(plan.undone_keys, (std::vector<std::string>{se_match_key(6, 2, 1, 1, 5), se_match_key(6, 3, 1, 1, 3)}));
+    // No: nothing was written by the question.
+    EXPECT_TRUE(same_rows(all_rows(), before));
+
+    // Yes: the correction and both deletions.
+    save_round(6, 1, 5, 11, corrected, plan.undone_keys);
+    EXPECT_FALSE(stored(se_match_key(6, 2, 1, 1, 5)));
+    EXPECT_FALSE(stored(se_match_key(6, 3, 1, 1, 3)));
+    EXPECT_TRUE(stored(se_match_key(6, 2, 2, 3, 7)));  // the other half of the draw stays
+    EXPECT_EQ(stored(se_match_key(6, 1, 1, 1, 8))->matchstatep2, "W");
+    EXPECT_EQ(score_rows(), 5);
+
+    // Round 2 now holds 8 against 5 with no score; the final holds 3 and an empty place.
+    r2 = later(8, 2);
+    EXPECT_EQ(sheet_players(r2), (std::vector<std::pair<long, long>>{{8, 5}, {3, 7}}));
+    show_saved_results(r2, read_round_results(6, 2, sheet_players(r2)), 5);
+    EXPECT_EQ(row_cells(r2, 1), result_cells{});
+    EXPECT_EQ(sheet_players(later(8, 3)), (std::vector<std::pair<long, long>>{{0, 3}}));
+    // The bracket shows 8 as winner of match 1 and nothing of player 1 past it.
+    for (const bracket_result& b : bracket_results(8, false, 1, read_elimination_results(6), 5))
+        EXPECT_FALSE(b.winner == 1) << "column " << b.column << " line " << b.line;
+    // Saving round 1 again asks nothing more.
+    EXPECT_EQ(plan_round_save(6, 8, 1, 5, corrected).question, "");
+}
+
+// Only the path of the corrected match is touched, a row saved with nothing in it goes
+// without being named, and an undecided correction undoes the old winner's path too.
+TEST_F(corrections, only_the_old_winners_path_and_empty_rows_unnamed)
+{
+    players(8);
+    ui::sheet r1 = round_sheet(8, 1, first_round({1, 2, 3, 4, 5, 6, 7, 8}));
+    win(r1, 1, 1);
+    win(r1, 3, 1);
+    win(r1, 4, 2);
+    save(r1, 8);  // match 2 undecided: round 2 row 1 is 1 against an empty place
+    ui::sheet r2 = later(8, 2);
+    EXPECT_EQ(sheet_players(r2), (std::vector<std::pair<long, long>>{{1, 0}, {3, 2}}));
+    win(r2, 2, 2);
+    save(r2, 8);  // match 5 saved empty, match 6 won by 2
+
+    // Match 1 emptied: nobody wins it now; the empty row of match 5 goes unnamed.
+    for (int g = 0; g < 3; ++g) type(r1, 1, col_game1 + g, "\x1b");
+    round_save_plan plan = plan_round_save(6, 8, 1, 5, sheet_matches(r1));
+    EXPECT_EQ(plan.question, "");
+    EXPECT_EQ(plan.undone_keys, std::vector<std::string>{se_match_key(6, 2, 1, 1, 0)});
+    // Match 4 corrected (7 wins): 2's win in match 6 is named, match 5 is not touched.
+    win(r1, 4, 1);
+    plan = plan_round_save(6, 8, 1, 5, sheet_matches(r1));
+    EXPECT_EQ(plan.question, "Match 6 (round 2) was played by F2 L2, who no longer wins match 4.\n"
+                             "Delete that result?");
+    EXPECT_EQ(plan.undone_keys,
+              (std::vector<std::string>{se_match_key(6, 2, 1, 1, 0), se_match_key(6, 2, 2, 3, 2)}));
+}
+
+// Rows stored before a save could undo them (a loser's later result, a result of a match
+// whose feeding result is gone) never reach the bracket, the later rounds or the export.
+TEST_F(corrections, the_one_reader_keeps_only_results_that_stand)
+{
+    const auto row = [](int round, int match, long p1, long p2, const char* s1, const char* s2) {
+        score_row r;
+        r.recordid = se_match_key(6, round, match, p1, p2);
+        r.eventnum = 6;
+        r.round = round;
+        r.groupnum = match;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.typematch = "S";
+        r.matchstatep1 = s1;
+        r.matchstatep2 = s2;
+        return r;
+    };
+    const std::vector<score_row> rows = {
+        row(1, 1, 1, 8, "L", "W"),  // 8 won match 1
+        row(1, 2, 5, 4, "W", "L"),
+        row(1, 3, 3, 6, "W", "L"),
+        row(2, 1, 1, 5, "W", "L"),  // 1 lost match 1: stale
+        row(2, 2, 3, 0, "", ""),    // an empty place: stands
+        row(3, 1, 1, 3, "W", "L"),  // fed by the stale row: stale
+    };
+    std::vector<std::string> keys;
+    for (const score_row& r : standing_results(rows)) keys.push_back(r.recordid);
+    EXPECT_EQ(keys, (std::vector<std::string>{rows[0].recordid, rows[1].recordid, rows[2].recordid,
+                                              rows[4].recordid}));
+    // A match saved twice keeps its later key.
+    std::vector<score_row> twice = {row(1, 1, 1, 8, "W", "L"), row(1, 1, 1, 9, "L", "W")};
+    ASSERT_EQ(standing_results(twice).size(), 1u);
+    EXPECT_EQ(standing_results(twice)[0].player2, 9);
 }

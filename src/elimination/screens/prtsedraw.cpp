@@ -6,6 +6,7 @@
 #include "data/player_row.h"
 #include "elimination/bracket.h"
 #include "elimination/draw_file.h"
+#include "elimination/results.h"
 #include "elimination/rounds.h"
 #include "elimination/screens/bracket_drawing.h"
 #include "elimination/screens/match_slips.h"
@@ -177,7 +178,7 @@ void prtsedraw::draw_results(print::surface& p, bool paper)
         return;
     }
     const std::vector<bracket_result> results =
-        bracket_results(n_, finals_view_, current_page_, read_elimination_rows(eventnum_), ev->pmg);
+        bracket_results(n_, finals_view_, current_page_, read_elimination_results(eventnum_), ev->pmg);
     std::vector<std::string> names;
     {
         auto players = open_players();

@@ -7,6 +7,8 @@
 #include "data/shared_state.h"
 #include "elimination/bracket.h"
 #include "elimination/draw_file.h"
+#include "elimination/results.h"
+#include "elimination/round_sheet.h"
 #include "elimination/screens/match_slips.h"
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/report.h"
@@ -15,6 +17,7 @@
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/store/store.h"
 
 #include <cctype>
 
@@ -22,14 +25,8 @@ namespace {
 
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
 
-const char* const heads[round_cols] = {"Round", "Match", "Player 1", "Player 2", " 1", " 2", " 3", " 4",
-                                       " 5",    " 6",    " 7",       " 8",       " 9", "Ret", "Def"};
-
 bool yes(ui::answer a) { return a == ui::answer::yes; }
 
-bool is_game_col(int col) { return col >= col_game1 && col < col_ret; }
-bool is_score_col(int col) { return col >= col_game1 && col <= col_def; }
-bool is_place_col(int col) { return col == col_player1 || col == col_player2; }
 
 }  // namespace
 
@@ -109,24 +106,6 @@ bool sescores::load_round_one()
     return true;
 }
 
-void sescores::frame_grid(int match_rows)
-{
-    MSFlexGrid1->set_rows(match_rows + 1);
-    MSFlexGrid1->set_cols(round_cols);
-    MSFlexGrid1->set_fixed_rows(1);
-    MSFlexGrid1->set_fixed_cols(0);
-    MSFlexGrid1->set_row_height_min(600);
-    for (int c = 0; c < round_cols; ++c) {
-        MSFlexGrid1->set_col_width(c, c < 2 ? 750 : c < 4 ? 3500 : 500);
-        MSFlexGrid1->set_text_matrix(0, c, heads[c]);
-        MSFlexGrid1->set_cell_back_color(0, c, se_button_face);
-        MSFlexGrid1->set_cell_alignment(0, c, ui::cell_alignment::centre_centre);
-    }
-    for (int r = 1; r <= match_rows; ++r)
-        for (int c = 0; c < round_cols; ++c) MSFlexGrid1->set_text_matrix(r, c, "");
-    MSFlexGrid1->set_word_wrap(true);
-}
-
 bool sescores::layout_first_round()
 {
     const auto ev = read_event(event_);
@@ -135,47 +114,51 @@ bool sescores::layout_first_round()
         return false;
     }
     best_of_ = ev->pmg;
-    const std::vector<match_places> rows = first_round(draw_);
-    frame_grid(static_cast<int>(rows.size()));
-    for (int m = 1; m <= static_cast<int>(rows.size()); ++m) {
-        MSFlexGrid1->set_text_matrix(m, col_round, "1");
-        MSFlexGrid1->set_text_matrix(m, col_match, text::str(m));
-        MSFlexGrid1->set_text_matrix(m, col_player1, rows[m - 1].player1);
-        MSFlexGrid1->set_text_matrix(m, col_player2, rows[m - 1].player2);
-        if (rows[m - 1].bye_side) MSFlexGrid1->set_text_matrix(m, col_def, std::to_string(rows[m - 1].bye_side));
-        colour_row(m);
-    }
+    show_sheet(round_sheet(draw_size(), 1, first_round(draw_)));
     MSFlexGrid1->show();
     return true;
 }
 
-void sescores::paint_score_cells(int row, int bye_side)
+void sescores::show_sheet(ui::sheet s)
 {
-    for (int c = col_game1; c <= col_def; ++c) {
-        MSFlexGrid1->set_cell_alignment(row, c, ui::cell_alignment::centre_centre);
-        const bool bye = bye_side != 0;
-        MSFlexGrid1->set_cell_back_color(row, c, bye ? se_red : c < col_ret ? se_white : se_button_face);
-        MSFlexGrid1->set_cell_fore_color(row, c, bye ? se_white : se_black);
+    MSFlexGrid1->set_sheet(std::move(s));
+    take_snapshot();
+}
+
+void sescores::take_snapshot()
+{
+    shown_cells_.clear();
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    for (int i = 1; i < s.rows(); ++i) shown_cells_.push_back(row_cells(s, i));
+}
+
+bool sescores::has_unsaved_scores() const
+{
+    if (draw_.empty() || event_list_shown()) return false;
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    if (static_cast<int>(shown_cells_.size()) != s.rows() - 1) return false;
+    for (int i = 1; i < s.rows(); ++i)
+        if (row_cells(s, i) != shown_cells_[i - 1]) return true;
+    return false;
+}
+
+bool sescores::settle_unsaved_scores()
+{
+    if (!has_unsaved_scores()) return true;
+    const std::string question = "The scores typed for round " + std::to_string(sheet_round(MSFlexGrid1->sheet())) +
+                                 " are not saved. Save them now?";
+    switch (ui::msgbox(question, ui::buttons::yes_no_cancel)) {
+    case ui::answer::yes:
+        return update_scores();
+    case ui::answer::no:
+        take_snapshot();  // the typing is dropped
+        return true;
+    default:
+        return false;
     }
 }
 
-void sescores::colour_row(int row)
-{
-    for (int c : {col_round, col_match}) {
-        MSFlexGrid1->set_cell_alignment(row, c, ui::cell_alignment::centre_centre);
-        MSFlexGrid1->set_cell_back_color(row, c, se_button_face);
-        MSFlexGrid1->set_cell_fore_color(row, c, se_black);
-    }
-    int bye_side = 0;
-    for (int c : {col_player1, col_player2}) {
-        const bool bye = is_bye_place(MSFlexGrid1->text_matrix(row, c));
-        if (bye) bye_side = c - 1;
-        MSFlexGrid1->set_cell_alignment(row, c, ui::cell_alignment::left_centre);
-        MSFlexGrid1->set_cell_back_color(row, c, bye ? se_red : se_green);
-        MSFlexGrid1->set_cell_fore_color(row, c, bye ? se_white : se_black);
-    }
-    paint_score_cells(row, bye_side);
-}
+bool sescores::query_close() { return settle_unsaved_scores(); }
 
 int sescores::round_number() const
 {
@@ -217,33 +200,9 @@ void sescores::show_round()
     }
     best_of_ = ev->pmg;
     const later_round built = build_later_round(event_, n, r);
-    const int first = matches_before_round(n, r);
-    frame_grid(static_cast<int>(built.rows.size()));
-    for (int i = 1; i <= static_cast<int>(built.rows.size()); ++i) {
-        MSFlexGrid1->set_text_matrix(i, col_round, std::to_string(r));
-        MSFlexGrid1->set_text_matrix(i, col_match, text::str(first + i));
-        MSFlexGrid1->set_text_matrix(i, col_player1, built.rows[i - 1].player1);
-        MSFlexGrid1->set_text_matrix(i, col_player2, built.rows[i - 1].player2);
-        colour_row(i);
-    }
+    show_sheet(round_sheet(n, r, built.rows));
     if (built.no_scores) ui::msgbox("No scores have been saved.");
     read_scores();
-}
-
-result_cells sescores::cells_of(int row) const
-{
-    result_cells c;
-    for (int g = 0; g < 9; ++g) c.games[g] = MSFlexGrid1->text_matrix(row, col_game1 + g);
-    c.ret = MSFlexGrid1->text_matrix(row, col_ret);
-    c.def = MSFlexGrid1->text_matrix(row, col_def);
-    return c;
-}
-
-void sescores::put_cells(int row, const result_cells& c)
-{
-    for (int g = 0; g < 9; ++g) MSFlexGrid1->set_text_matrix(row, col_game1 + g, c.games[g]);
-    MSFlexGrid1->set_text_matrix(row, col_ret, c.ret);
-    MSFlexGrid1->set_text_matrix(row, col_def, c.def);
 }
 
 void sescores::read_scores()
@@ -253,55 +212,47 @@ void sescores::read_scores()
         set_round_box("1", true);  // shows round 1, which reads its scores
         return;
     }
-    const int r = round_number();
     const auto ev = read_event(event_);
     if (!ev) return;
     best_of_ = ev->pmg;
-    const int rows = std::min(matches_in_round(draw_size(), r), MSFlexGrid1->rows() - 1);
-    std::vector<std::pair<long, long>> players;
-    for (int i = 1; i <= rows; ++i)
-        players.emplace_back(place_number(MSFlexGrid1->text_matrix(i, col_player1), r),
-                             place_number(MSFlexGrid1->text_matrix(i, col_player2), r));
-    const auto saved = read_round_results(event_, r, players);
-    for (int i = 1; i <= rows; ++i) {
-        if (!saved[i - 1]) continue;
-        result_cells c = cells_of(i);
-        show_saved_result(c, *saved[i - 1], best_of_);
-        put_cells(i, c);
-    }
-    for (int i = 1; i < MSFlexGrid1->rows(); ++i) colour_row(i);
+    const int r = sheet_round(MSFlexGrid1->sheet());
+    const auto saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
+    MSFlexGrid1->edit([&](ui::sheet& s) { show_saved_results(s, saved, best_of_); });
+    // What a saved row put into its match row is what is saved now.
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
+        if (i <= static_cast<int>(saved.size()) && saved[i - 1]) shown_cells_[i - 1] = row_cells(s, i);
 }
 
-void sescores::update_scores()
+bool sescores::update_scores()
 {
-    if (draw_.empty()) return;
-    const int r = std::max(1, static_cast<int>(text::val(MSFlexGrid1->text_matrix(1, col_round))));
+    if (draw_.empty()) return false;
+    const int r = sheet_round(MSFlexGrid1->sheet());
     const auto ev = read_event(event_);
     if (!ev) {
         ui::msgbox(event_not_found);
-        return;
+        return false;
     }
     best_of_ = ev->pmg;
-    const int rows = std::min(matches_in_round(draw_size(), r), MSFlexGrid1->rows() - 1);
-    std::vector<match_entry> entries;
-    for (int i = 1; i <= rows; ++i) {
-        match_entry e;
-        e.player1 = place_number(MSFlexGrid1->text_matrix(i, col_player1), r);
-        e.player2 = place_number(MSFlexGrid1->text_matrix(i, col_player2), r);
-        e.cells = cells_of(i);
-        entries.push_back(std::move(e));
+    const std::vector<round_match> rows = sheet_matches(MSFlexGrid1->sheet());
+    const round_save_plan plan = plan_round_save(event_, draw_size(), r, best_of_, rows);
+    if (!plan.refusal.empty()) {
+        ui::msgbox(plan.refusal);
+        return false;
     }
-    if (const std::string bad = game_range_message(entries, best_of_); !bad.empty()) {
-        ui::msgbox(bad);
-        return;
-    }
-    save_round(event_, r, best_of_, ev->tyg, entries);
+    // Deleting results already saved is asked first, with No as the default.
+    if (!plan.question.empty() &&
+        !yes(ui::msgbox(plan.question, ui::buttons::yes_no, ui::icon::none, {}, 2)))
+        return false;
+    save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys);
+    take_snapshot();
     ui::msgbox("All scores updated.");
+    return true;
 }
 
 void sescores::initialize_draw()
 {
-    if (!yes(ui::msgbox(initialize_question(event_), ui::buttons::yes_no))) return;
+    if (!yes(ui::msgbox(initialize_question(event_), ui::buttons::yes_no, ui::icon::none, {}, 2))) return;
     const auto ev = read_event(event_);
     if (!ev) {
         ui::msgbox(event_not_found);
@@ -309,8 +260,10 @@ void sescores::initialize_draw()
     }
     best_of_ = ev->pmg;
     ::initialize_draw(event_);
-    for (int i = 1; i < MSFlexGrid1->rows(); ++i)
-        for (int c = col_game1; c <= col_def; ++c) MSFlexGrid1->set_text_matrix(i, c, "");
+    MSFlexGrid1->edit([](ui::sheet& s) {
+        for (int i = 1; i < s.rows(); ++i) put_row_cells(s, i, {});
+    });
+    take_snapshot();
     // The new draw shows from its first round, whichever round was shown.
     set_round_box("1", false);
     Label3->show();
@@ -322,12 +275,14 @@ void sescores::initialize_draw()
 
 void sescores::select_event()
 {
+    if (!settle_unsaved_scores()) return;
     MSFlexGrid1->clear();
     list_se_events();
 }
 
 void sescores::round_down()
 {
+    if (!settle_unsaved_scores()) return;
     set_round_box(" " + std::to_string(std::max(1, static_cast<int>(text::val(Text1->text())) - 1)), false);
     ui::do_events();
     show_round();
@@ -336,6 +291,7 @@ void sescores::round_down()
 
 void sescores::round_up()
 {
+    if (!settle_unsaved_scores()) return;
     int r = static_cast<int>(text::val(Text1->text())) + 1;
     if (r > 10) r = round_count(draw_size());
     set_round_box(" " + std::to_string(r), false);
@@ -348,59 +304,40 @@ void sescores::grid_key(int key)
 {
     const int row = MSFlexGrid1->row(), col = MSFlexGrid1->col();
     if (row < 1 || row >= MSFlexGrid1->rows()) return;
-    const bool bye_match = is_bye_place(MSFlexGrid1->text_matrix(row, col_player1)) ||
-                           is_bye_place(MSFlexGrid1->text_matrix(row, col_player2));
-    if (is_game_col(col) && col - 3 > best_of_) return;
-    if (is_game_col(col) && bye_match) return;
-    if (col == col_round) return;
-    if (col == col_match && key != 'M' && key != 'm') return;
+    const std::string cell = MSFlexGrid1->text_matrix(row, col);
+    round_command command = round_command::none;
+    MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key, best_of_); });
     if (key != 8) se_print_row_ = 0;
-    if (key == 8) {
-        if (!is_score_col(col)) return;
-        std::string t = MSFlexGrid1->text_matrix(row, col);
-        if (!t.empty()) t.pop_back();
-        MSFlexGrid1->set_text_matrix(row, col, t);
-        return;
-    }
     key_row_ = row;
     key_col_ = col;
-    const std::string cell = MSFlexGrid1->text_matrix(row, col);
-    if (is_game_col(col) && ((key >= '0' && key <= '9') || key == '-')) {
-        if (key == '-' && cell.find('-') != std::string::npos) return;
-        MSFlexGrid1->set_text_matrix(row, col, cell + static_cast<char>(key));
-    } else if ((col == col_ret || col == col_def) && (key == '1' || key == '2')) {
-        MSFlexGrid1->set_text_matrix(row, col, std::string(1, static_cast<char>(key)));
-        MSFlexGrid1->set_text_matrix(row, col == col_ret ? col_def : col_ret, "");
-    } else if (key == 27 && is_score_col(col)) {
-        MSFlexGrid1->set_text_matrix(row, col, "");
-    } else if (key == 'M' || key == 'm') {
-        if (col != col_match || bye_match) return;  // a bye's match has no slip
+    if (command == round_command::print_slip) {
         swap_mark_.text.clear();
         se_print_row_ = row;
         print_match_cards();
-    } else if (std::string("DdIiSsXx").find(static_cast<char>(key)) != std::string::npos && key > 0 &&
-               is_place_col(col) && static_cast<int>(text::val(Text1->text())) < 2) {
-        const char k = static_cast<char>(std::toupper(key));
-        if (k == 'I') saved_cell_text_.clear();
-        if (draw_keys_refused()) return;
-        switch (k) {
-        case 'D':
-            swap_mark_ = {};
-            remove_from_draw(row, col);
-            break;
-        case 'I':
-            swap_mark_ = {};
-            saved_cell_text_ = cell;
-            fill_insert_list();
-            break;
-        case 'S':
-            swap_mark_ = {cell, row, col};
-            break;
-        case 'X':
-            if (!swap_mark_.text.empty()) swap_draw_places(row, col, swap_mark_.row, swap_mark_.col);
-            swap_mark_ = {};
-            break;
-        }
+        return;
+    }
+    if (command == round_command::none) return;
+    saved_cell_text_.clear();
+    if (draw_keys_refused()) return;
+    switch (command) {
+    case round_command::remove:
+        swap_mark_ = {};
+        remove_from_draw(row, col);
+        break;
+    case round_command::insert:
+        swap_mark_ = {};
+        saved_cell_text_ = cell;
+        fill_insert_list();
+        break;
+    case round_command::mark:
+        swap_mark_ = {cell, row, col};
+        break;
+    case round_command::exchange:
+        if (!swap_mark_.text.empty()) swap_draw_places(row, col, swap_mark_.row, swap_mark_.col);
+        swap_mark_ = {};
+        break;
+    default:
+        break;
     }
 }
 
@@ -423,11 +360,6 @@ void sescores::fill_insert_list()
 
 namespace {
 
-int bye_side_of(const std::string& player1, const std::string& player2)
-{
-    return is_bye_place(player2) ? 2 : is_bye_place(player1) ? 1 : 0;
-}
-
 // The first line of a place.
 std::string first_line(const std::string& cell) { return cell.substr(0, cell.find('\n')); }
 
@@ -436,19 +368,16 @@ std::string first_line(const std::string& cell) { return cell.substr(0, cell.fin
 void sescores::refresh_first_round()
 {
     const std::vector<match_places> rows = first_round(draw_);
-    for (int m = 1; m <= static_cast<int>(rows.size()) && m < MSFlexGrid1->rows(); ++m) {
-        const int before = bye_side_of(MSFlexGrid1->text_matrix(m, col_player1), MSFlexGrid1->text_matrix(m, col_player2));
-        MSFlexGrid1->set_text_matrix(m, col_player1, rows[m - 1].player1);
-        MSFlexGrid1->set_text_matrix(m, col_player2, rows[m - 1].player2);
-        for (int c : {col_player1, col_player2}) {
-            const bool bye = is_bye_place(MSFlexGrid1->text_matrix(m, c));
-            MSFlexGrid1->set_cell_back_color(m, c, bye ? se_red : se_green);
-            MSFlexGrid1->set_cell_fore_color(m, c, bye ? se_white : se_black);
-        }
-        if (rows[m - 1].bye_side == before) continue;
-        colour_row(m);
-        MSFlexGrid1->set_text_matrix(m, col_def, rows[m - 1].bye_side ? std::to_string(rows[m - 1].bye_side) : "");
-    }
+    MSFlexGrid1->edit([&](ui::sheet& s) { set_first_round_places(s, rows); });
+    keep_def_presets();
+}
+
+// A bye's Def preset comes with the draw, not from typing.
+void sescores::keep_def_presets()
+{
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
+        shown_cells_[i - 1].def = s.cell(i, col_def);
 }
 
 void sescores::remove_from_draw(int row, int col)
@@ -514,12 +443,9 @@ void sescores::insert_into_draw()
     }
     draw_ = insert_into_draw_file(event_, draw_, seed, num);
     ui::do_events();
-    MSFlexGrid1->set_text_matrix(key_row_, key_col_, draw_cell_text(seed, num, &*player));
-    colour_row(key_row_);
-    int bye_side = 0;
-    if (is_bye_place(MSFlexGrid1->text_matrix(key_row_, col_player1))) bye_side = 1;
-    if (is_bye_place(MSFlexGrid1->text_matrix(key_row_, col_player2))) bye_side = 2;
-    MSFlexGrid1->set_text_matrix(key_row_, col_def, bye_side ? std::to_string(bye_side) : "");
+    const std::string place = draw_cell_text(seed, num, &*player);
+    MSFlexGrid1->edit([&](ui::sheet& s) { put_entrant(s, key_row_, key_col_, place); });
+    keep_def_presets();
     ui::msgbox("Player Inserted.");
     done();
 }
@@ -532,8 +458,8 @@ void sescores::print_match_cards()
     rq.draw_size = draw_size();
     rq.round = static_cast<int>(text::val(Text1->text()));
     rq.print_row = se_print_row_;
-    for (int i = 1; i < MSFlexGrid1->rows(); ++i)
-        rq.matches.emplace_back(MSFlexGrid1->text_matrix(i, col_player1), MSFlexGrid1->text_matrix(i, col_player2));
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    for (int i = 1; i < s.rows(); ++i) rq.matches.emplace_back(s.cell(i, col_player1), s.cell(i, col_player2));
     print_match_slips(rq);
 }
 

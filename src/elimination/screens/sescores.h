@@ -15,6 +15,7 @@ public:
     sescores();
 
     void activated() override;
+    bool query_close() override;
 
     // Choosing an event.
     void list_se_events();
@@ -22,7 +23,8 @@ public:
     // The round named by the round box, built and read.
     void show_round();
     void read_scores();
-    void update_scores();
+    // Saves the round shown; false when it was refused or its question answered No.
+    bool update_scores();
     void initialize_draw();
     void select_event();
     void round_down();
@@ -65,13 +67,16 @@ private:
     // Loads (or builds) the draw and lays out round 1; false when nothing is laid out.
     bool load_round_one();
     bool layout_first_round();
-    void frame_grid(int match_rows);
-    void colour_row(int row);
-    void paint_score_cells(int row, int bye_side);
     int round_number() const;
+    // Shows a round sheet; what it holds is what is saved.
+    void show_sheet(ui::sheet s);
+    void take_snapshot();
+    void keep_def_presets();
+    // Whether the grid holds result cells other than those shown or saved last.
+    bool has_unsaved_scores() const;
+    // Asks about typed scores not saved (Yes saves, No drops, Cancel stays); true to go on.
+    bool settle_unsaved_scores();
     void set_round_box(const std::string& text, bool show);
-    result_cells cells_of(int row) const;
-    void put_cells(int row, const result_cells& cells);
     // Rewrites every first-round place from draw_; rows whose bye side changed get their
     // colours and Def again, typed games stay.
     void refresh_first_round();
@@ -89,4 +94,6 @@ private:
     } swap_mark_;
     int se_print_row_ = 0;
     bool quiet_round_box_ = false;
+    // The result cells of each match row as last shown, read or saved.
+    std::vector<result_cells> shown_cells_;
 };

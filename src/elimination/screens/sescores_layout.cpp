@@ -1,5 +1,6 @@
 // The controls and menus of the elimination screen, as first laid out (twips).
 #include "elimination/screens/report.h"
+#include "elimination/round_sheet.h"
 #include "elimination/screens/sescores.h"
 
 #include <QFont>
@@ -62,7 +63,7 @@ void sescores::build_controls()
     Label3->set_caption(draw_help);
     Label3->setWordWrap(true);
 
-    const auto in_event = [this](void (sescores::*command)()) {
+    const auto in_event = [this](auto command) {
         return [this, command] {
             if (!event_list_shown()) se_run_reporting([this, command] { (this->*command)(); });
         };
@@ -88,7 +89,15 @@ void sescores::build_controls()
     Text1->on_change([this] {
         if (quiet_round_box_) return;
         const std::string t = Text1->text();
-        if (!t.empty() && t[0] >= '0' && t[0] <= '9') se_run_reporting([this] { show_round(); });
+        if (t.empty() || t[0] < '0' || t[0] > '9') return;
+        se_run_reporting([this] {
+            if (!settle_unsaved_scores()) {
+                // The round shown stays, and the box names it again.
+                set_round_box(std::to_string(sheet_round(MSFlexGrid1->sheet())), false);
+                return;
+            }
+            show_round();
+        });
     });
     eventl->on_double_click(reporting([this] { pick_event(); }));
     eventl->on_enter(reporting([this] { pick_event(); }));

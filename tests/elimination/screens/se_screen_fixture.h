@@ -86,6 +86,16 @@ protected:
         s.MSFlexGrid1->set_current_cell(row, col);
         ui::send_keys(s.MSFlexGrid1, keys);
     }
+    static long score_rows()
+    {
+        auto scores = open_scores();
+        return scores_rs.record_count();
+    }
+    static std::optional<score_row> stored_row(const std::string& key)
+    {
+        auto scores = open_scores();
+        return find_score_row(scores_rs, key);
+    }
     static long number_at(sescores& s, int row, int col, int round)
     {
         return place_number(s.MSFlexGrid1->text_matrix(row, col), round);

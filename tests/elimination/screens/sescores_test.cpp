@@ -242,3 +242,188 @@ TEST_F(sescores_screen, the_grid_has_the_keys_again_when_the_insert_list_goes)
     EXPECT_EQ(QApplication::focusWidget(), s.MSFlexGrid1);
     EXPECT_EQ(s.Text1->text(), "1");
 }
+
+namespace {
+
+// Types three won games for side 1 (or side 2) into a match row, each cell emptied first.
+void win_row(sescores& s, int row, int side)
+{
+    for (int c = 4; c <= 6; ++c) {
+        s.MSFlexGrid1->set_current_cell(row, c);
+        ui::send_keys(s.MSFlexGrid1, side == 1 ? "{ESC}5" : "{ESC}-5");
+    }
+}
+
+}  // namespace
+
+// Typed scores not saved: changing the round (spinner or box), the event, or leaving the
+// screen asks first. Cancel stays with the typing, No drops it, Yes saves it.
+TEST_F(sescores_screen, typed_scores_are_not_dropped_unseen)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    const std::string question = "The scores typed for round 1 are not saved. Save them now?";
+    win_row(s, 1, 1);
+    expect_message(question, ui::answer::cancel);
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");
+    expect_message(question, ui::answer::cancel);
+    s.Text1->set_text("2");
+    EXPECT_EQ(s.Text1->text(), "1");
+    EXPECT_EQ(s.MSFlexGrid1->rows(), 3);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");
+    expect_message(question, ui::answer::cancel);
+    s.Command1->click();
+    EXPECT_FALSE(s.eventl->isVisible());
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    EXPECT_FALSE(s.is_closing());
+    EXPECT_EQ(score_rows(), 0);
+
+    // Yes saves the round, then the next round shows its winner.
+    expect_message(question, ui::answer::yes);
+    expect_message("All scores updated.");
+    s.UpDown1->click_up();
+    EXPECT_EQ(s.Text1->text(), " 2");
+    EXPECT_EQ(number_at(s, 1, col_player1, 2), 1);
+    EXPECT_GT(score_rows(), 0);
+    // Nothing typed since: no question.
+    s.UpDown1->click_down();
+    EXPECT_EQ(s.Text1->text(), " 1");
+
+    // No drops the typing: the event list comes back, nothing more is saved.
+    win_row(s, 2, 2);
+    const std::string match2 = se_match_key(1, 1, 2, s.draw()[2], s.draw()[1]);
+    const long rows = score_rows();
+    expect_message(question, ui::answer::no);
+    s.Command1->click();
+    EXPECT_TRUE(s.eventl->isVisible());
+    EXPECT_EQ(score_rows(), rows);
+    EXPECT_EQ(stored_row(match2)->matchstatep2, "");
+}
+
+// A result typed on a match that has an empty place is refused before anything is written;
+// a corrected round-1 winner asks before his final is deleted (No as the default button);
+// Initialize Draw counts the saved results it deletes and defaults to No.
+TEST_F(sescores_screen, corrections_empty_places_and_initialize_say_what_goes)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    pick(s, 0);  // seed 1 v seed 4, seed 3 v seed 2 (seeds 3 and 4 drawn by lot)
+    const long seed3 = s.draw()[2], seed4 = s.draw()[3];
+    win_row(s, 1, 1);
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.UpDown1->click_up();  // the final: 1 against an empty place
+    ASSERT_EQ(number_at(s, 1, col_player2, 2), 0);
+    const long before = score_rows();
+    win_row(s, 1, 1);
+    expect_message("Match 3 (round 2) has no player in one of its places yet, so it takes no games, Ret or "
+                   "Def. Nothing was saved.");
+    s.updatescores->click();
+    EXPECT_EQ(score_rows(), before);
+    s.MSFlexGrid1->set_current_cell(1, col_ret);
+    ui::send_keys(s.MSFlexGrid1, "2");
+    expect_message_containing("Match 3 (round 2) has no player", ui::answer::ok);
+    s.updatescores->click();
+    EXPECT_EQ(score_rows(), before);
+
+    // Round 1 completed and the final played.
+    expect_message_containing("not saved", ui::answer::no);
+    s.UpDown1->click_down();
+    win_row(s, 2, 1);
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.UpDown1->click_up();
+    ASSERT_EQ(number_at(s, 1, col_player2, 2), seed3);
+    win_row(s, 1, 1);
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    ASSERT_TRUE(stored_row(se_match_key(1, 2, 1, 1, seed3)));
+
+    // Match 1 corrected: seed 4 won it. No keeps everything as saved; Yes saves and deletes.
+    s.UpDown1->click_down();
+    win_row(s, 1, 2);
+    const std::string correction = "Match 3 (round 2) was played by First1 Last1, who no longer wins match 1.\n"
+                                   "Delete that result?";
+    expect_message(correction, ui::answer::no);
+    s.updatescores->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, 1, seed4))->matchstatep1, "W");
+    EXPECT_TRUE(stored_row(se_match_key(1, 2, 1, 1, seed3)));
+    expect_message(correction, ui::answer::yes);
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, 1, seed4))->matchstatep2, "W");
+    EXPECT_FALSE(stored_row(se_match_key(1, 2, 1, 1, seed3)));
+    s.UpDown1->click_up();
+    EXPECT_EQ(number_at(s, 1, col_player1, 2), seed4);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "");
+
+    // Initialize Draw names the two saved results and defaults to No.
+    s.UpDown1->click_down();
+    expect_message("Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" + std::string(18, ' ') +
+                       "\nThis deletes the 2 saved results of this event.",
+                   ui::answer::no);
+    s.Command2->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(score_rows(), 2);
+}
+
+// A score cell entered has its text selected: typing replaces it, Delete empties it, and
+// a cell that is not a whole number with an optional "-" is refused by Update, naming the
+// game and the match, before anything is written.
+TEST_F(sescores_screen, score_cells_type_like_boxes_and_are_checked_before_saving)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(2, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    for (int c = 4; c <= 6; ++c) type(s, 1, c, "7");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.readscores->click();
+    ASSERT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 7");
+
+    const auto click_cell = [&s](int row, int col) {
+        s.MSFlexGrid1->show_cell(row, col);
+        QTest::mouseClick(s.MSFlexGrid1->viewport(), Qt::LeftButton, {}, s.MSFlexGrid1->cell_rect(row, col).center());
+    };
+    click_cell(1, 4);
+    ui::send_keys(s.MSFlexGrid1, "9");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9");  // the selected " 7" replaced
+    ui::send_keys(s.MSFlexGrid1, "-");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9-");
+    expect_message("Game 1 of match 1 (round 1) holds 9-, which is not a game score. Nothing was saved.");
+    s.updatescores->click();
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, 1, 2))->games[0], 7);
+    ui::send_keys(s.MSFlexGrid1, "{BS}");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "9");
+
+    click_cell(1, 5);
+    ui::send_keys(s.MSFlexGrid1, "{DEL}");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 5), "");
+    ui::send_keys(s.MSFlexGrid1, "{RIGHT}--3");  // entered by the arrow: " 7" replaced; one "-"
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), "-3");
+    ui::send_keys(s.MSFlexGrid1, "{RIGHT}5");    // game 4 of a best of 5
+    click_cell(1, col_ret);
+    ui::send_keys(s.MSFlexGrid1, "x2");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_ret), "2");
+    ui::send_keys(s.MSFlexGrid1, "{DEL}");
+    // A place is never typed into.
+    click_cell(1, col_player1);
+    const std::string place = s.MSFlexGrid1->text_matrix(1, col_player1);
+    ui::send_keys(s.MSFlexGrid1, "{DEL}{BS}{ESC}7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_player1), place);
+
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    const auto row = stored_row(se_match_key(1, 1, 1, 1, 2));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->games, (match_games{9, std::nullopt, -3, 5}));
+    EXPECT_EQ(row->matchstatep1, "");  // two games each way: undecided
+}
