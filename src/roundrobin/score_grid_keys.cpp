@@ -6,11 +6,25 @@ namespace {
 constexpr int ret_col = 12, def_col = 13;
 }
 
+bool is_bye_row(const ui::sheet& g, int row)
+{
+    return row >= 1 && row < g.rows() && g.cols() > 2 && (g.cell(row, 1) == "Bye" || g.cell(row, 2) == "Bye");
+}
+
+std::string typed_cells(const ui::sheet& g, int first_col)
+{
+    std::string s;
+    for (int r = 1; r < g.rows(); ++r)
+        for (int c = first_col; c < g.cols(); ++c) s += g.cell(r, c) + '\x1f';
+    return s;
+}
+
 bool score_grid_keys(ui::sheet& g, int key, int best_of)
 {
     const int r = g.row(), c = g.col();
     if (c >= 3 && c <= 11 && c - 2 > best_of) return false;
     if (r < 1 || c < 3 || c > def_col) return false;
+    if (is_bye_row(g, r)) return false;
     std::string cell = g.cell(r, c);
     if (key == 8) {
         if (!cell.empty()) cell.pop_back();
