@@ -1,5 +1,7 @@
 #include "platform/sheet/sheet.h"
 
+#include "platform/text/utf8.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -194,8 +196,47 @@ void sheet::set_row_height_min(int twips) { row_height_min_ = std::max(twips, 0)
 void sheet::set_current(int row, int col)
 {
     check(row, col);
+    if (row != row_ || col != col_) selected_ = true;
     row_ = row;
     col_ = col;
+}
+
+bool sheet::operator==(const sheet& o) const
+{
+    return rows_ == o.rows_ && cols_ == o.cols_ && fixed_rows_ == o.fixed_rows_ && fixed_cols_ == o.fixed_cols_ &&
+           row_ == o.row_ && col_ == o.col_ && row_height_min_ == o.row_height_min_ && word_wrap_ == o.word_wrap_ &&
+           cells_ == o.cells_ && col_widths_ == o.col_widths_ && row_heights_ == o.row_heights_;
+}
+
+// ---- Typing into the current cell ------------------------------------------------------
+
+std::string typed_text(const sheet& s, int key)
+{
+    const std::string& now = s.current_text();
+    switch (key) {
+    case key_delete:
+    case key_escape: return {};
+    case key_backspace: {
+        if (s.selected() || now.empty()) return {};
+        std::string out = now;
+        // A character of several bytes goes whole.
+        std::size_t end = out.size() - 1;
+        while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80) --end;
+        out.erase(end);
+        return out;
+    }
+    default: break;
+    }
+    if (key < 32 || (key >= 127 && key < 160) || key > 0x10FFFF) return now;
+    std::string typed;
+    text::append_utf8(typed, static_cast<char32_t>(key));
+    return s.selected() ? typed : now + typed;
+}
+
+void set_typed(sheet& s, std::string_view text)
+{
+    s.set(s.row(), s.col(), text);
+    s.set_selected(false);
 }
 
 }  // namespace ui

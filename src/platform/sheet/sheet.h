@@ -136,10 +136,18 @@ public:
     // ---- The current cell ------------------------------------------------------
     int row() const { return row_; }
     int col() const { return col_; }
+    // Making another cell current selects its text.
     void set_current(int row, int col);  // std::out_of_range outside the sheet
     const std::string& current_text() const { return cell(row_, col_); }
+    // The current cell's text is selected when the cell has just been entered (made
+    // current, or chosen again by Enter, a click, a double click or Ctrl+A): the next
+    // character typed replaces it, as in a spreadsheet. Typing into it ends the selection.
+    bool selected() const { return selected_; }
+    void set_selected(bool on) { selected_ = on; }
 
-    bool operator==(const sheet&) const = default;
+    // Two sheets are equal when they hold the same cells, formats, sizes and current
+    // cell; how the current cell is being typed into is no part of what a sheet holds.
+    bool operator==(const sheet& other) const;
 
 private:
     struct format {
@@ -164,9 +172,27 @@ private:
     int col_ = 0;
     int row_height_min_ = 0;
     bool word_wrap_ = false;
+    bool selected_ = true;
     std::vector<format> cells_;
     std::vector<int> col_widths_;   // twips; -1 = default
     std::vector<int> row_heights_;  // twips; -1 = default
 };
+
+// ---- Typing into the current cell ----------------------------------------------------
+// The keys a grid hands its screen besides the characters typed.
+inline constexpr int key_backspace = 8;
+inline constexpr int key_enter = 13;
+inline constexpr int key_escape = 27;
+inline constexpr int key_delete = 127;
+
+// What the current cell's text becomes for a key, as in a spreadsheet box: a character
+// replaces a selected text or is added at its end; Backspace removes a selected text
+// or the last character; Delete and Escape empty the cell. Any other key (Enter, a
+// control character) leaves the text as it is. The sheet is not changed: the screen's
+// rule checks the text first, then writes it with set_typed.
+std::string typed_text(const sheet& s, int key);
+// Writes `text` to the current cell and ends its selection, so that the next character
+// typed is added to it.
+void set_typed(sheet& s, std::string_view text);
 
 }  // namespace ui

@@ -98,6 +98,8 @@ grid::~grid() = default;
 void grid::set_sheet(ui::sheet s)
 {
     const int row = sheet_.row(), col = sheet_.col();
+    // The cell being typed into stays so when the screen shows its sheet afresh.
+    if (s.row() == row && s.col() == col) s.set_selected(s.selected() && sheet_.selected());
     sheet_ = std::move(s);
     sheet_changed(row, col);
 }
@@ -246,6 +248,13 @@ void grid::set_current_cell(int row, int col)
     move_current(row, col, false);
 }
 
+void grid::select_current()
+{
+    if (sheet_.selected()) return;
+    sheet_.set_selected(true);
+    viewport()->update();
+}
+
 void grid::move_current(int row, int col, bool by_user)
 {
     if (by_user) show_cell(row, col);
@@ -350,6 +359,19 @@ void grid::resizeEvent(QResizeEvent* event)
 
 void grid::scrollContentsBy(int, int) { viewport()->update(); }
 
+// A selected text shows as selected only while the grid has the keys.
+void grid::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void grid::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
 // ---- Painting ----------------------------------------------------------------------
 
 void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) const
@@ -367,7 +389,14 @@ void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) co
         if (s.word_wrap()) flags |= Qt::TextWordWrap;
         QString text = QString::fromUtf8(cell_text.data(), static_cast<qsizetype>(cell_text.size()));
         text.remove(QLatin1Char('\r'));
-        painter.drawText(rect.adjusted(2, 1, -3, -2), flags, text);
+        const QRect inner = rect.adjusted(2, 1, -3, -2);
+        if (row == this->row() && col == this->col() && s.selected() && hasFocus() && !fixed) {
+            // A selected text is drawn as selected: the next key typed replaces it.
+            const QRect used = painter.boundingRect(inner, flags, text).intersected(inner);
+            painter.fillRect(used, palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        }
+        painter.drawText(inner, flags, text);
     }
     painter.setPen(fixed ? palette().color(QPalette::Dark) : palette().color(QPalette::Midlight).darker(115));
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
@@ -452,6 +481,14 @@ void grid::keyPressEvent(QKeyEvent* event)
         r += event->key() == Qt::Key_PageUp ? -step : step;
         break;
     }
+    case Qt::Key_A:
+        if (!ctrl) {
+            navigation = false;
+            break;
+        }
+        select_current();
+        event->accept();
+        return;
     default: navigation = false;
     }
     if (navigation) {
@@ -470,12 +507,15 @@ void grid::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Return:
         case Qt::Key_Enter: key = 13; break;
         case Qt::Key_Escape: key = 27; break;
-        case Qt::Key_Backspace: key = 8; break;
+        case Qt::Key_Backspace: key = key_backspace; break;
+        case Qt::Key_Delete: key = key_delete; break;
         default: break;
         }
     }
-    if (key > 0 && key != 127) {
+    if (event->key() == Qt::Key_Delete) key = key_delete;  // whatever text the platform gives it
+    if (key > 0) {
         event->accept();
+        if (key == key_enter) select_current();
         if (on_key_typed_) on_key_typed_(key);
         return;
     }
@@ -493,6 +533,7 @@ void grid::mousePressEvent(QMouseEvent* event)
     int r = 0, c = 0;
     if (cell_at(event->position().toPoint(), r, c) && !is_fixed(r, c)) {
         move_current(r, c, true);
+        select_current();
         pressed_row_ = r;
         pressed_col_ = c;
     }
@@ -522,6 +563,7 @@ void grid::mouseDoubleClickEvent(QMouseEvent* event)
     int r = 0, c = 0;
     if (cell_at(event->position().toPoint(), r, c) && !is_fixed(r, c)) {
         move_current(r, c, true);
+        select_current();
         event->accept();
         if (on_cell_double_click_) on_cell_double_click_(r, c);
     }

@@ -12,8 +12,14 @@
 // sheet() (or text_matrix); rules that fill a whole grid build a sheet and the
 // screen shows it with set_sheet. The grid never edits a cell by itself. A character typed on the grid
 // is handed to the screen through on_key_typed, with the code of the character as
-// typed (either case; Enter 13, Backspace 8, Escape 27); arrows, Home, End and the
-// page keys move the current cell, a click makes the clicked cell current.
+// typed (either case; Enter 13, Backspace 8, Escape 27, Delete 127: ui::key_enter ...);
+// arrows, Home, End and the page keys move the current cell, a click makes the
+// clicked cell current.
+//
+// A cell entered (made current, clicked, double-clicked, or chosen by Enter or
+// Ctrl+A) has its text selected and drawn so (sheet::selected): the screen's key rule
+// asks ui::typed_text what the text becomes, so that typing replaces a selected text,
+// and writes it with ui::set_typed.
 //
 // Sizes are in twips, 15 twips to a pixel. A row is as high as its own height or
 // the grid's least row height, whichever is more.
@@ -140,12 +146,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void check_cell(int row, int col) const;
     bool is_fixed(int row, int col) const { return sheet_.is_fixed(row, col); }
     void sheet_changed(int old_row, int old_col);
     void move_current(int row, int col, bool by_user);
+    void select_current();
     void layout_changed();
     void ensure_offsets() const;
     void update_scroll_bars();

@@ -126,4 +126,53 @@ TEST(sheet, numbers_are_texts_of_digits_with_a_sign_and_one_point)
         EXPECT_FALSE(ui::reads_as_number(no)) << no;
 }
 
+TEST(sheet, typing_replaces_a_selected_text_and_adds_to_one_being_typed)
+{
+    struct case_ {
+        const char* text;
+        bool selected;
+        int key;
+        const char* want;
+    };
+    const case_ cases[] = {
+        {"6", true, '-', "-"},
+        {"6", false, '-', "6-"},
+        {"7", true, '7', "7"},
+        {"7", false, '7', "77"},
+        {"", true, 'a', "a"},
+        {"11", true, ui::key_backspace, ""},
+        {"11", false, ui::key_backspace, "1"},
+        {"M\xc3\xbc", false, ui::key_backspace, "M"},  // a character of two bytes goes whole
+        {"", false, ui::key_backspace, ""},
+        {"11", false, ui::key_delete, ""},
+        {"11", true, ui::key_escape, ""},
+        {"11", true, ui::key_enter, "11"},
+        {"11", false, 1, "11"},                           // a control character types nothing
+        {"M", false, 0xFC, "M\xc3\xbc"},                // typed as UTF-8
+    };
+    for (const case_& c : cases) {
+        sheet s(3, 3);
+        s.set_current(1, 2);
+        s.set(1, 2, c.text);
+        s.set_selected(c.selected);
+        EXPECT_EQ(ui::typed_text(s, c.key), c.want) << c.text << " " << c.key;
+        EXPECT_EQ(s.cell(1, 2), c.text);  // asking changes nothing
+    }
+
+    // Entering another cell selects it; writing what was typed ends the selection.
+    sheet s(3, 3);
+    s.set_current(1, 1);
+    ui::set_typed(s, "1");
+    EXPECT_FALSE(s.selected());
+    EXPECT_EQ(ui::typed_text(s, '2'), "12");
+    s.set_current(1, 1);
+    EXPECT_FALSE(s.selected());  // the same cell again is no new entry
+    s.set_current(2, 1);
+    EXPECT_TRUE(s.selected());
+    // The selection is no part of what the sheet holds.
+    sheet t = s;
+    t.set_selected(false);
+    EXPECT_EQ(s, t);
+}
+
 }  // namespace

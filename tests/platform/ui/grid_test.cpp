@@ -307,10 +307,78 @@ TEST_F(grid_fixture, typed_characters_go_to_the_screen_and_leave_the_cell_alone)
     EXPECT_EQ(g.row(), 2);
     EXPECT_EQ(g.col(), 3);
 
+    // Delete reaches the screen too, as ui::key_delete.
     typed.clear();
     QTest::keyClick(&g, Qt::Key_Down);
     QTest::keyClick(&g, Qt::Key_Delete);
-    EXPECT_EQ(typed.size(), 0u);
+    EXPECT_EQ(typed, std::vector<int>{ui::key_delete});
+}
+
+// A screen's key rule as the score screens write theirs: the text the key makes, written back.
+void type_as_a_screen_does(grid& g, int key)
+{
+    g.edit([&](ui::sheet& s) {
+        if (key != ui::key_enter) ui::set_typed(s, ui::typed_text(s, key));
+    });
+}
+
+TEST_F(grid_fixture, a_cell_entered_has_its_text_selected_so_typing_replaces_it)
+{
+    g.on_key_typed([&](int key) { type_as_a_screen_does(g, key); });
+    g.set_text_matrix(2, 2, "6");
+    g.set_text_matrix(3, 2, "7");
+    g.set_text_matrix(3, 3, "11");
+    g.setFocus();
+
+    // Entered by a click: "-6" over "6" is "-6", and the keys after the first add to it.
+    click(2, 2);
+    QTest::keyClicks(&g, "-6");
+    EXPECT_EQ(g.text_matrix(2, 2), "-6");
+
+    // Entered by an arrow.
+    QTest::keyClick(&g, Qt::Key_Down);
+    QTest::keyClicks(&g, "8");
+    EXPECT_EQ(g.text_matrix(3, 2), "8");
+
+    // Backspace takes the last character of a text typed, a selected text whole.
+    QTest::keyClicks(&g, "12");
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    EXPECT_EQ(g.text_matrix(3, 2), "81");
+    QTest::keyClick(&g, Qt::Key_Right);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    EXPECT_EQ(g.text_matrix(3, 3), "");
+    QTest::keyClick(&g, Qt::Key_Left);
+
+    // Enter, Ctrl+A and a double click select the text again; Delete empties the cell.
+    QTest::keyClick(&g, Qt::Key_Return);
+    QTest::keyClicks(&g, "5");
+    EXPECT_EQ(g.text_matrix(3, 2), "5");
+    QTest::keyClicks(&g, "4");
+    QTest::keyClick(&g, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&g, "3");
+    EXPECT_EQ(g.text_matrix(3, 2), "3");
+    QTest::keyClicks(&g, "3");
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(3, 2).center());
+    QTest::keyClicks(&g, "9");
+    EXPECT_EQ(g.text_matrix(3, 2), "9");
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(g.text_matrix(3, 2), "");
+
+    // Home and End still move along the row.
+    QTest::keyClick(&g, Qt::Key_End);
+    EXPECT_EQ(g.col(), 5);
+    QTest::keyClick(&g, Qt::Key_Home);
+    EXPECT_EQ(g.col(), 1);
+
+    // A screen that shows its sheet afresh after each key keeps the cell being typed into.
+    g.on_key_typed([&](int key) {
+        ui::sheet s = g.sheet();
+        ui::set_typed(s, ui::typed_text(s, key));
+        g.set_sheet(s);
+    });
+    click(4, 4);
+    QTest::keyClicks(&g, "21");
+    EXPECT_EQ(g.text_matrix(4, 4), "21");
 }
 
 TEST(grid_focus, tab_moves_the_focus_on_instead_of_reaching_the_screen)
