@@ -1,5 +1,6 @@
 #include "roundrobin/score_grid_keys.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -25,23 +26,20 @@ bool score_grid_keys(ui::sheet& g, int key, int best_of)
     if (c >= 3 && c <= 11 && c - 2 > best_of) return false;
     if (r < 1 || c < 3 || c > def_col) return false;
     if (is_bye_row(g, r)) return false;
-    std::string cell = g.cell(r, c);
-    if (key == 8) {
-        if (!cell.empty()) cell.pop_back();
-        g.set(r, c, cell);
-        return true;
-    }
-    if (key == 27) {
-        g.set(r, c, "");
+    if (key == ui::key_backspace || key == ui::key_escape || key == ui::key_delete) {
+        ui::set_typed(g, ui::typed_text(g, key));
         return true;
     }
     if (c <= 11) {
-        if (key >= '0' && key <= '9') g.set(r, c, cell + static_cast<char>(key));
-        else if (key == '-' && cell.find('-') == std::string::npos) g.set(r, c, cell + "-");
+        // A game: digits and one "-"; a whole text typed over a selected one replaces it.
+        if ((key >= '0' && key <= '9') || key == '-') {
+            const std::string text = ui::typed_text(g, key);
+            if (std::count(text.begin(), text.end(), '-') <= 1) ui::set_typed(g, text);
+        }
         return true;
     }
     if (key == '1' || key == '2') {
-        g.set(r, c, std::string(1, static_cast<char>(key)));
+        ui::set_typed(g, std::string(1, static_cast<char>(key)));
         g.set(r, c == ret_col ? def_col : ret_col, "");
     }
     return true;

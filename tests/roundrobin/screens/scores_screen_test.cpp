@@ -191,6 +191,33 @@ TEST_F(scores_screen, text_that_is_no_game_is_refused_and_left_as_typed)
     EXPECT_EQ(stored(11, 12)->games[1], 3);
 }
 
+TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    type(&entry, 1, 3, "6");
+    ui::send_keys(&entry, "{RIGHT}7{RIGHT}77");
+    EXPECT_EQ(entry.text_matrix(1, 5), "77");  // typed on: added at the end
+    expect_message("All scores updated.");
+    s.Command1->click();
+    // A box entered again has its text selected: "-6" over "6" is "-6", not "6-6", and 7
+    // over 77 is 7, not 777; Delete empties a box, Backspace takes one character.
+    type(&entry, 1, 3, "-6");
+    ui::send_keys(&entry, "{RIGHT}{DELETE}{RIGHT}7{HOME}");
+    EXPECT_EQ(entry.text_matrix(1, 3), "-6");
+    EXPECT_EQ(entry.text_matrix(1, 4), "");
+    EXPECT_EQ(entry.text_matrix(1, 5), "7");
+    type(&entry, 2, 3, "12{BACKSPACE}3");
+    EXPECT_EQ(entry.text_matrix(2, 3), "13");
+    // Enter chooses the current box again, so typing replaces it too.
+    ui::send_keys(&entry, "{ENTER}9");
+    EXPECT_EQ(entry.text_matrix(2, 3), "9");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 12)->games, (match_games{-6, std::nullopt, 7, std::nullopt, std::nullopt}));
+    EXPECT_EQ(stored(11, 14)->games[0], 9);
+}
+
 TEST_F(scores_screen, a_bye_row_takes_no_game_ret_or_def)
 {
     rrscores& s = open_scores_screen();
