@@ -4,6 +4,8 @@
 #include "roundrobin/order_of_play.h"
 #include "roundrobin/standings.h"
 
+#include "platform/ui/wrapped_caption.h"
+
 #include <QFont>
 
 namespace {
@@ -50,6 +52,7 @@ void rrscores::build_controls()
     Label2 = add<ui::label>("Label2", 9500, 3250, 4000, 720);
     Label2->setWordWrap(true);
     Label2->set_caption(help_advancers);
+    ui::wrap_caption(updatescores);  // the whole caption, on two lines
     Command1->raise();
     updatescores->raise();
 
@@ -94,8 +97,9 @@ void rrscores::build_entry_grid()
     g.set_fixed_cols(3);
     g.set_row_height_min(400);
     g.set_col_width(0, 750);
-    g.set_col_width(1, 2000);
-    g.set_col_width(2, 2000);
+    // The players give the room that whole "Ret" and "Def" headings and the scroll bar take.
+    g.set_col_width(1, 1900);
+    g.set_col_width(2, 1900);
     for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, c < 12 ? 350 : 450);  // "Ret", "Def" whole
     const char* heads[] = {"Match", "Player 1", "Player 2"};
     for (int c = 0; c < 3; ++c) g.set_text_matrix(0, c, heads[c]);

@@ -31,10 +31,11 @@ const char* help_advancers =
     " Remember to press Update Advancers when any changes are made.";
 
 constexpr int entry_cols = 14;
-// Below the tie-selection help, which ends at 6100; the match grid wide enough for whole
-// "Ret" and "Def" headings.
+// Below the tie-selection help, which ends at 6100; the match grid big enough for its
+// nine singles and all fourteen columns without scroll bars.
 constexpr int cross_table_top = 6150;
-constexpr int entry_width = 8850;
+constexpr int entry_width = 8750;
+constexpr int entry_height = 4300;
 constexpr ui::colour_number green = ui::rgb(0, 192, 0);
 constexpr ui::colour_number bright_green = ui::rgb(0, 255, 0);
 constexpr ui::colour_number orange = ui::rgb(255, 128, 0);
@@ -96,7 +97,7 @@ void teamsrrscores::build_controls()
 
     MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, cross_table_top, 5500, 1800);
     MSFlexGrid2->hide();
-    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 4000, 300, entry_width, 4150);
+    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 4000, 300, entry_width, entry_height);
     MSFlexGrid1->hide();
 
     Command1 = add<ui::command_button>("Command1", 13000, 500, 1215, 375);
@@ -136,15 +137,16 @@ void teamsrrscores::build_controls()
 void teamsrrscores::build_entry_grid()
 {
     ui::grid& g = *MSFlexGrid1;
-    ui::screen::place(&g, 4000, 300, entry_width, 4150);
+    ui::screen::place(&g, 4000, 300, entry_width, entry_height);
     g.set_rows(tie_singles + 1);
     g.set_cols(entry_cols);
     g.set_fixed_rows(1);
     g.set_fixed_cols(3);
     g.set_row_height_min(400);
     g.set_col_width(0, 750);
-    g.set_col_width(1, 2000);
-    g.set_col_width(2, 2000);
+    // The players give the room that whole "Ret" and "Def" headings and the scroll bar take.
+    g.set_col_width(1, 1900);
+    g.set_col_width(2, 1900);
     for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, c < 12 ? 350 : 450);  // "Ret", "Def" whole
     g.set_text_matrix(0, 0, "Match");
     g.set_text_matrix(0, 1, "Player A-B-C");

@@ -14,6 +14,7 @@
 #include "roundrobin/screens/rrscores.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -282,6 +283,12 @@ TEST_F(scores_screen, every_control_is_clear_of_the_others)
 {
     rrscores& s = open_scores_screen();
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    // Update Advancers takes a click on its top edge as well as on its middle.
+    expect_message("Advancers updated");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton, {}, QPoint(s.updatescores->width() / 2, 1));
+    s.set_state(ui::window_state::maximised);
+    ui::do_events();
+    screenshot(&s, "rrscores_update_advancers_clear");
 }
 
 TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)

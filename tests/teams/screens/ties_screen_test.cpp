@@ -155,6 +155,9 @@ TEST_F(ties_screen, another_tie_or_leaving_with_typed_scores_asks_first)
     dclick(1, 2);  // Bravo against Alpha
     pick_lineup(s);
     type(s.MSFlexGrid1, 1, 3, "5");
+    s.set_state(ui::window_state::maximised);
+    ui::do_events();
+    screenshot(&s, "teamsrrscores_tie_typed");
     const std::string question = "The tie Bravo against Alpha has typed scores that are not saved.\n\nSave them first?";
     // Cancel stays on the tie, with what was typed, for another tie and for Exit alike.
     expect_message(question, ui::answer::cancel);
