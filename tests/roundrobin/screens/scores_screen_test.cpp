@@ -1,6 +1,7 @@
 // The round-robin score screen driven through its grids, boxes and buttons, and the
 // group commands reached by name.
 #include "data/create.h"
+#include "data/keys.h"
 #include "data/open.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
@@ -11,7 +12,9 @@
 #include "roundrobin/match_result.h"
 #include "roundrobin/screens/register_results.h"
 #include "roundrobin/screens/overlaps.h"
+#include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/rrscores.h"
+#include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QTest>
@@ -277,6 +280,38 @@ TEST_F(scores_screen, leaving_with_typed_scores_asks_first)
     u.Command1->click();
     u.close_screen();
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
+}
+
+TEST_F(scores_screen, key_q_on_another_group_asks_about_the_typed_scores)
+{
+    rrgroups& groups = ui::show_screen<rrgroups>();
+    int line = -1;
+    for (int i = 0; i < groups.eventl->count(); ++i)
+        if (event_item_number(groups.eventl->item_text(i)) == 5) line = i;
+    double_click_row(groups.eventl, line);
+    const auto q_on_group = [&](int group) {
+        groups.MSFlexGrid1->set_current_cell(0, group - 1);
+        ui::send_keys(groups.MSFlexGrid1, "q");
+    };
+    q_on_group(1);
+    auto* s = ui::find_screen<rrscores>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->groupnum(), 1);
+    type(s->MSFlexGrid1, 1, 3, "7");
+    q_on_group(1);  // the same group: it comes forward, nothing asked
+    EXPECT_EQ(ui::find_screen<rrscores>(), s);
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    q_on_group(2);
+    EXPECT_EQ(ui::find_screen<rrscores>(), s);
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(1, 3), "7");
+    expect_message(question, ui::answer::no);
+    q_on_group(2);
+    ui::do_events();
+    auto* other = ui::find_screen<rrscores>();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->groupnum(), 2);
+    EXPECT_FALSE(stored(11, 12));
 }
 
 TEST_F(scores_screen, every_control_is_clear_of_the_others)
