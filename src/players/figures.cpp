@@ -45,9 +45,11 @@ cents currency_cents(const store::currency& c)
     return u >= 0 ? (u + 50) / 100 : -((-u + 50) / 100);
 }
 
-cents times_quantity(cents price, std::string_view quantity)
+cents times_quantity(cents price, std::string_view quantity) { return times_quantity(price, text::val(quantity)); }
+
+cents times_quantity(cents price, double quantity)
 {
-    const double product = static_cast<double>(price) * text::val(quantity);
+    const double product = static_cast<double>(price) * quantity;
     if (!std::isfinite(product) || std::fabs(product) >= static_cast<double>(max_figure_cents))
         return product < 0 ? -max_figure_cents : max_figure_cents;
     return std::llround(product);

@@ -27,9 +27,10 @@ cents dollars_cents(double dollars);
 // An amount of money to the cent, half a cent away from zero.
 cents currency_cents(const store::currency& amount);
 
-// A whole number of cents (positive or negative) times a quantity as typed, rounded to
-// the cent.
+// A whole number of cents (positive or negative) times a quantity (as typed, or as a
+// number), rounded to the cent, half a cent away from zero.
 cents times_quantity(cents price, std::string_view quantity);
+cents times_quantity(cents price, double quantity);
 
 // True when the text is a number (blanks around it allowed): a sign, digits and at most
 // one decimal point, with at least one digit.

@@ -71,7 +71,7 @@ std::string fee_button_line(std::string_view description, std::string_view code,
                             double quantity)
 {
     const cents each = dollars_cents(price);
-    const cents total = std::llround(static_cast<double>(each) * quantity);
+    const cents total = times_quantity(each, quantity);
     return text::pad_right(settings_text(description), 15) + "  " +
            text::pad_right(settings_text(code), 2) + "  " +
            aligned(text::format_number(dollars(each), "##,###.00"), 7) + "    " +

@@ -164,6 +164,50 @@ TEST_F(rounds, a_later_round_shows_only_decided_matches)
     EXPECT_TRUE(build_later_round(9, 16, 2).no_scores);
 }
 
+TEST_F(rounds, a_stored_player_shows_name_club_and_town_in_every_round)
+{
+    // Every field of the stored player holds its own value, so a place that took its
+    // club, city, state, rating or names from another field would show it.
+    player_row p;
+    p.playernum = 417;
+    p.lname = "Okafor";
+    p.fname = "Adaeze";
+    p.address1 = "12 Elm Road";
+    p.address2 = "Flat 3";
+    p.city = " Riverton ";
+    p.state = "OR";
+    p.zip = "97001";
+    p.telnum = "555-0142";
+    p.korbanum = "K40417";
+    p.club = " Maple TTC ";
+    p.ittf = 321;
+    p.bday = "03/14/1990";
+    p.tourn = -1;
+    p.rating = 1850;
+    p.edate = "12/31/2027";
+    p.dblstm = 2;
+    p.sex = "F";
+    p.team = 3;
+    p.country = "Ghana";
+    p.fullname = "OkaforAdaeze";
+    {
+        auto all = open_players();
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+    }
+    players(3);
+    const std::string lines = "1850 000417 - Adaeze Okafor\n          (Maple TTC)\n          Riverton, OR";
+
+    const auto r1 = first_round({417, 2, 3, -1});  // 417 against the bye
+    ASSERT_EQ(r1.size(), 2u);
+    EXPECT_EQ(r1[0].player1, "(001) " + lines);
+    save_round(3, 1, 5, 11, entries(r1, 1));
+    const later_round r2 = build_later_round(3, 4, 2);
+    ASSERT_EQ(r2.rows.size(), 1u);
+    EXPECT_EQ(r2.rows[0].player1, lines);
+}
+
 TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_match)
 {
     players(4);

@@ -123,6 +123,50 @@ TEST(standings, two_way_ties_and_the_gate)
     EXPECT_EQ(rank_group_places(none.input()), std::nullopt);
 }
 
+TEST(standings, a_two_way_tie_goes_to_the_winner_of_the_pair_whichever_place_it_holds)
+{
+    // Four places: A wins all three, D loses all three. B and C meet each other; the one
+    // that loses to B-or-C also retired against A (no point for that match), so both end
+    // on 4 and only their own match parts them.
+    struct row {
+        const char* name;
+        int retired_against_a;  // place 1 (B) or 2 (C)
+        bool b_beats_c;
+        std::vector<std::string> points;
+        std::vector<int> places;
+    } rows[] = {
+        {"the earlier place won", 1, true, {"6.000", "4.500", "4.000", "3.000"}, {1, 2, 3, 4}},
+        {"the later place won", 2, false, {"6.000", "4.000", "4.500", "3.000"}, {1, 3, 2, 4}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        group g(4);
+        if (r.retired_against_a == 1) {
+            g.play(0, 1, {5, 5}, 2);  // B retires
+            g.play(0, 2, {5, 5, 5});
+        } else {
+            g.play(0, 1, {5, 5, 5});
+            g.play(0, 2, {5, 5}, 2);  // C retires
+        }
+        g.play(0, 3, {5, 5, 5});
+        if (r.b_beats_c)
+            g.play(1, 2, {7, 7, 7});
+        else
+            g.play(1, 2, {-7, -7, -7});
+        g.play(1, 3, {5, 5, 5});
+        g.play(2, 3, {5, 5, 5});
+        const ranking_input in = g.input();
+        ASSERT_EQ(in.match_points, (std::vector<double>{6, 4, 4, 3}));
+
+        const auto ranked = rank_group_places(in);
+        ASSERT_TRUE(ranked);
+        std::vector<std::string> shown;
+        for (double p : ranked->points) shown.push_back(points_text(p));
+        EXPECT_EQ(shown, r.points);
+        EXPECT_EQ(ranked->places, r.places);
+    }
+}
+
 TEST(standings, an_undecided_head_to_head_does_not_stop_later_ties_breaking)
 {
     // Five places. A and B tie on 6 with their match held as W/L but its games cut to

@@ -87,6 +87,46 @@ TEST_F(finance_build, every_totals_line_in_order)
     EXPECT_EQ(finance_totals_lines(l, selected, s), expected);
 }
 
+TEST_F(finance_build, fee_button_money_is_rounded_to_the_cent)
+{
+    // Prices and fractional quantities whose products fall between cents: from a half
+    // cent up the figure rounds up, below it down (.375 -> .38, .9375 -> .94, 4.375 ->
+    // 4.38, .3125 -> .31).
+    struct row {
+        float price;
+        const char* quantity;  // as the entry stores it, four characters
+        std::string price_shown, quantity_shown, total_shown;
+    } rows[] = {
+        {0.25f, " 1.5", "    .25", "   1.50", "      .38"},
+        {0.75f, "1.25", "    .75", "   1.25", "      .94"},
+        {1.75f, " 2.5", "   1.75", "   2.50", "     4.38"},
+        {0.25f, "1.25", "    .25", "   1.25", "      .31"},
+    };
+    add_event(1, "OPEN SINGLES");
+    add_player(1, "Lee", "Ann");
+    settings_record s = empty_settings_record();
+    std::string bought, quantities;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const std::size_t b = i + 1;
+        s.button_desc[b] = "Button " + std::to_string(b);
+        s.button_code[b] = "B" + std::to_string(b);
+        s.button_price[b] = rows[i].price;
+        bought += "   1";
+        quantities += rows[i].quantity;
+        expected.push_back(text::pad_right(s.button_desc[b], 15) + "  " + s.button_code[b] + "  " +
+                           rows[i].price_shown + "    " + rows[i].quantity_shown + "   " + rows[i].total_shown);
+    }
+    add_entry(1, "01", "10", "10", {{"misc_but", bought}, {"misc_qty", quantities}});
+
+    event_flags selected{};
+    selected[1] = true;
+    const money_list l = entrant_money_list({money_row_layout::financial, selected, {}});
+    const std::vector<std::string> lines = finance_totals_lines(l, selected, s);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
+}
+
 TEST_F(finance_build, settings_reload_reads_the_file_and_never_makes_one)
 {
     tournament_settings.tournament_name = "In Memory";
