@@ -18,10 +18,13 @@ int main(int argc, char** argv)
     ui::set_application_title("Quorvex");
     register_all_screens();
 
+    // The main window shows only once start-up holds the tournament: a start refused
+    // (another copy holds it) ends with its message and no window of its own.
     auto* window = new MDIForm1();
-    window->showMaximized();
-    ui::do_events();
-    if (!start_up())
+    if (!start_up([window] {
+            window->showMaximized();
+            ui::do_events();
+        }))
         return 1;
     // The loaded tournament's name shows from the start.
     window->activated();

@@ -1,6 +1,7 @@
 #pragma once
 // The tournament's seven tables: one definition each, used by every code path that
 // makes a table (the creation chain, Create Tables, Create New Tournament, imports).
+#include "data/membership_row.h"
 #include "platform/store/store.h"
 
 #include <string>
@@ -32,17 +33,7 @@ struct table_file {
 // member, teams.
 const std::vector<table_file>& table_files();
 
-// The default membership types a new membership table starts with.
-struct membership_type_row {
-    std::string code;         // "01"
-    std::string description;  // unpadded name
-    std::string amount;       // "40"
-};
+// The default membership types a new membership table starts with (each description
+// unpadded).
+using membership_type_row = membership_row;
 const std::vector<membership_type_row>& default_membership_types();
-
-// The field names of the membership table.
-namespace membership_fields {
-inline constexpr const char* membertype = "MemberType";
-inline constexpr const char* description = "Description";
-inline constexpr const char* amount = "amount";
-}  // namespace membership_fields

@@ -2,7 +2,8 @@
 // The draw of an elimination event, SEevent<NN>.idx in the tournament data directory:
 // one line per seed, seed 1 first, each a player number or a bye (a negative number).
 // The one reader and the one writer of the file for the whole program.
-#include <stdexcept>
+#include "platform/failure/failure.h"
+
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@ enum class bye_form { five_digits, six_digits };
 std::string draw_line(long value, bye_form form);
 
 // A draw file that cannot be laid out: its message names the file and what is wrong.
-class draw_file_error : public std::runtime_error {
+class draw_file_error : public failure::error {
 public:
-    using std::runtime_error::runtime_error;
+    using failure::error::error;
 };
 
 // The values of a draw file's lines. The lines must be 2 to 1024, a power of two, each a

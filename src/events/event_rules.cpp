@@ -84,13 +84,6 @@ long whole_day(double serial)
     return 0;
 }
 
-// The three letters of a weekday (1 Sunday ... 7 Saturday).
-std::string weekday_letters(int w)
-{
-    static constexpr std::string_view names = "SunMonTueWedThuFriSat";
-    return std::string(names.substr(static_cast<std::size_t>(w - 1) * 3, 3));
-}
-
 }  // namespace
 
 std::vector<std::string> tournament_day_names(double start_date, double end_date)
@@ -109,7 +102,7 @@ std::string event_day_name(double start_date, int day)
     if (day < 0 || day > 6) return {};
     int w = text::weekday(whole_day(start_date)) + day;
     while (w > 7) w -= 7;
-    return weekday_letters(w);
+    return text::weekday_letters(w);
 }
 
 limit_step step_limit(event_limit which, long long v, bool up)

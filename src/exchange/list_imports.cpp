@@ -26,6 +26,27 @@ std::optional<std::string> filled_cell(const std::vector<std::string>& cells, in
     return std::nullopt;
 }
 
+// What a line gives a known player for a field: nothing when the cell is empty or blank,
+// so the stored value stays.
+std::optional<std::string> known(std::optional<std::string> cell)
+{
+    if (!cell || text::trim(*cell).empty())
+        return std::nullopt;
+    return cell;
+}
+
+// Notes a date cell that is no date, or a rating cell that is no number.
+void note_date(player_line& p, const char* field, const std::optional<std::string>& cell)
+{
+    if (cell && !cell_reads_as_date(*cell))
+        p.unread.push_back({p.line, field, *cell});
+}
+void note_rating(player_line& p, const std::optional<std::string>& cell)
+{
+    if (cell && !text::reads_as_number(*cell))
+        p.unread.push_back({p.line, "rating", *cell});
+}
+
 // The start of every check of a line: control characters other than `allowed`.
 std::optional<line_refusal> control_refusal(std::string_view line, long number,
                                             std::string_view allowed)
@@ -210,17 +231,24 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         p.fullname = text::trim(*a.lname) + " " + *a.fname;
 
         player_values& u = p.on_update;
-        u.address1 = supplied(c_address1);
-        u.address2 = supplied(c_address2);
-        u.city = supplied(c_city);
-        u.state = supplied(c_state);
-        u.zip = supplied(c_zip);
-        u.rating = rating;
-        u.sex = supplied(c_sex);
-        if (auto e = supplied(c_edate))
+        u.address1 = known(supplied(c_address1));
+        u.address2 = known(supplied(c_address2));
+        u.city = known(supplied(c_city));
+        u.state = known(supplied(c_state));
+        u.zip = known(supplied(c_zip));
+        if (known(supplied(c_rating)))
+            u.rating = rating;
+        u.sex = known(supplied(c_sex));
+        if (auto e = known(supplied(c_edate)))
             u.edate = date(*e);
-        if (auto b = supplied(c_bday))
+        if (auto b = known(supplied(c_bday)))
             u.bday = date(*b);
+
+        note_rating(p, supplied(c_rating));
+        note_date(p, "expiration date", supplied(c_edate));
+        note_date(p, "birth date", supplied(c_bday));
+        if (layout.stores_extras)
+            note_date(p, "last played", supplied(c_lplayed));
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = supplied(c_fname).value_or(blank);
@@ -321,20 +349,25 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         a.country = blank;
 
         player_values& u = p.on_update;
-        u.rating = rating;
-        u.edate = field(13);
-        u.bday = field(14);
-        u.sex = field(16);
+        if (known(field(12)))
+            u.rating = rating;
+        u.edate = known(field(13));
+        u.bday = known(field(14));
+        u.sex = known(field(16));
         if (options.update_address) {
-            u.address1 = field(3);
-            u.address2 = field(4);
-            u.city = field(5);
-            u.state = field(6);
-            u.zip = field(7);
-            u.telnum = field(9);
+            u.address1 = known(field(3));
+            u.address2 = known(field(4));
+            u.city = known(field(5));
+            u.state = known(field(6));
+            u.zip = known(field(7));
+            u.telnum = known(field(9));
         }
         if (options.update_club)
-            u.club = field(21);
+            u.club = known(field(21));
+
+        note_rating(p, field(12));
+        note_date(p, "expiration date", field(13));
+        note_date(p, "birth date", field(14));
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = for_new(2);
@@ -389,12 +422,17 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
         a.edate = cells[7];
 
         player_values& u = p.on_update;
-        u.rating = rating;
-        u.state = cell(4);
-        u.zip = cell(5);
-        u.bday = cell(6);
-        u.sex = cell(7);
-        u.edate = cell(8);
+        if (known(cell(3)))
+            u.rating = rating;
+        u.state = known(cell(4));
+        u.zip = known(cell(5));
+        u.bday = known(cell(6));
+        u.sex = known(cell(7));
+        u.edate = known(cell(8));
+
+        note_rating(p, cell(3));
+        note_date(p, "birth date", cell(6));
+        note_date(p, "expiration date", cell(8));
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = cells[1];
@@ -451,15 +489,20 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         a.sex = for_new(11);
 
         player_values& u = p.on_update;
-        u.address1 = field(5);
-        u.address2 = field(6);
-        u.city = field(7);
-        u.state = reads_null(field(8)) ? std::optional<std::string>(blank) : field(8);
-        u.zip = field(9);
-        u.rating = rating;
-        u.edate = field(14);
-        u.bday = field(12);
-        u.sex = reads_null(field(11)) ? std::optional<std::string>("M") : field(11);
+        u.address1 = known(field(5));
+        u.address2 = known(field(6));
+        u.city = known(field(7));
+        u.state = reads_null(field(8)) ? std::optional<std::string>(blank) : known(field(8));
+        u.zip = known(field(9));
+        if (known(field(13)))
+            u.rating = rating;
+        u.edate = known(field(14));
+        u.bday = known(field(12));
+        u.sex = reads_null(field(11)) ? std::optional<std::string>("M") : known(field(11));
+
+        note_rating(p, field(13));
+        note_date(p, "expiration date", field(14));
+        note_date(p, "birth date", field(12));
 
         p.shown_rating = rating.value_or(0);
         p.shown_name = first_name;

@@ -5,9 +5,14 @@
 // (blank lines among them) are passed over, since they would find the players typed in
 // by hand without a number.
 //
-// A value the line supplies, even an empty cell (stored as a single blank), is written;
-// a column the list lacks, or a cell past the end of a short line, leaves a known
-// player's field as it was, and gives a new player the list's default.
+// A new player takes every value the line supplies (an empty cell as a single blank) and
+// the list's default for a column the list lacks or a cell past the end of a short line.
+// A known player keeps his stored value for all of these and for an empty or blank cell:
+// only a cell with something in it changes him.
+//
+// A date cell that is no date or a rating cell that is no number is stored as the list's
+// rules say (the rating as the number its text begins with, the date as written) and
+// named in the line's `unread` fields.
 #include "exchange/player_import.h"
 
 #include <string_view>

@@ -31,10 +31,29 @@ void replace_every(std::string& s, std::string_view x, std::string_view y)
 
 }  // namespace
 
+bool list_is_utf8(std::string_view bytes)
+{
+    if (bytes.starts_with(utf8_mark))
+        return true;
+    bool beyond_ascii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const text::utf8_char c = text::decode_utf8(bytes, i);
+        if (!c.valid)
+            return false;
+        beyond_ascii = true;
+        i += c.size;
+    }
+    return beyond_ascii;
+}
+
 std::vector<std::string> list_lines(std::string_view bytes)
 {
-    const bool utf8 = bytes.starts_with(utf8_mark);
-    if (utf8)
+    const bool utf8 = list_is_utf8(bytes);
+    if (bytes.starts_with(utf8_mark))
         bytes.remove_prefix(utf8_mark.size());
     auto decoded = [utf8](std::string_view line) {
         if (!utf8)
@@ -138,6 +157,12 @@ std::optional<int> rating_number(std::string_view cell)
     if (!std::isfinite(v) || v < -32768 || v > 32767)
         return std::nullopt;
     return static_cast<int>(v);
+}
+
+bool cell_reads_as_date(std::string_view cell)
+{
+    const std::string t = text::trim(cell);
+    return t.empty() || text::upper(t) == "LIFE" || text::parse_date_lenient(t).has_value();
 }
 
 std::vector<std::string> qelm_line_reader(std::string_view bytes)

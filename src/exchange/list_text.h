@@ -9,8 +9,13 @@
 
 namespace exchange {
 
-// A list file's bytes as lines of UTF-8 text. The bytes are Windows-1252, or UTF-8 when
-// the file starts with a UTF-8 byte-order mark (which is dropped). A line ends at CR LF,
+// True when a list file's bytes are UTF-8: they start with the UTF-8 byte-order mark, or
+// they are well-formed UTF-8 throughout and hold at least one character beyond ASCII.
+// Any other file is Windows-1252 (a file of plain ASCII reads the same either way).
+bool list_is_utf8(std::string_view bytes);
+
+// A list file's bytes as lines of UTF-8 text, decoded as list_is_utf8 tells (the
+// byte-order mark is dropped). A line ends at CR LF,
 // CR or LF; a last line without an ending is a line, and an ending at the very end of
 // the file starts no new one.
 std::vector<std::string> list_lines(std::string_view bytes);
@@ -37,6 +42,10 @@ std::optional<std::int64_t> membership_number(std::string_view cell);
 // A rating read from a cell: the number the text begins with (0 when none), rounded to a
 // whole number. Nothing when the table's 16-bit field cannot hold it.
 std::optional<int> rating_number(std::string_view cell);
+
+// Whether a date cell of a list reads as a date: a blank cell, "LIFE" (any case) and a
+// month/day/year date (text::parse_date_lenient) do; "13/45/1990" and "31/12/2027" do not.
+bool cell_reads_as_date(std::string_view cell);
 
 // The lines of a QELM player file: its bytes from the line after the heading line, each
 // line without its ending (CR LF, CR or LF) and with every form feed removed, decoded as

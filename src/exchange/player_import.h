@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exchange {
@@ -20,6 +21,15 @@ struct player_values {
     std::optional<int> rating;
 };
 
+// A cell that did not read as what its field holds (a date that is no date, a rating that
+// is no number). The import stores it as its rules say and names it afterwards.
+struct unread_field {
+    long line = 0;          // line number in the file, from 1
+    std::string field;      // "rating", "birth date", "expiration date", "last played"
+    std::string text;       // the cell as it stands
+    bool operator==(const unread_field&) const = default;
+};
+
 // One checked line of a list.
 struct player_line {
     long line = 0;                  // line number in the file, from 1
@@ -31,6 +41,7 @@ struct player_line {
     int shown_rating = 0;
     std::string shown_name;
     std::optional<std::string> shown_name_added;  // in its place when the line adds a player
+    std::vector<unread_field> unread;             // the line's cells that did not read
 };
 
 // A line of a list that stops the import: its number (from 1) and what is wrong.
@@ -72,6 +83,17 @@ long write_player_lines(const std::vector<player_line>& lines, const import_prog
 // `refused`), then again handing its lines to the writer.
 long import_list(const list_reader& read, std::optional<line_refusal>& refused,
                  const import_progress& progress = {});
+
+// The file beside a list that names its unread fields: the list's name without its
+// extension, followed by "-unread.txt" ("c:\temp\ratings.txt" gives
+// "c:\temp\ratings-unread.txt").
+std::string unread_fields_path(std::string_view list_path);
+// One unread field as the message and the file name it: "line 4, birth date: 13/45/1990".
+std::string unread_field_text(const unread_field& f);
+// What the closing message adds for unread fields: how many, the first `shown` of them
+// and the file that lists them all (or why it could not be written). Empty for none.
+std::string unread_fields_note(const std::vector<unread_field>& fields, std::string_view file,
+                               std::string_view file_failure = {}, std::size_t shown = 5);
 
 // True when players.mdb is missing from the player data directory.
 bool players_table_missing();

@@ -127,8 +127,7 @@ results_export_summary write_results_export(const std::function<void()>& yield)
         auto entries = open_tourny();
         long counter = first_temporary_member_id;
         for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-            const long playernum =
-                static_cast<long>(tourny_rs.get(entry_fields::playernum).as_int());
+            const long playernum = read_entry_row(tourny_rs).playernum;
             const std::optional<player_row> p = find_player(players_rs, playernum);
             if (!p || !listed_person(*p))
                 continue;

@@ -1,6 +1,7 @@
 #include "players/entry.h"
 
 #include "data/keys.h"
+#include "data/membership_row.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/tables.h"
@@ -101,8 +102,10 @@ std::optional<store::currency> membership_amount(int type)
 {
     auto member = open_membership_types();
     std::optional<store::currency> amount;
-    for (; !member_rs.eof(); member_rs.move_next())
-        if (text::val(member_rs.get(membership_fields::membertype).as_text()) == type)
-            amount = store::currency::from_text(member_rs.get(membership_fields::amount).as_text());
+    for (; !member_rs.eof(); member_rs.move_next()) {
+        const membership_row row = read_membership_row(member_rs);
+        if (text::val(row.code) == type)
+            amount = store::currency::from_text(row.amount);
+    }
     return amount;
 }

@@ -270,7 +270,7 @@ add_result add_player(player_boxes& boxes)
     return {record_outcome::done, number};
 }
 
-record_outcome change_player(long playernum, player_boxes& boxes, date_changes changed)
+record_outcome change_player(long playernum, player_boxes& boxes, const player_boxes& shown)
 {
     if (player_name_blank(boxes))
         return record_outcome::blank_name;
@@ -298,29 +298,40 @@ record_outcome change_player(long playernum, player_boxes& boxes, date_changes c
     if (!found)
         return record_outcome::not_found;
     player_row& p = *found;
-    p.lname = b.name2;
-    p.fname = b.name3;
-    p.address1 = b.address1;
-    p.address2 = b.address2;
-    p.city = b.city;
-    p.telnum = b.telnum;
-    p.state = b.state;
-    p.korbanum = b.korbanum;
-    p.club = b.club;
-    p.country = b.country;
-    p.zip = text::left(or_blank(b.zip), 10);
-    p.ittf = box_number(b.ittfrank);
-    p.rating = box_number(b.rating);
+    // Each field from its box only when the user changed the box.
+    auto from_box = [](const std::string& now, const std::string& then, std::string& field,
+                       const std::string& value) {
+        if (now != then)
+            field = value;
+    };
+    from_box(boxes.name2, shown.name2, p.lname, b.name2);
+    from_box(boxes.name3, shown.name3, p.fname, b.name3);
+    from_box(boxes.address1, shown.address1, p.address1, b.address1);
+    from_box(boxes.address2, shown.address2, p.address2, b.address2);
+    from_box(boxes.city, shown.city, p.city, b.city);
+    from_box(boxes.telnum, shown.telnum, p.telnum, b.telnum);
+    from_box(boxes.state, shown.state, p.state, b.state);
+    from_box(boxes.korbanum, shown.korbanum, p.korbanum, b.korbanum);
+    from_box(boxes.club, shown.club, p.club, b.club);
+    from_box(boxes.country, shown.country, p.country, b.country);
+    from_box(boxes.zip, shown.zip, p.zip, text::left(or_blank(b.zip), 10));
+    from_box(boxes.sex, shown.sex, p.sex, text::left(or_blank(b.sex), 1));
+    if (boxes.ittfrank != shown.ittfrank)
+        p.ittf = box_number(b.ittfrank);
+    if (boxes.rating != shown.rating)
+        p.rating = box_number(b.rating);
     // A date is rewritten only when the user picked a new one: a stored "LIFE", a short
     // year or a date in another form is never replaced by the form the box shows it in.
-    if (changed.birthdate && !text::trim(b.birthdate).empty())
+    if (boxes.birthdate != shown.birthdate && !text::trim(b.birthdate).empty())
         p.bday = text::left(stored_date_text(b.birthdate), 10);
-    if (changed.expdate && !text::trim(b.expdate).empty())
+    if (boxes.expdate != shown.expdate && !text::trim(b.expdate).empty())
         p.edate = text::left(stored_date_text(b.expdate), 10);
-    p.dblstm = b.dbltm;
-    p.team = b.team;
-    p.sex = text::left(or_blank(b.sex), 1);
-    p.fullname = full_name(b.name2, b.name3);
+    if (boxes.dbltm != shown.dbltm)
+        p.dblstm = b.dbltm;
+    if (boxes.team != shown.team)
+        p.team = b.team;
+    if (boxes.name2 != shown.name2 || boxes.name3 != shown.name3)
+        p.fullname = full_name(p.lname, p.fname);
     players_rs.edit();
     write_player_row(players_rs, p);
     players_rs.update();

@@ -91,13 +91,10 @@ struct add_result {
 // rank and rating with "0") that was written.
 add_result add_player(player_boxes& boxes);
 
-// Which of the two date boxes the user changed (through its "Cal" button) since the
-// player was shown. A date box that was not changed, or is empty, keeps the stored date.
-struct date_changes {
-    bool birthdate = false;
-    bool expdate = false;
-};
-
-// Change Player: rewrites the row of `playernum` from the boxes, as one action. The
-// boxes are trimmed and cut as the row is written and hold that text afterwards.
-record_outcome change_player(long playernum, player_boxes& boxes, date_changes changed);
+// Change Player: writes to the row of `playernum`, as one action, the boxes whose text
+// differs from `shown` (the boxes as the player was loaded); every other field keeps what
+// the row holds now, so what another action (an import) wrote meanwhile stays. The full
+// name follows a changed name. A date box that was not changed, or is empty, keeps the
+// stored date. The written boxes are trimmed and cut as the row is written and hold that
+// text afterwards.
+record_outcome change_player(long playernum, player_boxes& boxes, const player_boxes& shown);

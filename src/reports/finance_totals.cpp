@@ -25,14 +25,12 @@ std::string signed_total(cents amount)
     return (amount < 0 ? "" : " ") + total_text(amount);
 }
 
-std::optional<membership_type_facts> find_membership_type(int type)
+std::optional<membership_row> find_membership_type(int type)
 {
     member_rs.seek("=", event_code(type));
     if (member_rs.no_match())
         return std::nullopt;
-    return membership_type_facts{member_rs.get(membership_fields::membertype).as_text(),
-                                 member_rs.get(membership_fields::description).as_text(),
-                                 member_rs.get(membership_fields::amount).as_text()};
+    return read_membership_row(member_rs);
 }
 
 }  // namespace
@@ -51,7 +49,7 @@ std::string event_count_line(const std::optional<event_facts>& event, int eventn
            text::right("  " + std::to_string(eventnum), 2) + " = " + std::to_string(count);
 }
 
-std::string membership_count_line(const std::optional<membership_type_facts>& type, long count)
+std::string membership_count_line(const std::optional<membership_row>& type, long count)
 {
     const std::string code = type ? type->code : "  ";
     const std::string description = type ? type->description : "";

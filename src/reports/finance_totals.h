@@ -2,6 +2,7 @@
 // The lines the Financial Report prints below the money list: the count line, the money
 // totals, the entries per event, the memberships sold, the rating-fee count and what the
 // fee buttons sold.
+#include "data/membership_row.h"
 #include "data/settings.h"
 #include "reports/entrant_money.h"
 
@@ -22,13 +23,9 @@ std::string money_totals_line(const money_tallies& t);
 std::string event_count_line(const std::optional<event_facts>& event, int eventnum, long count);
 
 // A membership type as stored, or nothing when the type is not in the table.
-struct membership_type_facts {
-    std::string code, description, amount;
-};
-
 // The code, a blank, the description in 30, "  $", the amount in 3 (its last three
 // characters), " = ", the count in 4, "   $" and the count times the amount shown.
-std::string membership_count_line(const std::optional<membership_type_facts>& type, long count);
+std::string membership_count_line(const std::optional<membership_row>& type, long count);
 
 // "# of players for rating fee purposes ", the count, "   $" and the count times the fee.
 std::string rating_fee_line(long count, float rating_fee);

@@ -1,5 +1,6 @@
 #include "reports/membership_rules.h"
 
+#include "data/membership_row.h"
 #include "data/open.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
@@ -21,10 +22,10 @@ std::vector<std::string> membership_list_rows()
 {
     std::vector<std::string> rows;
     auto member = open_membership_types();
-    for (; !member_rs.eof(); member_rs.move_next())
-        rows.push_back(membership_list_row(member_rs.get(membership_fields::membertype).as_text(),
-                                           member_rs.get(membership_fields::description).as_text(),
-                                           member_rs.get(membership_fields::amount).as_text()));
+    for (; !member_rs.eof(); member_rs.move_next()) {
+        const membership_row row = read_membership_row(member_rs);
+        rows.push_back(membership_list_row(row.code, row.description, row.amount));
+    }
     return rows;
 }
 
@@ -87,13 +88,10 @@ void save_membership_type(std::string_view code, std::string_view description,
     store::action act;
     auto member = open_membership_types();
     member_rs.seek("=", std::string(code));
-    if (member_rs.no_match()) {
+    if (member_rs.no_match())
         member_rs.add_new();
-        member_rs.set(membership_fields::membertype, std::string(code));
-    } else {
+    else
         member_rs.edit();
-    }
-    member_rs.set(membership_fields::description, stored_description(description));
-    member_rs.set(membership_fields::amount, stored_amount(amount));
+    write_membership_row(member_rs, {std::string(code), stored_description(description), stored_amount(amount)});
     member_rs.update();
 }

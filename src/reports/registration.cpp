@@ -4,14 +4,13 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
+#include "events/event_rules.h"
 #include "platform/text/text.h"
 #include "players/entry.h"
 
 #include <map>
 
 namespace {
-
-constexpr std::string_view day_names = "SatSunMonTueWedThuFri";
 
 // What the sheet reads of the player and his entry.
 struct sheet_facts {
@@ -60,18 +59,11 @@ std::string fee_line(std::string_view label, cents amount)
 
 }  // namespace
 
-std::string registration_day_name(const std::optional<int>& day)
-{
-    if (!day || *day < 0 || *day > 6)
-        return {};
-    return std::string(day_names.substr(static_cast<std::size_t>(*day) * 3, 3));
-}
-
-std::string registration_event_item(const event_row& event)
+std::string registration_event_item(const event_row& event, double start_date)
 {
     return event_code(event.eventnum) + text::pad_right(event.name, 30) + " " +
            text::format_number(static_cast<double>(currency_cents(event.price)) / 100.0, "$###.00") +
-           " - " + registration_day_name(event.day) + ". " + text::pad_left(event.time, 6) + "m";
+           " - " + (event.day ? event_day_name(start_date, *event.day) : std::string()) + ". " + text::pad_left(event.time, 6) + "m";
 }
 
 std::string registration_specify_item(const event_row& event)
@@ -86,7 +78,7 @@ std::vector<sheet_line> registration_sheet_lines(const money_row_item& row, cons
     const money_entrant& e = row.source;
     const sheet_facts f = read_sheet_facts(row.playernum, settings);
     std::map<int, std::string> descriptions;
-    for (const event_row& ev : read_all_events()) descriptions[ev.eventnum] = text::mid(registration_event_item(ev), 3);
+    for (const event_row& ev : read_all_events()) descriptions[ev.eventnum] = text::mid(registration_event_item(ev, settings.start_date), 3);
 
     const player_row& p = f.player;
     const std::string city_line = p.city + ", " + p.state + "  " + p.zip;

@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-// The day of the tournament as the report names it: day 0 is "Sat", day 6 "Fri"; any
-// other day (or none) has no name.
-std::string registration_day_name(const std::optional<int>& day);
-
 // An event as the report's filter lists it on activation and as the sheet shows it: the
 // number as two digits, the name in 30, a blank, the price ("$25.00", "$.00"), " - ", the
-// day's name, ". ", the time in 6 (cut or right-aligned) and "m".
-std::string registration_event_item(const event_row& event);
+// day's name as the event screen names it for a tournament starting on `start_date`,
+// ". ", the time in 6 (cut or right-aligned) and "m".
+std::string registration_event_item(const event_row& event, double start_date);
 
 // An event as "Specify Events" lists it: "05 - name - 0 9:00A" (number, name as stored,
 // day number, time).

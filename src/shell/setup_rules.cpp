@@ -91,10 +91,14 @@ std::string setup_problem(const setup_fields& f)
         if (auto p = amount_problem("Jrs. fee for " + events, f.junior_fees[i]); !p.empty())
             return p;
     }
-    for (int i = 0; i < fee_buttons; ++i)
-        if (auto p = amount_problem("Price of tournament button " + std::to_string(i + 1), f.button_price[i]);
-            !p.empty())
+    for (int i = 0; i < fee_buttons; ++i) {
+        const std::string box = "Price of tournament button " + std::to_string(i + 1);
+        // A price is typed into a plain box: one that is no number is refused.
+        if (!text::reads_as_number(f.button_price[i]))
+            return box + ": \"" + text::trim(f.button_price[i]) + "\" is not a number. Nothing was stored.";
+        if (auto p = amount_problem(box, f.button_price[i]); !p.empty())
             return p;
+    }
     return {};
 }
 
@@ -129,10 +133,13 @@ setup_fields setup_fields_of(const settings_record& stored, const text::date& to
 {
     const settings_record r = normalised_settings(stored);
     setup_fields f;
-    // NUL characters (the empty record's) show as nothing; blanks show as stored.
+    // NUL characters (the empty record's) show as nothing.
     for (char c : r.tournament_name)
         if (c != '\0')
             f.name += c;
+    // The box shows the name without the record's padding, so typing into it adds to the
+    // name (the record's width is the box's limit).
+    f.name = text::rtrim(f.name);
     f.rating_fee = fee_text(r.rating_fee);
     f.registration_fee = fee_text(r.registration_fee);
     f.late_fee = fee_text(r.late_fee);

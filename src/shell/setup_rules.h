@@ -11,7 +11,7 @@ inline constexpr int fee_buttons = 10;
 
 // The texts and choices the screen shows for a settings record.
 struct setup_fields {
-    std::string name;              // 35 characters as stored
+    std::string name;              // as stored, without trailing blanks
     std::string rating_fee;        // "0", "25", "12.5"
     std::string registration_fee;
     std::string late_fee;
@@ -56,9 +56,9 @@ struct settings_outcome {
 settings_outcome settings_of(const setup_fields& f, const settings_record& base);
 
 // What Update refuses before anything is stored, as the message naming the box; ""
-// when nothing is refused: an end date before the start date, and an amount (fee, fee
-// table element, button price) below 0 or larger than the settings record keeps to the
-// cent. Texts that are no dates are left to settings_of.
+// when nothing is refused: an end date before the start date, a button price that is not
+// a number, and an amount (fee, fee table element, button price) below 0 or larger than
+// the settings record keeps to the cent. Texts that are no dates are left to settings_of.
 std::string setup_problem(const setup_fields& f);
 
 // The fee lists' items: " 1" to " 99".

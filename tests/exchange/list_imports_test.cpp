@@ -3,7 +3,9 @@
 #include "exchange/list_imports.h"
 #include "exchange_fixture.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace exchange;
 
@@ -28,6 +30,13 @@ protected:
                 {"rating", "1200"}, {"edate", "03/03/2023"}, {"dblstm", "0"}, {"sex", "M"},
                 {"team", "0"}, {"country", "USA"}, {"fullname", "Old Timer"},
                 {"lplayed", "04/04/2024"}, {"email", "old@example.org"}};
+    }
+
+    static void clear_players()
+    {
+        auto pair = open_players();
+        for (; !players_rs.eof(); players_rs.move_next())
+            players_rs.remove();
     }
 
     static player_row with(player_row row, const player_row& changes)
@@ -57,11 +66,13 @@ TEST_F(list_imports_test, ratings_list_adds_and_updates_only_what_it_supplies)
     EXPECT_EQ(import(read_ratings_list(list)), 4);
 
     player_table expected;
-    expected[5] = with(old, {{"address1", "1 New St"}, {"city", " "}, {"state", "IL"},
+    // The NULL city and the empty birth date keep what is stored.
+    expected[5] = with(old, {{"address1", "1 New St"}, {"state", "IL"},
                              {"zip", "6060112345"}, {"rating", "1800"}, {"sex", "F"},
-                             {"edate", "12/31/2026"}, {"bday", " "}});
+                             {"edate", "12/31/2026"}});
+    // The second line of number 7 leaves the address and the city of the first in place.
     expected[6] = added_row(6, "7", {{"lname", "Smith"}, {"fname", " "}, {"fullname", "Smith  "},
-                                     {"address1", " "}, {"address2", " "}, {"city", " "},
+                                     {"address1", "2 Elm"}, {"address2", " "}, {"city", "null"},
                                      {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "},
                                      {"rating", "1600"}, {"sex", " "}, {"edate", " "},
                                      {"bday", " "}, {"country", " "}});
@@ -173,18 +184,15 @@ TEST_F(list_imports_test, tarnwell_type_list_splits_names_and_updates_rating_dat
     EXPECT_EQ(players(), expected);
 
     // With both check boxes ticked the address, telephone and club change too; a line
-    // that stops short keeps the rest.
+    // that stops short, and an empty field, keep the rest.
     EXPECT_EQ(import(read_tarnwell_type_list(
                   "123;X;6 Elm;B;Town;CA;90001;;777;;;;;;;;;;;;Club2\n124;Y;;;;;;;;;;1500",
                   {true, true})),
               2);
     expected[3] = with(expected[3], {{"address1", "6 Elm"}, {"address2", "B"}, {"city", "Town"},
                                      {"state", "CA"}, {"zip", "90001"}, {"telnum", "777"},
-                                     {"club", "Club2"}, {"edate", " "}, {"bday", " "}, {"sex", " "},
-                                     {"rating", "0"}});
-    expected[4] = with(expected[4], {{"address1", " "}, {"address2", " "}, {"city", " "},
-                                     {"state", " "}, {"zip", " "}, {"telnum", " "},
-                                     {"rating", "1500"}});
+                                     {"club", "Club2"}});
+    expected[4] = with(expected[4], {{"rating", "1500"}});
     EXPECT_EQ(players(), expected);
 }
 
@@ -269,7 +277,7 @@ TEST_F(list_imports_test, fixed_position_list_joins_the_middle_name_and_reads_nu
         "102\tRoe\tJane\n";
     EXPECT_EQ(import(read_fixed_position_list(list)), 3);
     player_table expected;
-    expected[1] = with(old, {{"address1", "1 A St"}, {"address2", " "}, {"city", "Acity"},
+    expected[1] = with(old, {{"address1", "1 A St"}, {"city", "Acity"},
                              {"state", " "}, {"zip", "12345"}, {"sex", "M"}, {"bday", "1/1/1990"},
                              {"rating", "1750"}, {"edate", "12/31/2026"}});
     expected[2] = added_row(2, "101", {{"lname", "Doe"}, {"fname", "Jane Q"}, {"fullname", "Doe Jane Q"},
@@ -294,4 +302,95 @@ TEST_F(list_imports_test, progress_shows_the_name_with_na_only_for_an_added_play
                         (added && line.shown_name_added ? *line.shown_name_added : line.shown_name));
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"1 Prince", "2 Prince,N/A"}));
+}
+
+TEST_F(list_imports_test, empty_cells_keep_every_stored_field_of_a_known_player)
+{
+    struct list_case {
+        const char* kind;
+        std::function<list_reading()> read;
+    };
+    const std::vector<list_case> lists{
+        {"ratings",
+         [] {
+             return read_ratings_list(
+                 "ID\tADDRESS1\tADDRESS2\tCITY\tSTATE\tZIP\tRATING\tSEX\tEDATE\tDOB\n"
+                 "77\t\t \tNULL\t\t  \t\t\tNULL\t\n");
+         }},
+        {"tarnwell", [] { return read_tarnwell_type_list("77;Old, Timer;;;;;;; ;;;  ;;;; ;;;;;\n", {true, true}); }},
+        {"ostrow",
+         [] {
+             return read_ostrow_list(
+                 "MEMBERID;ADDRESS1;ADDRESS2;CITY;STATE;ZIPCODE;RATING;SEX;EXPIRATIONDATE;DOB\n"
+                 "77;;;NULL;; ;;;;\n");
+         }},
+        {"qelm", [] { return read_qelm_file("h\n77,\"Old, Timer\",\"\",\"\",\"\",\"\",\"\",\"\"\n"); }},
+        {"fixed", [] { return read_fixed_position_list("77\tOld\tTimer\t\t\t\t\t\t\t\t\t\t \t\n"); }},
+    };
+    for (const list_case& c : lists) {
+        player_table expected;
+        expected[1] = known_player(1, "77");
+        clear_players();
+        add_player_row(expected[1]);
+        EXPECT_EQ(import(c.read()), 1) << c.kind;
+        EXPECT_EQ(players(), expected) << c.kind;
+    }
+}
+
+TEST_F(list_imports_test, a_utf8_list_and_a_windows_1252_list_import_the_same_players)
+{
+    const std::string header = "ID\tLAST NAME\tFIRST NAME\tCITY\n";
+    const std::string utf8 = header + "1\tM\xC3\xBCller\tJos\xC3\xA9\tK\xC3\xB6ln\n2\tNa\xC3\xAFve\tZo\xC3\xAB\tBrest\n";
+    const std::string cp1252 = header + "1\tM\xFCller\tJos\xE9\tK\xF6ln\n2\tNa\xEFve\tZo\xEB\tBrest\n";
+
+    EXPECT_EQ(import(read_ratings_list(cp1252)), 2);
+    const player_table from_cp1252 = players();
+    EXPECT_EQ(from_cp1252.at(1).at("fullname"), "M\xC3\xBCller Jos\xC3\xA9");
+
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        clear_players();
+        EXPECT_EQ(import(read_ratings_list(bytes)), 2);
+        EXPECT_EQ(players(), from_cp1252);
+        // The same list again finds the same players: nothing is added.
+        EXPECT_EQ(import(read_ratings_list(cp1252)), 2);
+        EXPECT_EQ(players(), from_cp1252);
+    }
+}
+
+TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_and_named)
+{
+    const list_reading r = read_ratings_list(
+        "ID\tLAST NAME\tRATING\tEDATE\tDOB\n"
+        "1\tA\t1500\t31/12/2027\t13/45/1990\n"
+        "2\tB\tUR\tLIFE\t1/2/1990\n"
+        "3\tC\t 1725.0 \tlife\t\n"
+        "4\tD\t15OO\t2/30/2024\t12/31/99\n");
+    ASSERT_FALSE(r.refused);
+    std::vector<unread_field> unread;
+    for (const player_line& l : r.lines)
+        unread.insert(unread.end(), l.unread.begin(), l.unread.end());
+    EXPECT_EQ(unread, (std::vector<unread_field>{{2, "expiration date", "31/12/2027"},
+                                                 {2, "birth date", "13/45/1990"},
+                                                 {3, "rating", "UR"},
+                                                 {5, "rating", "15OO"},
+                                                 {5, "expiration date", "2/30/2024"}}));
+    // They are stored as the list's rules say: the date as written, the rating as read.
+    EXPECT_EQ(import(r), 4);
+    EXPECT_EQ(players()[1]["edate"], "31/12/2027");
+    EXPECT_EQ(players()[2]["rating"], "0");
+    EXPECT_EQ(players()[4]["rating"], "15");
+
+    EXPECT_EQ(unread_fields_path("c:\\temp\\ratings.txt"), "c:\\temp\\ratings-unread.txt");
+    EXPECT_EQ(unread_fields_path("c:\\my.lists\\ratings"), "c:\\my.lists\\ratings-unread.txt");
+    EXPECT_EQ(unread_fields_note({}, "x"), "");
+    EXPECT_EQ(unread_fields_note(unread, "c:\\temp\\ratings-unread.txt", {}, 2),
+              "5 fields did not read as a date or a number and were stored as written:\n"
+              "line 2, expiration date: 31/12/2027\n"
+              "line 2, birth date: 13/45/1990\n"
+              "...\n"
+              "The whole list is in c:\\temp\\ratings-unread.txt.");
+    EXPECT_EQ(unread_fields_note({unread[2]}, "f", "the disk is full"),
+              "1 field did not read as a date or a number and was stored as written:\n"
+              "line 3, rating: UR\n"
+              "The list could not be written: the disk is full");
 }

@@ -24,9 +24,34 @@ TEST(list_lines, end_at_crlf_cr_or_lf_and_keep_an_unended_last_line)
         {"a\r\n\r\nb\r", {"a", "", "b"}},
         {"\xE9t\xE9\n", {"\xC3\xA9t\xC3\xA9"}},                  // Windows-1252
         {"\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\n", {"\xC3\xA9t\xC3\xA9"}},  // UTF-8 after its mark
+        {"\xC3\xA9t\xC3\xA9\n", {"\xC3\xA9t\xC3\xA9"}},              // UTF-8 without a mark
+        {"M\xC3\xBCller\nK\xC3\xB6ln\n", {"M\xC3\xBCller", "K\xC3\xB6ln"}},
+        // One byte that is not UTF-8 makes the whole file Windows-1252.
+        {"M\xC3\xBCller\nK\xF6ln\n", {"M\xC3\x83\xC2\xBCller", "K\xC3\xB6ln"}},
+        {"\xEF\xBB\xBFK\xF6ln", {"K\xC3\xB6ln"}},  // after the mark a stray byte is its 1252 character
     };
     for (const auto& c : cases)
         EXPECT_EQ(list_lines(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(list_is_utf8, a_mark_or_well_formed_text_beyond_ascii)
+{
+    EXPECT_FALSE(list_is_utf8(""));
+    EXPECT_FALSE(list_is_utf8("plain ascii\r\n"));
+    EXPECT_TRUE(list_is_utf8("\xEF\xBB\xBF"));
+    EXPECT_TRUE(list_is_utf8("Zo\xC3\xAB"));
+    EXPECT_TRUE(list_is_utf8("\xE2\x82\xAC 5"));   // a three-byte character
+    EXPECT_FALSE(list_is_utf8("Zo\xEB"));           // Windows-1252
+    EXPECT_FALSE(list_is_utf8("Zo\xC3"));           // cut short at the end
+    EXPECT_FALSE(list_is_utf8("\xC0\xAF"));         // an overlong form
+}
+
+TEST(cell_reads_as_date, dates_life_and_blanks)
+{
+    for (const char* good : {"", "  ", "LIFE", "life", "1/1/1901", "12/31/2027", "1-5-24", " 2/29/2024 "})
+        EXPECT_TRUE(cell_reads_as_date(good)) << good;
+    for (const char* bad : {"31/12/2027", "13/45/1990", "2/30/2023", "N/A", "\"LIFE\"", "2027-12-31"})
+        EXPECT_FALSE(cell_reads_as_date(bad)) << bad;
 }
 
 TEST(split_cells, keeps_every_cell_untrimmed)

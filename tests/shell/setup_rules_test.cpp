@@ -70,8 +70,12 @@ TEST(setup_rules, blank_and_empty_records_show_as_a_new_tournament)
         EXPECT_EQ(f.button_price[0], "0.00");
         EXPECT_EQ(f.use_separation, 0);
     }
-    EXPECT_EQ(setup_fields_of(blank_settings_record(), today).name, std::string(35, ' '));
+    // The name box shows the name without the record's padding: nothing for both.
+    EXPECT_EQ(setup_fields_of(blank_settings_record(), today).name, "");
     EXPECT_EQ(setup_fields_of(empty_settings_record(), today).name, "");
+    settings_record named = blank_settings_record();
+    named.tournament_name = text::pad_right("  Spring Open", 35);
+    EXPECT_EQ(setup_fields_of(named, today).name, "  Spring Open");
 }
 
 TEST(setup_rules, dates_and_prices_are_shown_in_the_screens_forms)
@@ -146,6 +150,12 @@ TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
          "Jrs. fee for 1 event: \"999999999\" is more than the settings can keep to the cent. Nothing was stored."},
         {[](setup_fields& f) { f.button_price[9] = "-3"; },
          "Price of tournament button 10: \"-3\" is less than 0. Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[2] = "abc"; },
+         "Price of tournament button 3: \"abc\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[2] = "7.5O"; },
+         "Price of tournament button 3: \"7.5O\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[2] = " 7.50 "; }, ""},
+        {[](setup_fields& f) { f.button_price[2] = ""; }, ""},
     };
     for (const row& r : rows) {
         setup_fields f = shown;

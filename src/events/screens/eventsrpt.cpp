@@ -118,4 +118,7 @@ void eventsrpt::open_selected_event()
     // The event screen loads exactly this event's line of its list: the event number is
     // matched whole, so event 7 can never land on event 1, nor 12 on 10.
     ui::open_screen("eventscr2", *eventnum);
+    // The event screen lives inside the main window: the report steps aside for it.
+    if (ui::screen* event_screen = ui::find_screen("eventscr2"))
+        ui::keep_above(*event_screen, this);
 }

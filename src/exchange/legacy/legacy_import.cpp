@@ -47,12 +47,15 @@ void adding(const std::string& file, long record, F add)
 
 std::string path_of(const legacy_layout& l) { return tournament_path + l.file_name; }
 
-// The text fields of master.dat copied as they stand (the player table names them alike).
-const char* const master_dat_texts[] = {
-    player_fields::fname,  player_fields::address1, player_fields::address2,
-    player_fields::city,   player_fields::state,    player_fields::zip,
-    player_fields::telnum, player_fields::korbanum, player_fields::club,
-    player_fields::bday,   player_fields::edate};
+// The text fields of master.dat copied as they stand into the player's row (the player
+// table names them alike).
+const std::pair<const char*, std::string player_row::*> master_dat_texts[] = {
+    {player_fields::fname, &player_row::fname},       {player_fields::address1, &player_row::address1},
+    {player_fields::address2, &player_row::address2}, {player_fields::city, &player_row::city},
+    {player_fields::state, &player_row::state},       {player_fields::zip, &player_row::zip},
+    {player_fields::telnum, &player_row::telnum},     {player_fields::korbanum, &player_row::korbanum},
+    {player_fields::club, &player_row::club},         {player_fields::bday, &player_row::bday},
+    {player_fields::edate, &player_row::edate}};
 
 }  // namespace
 
@@ -104,21 +107,22 @@ long import_old_master(const legacy_progress& progress)
         const long ittf = int16(r, player_fields::ittf, file);
         const long rating = int16(r, player_fields::rating, file);
         const long dblstm = int16(r, player_fields::dblstm, file);
+        player_row row;
+        row.playernum = r.number();
+        row.lname = lname;
+        for (const auto& [field, member] : master_dat_texts)
+            row.*member = r.text(field);
+        row.fullname = lname + " " + text::trim(r.text(player_fields::fname));
+        row.ittf = static_cast<int>(ittf);
+        row.rating = static_cast<int>(rating);
+        row.dblstm = static_cast<int>(dblstm);
+        row.tourn = 0;
+        row.sex = " ";
+        row.team = 0;
+        row.country = " ";
         adding(file, r.number(), [&] {
             players_rs.add_new();
-            players_rs.set(player_fields::playernum, r.number());
-            players_rs.set(player_fields::lname, lname);
-            for (const char* f : master_dat_texts)
-                players_rs.set(f, r.text(f));
-            players_rs.set(player_fields::fullname,
-                           lname + " " + text::trim(r.text(player_fields::fname)));
-            players_rs.set(player_fields::ittf, ittf);
-            players_rs.set(player_fields::rating, rating);
-            players_rs.set(player_fields::dblstm, dblstm);
-            players_rs.set(player_fields::tourn, 0);
-            players_rs.set(player_fields::sex, " ");
-            players_rs.set(player_fields::team, 0);
-            players_rs.set(player_fields::country, " ");
+            write_player_row(players_rs, row);
             players_rs.update();
         });
         ++added;
@@ -152,32 +156,34 @@ long import_old_tourney(const legacy_progress& progress)
             bought[n - 1] = text::str(static_cast<double>(but));
             quantities[n - 1] = text::str(r.value(tourney_dat_fields::quantity(n)), 7);
         }
-        const long signature = int16(r, entry_fields::signature, file);
-        const long membership = int16(r, entry_fields::membership, file) == 1 ? 1 : 0;
-        const long chin = int16(r, entry_fields::chin, file);
-        const long playnum = int16(r, entry_fields::playnum, file);
-        const long late = int16(r, entry_fields::late, file);
+        // A blank partner or note is left without a value.
+        auto unless_blank = [&](const char* field) {
+            const std::string& t = r.text(field);
+            return text::trim(t).empty() ? std::string() : t;
+        };
+        entry_row entry;
+        entry.playernum = playernum;
+        entry.events = r.text(entry_fields::events);
+        entry.signature = static_cast<int>(int16(r, entry_fields::signature, file));
+        entry.membership = int16(r, entry_fields::membership, file) == 1 ? 1 : 0;
+        entry.partner = unless_blank(entry_fields::partner);
+        entry.notes = unless_blank(entry_fields::notes);
+        entry.totaldue = number_text(r.text(entry_fields::totaldue));
+        entry.totalpaid = number_text(r.text(entry_fields::totalpaid));
+        entry.adj = number_text(r.text(entry_fields::adj));
+        entry.chin = static_cast<int>(int16(r, entry_fields::chin, file));
+        entry.playnum = int16(r, entry_fields::playnum, file);
+        entry.late = static_cast<int>(int16(r, entry_fields::late, file));
+        entry.misc_but = fee_button_fields(bought);
+        entry.misc_qty = fee_button_fields(quantities);
         adding(file, r.number(), [&] {
+            // Only the entered mark: a rating without value stays without one.
             players_rs.edit();
             players_rs.set(player_fields::tourn, 1);
             players_rs.update();
 
             tourny_rs.add_new();
-            tourny_rs.set(entry_fields::playernum, playernum);
-            tourny_rs.set(entry_fields::events, r.text(entry_fields::events));
-            tourny_rs.set(entry_fields::signature, signature);
-            tourny_rs.set(entry_fields::membership, membership);
-            for (const char* f : {entry_fields::partner, entry_fields::notes})
-                if (!text::trim(r.text(f)).empty())
-                    tourny_rs.set(f, r.text(f));
-            for (const char* f :
-                 {entry_fields::totaldue, entry_fields::totalpaid, entry_fields::adj})
-                tourny_rs.set(f, number_text(r.text(f)));
-            tourny_rs.set(entry_fields::chin, chin);
-            tourny_rs.set(entry_fields::playnum, playnum);
-            tourny_rs.set(entry_fields::late, late);
-            tourny_rs.set(entry_fields::misc_but, fee_button_fields(bought));
-            tourny_rs.set(entry_fields::misc_qty, fee_button_fields(quantities));
+            write_entry_row(tourny_rs, entry);
             tourny_rs.update();
         });
         ++added;

@@ -196,6 +196,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
 
         show_state(state_running);
         long count = 0;
+        std::vector<exchange::unread_field> unread;
         {
             ui::busy_scope busy;
             QElapsedTimer since_redraw;
@@ -212,6 +213,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                 std::optional<exchange::line_refusal> refused;
                 count = exchange::import_list(
                     reader, refused, [&](const exchange::player_line& line, bool added, long) {
+                        unread.insert(unread.end(), line.unread.begin(), line.unread.end());
                         last_added = added;
                         if (since_redraw.elapsed() < redraw_interval) {
                             last = line;
@@ -232,8 +234,23 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             ui::do_events();
         }
         show_state(state_finished);
-        ui::msgbox(text::str(static_cast<double>(count)) +
-                   " players have been imported to master list sucessfully.");
+        std::string message = text::str(static_cast<double>(count)) +
+                              " players have been imported to master list sucessfully.";
+        if (!unread.empty()) {
+            // The players are in; the list of what did not read goes beside the file.
+            const std::string list_path = exchange::unread_fields_path(*path);
+            std::string failure;
+            try {
+                std::vector<std::string> lines;
+                for (const exchange::unread_field& f : unread)
+                    lines.push_back(exchange::unread_field_text(f));
+                files::write_lines(list_path, lines);
+            } catch (...) {
+                failure = ui::failure_text(std::current_exception());
+            }
+            message += "\n\n" + exchange::unread_fields_note(unread, list_path, failure);
+        }
+        ui::msgbox(message, ui::buttons::ok, unread.empty() ? ui::icon::none : ui::icon::exclamation);
         show_state(state_idle);
     } catch (...) {
         show_state(state_idle);

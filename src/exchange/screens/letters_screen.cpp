@@ -110,15 +110,15 @@ void Letters::build_list()
         const money_list list = entrant_money_list({money_row_layout::letters, selected, {}});
         try {
             reload_settings_if_present();
-        } catch (const std::exception& e) {
-            report_desk_failure("The tournament settings cannot be read again.", e);
+        } catch (...) {
+            ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
         }
         const std::vector<std::string> totals = finance_totals_lines(list, selected, tournament_settings);
         add_player_rows(List, list.rows);
         for (const std::string& line : totals) List2->add_item(line);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
-        report_desk_failure("The letters list cannot be built.", e);
+        ui::report_failure("The letters list cannot be built.\n", {}, ui::icon::exclamation);
     }
 }
 
@@ -161,10 +161,10 @@ void Letters::print_letters()
         ui::report_failure("The letters were not merged.\n");
         return;
     }
-    if (!opened)
-        ui::msgbox("The merged letters are in " + merged_path +
-                       ", but no program could be started to open them. Open that file with "
-                       "your office program.",
+    if (opened)
+        ui::msgbox("Mail Merge Complete.\n\nThe merged letters are in " + merged_path + ".");
+    else
+        ui::msgbox("Mail Merge Complete.\n\nThe merged letters are in " + merged_path +
+                       ", but no program opened them. Open that file with your office program.",
                    ui::buttons::ok, ui::icon::exclamation);
-    ui::msgbox("Mail Merge Complete.");
 }

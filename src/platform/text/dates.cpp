@@ -1,5 +1,6 @@
 #include "platform/text/dates.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/text/strings.h"
@@ -103,6 +104,20 @@ int weekday(long n)
     long r = (n + 6) % 7;
     if (r < 0) r += 7;
     return static_cast<int>(r) + 1;
+}
+
+std::string weekday_letters(int w)
+{
+    const std::string name = weekday_full_name(w);
+    return name.substr(0, 3);
+}
+
+std::string weekday_full_name(int w)
+{
+    static constexpr std::array<std::string_view, 7> names = {
+        "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    if (w < 1 || w > 7) return {};
+    return std::string(names[static_cast<std::size_t>(w - 1)]);
 }
 
 std::optional<date> date_of_serial(double serial)

@@ -38,6 +38,12 @@ date from_day_number(long n);
 // is a Saturday, 7).
 int weekday(long n);
 
+// The three letters of a weekday (1 Sunday ... 7 Saturday): "Sun" ... "Sat"; "" for any
+// other number. The one table of weekday names.
+std::string weekday_letters(int w);
+// The weekday's whole name: "Sunday" ... "Saturday"; "" for any other number.
+std::string weekday_full_name(int w);
+
 // The date of a stored date value (days since 30 December 1899 as a double, the
 // fraction being the time of day): its whole days. Empty for a value that is not a
 // number or lies outside the years 100 to 9999.

@@ -358,4 +358,30 @@ std::string str(double x, int significant)
     return s.starts_with('-') ? s : " " + s;
 }
 
+bool reads_as_number(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    if (b == e)
+        return true;
+    std::size_t i = b;
+    if (s[i] == '+' || s[i] == '-')
+        ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < e; ++i) {
+        if (s[i] >= '0' && s[i] <= '9')
+            ++digits;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
 }  // namespace text

@@ -17,6 +17,11 @@ namespace text {
 // check its range first.
 double val(std::string_view s);
 
+// Whether a typed text is a number and nothing else: blanks around it, an optional "+"
+// or "-", digits with at most one "." among them (".5", "12.", "-3"). A blank text reads
+// as a number (0); "abc", "12abc", "$5", "1 2" and "-" do not.
+bool reads_as_number(std::string_view s);
+
 // The same reading, exactly, as a whole number of units of 10^-decimals (money in cents
 // with decimals 2): "12.345" with 2 decimals is 1235 (half a unit rounds away from zero).
 // decimals is 0 to 18. Throws std::out_of_range (naming the text) when the value does not

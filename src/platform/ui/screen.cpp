@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -643,6 +644,45 @@ void step_aside_for(screen& s, screen* child)
             self->bring_forward();
     });
     s.hide();
+}
+
+void keep_above(screen& s, const QWidget* opener)
+{
+    auto* from = opener ? qobject_cast<screen*>(opener->window()) : nullptr;
+    if (!from || from == &s || s.is_closing() || from->is_closing())
+        return;
+    if (s.is_child()) {
+        step_aside_for(*from, &s);
+        return;
+    }
+    if (from->is_child())
+        return;  // a screen of its own is above the main window and its children already
+    s.winId();
+    from->winId();
+    QWindow* w = s.windowHandle();
+    QWindow* above = from->windowHandle();
+    if (!w || !above)
+        return;
+    if (w->transientParent() != above) {
+        // The window system reads the hint when the window is mapped: a screen already
+        // showing is shown again under its new opener.
+        const bool showing = s.isVisible();
+        if (showing)
+            s.hide();
+        w->setTransientParent(above);
+        if (showing)
+            s.show();
+        const QPointer<screen> self(&s);
+        const QPointer<QWindow> was(above);
+        QObject::connect(from, &screen::closed, &s, [self, was] {
+            if (!self || !self->windowHandle() || self->windowHandle()->transientParent() != was)
+                return;
+            main_frame* frame = main_window();
+            self->windowHandle()->setTransientParent(frame ? frame->windowHandle() : nullptr);
+        });
+    }
+    s.raise();
+    s.activateWindow();
 }
 
 void center_form(screen& s)

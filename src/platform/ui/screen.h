@@ -294,6 +294,14 @@ void center_form(screen& s);
 // (unless it is closing itself). Without this it would cover the child it opened.
 void step_aside_for(screen& s, screen* child);
 
+// `s`, opened or loaded from the screen `opener` (a handler of `opener` ran it), stays
+// above it and comes to the front: a screen of its own is kept above the opener by the
+// window system (also after a click on the opener) until it closes or another screen
+// opens it, when it goes back to staying above the main window; a child screen inside
+// the main window has a top-level opener step aside (step_aside_for). Nothing when
+// `opener` is no screen, or is `s`.
+void keep_above(screen& s, const QWidget* opener);
+
 // Called with each screen shown modally, once its modal wait has begun (tests drive
 // modal screens through it). An empty hook removes it.
 using modal_hook = std::function<void(screen&)>;

@@ -76,8 +76,7 @@ void master::clear_screen()
         b->set_text("");
     dbltm->set_value(0);
     team->set_value(0);
-    shown_birthdate_.clear();
-    shown_expdate_.clear();
+    shown_boxes_ = {};
 
     signature->set_value(0);
     membership->set_value(0);

@@ -128,9 +128,9 @@ private:
     bool write_shown_entry();
 
     std::string month_names_;
-    // The dates the two date boxes showed when the player was shown: a date is written
-    // back only when the box no longer shows it.
-    std::string shown_birthdate_, shown_expdate_;
+    // The record boxes as the player was shown: Change Player writes only the boxes that
+    // no longer show this.
+    player_boxes shown_boxes_;
     ui::busy_flag busy_;
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved

@@ -163,8 +163,7 @@ void master::load_player(long number)
     if (found) {
         current_playernum = number;
         show_boxes(*found);
-        shown_birthdate_ = found->birthdate;
-        shown_expdate_ = found->expdate;
+        shown_boxes_ = read_boxes();
         Command1->hide();
     }
     lookup_busy = false;
@@ -204,8 +203,7 @@ void master::add_player()
     }
     current_playernum = r.playernum;
     show_boxes(b);
-    shown_birthdate_ = b.birthdate;
-    shown_expdate_ = b.expdate;
+    shown_boxes_ = read_boxes();
     Command1->hide();
     chg->show();
     Command3->show();
@@ -222,10 +220,9 @@ void master::change_player()
     if (!settle_entry_work())
         return;
     player_boxes b = read_boxes();
-    const date_changes changed{b.birthdate != shown_birthdate_, b.expdate != shown_expdate_};
     record_outcome r;
     try {
-        r = ::change_player(current_playernum, b, changed);
+        r = ::change_player(current_playernum, b, shown_boxes_);
     } catch (...) {
         ui::report_failure("The player's information was not saved.\n", {}, ui::icon::exclamation);
         return;

@@ -18,16 +18,17 @@ master& entry_screen()
 
 }  // namespace
 
-void show_player_entry(long playernum)
+void show_player_entry(long playernum, const QWidget* opened_from)
 {
     master& screen = entry_screen();
     screen.show_modeless();
+    ui::keep_above(screen, opened_from);
     ui::do_events();
     screen.load_player(playernum);
     ui::do_events();
 }
 
-void show_player_entry(std::string_view name)
+void show_player_entry(std::string_view name, const QWidget* opened_from)
 {
     std::string last(name), first;
     if (const std::size_t comma = name.find(','); comma != std::string_view::npos) {
@@ -45,6 +46,7 @@ void show_player_entry(std::string_view name)
     if (same)
         screen->name_changed();
     screen->show_modeless();
+    ui::keep_above(*screen, opened_from);
     ui::do_events();
     screen->List1->setFocus();
     ui::send_keys(screen->List1, "{ENTER}");

@@ -1,5 +1,6 @@
 #include "reports/screens/checkin.h"
 
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -63,9 +64,9 @@ void checkin::build_checkin_list()
             {money_row_layout::checked_in, filter_->selection(filter_numbering::by_code),
              [tests](const money_entrant& e) { return tests.admits(e); }});
         add_player_rows(List, list.rows);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
-        report_desk_failure("The Checked In List cannot be built.", e);
+        ui::report_failure("The Checked In List cannot be built.\n", {}, ui::icon::exclamation);
     }
     List2->add_item(players_count_line(List->count()));
 }

@@ -47,7 +47,7 @@ void open_row_player(const ui::list_box* list)
         return;
     const long playernum = list->item_data(i);
     if (playernum > 0)
-        show_player_entry(playernum);
+        show_player_entry(playernum, list);
 }
 
 void add_report_file_menu(ui::screen& s, std::function<void()> print, const char* exit_name)
@@ -62,7 +62,3 @@ void add_report_file_menu(ui::screen& s, std::function<void()> print, const char
     ui::build_menus(s.menu_bar(), {file});
 }
 
-void report_desk_failure(const std::string& what, const std::exception& e)
-{
-    ui::msgbox(what + "\n" + e.what(), ui::buttons::ok, ui::icon::exclamation);
-}

@@ -1,14 +1,12 @@
 #pragma once
 // What the desk report screens share: the fixed-width list font, rows that carry their
-// player's number, the double click that opens the player, the File menu, and the
-// message a report shows when it cannot read its tables.
+// player's number, the double click that opens the player and the File menu.
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 #include "reports/entrant_money.h"
 
 #include <QFont>
 
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +30,3 @@ void open_row_player(const ui::list_box* list);
 // given).
 void add_report_file_menu(ui::screen& s, std::function<void()> print,
                           const char* exit_name = "exit_menu");
-
-// A report that could not read a table or file: a message naming it.
-void report_desk_failure(const std::string& what, const std::exception& e);

@@ -4,6 +4,7 @@
 #include "data/settings.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -67,15 +68,15 @@ void finance::rebuild()
         const money_list list = entrant_money_list({money_row_layout::financial, selected, {}});
         try {
             reload_settings_if_present();
-        } catch (const std::exception& e) {
-            report_desk_failure("The tournament settings cannot be read again.", e);
+        } catch (...) {
+            ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
         }
         const std::vector<std::string> totals = finance_totals_lines(list, selected, tournament_settings);
         add_player_rows(List, list.rows);
         for (const std::string& line : totals) List2->add_item(line);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
-        report_desk_failure("The Financial Report cannot be built.", e);
+        ui::report_failure("The Financial Report cannot be built.\n", {}, ui::icon::exclamation);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "reports/screens/membershp.h"
 
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -46,9 +47,9 @@ void MEMBERSHP::build_membership_list()
             {money_row_layout::memberships, std::nullopt,
              [ticked](const money_entrant& e) { return membership_checked_admits(e, ticked); }});
         add_player_rows(List, list.rows);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
-        report_desk_failure("The Memberships Report cannot be built.", e);
+        ui::report_failure("The Memberships Report cannot be built.\n", {}, ui::icon::exclamation);
     }
     List2->add_item(players_count_line(List->count()));
 }

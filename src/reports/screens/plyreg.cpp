@@ -1,6 +1,7 @@
 #include "reports/screens/plyreg.h"
 
 #include "data/settings.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
@@ -13,8 +14,8 @@ void show_registration_sheet(const money_row_item& row)
     std::vector<sheet_line> lines;
     try {
         lines = registration_sheet_lines(row, tournament_settings, report_date_time());
-    } catch (const std::exception& e) {
-        report_desk_failure("The registration sheet cannot be drawn.", e);
+    } catch (...) {
+        ui::report_failure("The registration sheet cannot be drawn.\n", {}, ui::icon::exclamation);
         return;
     }
     vform& v = ui::load_screen<vform>();
@@ -52,7 +53,9 @@ plyreg::plyreg()
     List3 = make_event_filter_list(*this);
 
     filter_ = std::make_unique<event_filter>(event_filter::controls{List3, Command1, Command2, {}},
-                                             registration_event_item,
+                                             [](const event_row& ev) {
+                                                 return registration_event_item(ev, tournament_settings.start_date);
+                                             },
                                              [this] { build_registration_list(); });
     filter_->set_specify_item_text(registration_specify_item);
     Command1->on_click([this] { filter_->specify(); });
@@ -62,7 +65,16 @@ plyreg::plyreg()
     set_state(ui::window_state::maximised);
 }
 
-void plyreg::activated() { filter_->activated(); }
+void plyreg::activated()
+{
+    // The filter names the events' days from the start date as stored now.
+    try {
+        reload_settings_if_present();
+    } catch (...) {
+        ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
+    }
+    filter_->activated();
+}
 
 void plyreg::build_registration_list()
 {
@@ -75,16 +87,16 @@ void plyreg::build_registration_list()
             {money_row_layout::registration, filter_->selection(filter_numbering::by_code), {}});
         add_player_rows(List, list.rows);
         for (const money_row_item& r : list.rows) rows_.emplace(r.playernum, r);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
         rows_.clear();
-        report_desk_failure("The Player Registration Report cannot be built.", e);
+        ui::report_failure("The Player Registration Report cannot be built.\n", {}, ui::icon::exclamation);
     }
     // The sheet's fees come from the settings as stored now.
     try {
         reload_settings_if_present();
-    } catch (const std::exception& e) {
-        report_desk_failure("The tournament settings cannot be read again.", e);
+    } catch (...) {
+        ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/print/jobs.h"
 #include "platform/print/surface.h"
 #include "platform/text/text.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/dialogs.h"
 #include "players/screens/list_report.h"
 #include "players/screens/show_player_entry.h"
@@ -20,8 +21,8 @@ void read_page(const std::function<void()>& op)
 {
     try {
         op();
-    } catch (const std::exception& e) {
-        report_desk_failure("The master list cannot be read.", e);
+    } catch (...) {
+        ui::report_failure("The master list cannot be read.\n", {}, ui::icon::exclamation);
     }
 }
 
@@ -77,7 +78,7 @@ pstatus2::pstatus2()
     findname->on_change([this] { jump_to_name(); });
     List->on_double_click([this] {
         if (const master_row* r = row_at(List->list_index()))
-            show_player_entry(r->playernum);
+            show_player_entry(r->playernum, this);
     });
     set_state(ui::window_state::maximised);
 }
@@ -148,8 +149,8 @@ void pstatus2::print_screen_list()
             p->line_text(List->item_text(i));
         }
         p->end_doc();
-    } catch (const print::print_error& e) {
-        report_desk_failure("The report could not be printed.", e);
+    } catch (const print::print_error&) {
+        ui::report_failure("The report could not be printed.\n", {}, ui::icon::exclamation);
         return;
     }
     ui::msgbox("Report printed.");
@@ -160,8 +161,8 @@ void pstatus2::print_entire_list()
     std::optional<std::vector<std::string>> lines;
     try {
         lines = master_entire_list();
-    } catch (const std::exception& e) {
-        report_desk_failure("The master list cannot be read.", e);
+    } catch (...) {
+        ui::report_failure("The master list cannot be read.\n", {}, ui::icon::exclamation);
         return;
     }
     if (!lines)
@@ -171,8 +172,8 @@ void pstatus2::print_entire_list()
         print_title_block(*p, 1);
         for (const std::string& line : *lines) p->line_text(line);
         p->end_doc();
-    } catch (const print::print_error& e) {
-        report_desk_failure("The report could not be printed.", e);
+    } catch (const print::print_error&) {
+        ui::report_failure("The report could not be printed.\n", {}, ui::icon::exclamation);
         return;
     }
     ui::msgbox("Report printed.");

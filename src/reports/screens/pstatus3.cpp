@@ -1,5 +1,6 @@
 #include "reports/screens/pstatus3.h"
 
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/player_list.h"
@@ -62,8 +63,8 @@ void pstatus3::build_player_list()
             List->set_item_data(List->add_item(line.text), static_cast<int>(line.playernum));
             ++count;
         }
-    } catch (const std::exception& e) {
-        report_desk_failure("The Player List cannot be built.", e);
+    } catch (...) {
+        ui::report_failure("The Player List cannot be built.\n", {}, ui::icon::exclamation);
     }
     Label2->set_caption(player_count_caption(count));
 }

@@ -1,5 +1,6 @@
 #include "reports/screens/pstatus5.h"
 
+#include "platform/ui/failures.h"
 #include "players/screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -34,9 +35,9 @@ void pstatus5::build_desk_copy()
     List1->add_item(money_list_header(money_row_layout::desk_copy));
     try {
         add_player_rows(List, entrant_money_list({money_row_layout::desk_copy, {}, {}}).rows);
-    } catch (const std::exception& e) {
+    } catch (...) {
         List->clear_items();
-        report_desk_failure("The desk copy cannot be built.", e);
+        ui::report_failure("The desk copy cannot be built.\n", {}, ui::icon::exclamation);
     }
     Label2->set_caption(player_count_caption(List->count()));
 }

@@ -4,6 +4,7 @@
 // membership numbers and ratings of the entries from its tourney.dat and master.dat.
 // The sheet prints on a surface handed in: paper four groups a page, a window two.
 #include "data/legacy_files.h"
+#include "platform/failure/failure.h"
 #include "platform/print/surface.h"
 
 #include <array>
@@ -24,9 +25,9 @@ struct posting_group {
 };
 
 // A posting file that cannot be taken in: the file and what is wrong.
-class posting_file_error : public std::runtime_error {
+class posting_file_error : public failure::error {
 public:
-    using std::runtime_error::runtime_error;
+    using failure::error::error;
 };
 
 // The posting file's name: "EVENT05.DAT" for event 5.

@@ -3,6 +3,7 @@
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"
 
+#include "platform/text/dates.h"
 #include "platform/text/numbers.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/controls.h"
@@ -21,8 +22,6 @@ constexpr std::array<const char*, 12> month_names = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-constexpr std::array<const char*, 7> day_headings = {"Sun", "Mon", "Tue", "Wed",
-                                                     "Thu", "Fri", "Sat"};
 constexpr std::array<const char*, 7> day_heading_names = {"Label2", "Label9", "Label8", "Label7",
                                                           "Label6", "Label5", "Label4"};
 constexpr std::array<int, 7> day_heading_lefts = {840, 1320, 1800, 2280, 2785, 3360, 3840};
@@ -47,9 +46,9 @@ Calendar::Calendar() : ui::screen("Calendar")
     month_box_ = add<ui::combo_box>("Combo1", 720, 240, 1815, 315);
     year_box_ = add<ui::combo_box>("Combo2", 3000, 240, 1215, 315);
     year_box_->set_sorted(true);
-    for (std::size_t i = 0; i < day_headings.size(); ++i) {
+    for (std::size_t i = 0; i < day_heading_names.size(); ++i) {
         auto* heading = add<ui::label>(day_heading_names[i], day_heading_lefts[i], 840, 450, 240);
-        heading->set_caption(day_headings[i]);
+        heading->set_caption(text::weekday_letters(static_cast<int>(i) + 1));
     }
     grid_ = add<ui::grid>("MSFlexGrid1", 720, 1080, 3495, 3060);
 

@@ -84,7 +84,7 @@ std::string main_window_title()
     return std::string(main_title_prefix) + name;
 }
 
-bool start_up()
+bool start_up(const std::function<void()>& show_main_window)
 {
     bool first_start = false;
     try {
@@ -134,6 +134,8 @@ bool start_up()
         return false;
     }
 
+    if (show_main_window)
+        show_main_window();
     if (first_start) {
         try {
             make_missing_tables();

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up: the data directories from the configuration file, the tournament settings,
 // and on a first start the default directory, its tables and the import question.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ std::string directory_created_message();
 std::string main_window_title();
 
 // Runs start-up. Returns false when it could not go on (a configuration or settings file
-// that cannot be read or written, a default directory that cannot be made); the message
-// naming it has been shown and the program is to end.
-bool start_up();
+// that cannot be read or written, a default directory that cannot be made, a tournament
+// another copy of the program holds); the message naming it has been shown and the
+// program is to end. `show_main_window` runs once the data directories are held and the
+// settings loaded, before the first-start steps that work in the main window; a start
+// that is refused never runs it, so the program shows no window of its own.
+bool start_up(const std::function<void()>& show_main_window = {});

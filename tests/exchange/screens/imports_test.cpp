@@ -1,6 +1,7 @@
 // The import screens driven through their buttons, with the dialogs scripted.
 #include "exchange/screens/import_tarnwell.h"
 #include "exchange/screens/imports.h"
+#include "players/screens/master.h"
 #include "data/open.h"
 #include "platform/files/files.h"
 #include "platform/ui/busy.h"
@@ -8,6 +9,7 @@
 #include "support/qt/tournament_fixture.h"
 
 #include <QMouseEvent>
+#include <QTest>
 #include <QCoreApplication>
 
 namespace {
@@ -194,4 +196,61 @@ TEST_F(imports_test, a_busy_scope_drops_clicks_instead_of_queueing_them)
     click();
     ui::do_events();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_lists_them_beside_the_file)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt",
+                       "ID\tLAST NAME\tFIRST NAME\tRATING\tEDATE\tDOB\r\n"
+                       "1\tSmith\tJohn\t1500\t31/12/2027\t13/45/1990\r\n"
+                       "2\tDoe\tJane\tUR\tLIFE\t1/2/1990\r\n");
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.\n\n"
+                   "3 fields did not read as a date or a number and were stored as written:\n"
+                   "line 2, expiration date: 31/12/2027\n"
+                   "line 2, birth date: 13/45/1990\n"
+                   "line 3, rating: UR\n"
+                   "The whole list is in c:\\temp\\ratings-unread.txt.");
+    s.Command4->click();
+    EXPECT_EQ(player_count(), 2);
+    EXPECT_EQ(field(1, "edate"), "31/12/2027");
+    EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-unread.txt"),
+              "line 2, expiration date: 31/12/2027\r\n"
+              "line 2, birth date: 13/45/1990\r\n"
+              "line 3, rating: UR\r\n");
+}
+
+TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt", ratings);
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.");
+    s.Command4->click();
+
+    // The director loads John Smith on Player Entry ...
+    master& m = ui::show_screen<master>();
+    m.load_player(1);
+    ASSERT_EQ(m.rating->text(), "1500");
+
+    // ... a new list raises his rating and expiry meanwhile ...
+    files::write_bytes("c:\\temp\\ratings.txt",
+                       "Member ID\tRating\tEDATE\r\n123\t1730\t12/31/2027\r\n");
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 1 players have been imported to master list sucessfully.");
+    s.Command4->click();
+    ASSERT_EQ(field(1, "rating"), "1730");
+
+    // ... and he saves a new address on the screen: the import's values stay.
+    m.address1->setFocus();
+    m.address1->selectAll();
+    QTest::keyClicks(m.address1, "5 Oak Ave");
+    expect_message("Player Information Saved.");
+    m.chg->click();
+    EXPECT_EQ(field(1, "address1"), "5 Oak Ave");
+    EXPECT_EQ(field(1, "rating"), "1730");
+    EXPECT_EQ(field(1, "edate"), "12/31/2027");
 }

@@ -166,7 +166,7 @@ TEST_F(letters_screen_test, merge_writes_the_data_document_and_opens_the_merged_
 
     choose(s, "letter.docx");
     membership_type = 7;
-    expect_message("Mail Merge Complete.");
+    expect_message("Mail Merge Complete.\n\nThe merged letters are in c:\\quorvex\\MergedLetters.docx.");
     s.prtletters->click();
     EXPECT_EQ(opened_, std::vector<std::string>{"c:\\quorvex\\MergedLetters.docx"});
     EXPECT_EQ(membership_type, 7);
@@ -183,10 +183,10 @@ TEST_F(letters_screen_test, merge_writes_the_data_document_and_opens_the_merged_
     EXPECT_NO_THROW(open_players().close());
     EXPECT_NO_THROW(open_tourny().close());
 
-    // No program to open it: the message names the file, the merge is still complete.
+    // No program opened it: the message says so and names the file; the merge is complete.
     opener_works_ = false;
-    expect_message_containing("c:\\quorvex\\MergedLetters.docx");
-    expect_message("Mail Merge Complete.");
+    expect_message("Mail Merge Complete.\n\nThe merged letters are in c:\\quorvex\\MergedLetters.docx, but no "
+                   "program opened them. Open that file with your office program.");
     s.prtletters->click();
 }
 

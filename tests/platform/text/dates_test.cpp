@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/text/text.h"
 
@@ -25,6 +28,13 @@ TEST(text_dates, day_numbers_and_weekdays_of_known_days)
         EXPECT_EQ(text::day_number(r.d), r.number) << r.d.year << '-' << r.d.month << '-' << r.d.day;
         EXPECT_EQ(text::from_day_number(r.number), r.d) << r.number;
         EXPECT_EQ(text::weekday(r.number), r.weekday) << r.number;
+    }
+    // The names of the weekday numbers, and nothing outside 1 to 7.
+    const std::vector<std::pair<int, std::string>> names{
+        {0, ""}, {1, "Sunday"}, {2, "Monday"}, {6, "Friday"}, {7, "Saturday"}, {8, ""}};
+    for (const auto& [w, name] : names) {
+        EXPECT_EQ(text::weekday_full_name(w), name) << w;
+        EXPECT_EQ(text::weekday_letters(w), name.substr(0, 3)) << w;
     }
     // Consecutive day numbers are consecutive calendar days across centuries.
     date prev = text::from_day_number(-700000);

@@ -26,6 +26,14 @@ TEST(text_val, number_spelled_from_the_start)
     EXPECT_EQ(text::val("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+TEST(text_val, reads_as_number_only_for_a_whole_number_text)
+{
+    for (const char* yes : {"", "  ", "0", "25", " 12.50 ", "-3", "+7", ".5", "12.", "\t1725.0\n"})
+        EXPECT_TRUE(text::reads_as_number(yes)) << yes;
+    for (const char* no : {"abc", "12abc", "$5", "1 2", "-", ".", "1.2.3", "UR", "15OO", "1E3"})
+        EXPECT_FALSE(text::reads_as_number(no)) << no;
+}
+
 TEST(text_val, exact_units)
 {
     struct row {

@@ -140,28 +140,74 @@ TEST_F(records, change_keeps_stored_dates_the_user_did_not_change)
         players_rs.seek("=", n);
         player_boxes b = boxes_of_row(players_rs);
         players.close();
+        const player_boxes shown = b;
         b.address1 = "  2 Elm St  ";
-        ASSERT_EQ(change_player(n, b, {}), record_outcome::done);
+        ASSERT_EQ(change_player(n, b, shown), record_outcome::done);
         EXPECT_EQ(player_field(n, "edate").as_text(), edate);
         EXPECT_EQ(player_field(n, "bday").as_text(), bday);
         EXPECT_EQ(player_field(n, "address1").as_text(), "2 Elm St");
         ++n;
     }
 
-    // A date the user picked is written month/day/year; an empty box keeps the date.
-    player_boxes b = typed("Date", "Case1");
+    // A date the user picked is written month/day/year; an emptied box keeps the date.
+    player_boxes shown = typed("Date", "Case1");
+    shown.birthdate = "05-12-1980";
+    shown.expdate = "01-01-2000";
+    player_boxes b = shown;
     b.birthdate = "07-04-1990";
+    b.expdate = "";
     b.state = "Ohio";
-    ASSERT_EQ(change_player(1, b, {true, true}), record_outcome::done);
+    ASSERT_EQ(change_player(1, b, shown), record_outcome::done);
     EXPECT_EQ(player_field(1, "bday").as_text(), "07/04/1990");
     EXPECT_EQ(player_field(1, "edate").as_text(), "LIFE");
     EXPECT_EQ(player_field(1, "state").as_text(), "Oh");
     EXPECT_EQ(b.state, "Oh");
-    EXPECT_EQ(player_field(1, "zip").as_text(), " ");
 
-    EXPECT_EQ(change_player(99, b, {}), record_outcome::not_found);
+    EXPECT_EQ(change_player(99, b, shown), record_outcome::not_found);
     b.name3 = "";
-    EXPECT_EQ(change_player(1, b, {}), record_outcome::blank_name);
+    EXPECT_EQ(change_player(1, b, shown), record_outcome::blank_name);
+}
+
+TEST_F(records, change_writes_only_the_boxes_changed_since_the_player_was_shown)
+{
+    add_player_row(4, "Park", "Jo", {{"rating", 1500}, {"edate", "1/1/2024"}, {"city", "Akron"}, {"sex", "M"}});
+    player_boxes b;
+    {
+        auto players = open_players();
+        players_rs.seek("=", 4);
+        b = boxes_of_row(players_rs);
+    }
+    const player_boxes shown = b;
+
+    // Meanwhile another action brings the player up to date.
+    {
+        auto players = open_players();
+        players_rs.seek("=", 4);
+        players_rs.edit();
+        players_rs.set("rating", 1720);
+        players_rs.set("edate", "12/31/2026");
+        players_rs.set("sex", "F");
+        players_rs.set("city", "Dayton");
+        players_rs.update();
+    }
+
+    b.address1 = "9 Main St";
+    b.name3 = "Joanne";
+    ASSERT_EQ(change_player(4, b, shown), record_outcome::done);
+    EXPECT_EQ(player_field(4, "address1").as_text(), "9 Main St");
+    EXPECT_EQ(player_field(4, "fname").as_text(), "Joanne");
+    EXPECT_EQ(player_field(4, "fullname").as_text(), "Park Joanne");
+    // What the other action wrote stays.
+    EXPECT_EQ(player_field(4, "rating").as_int(), 1720);
+    EXPECT_EQ(player_field(4, "edate").as_text(), "12/31/2026");
+    EXPECT_EQ(player_field(4, "sex").as_text(), "F");
+    EXPECT_EQ(player_field(4, "city").as_text(), "Dayton");
+
+    // A box the user did change wins over the other action's value.
+    const player_boxes shown_again = b;
+    b.rating = "1800";
+    ASSERT_EQ(change_player(4, b, shown_again), record_outcome::done);
+    EXPECT_EQ(player_field(4, "rating").as_int(), 1800);
 }
 
 TEST_F(records, a_row_fills_the_boxes)

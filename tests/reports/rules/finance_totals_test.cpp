@@ -25,9 +25,9 @@ TEST(finance_lines, each_line_in_the_reports_form)
     EXPECT_EQ(event_count_line(event_facts{"U2000 DOUBLES", true}, 12, 8), "U2000 DOUBLES12 = 8");
     EXPECT_EQ(event_count_line(std::nullopt, 7, 1), "  7 = 1");
 
-    EXPECT_EQ(membership_count_line(membership_type_facts{"01", "One-Year Adult", "     40"}, 3),
+    EXPECT_EQ(membership_count_line(membership_row{"01", "One-Year Adult", "     40"}, 3),
               "01 " + text::pad_right("One-Year Adult", 30) + "  $ 40 =    3   $120");
-    EXPECT_EQ(membership_count_line(membership_type_facts{"08", "Life", "   1650"}, 2),
+    EXPECT_EQ(membership_count_line(membership_row{"08", "Life", "   1650"}, 2),
               "08 " + text::pad_right("Life", 30) + "  $650 =    2   $1300");
     EXPECT_EQ(membership_count_line(std::nullopt, 4), "   " + text::space(30) + "  $ =    4   $0");
 

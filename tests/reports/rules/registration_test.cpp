@@ -105,22 +105,30 @@ TEST(registration_event_item, texts_of_the_filter_and_of_specify)
     ev.price = store::currency::from_text("25");
     ev.day = 0;
     ev.time = "9:00A";
-    EXPECT_EQ(registration_event_item(ev), "05" + text::pad_right("OPEN SINGLES", 30) + " $25.00 - Sat.  9:00Am");
+    EXPECT_EQ(registration_event_item(ev, 0), "05" + text::pad_right("OPEN SINGLES", 30) + " $25.00 - Sat.  9:00Am");
     EXPECT_EQ(registration_specify_item(ev), "05 - OPEN SINGLES - 0 9:00A");
 
+    // The day is the weekday of the start date plus the event's day: a tournament from
+    // Friday 7 March 2025 names its days Fri, Sat, Sun ... as the event screen does.
+    const double friday = text::serial_of({2025, 3, 7});
     struct day_case {
         std::optional<int> day;
         std::string name;
     };
-    for (const auto& c : std::vector<day_case>{{0, "Sat"}, {1, "Sun"}, {6, "Fri"}, {7, ""}, {-1, ""}, {std::nullopt, ""}})
-        EXPECT_EQ(registration_day_name(c.day), c.name) << c.day.value_or(-99);
+    for (const auto& c : std::vector<day_case>{{0, "Fri"}, {1, "Sat"}, {2, "Sun"}, {6, "Thu"}, {7, ""}, {-1, ""},
+                                               {std::nullopt, ""}}) {
+        ev.day = c.day;
+        EXPECT_EQ(registration_event_item(ev, friday),
+                  "05" + text::pad_right("OPEN SINGLES", 30) + " $25.00 - " + c.name + ".  9:00Am")
+            << c.day.value_or(-99);
+    }
 
     ev.eventnum = 12;
     ev.name = "A NAME OF MORE THAN THIRTY CHARACTERS";
     ev.price = store::currency::from_text("0");
     ev.day = 9;
     ev.time = "10:30AMX";
-    EXPECT_EQ(registration_event_item(ev), "12A NAME OF MORE THAN THIRTY CHA $.00 - . 10:30Am");
+    EXPECT_EQ(registration_event_item(ev, friday), "12A NAME OF MORE THAN THIRTY CHA $.00 - . 10:30Am");
     ev.day.reset();
     ev.time.clear();
     EXPECT_EQ(registration_specify_item(ev), "12 - A NAME OF MORE THAN THIRTY CHARACTERS -  ");
@@ -224,6 +232,14 @@ TEST_F(registration_sheet_test, every_line_of_a_full_sheet)
     };
     EXPECT_EQ(texts(lines), expected);
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].at_title_column, i < 3) << i;
+}
+
+TEST_F(registration_sheet_test, a_friday_start_names_day_0_friday)
+{
+    tournament_settings.start_date = text::serial_of({2025, 3, 7});
+    tournament_settings.end_date = text::serial_of({2025, 3, 9});
+    const auto t = texts(sheet(1));
+    EXPECT_EQ(t.at(11), text::space(10) + "5 " + text::pad_right("U2000", 30) + " $25.00 - Fri.  9:00Am");
 }
 
 TEST_F(registration_sheet_test, fee_lines_appear_only_within_their_bounds)

@@ -4,6 +4,9 @@
 #include "platform/files/files.h"
 #include "support/qt/mouse.h"
 
+#include <QCoreApplication>
+#include <QWindow>
+
 namespace {
 
 const std::string indent = text::space(29);
@@ -71,9 +74,18 @@ TEST_F(desk_screens, financial_report_lists_totals_filters_prints_and_opens_play
     EXPECT_EQ(entry_screen->name2->text(), "Abcdefghijklmnop");
     EXPECT_EQ(entry_screen->name3->text(), "Quinn");
     EXPECT_EQ(entry_screen->play_events->count(), 1);  // the entry is loaded too
+    // The Player Entry Screen stays above the report it was opened from, even when the
+    // report is clicked again, and goes back above the main window when the report closes.
+    ASSERT_NE(entry_screen->windowHandle(), nullptr);
+    EXPECT_EQ(entry_screen->windowHandle()->transientParent(), s.windowHandle());
+    EXPECT_TRUE(entry_screen->isVisible());
 
     activate(&s);
     screenshot(&s, "financial_report");
+    const QWindow* report_window = s.windowHandle();
+    s.close_screen();
+    QCoreApplication::processEvents();
+    EXPECT_NE(entry_screen->windowHandle()->transientParent(), report_window);
 }
 
 TEST_F(desk_screens, financial_report_with_a_missing_table_names_it_and_lists_nothing)

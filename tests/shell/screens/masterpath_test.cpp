@@ -12,6 +12,9 @@
 #include "platform/ui/file_boxes.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
+#include "shell/screens/startup.h"
+
+#include <QTest>
 
 namespace {
 
@@ -66,7 +69,7 @@ TEST_F(setup_screen, opens_on_the_configured_directories_and_a_new_tournaments_s
         EXPECT_EQ(s.control<ui::label>("Label4")->caption(), "c:\\quorvex");
         EXPECT_EQ(s.control<ui::directory_box>("Dir1")->path(), "c:\\players");
         EXPECT_EQ(s.control<ui::directory_box>("Dir2")->path(), "c:\\quorvex");
-        EXPECT_EQ(box(s, "tname")->text(), text::pad_right("Spring Open", 35));
+        EXPECT_EQ(box(s, "tname")->text(), "Spring Open");
         EXPECT_EQ(fee(s, 0)->text(), "0");
         EXPECT_EQ(box(s, "startdate")->text(), "3-5-2025");
         EXPECT_EQ(box(s, "enddate")->text(), "3-5-2025");
@@ -139,6 +142,38 @@ TEST_F(setup_screen, update_stores_the_screen_and_the_settings_in_memory_follow)
     EXPECT_EQ(bytes_of(quorvex + "utils.dat").size(), 418u);
 }
 
+TEST_F(setup_screen, a_name_typed_into_a_new_tournament_is_stored_and_a_price_must_be_a_number)
+{
+    // A new tournament's record is all blanks: the name box shows nothing, so typing fills it.
+    store_settings_record(blank_settings_record());
+    load_settings_record(tournament_settings);
+    open_main_window<MDIForm1>();
+    open([&](masterpath& s) {
+        ui::text_box* name = box(s, "tname");
+        EXPECT_EQ(name->text(), "");
+        name->setFocus();
+        QTest::keyClicks(name, "Spring Open");
+        EXPECT_EQ(name->text(), "Spring Open");
+
+        // A price that is no number stores nothing.
+        ui::text_box* price = box(s, "txt_button_price(2)");
+        price->selectAll();
+        QTest::keyClicks(price, "abc");
+        expect_message("Price of tournament button 3: \"abc\" is not a number. Nothing was stored.");
+        click(s, "Command1");
+        EXPECT_EQ(stored(quorvex).tournament_name, std::string(35, ' '));
+
+        price->selectAll();
+        QTest::keyClicks(price, "7.50");
+        expect_message("Tournament data saved.");
+        click(s, "Command1");
+    });
+    EXPECT_EQ(stored(quorvex).tournament_name, text::pad_right("Spring Open", 35));
+    EXPECT_EQ(stored(quorvex).button_price[3], 7.5f);
+    EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Spring Open");
+    EXPECT_EQ(main_window_title(), std::string(main_title_prefix) + "Spring Open");
+}
+
 TEST_F(setup_screen, the_cal_buttons_bring_the_picked_date_back_into_their_box)
 {
     open([this](masterpath& s) {
@@ -208,8 +243,7 @@ TEST_F(setup_screen, saving_the_player_path_offers_the_tournament_path_too)
                 expect_message("Tournament Data Path Saved");
             click(s, "Save");
             EXPECT_EQ(s.control<ui::label>("Label1")->caption(), "c:\\cup");
-            EXPECT_EQ(box(s, "tname")->text(),
-                      text::pad_right(c.also ? "Cup" : "Spring Open", 35));
+            EXPECT_EQ(box(s, "tname")->text(), c.also ? "Cup" : "Spring Open");
         });
         for (const auto& d : dialogs().history())
             if (d.what == ui::scripted_dialogs::kind::input) {

@@ -241,12 +241,16 @@ TEST_F(startup, a_second_copy_on_the_same_tournament_is_refused_until_the_first_
 
     tournament_path.clear();
     player_path.clear();
+    // The refusal comes before the main window would show.
+    int shown = 0;
     expect_message("The tournament is open in another copy of the program.\n\nQuorvex cannot start.");
-    EXPECT_FALSE(start_up());
+    EXPECT_FALSE(start_up([&] { ++shown; }));
+    EXPECT_EQ(shown, 0);
 
     first.kill();
     ASSERT_TRUE(first.waitForFinished());
-    EXPECT_TRUE(start_up());
+    EXPECT_TRUE(start_up([&] { ++shown; }));
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(dialog_texts().size(), 1u);
     EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Spring Open");
 }
