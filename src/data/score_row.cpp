@@ -112,6 +112,16 @@ long count_event_results(int eventnum)
     return n;
 }
 
+event_result_counts count_event_results_by_kind(int eventnum)
+{
+    auto scores = open_scores();
+    event_result_counts n;
+    if (!seek_first_result(scores_rs, eventnum)) return n;
+    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+        ++(scores_rs["typematch"].as_text() == "S" ? n.elimination : n.group);
+    return n;
+}
+
 bool event_has_results(int eventnum)
 {
     auto scores = open_scores();

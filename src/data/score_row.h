@@ -64,6 +64,14 @@ score_outcome read_score_outcome(const store::table& scores);
 long count_event_results(int eventnum);
 bool event_has_results(int eventnum);
 
+// The same rows told apart: those of the groups and team ties ("R") and those of the
+// elimination rounds ("S").
+struct event_result_counts {
+    long group = 0;
+    long elimination = 0;
+};
+event_result_counts count_event_results_by_kind(int eventnum);
+
 // Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
 // does.
 void delete_event_results(store::table& scores, int eventnum);

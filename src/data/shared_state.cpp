@@ -19,6 +19,7 @@ std::int32_t membership_type = 0;
 int list_count = 0;
 std::string calendar_date;
 int events_added = 0;
+int grid_day = 1;
 
 void reset_shared_state()
 {
@@ -37,6 +38,7 @@ void reset_shared_state()
     list_count = 0;
     calendar_date.clear();
     events_added = 0;
+    grid_day = 1;
 
     tournament_path.clear();
     player_path.clear();

@@ -30,6 +30,8 @@ extern int list_count;
 extern std::string calendar_date;
 // Events added with the event screen's Add since the program started.
 extern int events_added;
+// The tournament day the schedule grids show, counted from 1.
+extern int grid_day;
 
 // Every value above, the data directories and the settings in memory back to what they
 // are when the program starts, and every table handle pair closed (each closes as its

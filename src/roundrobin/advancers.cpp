@@ -25,10 +25,15 @@ bool advancer_grid_key(ui::sheet& g, char key)
 {
     const int adv_col = g.cols() - 1;
     if (g.col() != adv_col || g.row() < 1) return false;
+    if (key == ui::key_backspace || key == ui::key_delete) {
+        ui::set_typed(g, ui::typed_text(g, key));
+        return true;
+    }
     std::vector<std::string> adv;
     for (int r = 1; r < g.rows(); ++r) adv.push_back(g.cell(r, adv_col));
     if (!advancer_key(adv, g.row() - 1, key)) return false;
     for (int r = 1; r < g.rows(); ++r) g.set(r, adv_col, adv[static_cast<std::size_t>(r - 1)]);
+    g.set_selected(false);
     return true;
 }
 

@@ -14,7 +14,8 @@
 bool advancer_key(std::vector<std::string>& adv, int current, char key);
 
 // The same key on a standings grid's sheet: acts only when the current cell is in the
-// last column ("Adv.") below the heading, on that column's rows 1 to the last.
+// last column ("Adv.") below the heading, on that column's rows 1 to the last. Backspace
+// and Delete there act on the cell alone, as in every grid box (ui::typed_text).
 namespace ui {
 class sheet;
 }

@@ -1,5 +1,6 @@
 #include "roundrobin/draw_rules.h"
 
+#include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/player_marks.h"
 #include "platform/text/text.h"
@@ -130,11 +131,31 @@ std::string insert_question(std::string_view entrant_cell)
     return "Insert " + text::mid(entrant_cell, 7) + " into this group?";
 }
 
-std::string redraw_question(int eventnum, std::string_view event_name, long results)
+namespace {
+
+std::string results_phrase(long n, const char* kind)
 {
-    return "Event " + event_code(eventnum) + " " + text::trim(event_name) + " has " +
-           std::to_string(results) + (results == 1 ? " saved result" : " saved results") +
-           ". A new draw deletes " + (results == 1 ? "it" : "them") + ". Make the new draw?";
+    return std::to_string(n) + " saved " + kind + (n == 1 ? "result" : "results");
+}
+
+}  // namespace
+
+std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss)
+{
+    const std::string event = "Event " + event_code(eventnum) + " " + text::trim(event_name);
+    if (!loss.elimination_draw && loss.elimination_results == 0)
+        return event + " has " + results_phrase(loss.group_results, "") + ". A new draw deletes " +
+               (loss.group_results == 1 ? "it" : "them") + ". Make the new draw?";
+    std::vector<std::string> parts;
+    if (loss.group_results > 0) parts.push_back(results_phrase(loss.group_results, "group "));
+    if (loss.elimination_draw)
+        parts.push_back("the elimination draw " + elimination_draw_file_name(eventnum) + " made from its groups");
+    if (loss.elimination_results > 0) parts.push_back(results_phrase(loss.elimination_results, "elimination "));
+    std::string list;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    const bool one = parts.size() == 1 && loss.elimination_results <= 1;
+    return event + " has " + list + ". A new draw deletes " + (one ? "it" : "them all") + ". Make the new draw?";
 }
 
 std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,

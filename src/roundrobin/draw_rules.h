@@ -93,8 +93,17 @@ std::string remove_question(std::string_view cell);
 std::string swap_question(std::string_view marked_cell, std::string_view cell);
 // The entrant lines of the insert question: the cell text without its rating and blanks.
 std::string insert_question(std::string_view entrant_cell);
-// A new draw of an event with saved results.
-std::string redraw_question(int eventnum, std::string_view event_name, long results);
+// What a new draw of an event deletes besides its old groups: the saved results of its
+// groups (or team ties), and the elimination draw imported from those groups with the
+// results of its rounds.
+struct redraw_loss {
+    long group_results = 0;
+    long elimination_results = 0;
+    bool elimination_draw = false;
+    bool any() const { return group_results > 0 || elimination_results > 0 || elimination_draw; }
+};
+// The question before such a draw, naming each of them and how many results go.
+std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss);
 
 // The event line of a draw screen: "05 - ", the name in 30 characters, `count_word`
 // (" players = "), the count right-aligned in three, and " seeded = n" when entrants are

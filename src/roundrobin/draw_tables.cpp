@@ -1,5 +1,6 @@
 #include "roundrobin/draw_tables.h"
 
+#include "data/elimination_draw_file.h"
 #include "data/entrants.h"
 #include "data/entry_row.h"
 #include "data/event_row.h"
@@ -111,9 +112,16 @@ draw_plan plan_draw(int eventnum, int largest_size)
     return plan_from_entrants(list_draw_entrants(eventnum, e, slice_match::code), e.sdo, largest_size);
 }
 
-void write_draw(int eventnum, int largest_size, draw_kind kind,
-                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
-                place_key key)
+redraw_loss read_redraw_loss(int eventnum)
+{
+    const event_result_counts n = count_event_results_by_kind(eventnum);
+    return {n.group, n.elimination, elimination_draw_file_exists(eventnum)};
+}
+
+namespace {
+
+void write_draw_tables(int eventnum, int largest_size, draw_kind kind, const std::vector<draw_entrant>& list,
+                       const std::vector<group_place>& places, place_key key)
 {
     store::action action;
     {
@@ -154,6 +162,16 @@ void write_draw(int eventnum, int largest_size, draw_kind kind,
     }
     auto scores = open_scores();
     delete_event_results(scores_rs, eventnum);
+}
+
+}  // namespace
+
+void write_draw(int eventnum, int largest_size, draw_kind kind,
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
+                place_key key)
+{
+    write_draw_tables(eventnum, largest_size, kind, list, places, key);
+    delete_elimination_draw_file(eventnum);
 }
 
 void delete_seedings_file(int eventnum)

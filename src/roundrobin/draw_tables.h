@@ -36,9 +36,15 @@ int count_draw_entrants(int eventnum);
 // is its record number in the team table).
 enum class place_key { rating_and_number, number_only };
 
+// What a new draw of the event would delete besides its groups (opens and closes Scores).
+redraw_loss read_redraw_loss(int eventnum);
+
 // Writes a new draw of the event as one action: deletes its group rows, adds the header
-// row and a row for every place, and deletes the event's saved results. A failure leaves
-// the old draw and results as they were. `list` is ordered; `places` from place_groups.
+// row and a row for every place, and deletes the event's saved results (groups and
+// elimination rounds alike). A failure leaves the old draw and results as they were.
+// Once they are stored, the elimination draw file made from the old groups is deleted.
+// `list` is ordered; `places` from place_groups.
+
 void write_draw(int eventnum, int largest_size, draw_kind kind,
                 const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
                 place_key key = place_key::rating_and_number);

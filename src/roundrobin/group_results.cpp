@@ -44,10 +44,8 @@ save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
 {
     const int last = handled_games(best_of);
     for (const match_entry& row : rows)
-        for (int g = 0; g < last; ++g) {
-            const auto v = game_cell_value(row.games[g]);
-            if (v && !game_fits(*v)) return game_refusal(row.label, g + 1, row.games[g]);
-        }
+        for (int g = 0; g < last; ++g)
+            if (!game_box_value(row.games[g]).ok) return game_refusal(row.label, g + 1, row.games[g]);
     return std::nullopt;
 }
 
@@ -77,9 +75,23 @@ score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const m
     return row;
 }
 
-save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
-                                const std::vector<match_entry>& rows)
+int bye_side(long player1, long player2)
 {
+    if (player2 == 0) return 2;
+    if (player1 == 0) return 1;
+    return 0;
+}
+
+save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
+                                const std::vector<match_entry>& typed)
+{
+    std::vector<match_entry> rows = typed;
+    for (match_entry& e : rows)
+        if (const int bye = bye_side(e.player1, e.player2)) {
+            e.games.fill({});
+            e.ret.clear();
+            e.def = std::to_string(bye);
+        }
     if (auto refusal = check_entries(rows, best_of)) return refusal;
     store::action act;
     auto scores = open_scores();

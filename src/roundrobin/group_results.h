@@ -25,7 +25,9 @@ struct match_entry {
 // Why a save wrote nothing: a message naming the match and the game.
 using save_refusal = std::optional<std::string>;
 
-// The check of a save: every handled game that holds a game must fit a game field.
+// The check of a save: every handled game cell is empty (or blank) or holds a whole
+// number with an optional leading "-" that fits a game field, as a game box must
+// (game_box_value); "3-3", "5-" or "-" alone name no game.
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
 
 // The row a save stores for one entry, over what is stored for it (if anything): the
@@ -34,8 +36,13 @@ save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
 score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const match_entry& row,
                        const std::optional<score_row>& stored);
 
+// The side (1 or 2) of a match that is a bye or an empty place; 2 when both are; 0 for a
+// match of two players.
+int bye_side(long player1, long player2);
+
 // Update Scores: checks every row, then stores all of them as one action. Nothing is
-// written when the check refuses.
+// written when the check refuses. A match against a bye is stored as the bye's default
+// whatever its cells hold: a bye never takes a game, and never wins.
 save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
                                 const std::vector<match_entry>& rows);
 

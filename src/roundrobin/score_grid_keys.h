@@ -4,9 +4,20 @@
 // tie score screens share it.
 #include "platform/sheet/sheet.h"
 
+#include <string>
+
+// A match row against a bye or an empty place: its "Player 1" or "Player 2" cell reads
+// "Bye". Such a row takes no game, no Ret and no Def change: its Def names the bye.
+bool is_bye_row(const ui::sheet& g, int row);
+
 // Acts on the sheet's current cell. Nothing changes on the heading row, in the first three
-// columns or in a game column past the best-of count. Elsewhere Backspace removes the last
-// character and Escape empties the cell; a game column takes digits and one "-"; "Ret"
-// and "Def" take "1" or "2", which empties the row's other cell of the two. Returns
-// whether the key changed or could have changed a cell (Backspace and Escape included).
+// columns, in a game column past the best-of count or on a bye row. Elsewhere Backspace,
+// Escape and Delete act as in every grid box (ui::typed_text); a game column takes digits
+// and one "-", typed over a selected text or added at the end; "Ret" and "Def" take "1" or
+// "2", which empties the row's other cell of the two. Returns whether the key changed or
+// could have changed a cell (Backspace, Escape and Delete included).
 bool score_grid_keys(ui::sheet& g, int key, int best_of);
+
+// The cells a director types into (column first_col to the last, every match row) as one
+// text, to tell whether the grid still shows what was loaded or saved.
+std::string typed_cells(const ui::sheet& g, int first_col);

@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <set>
 
-int grid_day = 1;
-
 grid_settings_or_problem grid_settings_of(const schedule_settings& s, grid_view_kind kind)
 {
     grid_settings g;

@@ -3,6 +3,7 @@
 // cell texts of the detailed and summary views, their colours, and the grid written out
 // as tab-separated text.
 #include "data/rrgroups_row.h"
+#include "data/shared_state.h"
 #include "platform/sheet/sheet.h"
 #include "schedule/schedule_settings.h"
 #include "schedule/timesch_table.h"
@@ -12,8 +13,7 @@
 #include <string>
 #include <vector>
 
-// The tournament day the grids show, counted from 1.
-extern int grid_day;
+// The tournament day the grids show, counted from 1, is the shared grid_day.
 
 enum class grid_view_kind { schedule, initial };
 

@@ -25,6 +25,7 @@ TEST_F(shared_state, reset_clears_the_selection_and_closes_every_table_left_open
     membership_fee = store::currency::from_text("25");
     calendar_date = "03-05-2025";
     events_added = 2;
+    grid_day = 3;
     tournament_settings.tournament_name = "SPRING OPEN";
 
     reset_shared_state();
@@ -37,6 +38,7 @@ TEST_F(shared_state, reset_clears_the_selection_and_closes_every_table_left_open
     EXPECT_EQ(membership_fee, store::currency{});
     EXPECT_EQ(calendar_date, "");
     EXPECT_EQ(events_added, 0);
+    EXPECT_EQ(grid_day, 1);
     EXPECT_EQ(tournament_settings.tournament_name, "");
     EXPECT_EQ(tournament_path, "");
 

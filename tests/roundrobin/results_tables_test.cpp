@@ -65,9 +65,9 @@ TEST_F(results_tables, a_group_saved_and_read_back)
 {
     const std::vector<match_entry> rows = {
         entry("A-B", 11, 12, {"5", "-7", "9", "3"}),       // A 3-1 though game 5 is empty
-        entry("A-C", 11, 0, {}, "", "2"),                  // bye defaulted
-        entry("B-C", 12, 0, {"5", "-7"}),                  // undecided: Null states
-        entry("A-D", 11, 14, {"0", "-", " ", "7", "8"}, "2"),  // retired side 2
+        entry("A-C", 11, 0, {"5", "6", "7"}, "", "1"),     // a bye: its default, whatever is typed
+        entry("B-C", 12, 13, {"5", "-7"}),                 // undecided: Null states
+        entry("A-D", 11, 14, {"0", "-0", " ", "7", "8"}, "2"),  // retired side 2
     };
     ASSERT_FALSE(save_group_entries(3, 2, 5, 11, rows));
     const auto ab = stored("003R1002000011000012");
@@ -81,7 +81,8 @@ TEST_F(results_tables, a_group_saved_and_read_back)
     const auto ac = stored("003R100200001100000");
     ASSERT_TRUE(ac);
     EXPECT_EQ(ac->matchstatep1 + ac->matchstatep2, "WD");
-    const auto bc = stored("003R100200001200000");
+    EXPECT_EQ(ac->games, match_games{});
+    const auto bc = stored("003R1002000012000013");
     EXPECT_EQ(bc->matchstatep1 + bc->matchstatep2, "");
     const auto ad = stored("003R1002000011000014");
     EXPECT_EQ(ad->games, (match_games{0, 0, std::nullopt, 7, 8}));
@@ -113,6 +114,12 @@ TEST_F(results_tables, a_game_out_of_range_refuses_the_whole_save)
     EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {"-32768", "32767"})}, 5));
     EXPECT_TRUE(check_entries({entry("A-B", 1, 2, {"-32769"})}, 5));
     EXPECT_TRUE(check_entries({entry("A-B", 1, 2, {"32768"})}, 5));
+    // Text that names no game is refused as well, loaded games with their blank are not.
+    for (const char* bad : {"3-3", "6-6", "5-", "-", "x", "1.5", "7 7"})
+        EXPECT_EQ(check_entries({entry("A-B", 1, 2, {"5", bad})}, 5),
+                  "Match A-B: game 2 (" + std::string(bad) + ") is not a whole number from -32768 to 32767.  Nothing was saved.")
+            << bad;
+    EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {" 7", "-7", " ", "-0", ""})}, 5));
     // A game past the best-of count is not handled, so not checked.
     EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {"", "", "", "99999"})}, 3));
 }

@@ -173,8 +173,8 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
     const row_case cases[] = {
         {{"5", "-8", "9"}, "", "", "", "", {5, -8, 9}},               // 2 games to 1: undecided
         {{"5", "-8", "9", "7"}, "", "", "W", "L", {5, -8, 9, 7}},     // 3 to 1
-        {{"0", "-", "3"}, "", "", "", "", {0, 0, 3}},                 // 0 and "-" store 0 for X-Y-Z
-        {{"0", "-", "-3", " "}, "", "", "L", "W", {0, 0, -3}},
+        {{"0", "-0", "3"}, "", "", "", "", {0, 0, 3}},                // 0 and "-0" store 0 for X-Y-Z
+        {{"0", "-0", "-3", " "}, "", "", "L", "W", {0, 0, -3}},
         {{"5", "5", "5"}, "1", "", "R", "W", {5, 5, 5}},              // retirement over the games
         {{"5"}, "1", "2", "W", "D", {5}},                             // the default prevails
     };

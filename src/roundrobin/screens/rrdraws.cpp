@@ -143,9 +143,11 @@ void rrdraws::create_rr_draw()
         ui::msgbox(size_no_longer_fits_message(m, plan.entrants));
         return;
     }
-    if (const long results = count_event_results(event_); results > 0) {
+    if (const redraw_loss loss = read_redraw_loss(event_); loss.any()) {
         const draw_event e = read_draw_event(event_);
-        if (ui::msgbox(redraw_question(event_, e.name, results), ui::buttons::yes_no) != ui::answer::yes)
+        // No is the default: a reflexive Enter keeps the saved work.
+        if (ui::msgbox(redraw_question(event_, e.name, loss), ui::buttons::yes_no, ui::icon::question, {}, 2) !=
+            ui::answer::yes)
             return;
     }
     const draw_kind kind = method.selected() == 0 ? draw_kind::straight : draw_kind::snake;

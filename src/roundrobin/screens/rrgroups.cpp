@@ -12,6 +12,7 @@
 #include "roundrobin/screens/print_all_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
+#include "roundrobin/screens/rrscores.h"
 #include "roundrobin/seedings.h"
 
 #include <QFont>
@@ -30,6 +31,18 @@ constexpr const char* group_results_command = "print_group_results";
 void show_registered(const char* name)
 {
     if (ui::screen* s = ui::load_registered_screen(name)) s->show_modeless();
+}
+
+// The scores of a group. A score screen open on another group goes first, after asking
+// about the scores typed there; one open on this group comes to the front.
+void open_group_scores(int eventnum, int group)
+{
+    if (auto* open = dynamic_cast<rrscores*>(ui::find_screen(score_screen));
+        open && (open->eventnum() != eventnum || open->groupnum() != group)) {
+        open->close_screen();
+        if (!open->is_closing()) return;
+    }
+    show_registered(score_screen);
 }
 
 const char* key_help =
@@ -213,7 +226,7 @@ void rrgroups::grid_key(int key)
             if (group == 0) return;
             rr_eventnum_text = event_code(event_);
             rr_groupnum = group;
-            if (letter == 'Q') show_registered(score_screen);
+            if (letter == 'Q') open_group_scores(event_, group);
             else ui::run_registered_command(letter == 'M' ? match_sheet_command : group_results_command);
             return;
         }

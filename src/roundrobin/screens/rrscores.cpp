@@ -1,6 +1,7 @@
 #include "roundrobin/screens/rrscores.h"
 
 #include "data/event_row.h"
+#include "data/keys.h"
 #include "data/open.h"
 #include "data/shared_state.h"
 #include "platform/text/text.h"
@@ -57,9 +58,33 @@ void rrscores::load()
     scores_loaded_ = true;
     layout_cross_table();
     load_stored_games();
+    remember_saved_scores();
     fill_in_scores();
     set_state(ui::window_state::maximised);
 }
+
+void rrscores::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), 3); }
+
+bool rrscores::has_unsaved_scores() const
+{
+    return scores_loaded_ && typed_cells(MSFlexGrid1->sheet(), 3) != saved_cells_;
+}
+
+bool rrscores::settle_typed_scores()
+{
+    if (!has_unsaved_scores()) return true;
+    const std::string question = "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_) +
+                                 " has typed scores that are not saved.\n\nSave them first?";
+    switch (ui::msgbox(question, ui::buttons::yes_no_cancel, ui::icon::question)) {
+    case ui::answer::yes: return save_scores();
+    case ui::answer::no:
+        remember_saved_scores();
+        return true;
+    default: return false;
+    }
+}
+
+bool rrscores::query_close() { return settle_typed_scores(); }
 
 long rrscores::side_player(const std::string& label, bool second) const
 {
@@ -84,12 +109,15 @@ void rrscores::load_stored_games()
         for (int r = 1; r < g.rows(); ++r) {
             const std::string label = g.text_matrix(r, 0);
             const long p1 = side_player(label, false), p2 = side_player(label, true);
-            const auto row = find_score_row(scores_rs, rr_match_key(eventnum_, groupnum_, p1, p2));
-            if (!row) {
-                if (p1 == 0) g.set_text_matrix(r, def_col, "1");
-                if (p2 == 0) g.set_text_matrix(r, def_col, "2");
+            // A match against a bye shows the bye's default, whatever an older save left.
+            if (const int bye = bye_side(p1, p2)) {
+                for (int k = 0; k < max_games; ++k) g.set_text_matrix(r, 3 + k, "");
+                g.set_text_matrix(r, ret_col, "");
+                g.set_text_matrix(r, def_col, std::to_string(bye));
                 continue;
             }
+            const auto row = find_score_row(scores_rs, rr_match_key(eventnum_, groupnum_, p1, p2));
+            if (!row) continue;
             for (int k = 0; k < handled; ++k)
                 g.set_text_matrix(r, 3 + k, row->games[k] ? game_cell_text(*row->games[k]) : std::string());
             std::string ret = g.text_matrix(r, ret_col), def = g.text_matrix(r, def_col);
@@ -126,8 +154,13 @@ void rrscores::score_grid_keys(int key)
 
 void rrscores::update_scores()
 {
-    if (!scores_loaded_) return;
-    reporting([this] {
+    if (scores_loaded_) save_scores();
+}
+
+bool rrscores::save_scores()
+{
+    bool saved = false;
+    reporting([this, &saved] {
         if (!event_exists()) {
             ui::msgbox(event_not_found);
             return;
@@ -148,9 +181,12 @@ void rrscores::update_scores()
             ui::msgbox(*refusal);
             return;
         }
+        saved = true;
+        remember_saved_scores();
         fill_in_scores();
         ui::msgbox("All scores updated.");
     });
+    return saved;
 }
 
 void rrscores::fill_in_scores()
@@ -271,7 +307,10 @@ void rrscores::save_game_boxes()
             ui::msgbox(out.message);
             return;
         }
+        // The grid shows the stored games again; scores typed elsewhere stay unsaved.
+        const bool typed = has_unsaved_scores();
         load_stored_games();
+        if (!typed) remember_saved_scores();
         fill_in_scores();
         if (out.result == pair_games_saved::stored)
             ui::msgbox("Scores saved.  Press Close Games Box to select another.");

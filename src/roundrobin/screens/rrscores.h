@@ -35,6 +35,13 @@ public:
     bool scores_loaded() const { return scores_loaded_; }
 
     void update_scores();
+    // Typed scores the grid shows but the table does not hold yet.
+    bool has_unsaved_scores() const;
+    // Before the screen goes or shows another group: with unsaved scores, asks whether to
+    // save them (Yes saves as Update Scores does, No drops them, Cancel stays). True when
+    // the screen may go on.
+    bool settle_typed_scores();
+    bool query_close() override;
     void update_advancers();
     void fill_in_scores();
     void load_stored_games();
@@ -48,6 +55,8 @@ private:
     void build_entry_grid();
     void layout_cross_table();
     void score_grid_keys(int key);
+    bool save_scores();
+    void remember_saved_scores();
     void advancer_keys(int key);
     bool event_exists() const;
     long side_player(const std::string& label, bool second) const;
@@ -60,4 +69,5 @@ private:
     bool scores_loaded_ = false;
     std::optional<std::pair<int, int>> box_pair_;
     int entry_row_ = 0, entry_col_ = 0;
+    std::string saved_cells_;
 };

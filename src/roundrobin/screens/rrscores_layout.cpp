@@ -4,6 +4,8 @@
 #include "roundrobin/order_of_play.h"
 #include "roundrobin/standings.h"
 
+#include "platform/ui/wrapped_caption.h"
+
 #include <QFont>
 
 namespace {
@@ -40,15 +42,19 @@ void rrscores::build_controls()
     Command1 = add<ui::command_button>("Command1", 9500, 200, 1215, 375);
     Command1->set_caption("Update Scores");
     ui::set_back_color(Command1, ui::to_qcolor(0x0000C000));
-    updatescores = add<ui::command_button>("updatescores", 9500, 2400, 1215, 495);
+    // Below the help text above it, not under it: the whole button takes clicks.
+    updatescores = add<ui::command_button>("updatescores", 9500, 2700, 1215, 495);
     updatescores->set_caption("Update Advancers");
     ui::set_back_color(updatescores, ui::to_qcolor(0x0000FF00));
     Label1 = add<ui::label>("Label1", 9500, 600, 3615, 2055);
     Label1->setWordWrap(true);
     Label1->set_caption(help_scores);
-    Label2 = add<ui::label>("Label2", 9500, 3000, 3255, 2295);
+    Label2 = add<ui::label>("Label2", 9500, 3250, 4000, 720);
     Label2->setWordWrap(true);
     Label2->set_caption(help_advancers);
+    ui::wrap_caption(updatescores);  // the whole caption, on two lines
+    Command1->raise();
+    updatescores->raise();
 
     const QFont box_font = ui::screen_font("MS Sans Serif", 9.75);
     for (int i = 0; i < 9; ++i) {
@@ -91,9 +97,10 @@ void rrscores::build_entry_grid()
     g.set_fixed_cols(3);
     g.set_row_height_min(400);
     g.set_col_width(0, 750);
-    g.set_col_width(1, 2000);
-    g.set_col_width(2, 2000);
-    for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, 350);
+    // The players give the room that whole "Ret" and "Def" headings and the scroll bar take.
+    g.set_col_width(1, 1900);
+    g.set_col_width(2, 1900);
+    for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, c < 12 ? 350 : 450);  // "Ret", "Def" whole
     const char* heads[] = {"Match", "Player 1", "Player 2"};
     for (int c = 0; c < 3; ++c) g.set_text_matrix(0, c, heads[c]);
     for (int c = 3; c <= 11; ++c) g.set_text_matrix(0, c, " " + std::to_string(c - 2));

@@ -124,7 +124,7 @@ bool Create_tables::confirm_erasing(table t)
     return ui::msgbox("The " + def.name + " table holds " + std::to_string(rows) +
                           (rows == 1 ? " row" : " rows") +
                           ". Creating the table again erases every row. Go on?",
-                      ui::buttons::yes_no, ui::icon::question) == ui::answer::yes;
+                      ui::buttons::yes_no, ui::icon::question, {}, 2) == ui::answer::yes;
 }
 
 void Create_tables::recreate(table t)

@@ -64,6 +64,7 @@ void teamsrrscores::load()
     }
     build_entry_grid();
     ready_ = true;
+    remember_saved_scores();
     layout_tie_cross_table();
     // The advance order as stored, so that a press of Update Advancers keeps it.
     const int adv_col = group_size_ + 3;
@@ -106,6 +107,7 @@ void teamsrrscores::select_tie(int r, int c)
 {
     const int teams = Combo1[6]->count();
     if (!ready_ || r < 1 || c < 1 || c == r || c > teams || r > teams) return;
+    if (!settle_typed_scores()) return;
     ui::attempt([&] {
         if (!event_found()) return;
         const tie_team& row_team = group_.teams[static_cast<std::size_t>(r - 1)];
@@ -139,8 +141,35 @@ void teamsrrscores::select_tie(int r, int c)
             g.set_text_matrix(k, ret_col, s.ret);
             g.set_text_matrix(k, def_col, s.def);
         }
+        remember_saved_scores();
     });
 }
+
+void teamsrrscores::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), 1); }
+
+bool teamsrrscores::has_unsaved_scores() const
+{
+    return ready_ && typed_cells(MSFlexGrid1->sheet(), 1) != saved_cells_;
+}
+
+bool teamsrrscores::settle_typed_scores()
+{
+    if (!has_unsaved_scores()) return true;
+    const auto team_name = [](const std::string& item) { return text::trim(item.substr(0, item.rfind(" - "))); };
+    const std::string tie = Combo1[6]->text().empty()
+                                ? std::string("The tie")
+                                : "The tie " + team_name(Combo1[6]->text()) + " against " + team_name(Combo1[7]->text());
+    switch (ui::msgbox(tie + " has typed scores that are not saved.\n\nSave them first?", ui::buttons::yes_no_cancel,
+                       ui::icon::question)) {
+    case ui::answer::yes: return save_scores();
+    case ui::answer::no:
+        remember_saved_scores();
+        return true;
+    default: return false;
+    }
+}
+
+bool teamsrrscores::query_close() { return settle_typed_scores(); }
 
 void teamsrrscores::save_players(int index)
 {
@@ -164,8 +193,13 @@ void teamsrrscores::save_players(int index)
 
 void teamsrrscores::update_scores()
 {
-    if (!ready_) return;
-    ui::attempt([this] {
+    if (ready_) save_scores();
+}
+
+bool teamsrrscores::save_scores()
+{
+    bool saved = false;
+    ui::attempt([this, &saved] {
         if (!event_found()) return;
         const ui::grid& g = *MSFlexGrid1;
         std::vector<match_entry> rows;
@@ -183,9 +217,12 @@ void teamsrrscores::update_scores()
             ui::msgbox(*refusal);
             return;
         }
+        saved = true;
+        remember_saved_scores();
         fill_tie_results();
         ui::msgbox("All scores updated.");
     });
+    return saved;
 }
 
 void teamsrrscores::advancer_keys(int key)

@@ -39,6 +39,13 @@ public:
     void select_tie(int row, int col);
     void save_players(int index);
     void update_scores();
+    // Typed games, Ret, Def or line-up the grid shows but the table does not hold yet.
+    bool has_unsaved_scores() const;
+    // Before the screen goes, shows another tie or another group: with unsaved scores,
+    // asks whether to save them (Yes saves as Update Scores does, No drops them, Cancel
+    // stays). True when the screen may go on.
+    bool settle_typed_scores();
+    bool query_close() override;
     void update_advancers();
     void print_selected();
     void fill_tie_results();
@@ -52,9 +59,12 @@ private:
     bool event_found();
     void fill_roster(int first_picker, const std::vector<tie_member>& roster);
     std::vector<long> roster_numbers(int picker) const;
+    bool save_scores();
+    void remember_saved_scores();
 
     int eventnum_ = 0, groupnum_ = 0, group_size_ = 0, best_of_ = 0, tyg_ = 11;
     std::string event_name_;
     bool ready_ = false;
     tie_group group_;
+    std::string saved_cells_;
 };

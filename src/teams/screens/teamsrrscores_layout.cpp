@@ -31,6 +31,11 @@ const char* help_advancers =
     " Remember to press Update Advancers when any changes are made.";
 
 constexpr int entry_cols = 14;
+// Below the tie-selection help, which ends at 6100; the match grid big enough for its
+// nine singles and all fourteen columns without scroll bars.
+constexpr int cross_table_top = 6150;
+constexpr int entry_width = 8750;
+constexpr int entry_height = 4300;
 constexpr ui::colour_number green = ui::rgb(0, 192, 0);
 constexpr ui::colour_number bright_green = ui::rgb(0, 255, 0);
 constexpr ui::colour_number orange = ui::rgb(255, 128, 0);
@@ -54,9 +59,9 @@ void teamsrrscores::build_controls()
     team_font.setPointSizeF(8.25);
     team_font.setBold(true);
     const char* player_captions[] = {"Player A", "Player B", "Player C", "Player X", "Player Y", "Player Z"};
-    Label4[0] = add<ui::label>("Label4(0)", 450, 250, 1215, 255);
+    Label4[0] = add<ui::label>("Label4(0)", 450, 250, 1215, 240);  // clear of the picker below
     Label4[0]->set_caption("Team A-B-C");
-    Label4[1] = add<ui::label>("Label4(1)", 450, 2750, 1215, 255);
+    Label4[1] = add<ui::label>("Label4(1)", 450, 2750, 1215, 240);
     Label4[1]->set_caption("Team X-Y-Z");
     Combo1[6] = add<ui::combo_box>("Combo1(6)", 380, 500, 3000, 315);
     Combo1[7] = add<ui::combo_box>("Combo1(7)", 380, 3000, 3000, 315);
@@ -90,15 +95,16 @@ void teamsrrscores::build_controls()
     ui::set_back_color(Label5, ui::to_qcolor(blue));
     ui::set_fore_color(Label5, ui::to_qcolor(white));
 
-    MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, 5600, 5500, 1800);
+    MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, cross_table_top, 5500, 1800);
     MSFlexGrid2->hide();
-    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 4000, 300, 8650, 4150);
+    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 4000, 300, entry_width, entry_height);
     MSFlexGrid1->hide();
 
     Command1 = add<ui::command_button>("Command1", 13000, 500, 1215, 375);
     Command1->set_caption("Update Scores");
     ui::set_back_color(Command1, ui::to_qcolor(green));
-    Label1 = add<ui::label>("Label1", 13000, 900, 2000, 6000);
+    // Wide enough for its text above the print button, not over it.
+    Label1 = add<ui::label>("Label1", 13000, 900, 2600, 3450);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->set_caption(help_scores);
@@ -114,6 +120,7 @@ void teamsrrscores::build_controls()
     Label2->set_caption(help_advancers);
 
     for (auto* b : {Command4[0], Command4[1], Command5, updatescores}) ui::wrap_caption(b);
+    for (auto* b : {Command1, Command5, updatescores}) b->raise();
 
     Command1->on_click([this] { update_scores(); });
     updatescores->on_click([this] { update_advancers(); });
@@ -130,16 +137,17 @@ void teamsrrscores::build_controls()
 void teamsrrscores::build_entry_grid()
 {
     ui::grid& g = *MSFlexGrid1;
-    ui::screen::place(&g, 4000, 300, 8650, 4150);
+    ui::screen::place(&g, 4000, 300, entry_width, entry_height);
     g.set_rows(tie_singles + 1);
     g.set_cols(entry_cols);
     g.set_fixed_rows(1);
     g.set_fixed_cols(3);
     g.set_row_height_min(400);
     g.set_col_width(0, 750);
-    g.set_col_width(1, 2000);
-    g.set_col_width(2, 2000);
-    for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, 350);
+    // The players give the room that whole "Ret" and "Def" headings and the scroll bar take.
+    g.set_col_width(1, 1900);
+    g.set_col_width(2, 1900);
+    for (int c = 3; c < entry_cols; ++c) g.set_col_width(c, c < 12 ? 350 : 450);  // "Ret", "Def" whole
     g.set_text_matrix(0, 0, "Match");
     g.set_text_matrix(0, 1, "Player A-B-C");
     g.set_text_matrix(0, 2, "Player X-Y-Z");
@@ -166,7 +174,7 @@ void teamsrrscores::layout_tie_cross_table()
     ui::grid& g = *MSFlexGrid2;
     g.set_rows(n + 1);
     g.set_cols(n + 4);
-    ui::screen::place(&g, 200, 5600, 600 * (n + 1) + 4900, 400 * (n + 1) + 200);
+    ui::screen::place(&g, 200, cross_table_top, 600 * (n + 1) + 4900, 400 * (n + 1) + 200);
     g.set_row_height_min(400);
     g.set_fixed_cols(0);
     g.set_fixed_rows(1);

@@ -4,9 +4,15 @@
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_prints.h"
 
-void open_tie_scores(int, int, int)
+void open_tie_scores(int eventnum, int group, int)
 {
-    // An open screen keeps its own group and only comes to the front.
+    // A screen open on this group comes to the front; one open on another group goes
+    // first, after asking about the scores typed there.
+    if (auto* open = ui::find_screen<teamsrrscores>();
+        open && (open->eventnum() != eventnum || open->groupnum() != group)) {
+        open->close_screen();
+        if (!open->is_closing()) return;
+    }
     ui::show_screen<teamsrrscores>();
 }
 

@@ -106,6 +106,7 @@ TEST_F(draw_screen, create_draw_replaces_draw_results_and_seedings)
     expect_message("Event 05 MEN'S SINGLES has 2 saved results. A new draw deletes them. Make the new draw?",
                    ui::answer::no);
     s->createdraw->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
     EXPECT_EQ(group_rows(), old_rows);
     EXPECT_EQ(count_event_results(5), 2);
     EXPECT_TRUE(seedings_file_exists(5));
@@ -125,6 +126,61 @@ TEST_F(draw_screen, create_draw_replaces_draw_results_and_seedings)
     EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
     EXPECT_NE(ui::find_screen<rrgroups>(), nullptr);
     EXPECT_EQ(rr_eventnum, 0);  // the groups screen opens afresh on its event list
+}
+
+// A draw whose winners went on to an elimination draw: the question names the group
+// results, the draw file and the elimination results, No is its default, and Yes removes
+// all of them with the old groups; another event keeps its own.
+TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups)
+{
+    add_event(5, "MEN'S SINGLES");
+    add_event(6, "WOMEN'S SINGLES");
+    add_ten_entrants();
+    write_draw(5, 3, draw_kind::snake, plan_draw(5, 3).list, place_groups(draw_kind::snake, 10, 3, 2, 2));
+    add_result("005R001000101000104", 5);
+    const auto add_elimination_result = [](const std::string& key, int event) {
+        auto scores = open_scores();
+        scores_rs.add_new();
+        scores_rs.set("recordid", key);
+        scores_rs.set("eventnum", event);
+        scores_rs.set("typematch", "S");
+        scores_rs.update();
+    };
+    add_elimination_result("005S1001000101000104", 5);
+    add_elimination_result("005S1002000102000107", 5);
+    add_elimination_result("006S1001000101000104", 6);
+    files::write_lines(tournament_path + "SEevent05.idx", {"000101", "000104"});
+    files::write_lines(tournament_path + "SEevent06.idx", {"000101", "000104"});
+
+    rrdraws::show_for_event(5);
+    auto* s = ui::find_screen<rrdraws>();
+    const std::string question =
+        "Event 05 MEN'S SINGLES has 1 saved group result, the elimination draw SEevent05.idx made from its "
+        "groups and 2 saved elimination results. A new draw deletes them all. Make the new draw?";
+    expect_message(question, ui::answer::no);
+    s->createdraw->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
+    EXPECT_EQ(count_event_results(5), 3);
+    EXPECT_TRUE(files::exists(tournament_path + "SEevent05.idx"));
+
+    expect_message(question, ui::answer::yes);
+    s->createdraw->click();
+    ui::do_events();
+    EXPECT_EQ(count_event_results(5), 0);
+    EXPECT_FALSE(files::exists(tournament_path + "SEevent05.idx"));
+    EXPECT_EQ(result_keys(), std::vector<std::string>{"006S1001000101000104"});
+    EXPECT_TRUE(files::exists(tournament_path + "SEevent06.idx"));
+
+    // Only an elimination draw left behind (no results at all): still named and removed.
+    files::write_lines(tournament_path + "SEevent05.idx", {"000101", "000104"});
+    rrdraws::show_for_event(5);
+    s = ui::find_screen<rrdraws>();
+    expect_message("Event 05 MEN'S SINGLES has the elimination draw SEevent05.idx made from its groups. "
+                   "A new draw deletes it. Make the new draw?",
+                   ui::answer::yes);
+    s->createdraw->click();
+    ui::do_events();
+    EXPECT_FALSE(files::exists(tournament_path + "SEevent05.idx"));
 }
 
 TEST_F(draw_screen, a_size_that_no_longer_fits_writes_nothing)

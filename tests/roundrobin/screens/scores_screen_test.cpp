@@ -1,6 +1,7 @@
 // The round-robin score screen driven through its grids, boxes and buttons, and the
 // group commands reached by name.
 #include "data/create.h"
+#include "data/keys.h"
 #include "data/open.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
@@ -10,9 +11,13 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/screens/register_results.h"
+#include "roundrobin/screens/overlaps.h"
+#include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/rrscores.h"
+#include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,6 +177,153 @@ TEST_F(scores_screen, a_bad_game_is_refused_and_nothing_is_written)
     s.Command1->click();
     EXPECT_FALSE(stored(11, 12));
     EXPECT_FALSE(stored(11, 0));
+}
+
+TEST_F(scores_screen, text_that_is_no_game_is_refused_and_left_as_typed)
+{
+    rrscores& s = open_scores_screen();
+    type(s.MSFlexGrid1, 1, 3, "7");
+    type(s.MSFlexGrid1, 1, 4, "3-3");
+    expect_message("Match A-B: game 2 (3-3) is not a whole number from -32768 to 32767.  Nothing was saved.");
+    s.Command1->click();
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "3-3");
+    EXPECT_FALSE(stored(11, 12));
+    EXPECT_FALSE(stored(11, 0));  // not even the byes' defaults
+    type(s.MSFlexGrid1, 1, 4, "{BACKSPACE}{BACKSPACE}");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 12)->games[1], 3);
+}
+
+TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    type(&entry, 1, 3, "6");
+    ui::send_keys(&entry, "{RIGHT}7{RIGHT}77");
+    EXPECT_EQ(entry.text_matrix(1, 5), "77");  // typed on: added at the end
+    expect_message("All scores updated.");
+    s.Command1->click();
+    // A box entered again has its text selected: "-6" over "6" is "-6", not "6-6", and 7
+    // over 77 is 7, not 777; Delete empties a box, Backspace takes one character.
+    type(&entry, 1, 3, "-6");
+    ui::send_keys(&entry, "{RIGHT}{DELETE}{RIGHT}7{HOME}");
+    EXPECT_EQ(entry.text_matrix(1, 3), "-6");
+    EXPECT_EQ(entry.text_matrix(1, 4), "");
+    EXPECT_EQ(entry.text_matrix(1, 5), "7");
+    type(&entry, 2, 3, "12{BACKSPACE}3");
+    EXPECT_EQ(entry.text_matrix(2, 3), "13");
+    // Enter chooses the current box again, so typing replaces it too.
+    ui::send_keys(&entry, "{ENTER}9");
+    EXPECT_EQ(entry.text_matrix(2, 3), "9");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 12)->games, (match_games{-6, std::nullopt, 7, std::nullopt, std::nullopt}));
+    EXPECT_EQ(stored(11, 14)->games[0], 9);
+}
+
+TEST_F(scores_screen, a_bye_row_takes_no_game_ret_or_def)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    // Row 3 is A against the bye at D: Def "2" whatever is typed on it.
+    type(&entry, 3, 3, "11");
+    type(&entry, 3, 12, "1");
+    type(&entry, 3, 13, "1");
+    type(&entry, 3, 13, "{BACKSPACE}");
+    type(&entry, 3, 13, "{ESC}");
+    EXPECT_EQ(entry.text_matrix(3, 3), "");
+    EXPECT_EQ(entry.text_matrix(3, 12), "");
+    EXPECT_EQ(entry.text_matrix(3, 13), "2");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 0)->matchstatep1 + stored(11, 0)->matchstatep2, "WD");
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(4, 1), "L (0-3)");  // the bye loses
+}
+
+TEST_F(scores_screen, leaving_with_typed_scores_asks_first)
+{
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    rrscores& s = open_scores_screen();
+    // Cancel stays, with what was typed.
+    type(s.MSFlexGrid1, 1, 3, "7");
+    expect_message(question, ui::answer::cancel);
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("rrscores"), &s);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
+    // No drops them.
+    expect_message(question, ui::answer::no);
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
+    ui::do_events();
+    EXPECT_FALSE(stored(11, 12));
+
+    // Yes saves as Update Scores does.
+    rrscores& t = open_scores_screen();
+    type(t.MSFlexGrid1, 1, 3, "7");
+    expect_message(question, ui::answer::yes);
+    expect_message("All scores updated.");
+    t.close_screen();
+    EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
+    ui::do_events();
+    EXPECT_EQ(stored(11, 12)->games[0], 7);
+
+    // A save that is refused keeps the screen; scores just saved ask nothing.
+    rrscores& u = open_scores_screen();
+    type(u.MSFlexGrid1, 1, 4, "5-");
+    expect_message(question, ui::answer::yes);
+    expect_message_containing("Match A-B: game 2 (5-)");
+    u.close_screen();
+    EXPECT_EQ(ui::find_screen("rrscores"), &u);
+    type(u.MSFlexGrid1, 1, 4, "{BACKSPACE}");
+    expect_message("All scores updated.");
+    u.Command1->click();
+    u.close_screen();
+    EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
+}
+
+TEST_F(scores_screen, key_q_on_another_group_asks_about_the_typed_scores)
+{
+    rrgroups& groups = ui::show_screen<rrgroups>();
+    int line = -1;
+    for (int i = 0; i < groups.eventl->count(); ++i)
+        if (event_item_number(groups.eventl->item_text(i)) == 5) line = i;
+    double_click_row(groups.eventl, line);
+    const auto q_on_group = [&](int group) {
+        groups.MSFlexGrid1->set_current_cell(0, group - 1);
+        ui::send_keys(groups.MSFlexGrid1, "q");
+    };
+    q_on_group(1);
+    auto* s = ui::find_screen<rrscores>();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->groupnum(), 1);
+    type(s->MSFlexGrid1, 1, 3, "7");
+    q_on_group(1);  // the same group: it comes forward, nothing asked
+    EXPECT_EQ(ui::find_screen<rrscores>(), s);
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    q_on_group(2);
+    EXPECT_EQ(ui::find_screen<rrscores>(), s);
+    EXPECT_EQ(s->MSFlexGrid1->text_matrix(1, 3), "7");
+    expect_message(question, ui::answer::no);
+    q_on_group(2);
+    ui::do_events();
+    auto* other = ui::find_screen<rrscores>();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->groupnum(), 2);
+    EXPECT_FALSE(stored(11, 12));
+}
+
+TEST_F(scores_screen, every_control_is_clear_of_the_others)
+{
+    rrscores& s = open_scores_screen();
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    // Update Advancers takes a click on its top edge as well as on its middle.
+    expect_message("Advancers updated");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton, {}, QPoint(s.updatescores->width() / 2, 1));
+    s.set_state(ui::window_state::maximised);
+    ui::do_events();
+    screenshot(&s, "rrscores_update_advancers_clear");
 }
 
 TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)

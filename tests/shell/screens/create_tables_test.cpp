@@ -102,6 +102,7 @@ TEST_F(create_tables, no_to_the_question_leaves_the_table_and_the_title_as_they_
     const auto before = snapshot(dir);
     expect_message(erase_question("Events", 2), ui::answer::no);
     click(s, "Command1");
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
     EXPECT_EQ(snapshot(dir), before);
     EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 2);
     EXPECT_EQ(w.caption(), "before");

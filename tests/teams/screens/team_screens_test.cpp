@@ -187,6 +187,7 @@ TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deletin
     const std::string question = "Event 05 TEAMS has 1 saved result. A new draw deletes it. Make the new draw?";
     expect_message(question, ui::answer::no);
     s->createdraw->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
     EXPECT_EQ(group_rows(), before);
     EXPECT_EQ(result_keys().size(), 1u);
     expect_message(question, ui::answer::yes);
@@ -329,9 +330,12 @@ TEST_F(team_screens, header_keys_and_the_guard)
     EXPECT_EQ(sheets, 3u);
     type_on(s, 1, 0, "QTMP");  // on a team: nothing
     EXPECT_EQ(printed().count(), sheets);
-    type_on(s, 0, 0, "Q");  // the open tie screen comes forward on its own group
+    type_on(s, 0, 1, "Q");  // the open tie screen comes forward on its own group
     EXPECT_EQ(ui::find_screen("teamsrrscores"), ties);
-    EXPECT_EQ(ties->groupnum(), 2);
+    type_on(s, 0, 0, "Q");  // another group: the screen makes way for it (nothing typed)
+    auto* group1 = ui::find_screen<teamsrrscores>();
+    ASSERT_TRUE(group1);
+    EXPECT_EQ(group1->groupnum(), 1);
 
     // M and P print that group; the buttons one job per group
     type_on(s, 0, 1, "m");

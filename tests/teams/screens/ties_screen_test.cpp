@@ -9,6 +9,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/order_of_play.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_prints.h"
@@ -144,6 +145,48 @@ TEST_F(ties_screen, missing_event_leaves_the_screen_without_data)
     EXPECT_EQ(stored_rows(), 0);
 }
 
+TEST_F(ties_screen, another_tie_or_leaving_with_typed_scores_asks_first)
+{
+    teamsrrscores& s = open_screen();
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    const auto dclick = [&](int r, int c) {
+        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+    };
+    dclick(1, 2);  // Bravo against Alpha
+    pick_lineup(s);
+    type(s.MSFlexGrid1, 1, 3, "5");
+    s.set_state(ui::window_state::maximised);
+    ui::do_events();
+    screenshot(&s, "teamsrrscores_tie_typed");
+    const std::string question = "The tie Bravo against Alpha has typed scores that are not saved.\n\nSave them first?";
+    // Cancel stays on the tie, with what was typed, for another tie and for Exit alike.
+    expect_message(question, ui::answer::cancel);
+    dclick(1, 3);
+    EXPECT_EQ(s.Combo1[7]->text(), tie_team_item("Alpha", alpha));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "5");
+    expect_message(question, ui::answer::cancel);
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("teamsrrscores"), &s);
+    // Yes saves the tie as Update Scores does, then the screen goes.
+    expect_message(question, ui::answer::yes);
+    expect_message("All scores updated.");
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen("teamsrrscores"), nullptr);
+    EXPECT_EQ(stored_rows(), 9);
+    ui::do_events();
+
+    // No drops what was typed.
+    teamsrrscores& t = open_screen();
+    dclick(1, 2);
+    type(t.MSFlexGrid1, 1, 3, "{BACKSPACE}7");
+    expect_message(question, ui::answer::no);
+    dclick(2, 3);
+    EXPECT_EQ(t.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+    t.close_screen();  // nothing typed on the new tie: no question
+    auto scores = open_scores();
+    EXPECT_EQ(find_score_row(scores_rs, rr_match_key(5, 1, 104, 101))->games[0], 5);
+}
+
 TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
 {
     teamsrrscores& s = open_screen();
@@ -271,6 +314,8 @@ TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_v
     expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
     s.Command1->click();
     EXPECT_EQ(stored_rows(), 0);
+    expect_message("The tie Bravo against Charlie has typed scores that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     s.select_tie(1, 2);
     pick_lineup(s);
     for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");

@@ -1,0 +1,18 @@
+#include "data/elimination_draw_file.h"
+
+#include "data/keys.h"
+#include "data/paths.h"
+#include "platform/files/files.h"
+
+std::string elimination_draw_file_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".idx"; }
+
+bool elimination_draw_file_exists(int eventnum)
+{
+    return files::exists(tournament_path + elimination_draw_file_name(eventnum));
+}
+
+void delete_elimination_draw_file(int eventnum)
+{
+    const std::string path = tournament_path + elimination_draw_file_name(eventnum);
+    if (files::exists(path)) files::remove_file(path);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The elimination draw file of an event as seen from outside the elimination screen:
+// "SEevent<NN>.idx" in the tournament data directory. A new round-robin draw of the
+// event removes it, since the draw it holds was imported from the old groups.
+#include <string>
+
+// "SEevent05.idx".
+std::string elimination_draw_file_name(int eventnum);
+bool elimination_draw_file_exists(int eventnum);
+// Deletes the file when there is one; throws files::error naming it when it cannot.
+void delete_elimination_draw_file(int eventnum);

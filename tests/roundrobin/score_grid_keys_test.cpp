@@ -1,0 +1,111 @@
+// The key rules of the match entry grid and of the Adv. column, on plain sheets.
+#include "roundrobin/advancers.h"
+#include "roundrobin/score_grid_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A match entry sheet of two rows: A-B between two players, A-C against a bye.
+ui::sheet entry_sheet()
+{
+    ui::sheet g(3, 14, 1, 3);
+    g.set(1, 0, "A-B");
+    g.set(1, 1, "Ann SMITH");
+    g.set(1, 2, "Bo JONES");
+    g.set(2, 0, "A-C");
+    g.set(2, 1, "Ann SMITH");
+    g.set(2, 2, "Bye");
+    g.set(2, 13, "2");
+    return g;
+}
+
+// Types `keys` on cell (row, col), entered afresh (its text selected).
+std::string typed(ui::sheet& g, int row, int col, const std::string& keys, int best_of = 5)
+{
+    g.set_current(row, col);
+    for (char k : keys) score_grid_keys(g, static_cast<unsigned char>(k), best_of);
+    return g.cell(row, col);
+}
+
+}  // namespace
+
+TEST(score_grid_keys, typing_replaces_an_entered_cell_and_keeps_one_minus)
+{
+    struct key_case {
+        const char* shown;
+        int col;
+        std::string keys;
+        const char* after;
+    };
+    const key_case cases[] = {
+        {"6", 3, "-6", "-6"},          // not "6-6"
+        {"7", 3, "7", "7"},            // not "77"
+        {" 7", 3, "\b", ""},           // Backspace on an entered cell empties it
+        {"12", 3, "3\b4", "4"},        // typed on: one character at a time
+        {"5", 3, "--9", "-9"},         // one "-" only
+        {"5", 3, "5-", "5-"},          // typeable; Update refuses it
+        {"8", 3, "\x7f", ""},          // Delete
+        {"8", 3, "\x1b", ""},          // Escape
+        {"8", 3, "x", "8"},            // a letter changes nothing
+        {"", 8, "4", ""},              // game 6 in a best of 5 is no game
+        {"", 12, "1", "1"},            // Ret
+        {"", 13, "3", ""},             // Def takes 1 or 2 only
+    };
+    for (const key_case& c : cases) {
+        ui::sheet g = entry_sheet();
+        g.set(1, c.col, c.shown);
+        const std::string after = typed(g, 1, c.col, c.keys);
+        EXPECT_EQ(after, c.after) << c.shown << " + " << c.keys;
+    }
+    // Def empties Ret and the other way round.
+    ui::sheet g = entry_sheet();
+    typed(g, 1, 12, "2");
+    typed(g, 1, 13, "1");
+    EXPECT_EQ(g.cell(1, 12), "");
+    EXPECT_EQ(g.cell(1, 13), "1");
+}
+
+TEST(score_grid_keys, a_bye_row_takes_nothing)
+{
+    ui::sheet g = entry_sheet();
+    EXPECT_FALSE(is_bye_row(g, 1));
+    EXPECT_TRUE(is_bye_row(g, 2));
+    const ui::sheet before = g;
+    for (int col : {3, 4, 12, 13})
+        for (const std::string keys : {"5", "1", "\b", "\x7f", "\x1b"}) typed(g, 2, col, keys);
+    g.set_current(before.row(), before.col());
+    EXPECT_EQ(g, before);
+}
+
+TEST(score_grid_keys, typed_cells_tell_what_was_typed)
+{
+    ui::sheet g = entry_sheet();
+    const std::string loaded = typed_cells(g, 3);
+    typed(g, 1, 3, "7");
+    EXPECT_NE(typed_cells(g, 3), loaded);
+    typed(g, 1, 3, "\b");
+    EXPECT_EQ(typed_cells(g, 3), loaded);
+}
+
+TEST(advancer_grid_key, delete_and_backspace_act_on_the_cell_alone)
+{
+    ui::sheet g(4, 5, 1, 0);
+    g.set(1, 4, "1");
+    g.set(2, 4, "2");
+    g.set(3, 4, "");
+    g.set_current(1, 4);
+    EXPECT_TRUE(advancer_grid_key(g, 127));
+    EXPECT_EQ(g.cell(1, 4), "");
+    EXPECT_EQ(g.cell(3, 4), "");  // no swap with the empty cell
+    g.set_current(2, 4);
+    EXPECT_TRUE(advancer_grid_key(g, 8));
+    EXPECT_EQ(g.cell(2, 4), "");
+    g.set_current(1, 4);
+    EXPECT_TRUE(advancer_grid_key(g, '2'));
+    EXPECT_EQ(g.cell(1, 4), "2");
+    g.set_current(1, 3);  // not the Adv. column
+    EXPECT_FALSE(advancer_grid_key(g, 127));
+}
