@@ -170,8 +170,7 @@ grid_drawing draw_schedule_grid(const grid_settings& g, int mode, grid_view_kind
 
 std::string day_label(long day_number, const std::string& date_text)
 {
-    static const char* names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    return std::string("Schedule for ") + names[text::weekday(day_number) - 1] + " " + date_text;
+    return "Schedule for " + text::weekday_full_name(text::weekday(day_number)) + " " + date_text;
 }
 
 std::string grid_text_dump(const ui::sheet& s)
