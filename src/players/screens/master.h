@@ -3,6 +3,7 @@
 // player's master record, and loads and saves the player's entry in the tournament.
 #include "players/eligibility.h"
 #include "players/entry.h"
+#include "players/list_screens/player_entry.h"
 #include "players/player_record.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class master : public ui::screen {
+class master : public ui::screen, public player_entry {
     Q_OBJECT
 public:
     master();
@@ -39,7 +40,9 @@ public:
     void name_changed();              // a change of the last or first name box
     void lookup_players();            // fills the look-up list from the look-up text
     void load_selected_player();      // the player of the selected look-up line
-    void load_player(long number);    // that player and his entry, as a look-up line would
+    void load_player(long number) override;  // that player and his entry, as a look-up line would
+    void look_up_name(const std::string& last, const std::string& first) override;
+    void load_first_match() override;  // Enter on the look-up list
     void show_lookup_list();
     void hide_lookup_list();
     bool lookup_busy = false;         // set while the screen rewrites the name boxes

@@ -118,6 +118,23 @@ void master::name_changed()
     ui::do_events();
 }
 
+void master::look_up_name(const std::string& last, const std::string& first)
+{
+    // Each assignment looks the name up as typing would; names already in the boxes are
+    // looked up once more, so the list always holds this name's matches.
+    const bool same = name2->text() == last && name3->text() == first;
+    name2->set_text(last);
+    name3->set_text(first);
+    if (same)
+        name_changed();
+}
+
+void master::load_first_match()
+{
+    List1->setFocus();
+    ui::send_keys(List1, "{ENTER}");
+}
+
 void master::lookup_players()
 {
     lookup_busy = true;

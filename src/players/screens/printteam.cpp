@@ -4,7 +4,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 #include "players/team_list.h"
 
 #include <QFont>

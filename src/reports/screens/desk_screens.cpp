@@ -2,7 +2,7 @@
 
 #include "platform/print/metrics.h"
 #include "platform/ui/dialogs.h"
-#include "players/screens/show_player_entry.h"
+#include "players/list_screens/show_player_entry.h"
 
 QFont desk_list_font(double points)
 {

@@ -5,7 +5,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/failures.h"
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
 #include "reports/finance_totals.h"

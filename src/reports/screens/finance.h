@@ -5,7 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
-#include "players/screens/event_filter.h"
+#include "players/list_screens/event_filter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "reports/screens/membtype.h"
 
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "reports/screens/membership_lists.h"

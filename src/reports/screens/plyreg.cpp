@@ -3,7 +3,7 @@
 #include "data/settings.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/finance_totals.h"
 #include "reports/registration.h"

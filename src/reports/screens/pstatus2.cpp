@@ -6,8 +6,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/dialogs.h"
-#include "players/screens/list_report.h"
-#include "players/screens/show_player_entry.h"
+#include "players/list_screens/list_report.h"
+#include "players/list_screens/show_player_entry.h"
 #include "reports/screens/desk_screens.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "reports/screens/pstatus5.h"
 
 #include "platform/ui/failures.h"
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
 #include "reports/player_list.h"

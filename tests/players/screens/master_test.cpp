@@ -2,7 +2,7 @@
 #include "players/screens/master.h"
 #include "support/qt/mouse.h"
 #include "players/register.h"
-#include "players/screens/show_player_entry.h"
+#include "players/list_screens/show_player_entry.h"
 #include "players_fixture.h"
 
 #include "shell/screens/calendar.h"

@@ -3,7 +3,7 @@
 #include "desk_screens_fixture.h"
 
 #include "platform/files/files.h"
-#include "players/screens/show_player_entry.h"
+#include "players/list_screens/show_player_entry.h"
 #include "reports/screens/membershp.h"
 #include "reports/screens/plyreg.h"
 #include "reports/registration.h"

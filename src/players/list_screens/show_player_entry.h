@@ -1,7 +1,8 @@
 #pragma once
 // Opening the Player Entry Screen on a player from another screen (a report row's
 // double click): the name is typed into the screen's name boxes and Enter is sent to
-// its look-up list, which loads the first match.
+// its look-up list, which loads the first match. The screen is the one registered as
+// "master"; nothing opens when none is registered.
 #include <string_view>
 
 class QWidget;

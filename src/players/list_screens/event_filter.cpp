@@ -1,4 +1,4 @@
-#include "players/screens/event_filter.h"
+#include "players/list_screens/event_filter.h"
 
 #include "data/keys.h"
 #include "data/open.h"

@@ -1,4 +1,4 @@
-#include "players/screens/list_report.h"
+#include "players/list_screens/list_report.h"
 
 #include "data/settings.h"
 #include "platform/print/jobs.h"
