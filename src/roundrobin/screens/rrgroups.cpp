@@ -1,5 +1,6 @@
 #include "roundrobin/screens/rrgroups.h"
 
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/score_row.h"
 #include "data/shared_state.h"
@@ -23,7 +24,6 @@ constexpr ui::colour_number red = ui::rgb(255, 0, 0);
 constexpr ui::colour_number black = ui::rgb(0, 0, 0);
 
 // The screens and printouts of group results, reached by name.
-constexpr const char* score_screen = "rrscores";
 constexpr const char* seedings_screen = "sescoresRR";
 constexpr const char* match_sheet_command = "print_match_sheet";
 constexpr const char* group_results_command = "print_group_results";
@@ -31,18 +31,6 @@ constexpr const char* group_results_command = "print_group_results";
 void show_registered(const char* name)
 {
     if (ui::screen* s = ui::load_registered_screen(name)) s->show_modeless();
-}
-
-// The scores of a group. A score screen open on another group goes first, after asking
-// about the scores typed there; one open on this group comes to the front.
-void open_group_scores(int eventnum, int group)
-{
-    if (auto* open = dynamic_cast<rrscores*>(ui::find_screen(score_screen));
-        open && (open->eventnum() != eventnum || open->groupnum() != group)) {
-        open->close_screen();
-        if (!open->is_closing()) return;
-    }
-    show_registered(score_screen);
 }
 
 const char* key_help =
@@ -207,6 +195,12 @@ void rrgroups::load_group_grid()
     g.setFocus();
 }
 
+group_ref rrgroups::shown_group(int group) const
+{
+    const auto event = read_event(event_);
+    return {event_, group, group_size_, event ? event->emg : 0};
+}
+
 bool rrgroups::is_place_cell(int row, int col) const { return is_group_place_cell(*MSFlexGrid1, row, col); }
 
 void rrgroups::grid_key(int key)
@@ -226,7 +220,7 @@ void rrgroups::grid_key(int key)
             if (group == 0) return;
             rr_eventnum_text = event_code(event_);
             rr_groupnum = group;
-            if (letter == 'Q') open_group_scores(event_, group);
+            if (letter == 'Q') open_group_scores(shown_group(group));
             else ui::run_registered_command(letter == 'M' ? match_sheet_command : group_results_command);
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
 
 #include <string>
 
@@ -55,6 +56,8 @@ private:
     void hide_commands();
     void show_commands();
     bool is_place_cell(int row, int col) const;
+    // The group `group` of the shown event, as the score screen takes it.
+    group_ref shown_group(int group) const;
     void remove_to_bye();
     void fill_entrant_list();
     void swap_with_mark();

@@ -82,9 +82,8 @@ protected:
 
     static rrscores& open_scores_screen()
     {
-        ui::screen* s = ui::load_registered_screen("rrscores");
-        s->show_modeless();
-        return dynamic_cast<rrscores&>(*s);
+        open_group_scores({5, 1, 4, 5});
+        return *ui::find_screen<rrscores>();
     }
 
     static void type(ui::grid* g, int row, int col, const char* keys)
