@@ -10,6 +10,8 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/screens/group_grid.h"
+#include "roundrobin/screens/group_printouts.h"
+#include "roundrobin/screens/group_prints.h"
 #include "roundrobin/screens/print_all_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
@@ -221,7 +223,7 @@ void rrgroups::grid_key(int key)
             rr_eventnum_text = event_code(event_);
             rr_groupnum = group;
             if (letter == 'Q') open_group_scores(shown_group(group));
-            else ui::run_registered_command(letter == 'M' ? match_sheet_command : group_results_command);
+            else print_group(letter == 'M' ? match_sheet_command : group_results_command, group);
             return;
         }
         case 'D':
@@ -329,12 +331,17 @@ void rrgroups::print_all()
 
 void rrgroups::print_each_group(const char* command)
 {
-    if (!ui::is_command_registered(command)) return;
+    if (!is_group_printout_registered(command)) return;
     rr_eventnum_text = event_code(event_);
     for (int g = 1; g <= MSFlexGrid1->cols(); ++g) {
         rr_groupnum = g;
-        ui::run_registered_command(command);
+        print_group(command, g);
     }
+}
+
+void rrgroups::print_group(const char* printout, int group)
+{
+    run_group_printout(printout, shown_group(group), group_column_texts(*MSFlexGrid1, group, group_size_));
 }
 
 void rrgroups::print_all_group_results() { print_each_group(group_results_command); }

@@ -62,6 +62,8 @@ private:
     void fill_entrant_list();
     void swap_with_mark();
     void print_each_group(const char* command);
+    // Prints the group `group` of the shown event with the registered group printout.
+    void print_group(const char* printout, int group);
 
     int event_ = 0;
     int group_size_ = 0;
