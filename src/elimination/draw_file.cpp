@@ -1,5 +1,6 @@
 #include "elimination/draw_file.h"
 
+#include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/paths.h"
 #include "elimination/bracket.h"
@@ -45,7 +46,7 @@ std::vector<std::string> lines_of(const std::vector<long>& draw, bye_form form)
 
 }  // namespace
 
-std::string draw_file_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".idx"; }
+std::string draw_file_name(int eventnum) { return elimination_draw_file_name(eventnum); }
 std::string draw_copy_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".txt"; }
 
 std::string draw_line(long value, bye_form form)
@@ -75,7 +76,7 @@ std::vector<long> parse_draw_lines(const std::vector<std::string>& lines_in,
     return draw;
 }
 
-bool draw_file_exists(int eventnum) { return files::exists(path_of(draw_file_name(eventnum))); }
+bool draw_file_exists(int eventnum) { return elimination_draw_file_exists(eventnum); }
 
 std::vector<long> read_draw_file(int eventnum)
 {

@@ -61,7 +61,7 @@ int sheet_round(const ui::sheet& s)
     return r < 1 ? 1 : r;
 }
 
-bool is_bye_row(const ui::sheet& s, int row) { return bye_side_of(s, row) != 0; }
+bool is_bye_match_row(const ui::sheet& s, int row) { return bye_side_of(s, row) != 0; }
 
 void colour_round_row(ui::sheet& s, int row)
 {
@@ -72,7 +72,7 @@ void colour_round_row(ui::sheet& s, int row)
     }
     colour_place(s, row, col_player1);
     colour_place(s, row, col_player2);
-    const bool bye = is_bye_row(s, row);
+    const bool bye = is_bye_match_row(s, row);
     for (int c = col_game1; c <= col_def; ++c) {
         s.set_alignment(row, c, ui::cell_alignment::centre_centre);
         s.set_back_colour(row, c, bye ? se_red : c < col_ret ? se_white : se_button_face);
@@ -157,7 +157,7 @@ round_command round_sheet_key(ui::sheet& s, int key, int best_of)
 {
     const int row = s.row(), col = s.col();
     if (row < 1 || row >= s.rows() || col < 0 || col >= round_cols) return round_command::none;
-    const bool bye_row = is_bye_row(s, row);
+    const bool bye_row = is_bye_match_row(s, row);
     if (is_game_col(col) && (col - 3 > best_of || bye_row)) return round_command::none;
     if (col == col_round) return round_command::none;
     if (col == col_match) return (key == 'M' || key == 'm') && !bye_row ? round_command::print_slip : round_command::none;

@@ -24,7 +24,7 @@ ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows);
 int sheet_round(const ui::sheet& s);
 
 // Whether a match row has a bye place.
-bool is_bye_row(const ui::sheet& s, int row);
+bool is_bye_match_row(const ui::sheet& s, int row);
 
 // Colours a match row: Round and Match button face; a place green, a bye's red; the score
 // cells red in a bye's row, else games white and Ret and Def button face.
