@@ -7,7 +7,7 @@ namespace {
 constexpr int ret_col = 12, def_col = 13;
 }
 
-bool is_bye_score_row(const ui::sheet& g, int row)
+bool is_bye_row(const ui::sheet& g, int row)
 {
     return row >= 1 && row < g.rows() && g.cols() > 2 && (g.cell(row, 1) == "Bye" || g.cell(row, 2) == "Bye");
 }
@@ -25,7 +25,7 @@ bool score_grid_keys(ui::sheet& g, int key, int best_of)
     const int r = g.row(), c = g.col();
     if (c >= 3 && c <= 11 && c - 2 > best_of) return false;
     if (r < 1 || c < 3 || c > def_col) return false;
-    if (is_bye_score_row(g, r)) return false;
+    if (is_bye_row(g, r)) return false;
     if (key == ui::key_backspace || key == ui::key_escape || key == ui::key_delete) {
         ui::set_typed(g, ui::typed_text(g, key));
         return true;

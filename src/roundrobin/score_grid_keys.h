@@ -8,7 +8,7 @@
 
 // A match row against a bye or an empty place: its "Player 1" or "Player 2" cell reads
 // "Bye". Such a row takes no game, no Ret and no Def change: its Def names the bye.
-bool is_bye_score_row(const ui::sheet& g, int row);
+bool is_bye_row(const ui::sheet& g, int row);
 
 // Acts on the sheet's current cell. Nothing changes on the heading row, in the first three
 // columns, in a game column past the best-of count or on a bye row. Elsewhere Backspace,

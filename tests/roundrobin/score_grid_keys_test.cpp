@@ -71,8 +71,8 @@ TEST(score_grid_keys, typing_replaces_an_entered_cell_and_keeps_one_minus)
 TEST(score_grid_keys, a_bye_row_takes_nothing)
 {
     ui::sheet g = entry_sheet();
-    EXPECT_FALSE(is_bye_score_row(g, 1));
-    EXPECT_TRUE(is_bye_score_row(g, 2));
+    EXPECT_FALSE(is_bye_row(g, 1));
+    EXPECT_TRUE(is_bye_row(g, 2));
     const ui::sheet before = g;
     for (int col : {3, 4, 12, 13})
         for (const std::string keys : {"5", "1", "\b", "\x7f", "\x1b"}) typed(g, 2, col, keys);
