@@ -2,13 +2,12 @@
 
 #include "data/event_row.h"
 #include "data/settings.h"
-#include "data/shared_state.h"
+#include "data/keys.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/screen.h"
 #include "roundrobin/group_results.h"
 #include "roundrobin/screens/group_sheets.h"
 #include "roundrobin/score_places.h"
@@ -50,36 +49,21 @@ std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_c
     return info;
 }
 
-namespace {
-
-// The header facts and the places' texts of the handed-over group, as the groups
-// screen's grid shows them; nothing (after the message) when its event is missing.
-std::optional<group_sheet_info> sheet_info()
+void print_group_match_sheet(const group_ref& g, const std::vector<std::string>& place_texts)
 {
-    std::vector<std::string> texts;
-    if (ui::screen* groups = ui::find_screen("rrgroups"); groups && groups->has_control("MSFlexGrid1"))
-        texts = group_column_texts(*groups->control<ui::grid>("MSFlexGrid1"), rr_groupnum, rr_group_size);
-    return read_group_sheet_info(rr_eventnum_text, rr_groupnum, rr_group_size, std::move(texts));
-}
-
-}  // namespace
-
-void print_group_match_sheet()
-{
-    const auto info = sheet_info();
+    const auto info = read_group_sheet_info(event_code(g.event), g.group, g.size, place_texts);
     if (!info) return;
     auto job = print::begin_job("Round Robin Match Sheet");
     print_match_sheet(*job, *info);
     job->end_doc();
 }
 
-void print_group_results_sheet()
+void print_group_results_sheet(const group_ref& g, const std::vector<std::string>& place_texts)
 {
-    const auto info = sheet_info();
+    const auto info = read_group_sheet_info(event_code(g.event), g.group, g.size, place_texts);
     if (!info) return;
-    const int eventnum = static_cast<int>(text::val(rr_eventnum_text));
-    const auto places = read_score_places(eventnum, rr_groupnum, info->group_size);
-    const auto pairs = pairs_in_sheet_order(read_group_results(eventnum, rr_groupnum, place_players(places)));
+    const auto places = read_score_places(g.event, g.group, info->group_size);
+    const auto pairs = pairs_in_sheet_order(read_group_results(g.event, g.group, place_players(places)));
     auto job = print::begin_job("Round Robin Group Results");
     print_group_results(*job, *info, pairs);
     job->end_doc();

@@ -1,7 +1,8 @@
 #pragma once
-// The two sheets of the group the groups screen hands over (rr_eventnum_text,
-// rr_groupnum, rr_group_size), each printed as one job: the commands behind its keys M
-// and P and its print-all buttons.
+// The two sheets of a group, each printed as one job: the printouts behind the groups
+// screen's keys M and P and its print-all buttons. `place_texts` are the group's places as
+// the groups grid shows them.
+#include "roundrobin/group_ref.h"
 #include "roundrobin/screens/group_sheets.h"
 
 #include <optional>
@@ -12,8 +13,8 @@ namespace ui {
 class grid;
 }
 
-void print_group_match_sheet();
-void print_group_results_sheet();
+void print_group_match_sheet(const group_ref& g, const std::vector<std::string>& place_texts);
+void print_group_results_sheet(const group_ref& g, const std::vector<std::string>& place_texts);
 
 // The texts of places 1 to `size` of a group as a groups grid shows them (column
 // group - 1, rows 1 to size; empty beyond the grid).

@@ -1,5 +1,6 @@
 #include "roundrobin/screens/rrgroups.h"
 
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/score_row.h"
 #include "data/shared_state.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/screens/group_grid.h"
+#include "roundrobin/screens/group_printouts.h"
+#include "roundrobin/screens/group_prints.h"
 #include "roundrobin/screens/print_all_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
@@ -23,7 +26,6 @@ constexpr ui::colour_number red = ui::rgb(255, 0, 0);
 constexpr ui::colour_number black = ui::rgb(0, 0, 0);
 
 // The screens and printouts of group results, reached by name.
-constexpr const char* score_screen = "rrscores";
 constexpr const char* seedings_screen = "sescoresRR";
 constexpr const char* match_sheet_command = "print_match_sheet";
 constexpr const char* group_results_command = "print_group_results";
@@ -31,18 +33,6 @@ constexpr const char* group_results_command = "print_group_results";
 void show_registered(const char* name)
 {
     if (ui::screen* s = ui::load_registered_screen(name)) s->show_modeless();
-}
-
-// The scores of a group. A score screen open on another group goes first, after asking
-// about the scores typed there; one open on this group comes to the front.
-void open_group_scores(int eventnum, int group)
-{
-    if (auto* open = dynamic_cast<rrscores*>(ui::find_screen(score_screen));
-        open && (open->eventnum() != eventnum || open->groupnum() != group)) {
-        open->close_screen();
-        if (!open->is_closing()) return;
-    }
-    show_registered(score_screen);
 }
 
 const char* key_help =
@@ -207,6 +197,12 @@ void rrgroups::load_group_grid()
     g.setFocus();
 }
 
+group_ref rrgroups::shown_group(int group) const
+{
+    const auto event = read_event(event_);
+    return {event_, group, group_size_, event ? event->emg : 0};
+}
+
 bool rrgroups::is_place_cell(int row, int col) const { return is_group_place_cell(*MSFlexGrid1, row, col); }
 
 void rrgroups::grid_key(int key)
@@ -226,8 +222,8 @@ void rrgroups::grid_key(int key)
             if (group == 0) return;
             rr_eventnum_text = event_code(event_);
             rr_groupnum = group;
-            if (letter == 'Q') open_group_scores(event_, group);
-            else ui::run_registered_command(letter == 'M' ? match_sheet_command : group_results_command);
+            if (letter == 'Q') open_group_scores(shown_group(group));
+            else print_group(letter == 'M' ? match_sheet_command : group_results_command, group);
             return;
         }
         case 'D':
@@ -335,12 +331,17 @@ void rrgroups::print_all()
 
 void rrgroups::print_each_group(const char* command)
 {
-    if (!ui::is_command_registered(command)) return;
+    if (!is_group_printout_registered(command)) return;
     rr_eventnum_text = event_code(event_);
     for (int g = 1; g <= MSFlexGrid1->cols(); ++g) {
         rr_groupnum = g;
-        ui::run_registered_command(command);
+        print_group(command, g);
     }
+}
+
+void rrgroups::print_group(const char* printout, int group)
+{
+    run_group_printout(printout, shown_group(group), group_column_texts(*MSFlexGrid1, group, group_size_));
 }
 
 void rrgroups::print_all_group_results() { print_each_group(group_results_command); }

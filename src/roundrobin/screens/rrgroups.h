@@ -7,6 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
 
 #include <string>
 
@@ -55,10 +56,14 @@ private:
     void hide_commands();
     void show_commands();
     bool is_place_cell(int row, int col) const;
+    // The group `group` of the shown event, as the score screen takes it.
+    group_ref shown_group(int group) const;
     void remove_to_bye();
     void fill_entrant_list();
     void swap_with_mark();
     void print_each_group(const char* command);
+    // Prints the group `group` of the shown event with the registered group printout.
+    void print_group(const char* printout, int group);
 
     int event_ = 0;
     int group_size_ = 0;

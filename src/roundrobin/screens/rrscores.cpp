@@ -6,6 +6,7 @@
 #include "data/shared_state.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/openers.h"
 #include "roundrobin/screens/reporting.h"
 #include "roundrobin/advancers.h"
 #include "roundrobin/group_results.h"
@@ -29,23 +30,40 @@ bool is_side(const std::string& cell) { return cell == "1" || cell == "2"; }
 rrscores::rrscores() : ui::screen("rrscores")
 {
     build_controls();
+}
+
+void rrscores::show_group(const group_ref& g)
+{
+    eventnum_ = g.event;
+    groupnum_ = g.group;
+    group_size_ = std::clamp(g.size, 0, max_group_size);
+    best_of_ = g.best_of;
     reporting([this] { load(); });
+}
+
+void open_group_scores(const group_ref& g)
+{
+    if (auto* open = ui::find_screen<rrscores>(); open && (open->eventnum() != g.event || open->groupnum() != g.group)) {
+        open->close_screen();
+        if (!open->is_closing()) return;
+    }
+    const bool loaded = ui::find_screen<rrscores>() != nullptr;
+    auto* s = dynamic_cast<rrscores*>(ui::load_registered_screen("rrscores"));
+    if (!s) return;
+    if (!loaded) s->show_group(g);
+    s->show_modeless();
 }
 
 bool rrscores::event_exists() const { return read_event(eventnum_).has_value(); }
 
 void rrscores::load()
 {
-    eventnum_ = static_cast<int>(text::val(rr_eventnum_text));
     rr_eventnum = eventnum_;
-    groupnum_ = rr_groupnum;
-    group_size_ = std::clamp(rr_group_size, 0, max_group_size);
     const auto event = read_event(eventnum_);
     if (!event) {
         ui::msgbox(event_not_found);
         return;
     }
-    best_of_ = event->emg;
     tyg_ = event->tyg;
     letter_name_.fill({});
     letter_player_.fill(0);

@@ -2,10 +2,11 @@
 // "Scores (Round Robin)": the results of one group entered game by game in the match
 // entry grid, the group's cross table with its points, places and advance order, and the
 // game boxes that correct one pair's stored games. The screen keeps the event, group,
-// group size and best-of count it was loaded with: every save writes the group it shows.
+// group size and best-of count it was handed: every save writes the group it shows.
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
 
 #include <array>
 #include <optional>
@@ -17,6 +18,9 @@ class rrscores : public ui::screen {
     Q_OBJECT
 public:
     rrscores();
+
+    // Loads the group `g` into the screen (once, after it is constructed).
+    void show_group(const group_ref& g);
 
     ui::grid* MSFlexGrid1 = nullptr;  // match entry grid
     ui::grid* MSFlexGrid2 = nullptr;  // standings cross table
@@ -71,3 +75,8 @@ private:
     int entry_row_ = 0, entry_col_ = 0;
     std::string saved_cells_;
 };
+
+// Opens the scores of the group `g` on the registered score screen (nothing when none is
+// registered). A score screen open on another group goes first, after asking about the
+// scores typed there; one open on this group comes to the front.
+void open_group_scores(const group_ref& g);

@@ -1,5 +1,6 @@
 #include "teams/screens/teamsrrgroups.h"
 
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/score_row.h"
 #include "data/shared_state.h"
@@ -104,6 +105,12 @@ void teamsrrgroups::hand_over(int group)
     rr_group_count = group_count_;
 }
 
+group_ref teamsrrgroups::shown_group(int group) const
+{
+    const auto event = read_event(event_);
+    return {event_, group, group_size_, event ? event->emg : 0};
+}
+
 void teamsrrgroups::grid_key(int key)
 {
     ui::reentry_guard guard(grid_busy_);
@@ -121,7 +128,7 @@ void teamsrrgroups::grid_key(int key)
             if (key_row_ != 0 || group_of_header(MSFlexGrid1->text_matrix(key_row_, key_col_)) == 0) return;
             const int group = key_col_ + 1;
             hand_over(group);
-            if (letter == 'Q') open_tie_scores(event_, group, group_size_);
+            if (letter == 'Q') open_tie_scores(shown_group(group));
             else if (letter == 'M') print_team_match_sheet(*MSFlexGrid1, event_, group, group_size_);
             else if (letter == 'T') print_group_tie_sheets(*MSFlexGrid1, event_, group, group_size_);
             else print_team_group_results(*MSFlexGrid1, event_, group, group_size_);

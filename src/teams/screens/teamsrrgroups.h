@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
 
 #include <string>
 
@@ -57,6 +58,8 @@ private:
     void hide_commands();
     // Sets the shared values the screens and printouts started for `group` read.
     void hand_over(int group);
+    // The group `group` of the shown event, as the tie screen takes it.
+    group_ref shown_group(int group) const;
     void each_group(void (*print)(const ui::grid&, int, int, int));
 
     int event_ = 0;

@@ -29,6 +29,14 @@ teamsrrscores::teamsrrscores() : ui::screen("teamsrrscores")
 {
     build_controls();
     set_state(ui::window_state::maximised);
+}
+
+void teamsrrscores::show_group(const group_ref& g)
+{
+    eventnum_ = g.event;
+    groupnum_ = g.group;
+    group_size_ = std::clamp(g.size, 0, max_group_size);
+    best_of_ = g.best_of;
     ui::attempt([this] { load(); });
 }
 
@@ -48,9 +56,6 @@ bool teamsrrscores::event_found()
 
 void teamsrrscores::load()
 {
-    eventnum_ = static_cast<int>(text::val(team_rr_eventnum_text));
-    groupnum_ = rr_groupnum;
-    group_size_ = std::clamp(rr_group_size, 0, max_group_size);
     if (!event_found()) return;
     for (auto* c : Combo1) c->clear_items();
     group_ = read_tie_group(eventnum_, groupnum_, group_size_);

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
 #include "teams/tie_results.h"
 
 #include <array>
@@ -17,6 +18,9 @@ class teamsrrscores : public ui::screen {
     Q_OBJECT
 public:
     teamsrrscores();
+
+    // Loads the group `g` into the screen (once, after it is constructed).
+    void show_group(const group_ref& g);
 
     std::array<ui::label*, 8> Label4{};
     std::array<ui::combo_box*, 8> Combo1{};  // 0-2 players A-C, 3-5 players X-Z, 6 and 7 the teams

@@ -9,6 +9,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/screens/rrdraws.h"
+#include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/seedings.h"
 #include "roundrobin/rr_fixture.h"
@@ -48,7 +49,7 @@ protected:
     static void forget_printouts()
     {
         for (const char* command : {"print_match_sheet", "print_group_results"})
-            ui::unregister_command(command);
+            unregister_group_printout(command);
     }
 
     static void draw(int event, int m, draw_kind kind)
@@ -272,7 +273,8 @@ TEST_F(groups_screen, saved_scores_refuse_every_edit_key)
 TEST_F(groups_screen, a_group_numbered_100_opens_from_its_header)
 {
     bool printed_group = false;
-    ui::register_command("print_match_sheet", [&] { printed_group = rr_groupnum == 100; });
+    register_group_printout("print_match_sheet",
+                            [&](const group_ref& g, const std::vector<std::string>&) { printed_group = g.group == 100; });
     // 300 entrants in groups of 3 make 100 groups
     for (int i = 0; i < 290; ++i) add_entrant(1000 + i, "P" + std::to_string(i), "X", 1000, "05");
     draw(5, 3, draw_kind::snake);

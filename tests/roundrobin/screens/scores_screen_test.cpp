@@ -13,6 +13,7 @@
 #include "roundrobin/screens/register_results.h"
 #include "roundrobin/screens/overlaps.h"
 #include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrscores.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
@@ -82,9 +83,8 @@ protected:
 
     static rrscores& open_scores_screen()
     {
-        ui::screen* s = ui::load_registered_screen("rrscores");
-        s->show_modeless();
-        return dynamic_cast<rrscores&>(*s);
+        open_group_scores({5, 1, 4, 5});
+        return *ui::find_screen<rrscores>();
     }
 
     static void type(ui::grid* g, int row, int col, const char* keys)
@@ -376,14 +376,13 @@ TEST_F(scores_screen, the_game_boxes_correct_one_pair_and_its_states)
 
 TEST_F(scores_screen, the_group_commands_print_one_job_each)
 {
-    ASSERT_TRUE(ui::run_registered_command("print_match_sheet"));
-    ASSERT_TRUE(ui::run_registered_command("print_group_results"));
+    ASSERT_TRUE(run_group_printout("print_match_sheet", {5, 1, 4, 5}, {}));
+    ASSERT_TRUE(run_group_printout("print_group_results", {5, 1, 4, 5}, {}));
     ASSERT_EQ(printed().count(), 2u);
     EXPECT_TRUE(printed().job(0).find("ROUND ROBIN MATCH SHEET"));
     EXPECT_TRUE(printed().job(1).find("ROUND ROBIN GROUP MATCH RESULTS"));
-    rr_eventnum_text = "09";
     expect_message("event not found,  cannot enter or update match scores.");
-    ui::run_registered_command("print_group_results");
+    run_group_printout("print_group_results", {9, 1, 4, 5}, {});
     EXPECT_EQ(printed().count(), 2u);
 }
 

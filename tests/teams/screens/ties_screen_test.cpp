@@ -12,6 +12,7 @@
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
+#include "teams/screens/tie_keys.h"
 #include "teams/screens/tie_prints.h"
 #include "teams/tie_order.h"
 #include "teams/tie_fixture.h"
@@ -39,11 +40,10 @@ protected:
         rr_group_size = 5;
     }
 
-    static teamsrrscores& open_screen()
+    static teamsrrscores& open_screen(group_ref g = {5, 1, 5, 5})
     {
-        ui::screen* s = ui::load_registered_screen("teamsrrscores");
-        s->show_modeless();
-        return dynamic_cast<teamsrrscores&>(*s);
+        open_tie_scores(g);
+        return *ui::find_screen<teamsrrscores>();
     }
 
     static void type(ui::grid* g, int row, int col, const char* keys)
@@ -134,9 +134,8 @@ TEST_F(ties_screen, load_lists_the_teams_by_place_and_lays_out_both_grids)
 
 TEST_F(ties_screen, missing_event_leaves_the_screen_without_data)
 {
-    team_rr_eventnum_text = "07";
     expect_message("event not found,  cannot enter or update match scores.");
-    teamsrrscores& s = open_screen();
+    teamsrrscores& s = open_screen({7, 1, 5, 5});
     EXPECT_FALSE(s.tie_screen_ready());
     EXPECT_EQ(s.Combo1[6]->count(), 0);
     EXPECT_FALSE(s.MSFlexGrid1->isVisible());
