@@ -13,6 +13,7 @@
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/report.h"
 #include "elimination/se_draws.h"
+#include "platform/ui/unsaved_work.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
@@ -147,15 +148,8 @@ bool sescores::settle_unsaved_scores()
     if (!has_unsaved_scores()) return true;
     const std::string question = "The scores typed for round " + std::to_string(sheet_round(MSFlexGrid1->sheet())) +
                                  " are not saved. Save them now?";
-    switch (ui::msgbox(question, ui::buttons::yes_no_cancel)) {
-    case ui::answer::yes:
-        return update_scores();
-    case ui::answer::no:
-        take_snapshot();  // the typing is dropped
-        return true;
-    default:
-        return false;
-    }
+    return ui::settle_unsaved_work(
+        question, [this] { return update_scores(); }, [this] { take_snapshot(); }, ui::icon::none);
 }
 
 bool sescores::query_close() { return settle_unsaved_scores(); }

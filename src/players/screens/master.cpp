@@ -8,6 +8,7 @@
 #include "players/fees.h"
 #include "players/figures.h"
 #include "players/screens/master_parts.h"
+#include "platform/ui/unsaved_work.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
@@ -175,20 +176,16 @@ bool master::settle_entry_work()
 {
     if (!has_unsaved_entry_work())
         return true;
-    switch (ui::msgbox("The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
-                       ui::buttons::yes_no_cancel, ui::icon::question)) {
-    case ui::answer::yes:
-        if (!write_shown_entry())
-            return false;
-        ui::msgbox("Player Events Saved.");
-        return true;
-    case ui::answer::no:
+    return ui::settle_unsaved_work(
+        "The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
+        [this] {
+            if (!write_shown_entry())
+                return false;
+            ui::msgbox("Player Events Saved.");
+            return true;
+        },
         // What is shown next replaces the changes; none is asked about again meanwhile.
-        remember_entry_state();
-        return true;
-    default:
-        return false;
-    }
+        [this] { remember_entry_state(); });
 }
 
 // ---- the entry ---------------------------------------------------------------------------

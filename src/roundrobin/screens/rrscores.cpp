@@ -4,6 +4,7 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/shared_state.h"
+#include "platform/ui/unsaved_work.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/openers.h"
@@ -93,13 +94,7 @@ bool rrscores::settle_typed_scores()
     if (!has_unsaved_scores()) return true;
     const std::string question = "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_) +
                                  " has typed scores that are not saved.\n\nSave them first?";
-    switch (ui::msgbox(question, ui::buttons::yes_no_cancel, ui::icon::question)) {
-    case ui::answer::yes: return save_scores();
-    case ui::answer::no:
-        remember_saved_scores();
-        return true;
-    default: return false;
-    }
+    return ui::settle_unsaved_work(question, [this] { return save_scores(); }, [this] { remember_saved_scores(); });
 }
 
 bool rrscores::query_close() { return settle_typed_scores(); }

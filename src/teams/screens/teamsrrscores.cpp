@@ -3,6 +3,7 @@
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/shared_state.h"
+#include "platform/ui/unsaved_work.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
@@ -164,14 +165,8 @@ bool teamsrrscores::settle_typed_scores()
     const std::string tie = Combo1[6]->text().empty()
                                 ? std::string("The tie")
                                 : "The tie " + team_name(Combo1[6]->text()) + " against " + team_name(Combo1[7]->text());
-    switch (ui::msgbox(tie + " has typed scores that are not saved.\n\nSave them first?", ui::buttons::yes_no_cancel,
-                       ui::icon::question)) {
-    case ui::answer::yes: return save_scores();
-    case ui::answer::no:
-        remember_saved_scores();
-        return true;
-    default: return false;
-    }
+    return ui::settle_unsaved_work(tie + " has typed scores that are not saved.\n\nSave them first?",
+                                   [this] { return save_scores(); }, [this] { remember_saved_scores(); });
 }
 
 bool teamsrrscores::query_close() { return settle_typed_scores(); }
