@@ -18,13 +18,6 @@ rrscores::rrscores() : score_screen("rrscores", entry_game_col)
     build_controls();
 }
 
-void rrscores::show_group(const group_ref& g)
-{
-    ui::attempt([&] {
-        if (take_group(g)) load();
-    });
-}
-
 void open_group_scores(const group_ref& g)
 {
     if (auto* open = ui::find_screen<rrscores>(); open && (open->eventnum() != g.event || open->groupnum() != g.group)) {

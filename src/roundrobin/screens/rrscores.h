@@ -16,9 +16,6 @@ class rrscores : public score_screen {
 public:
     rrscores();
 
-    // Loads the group `g` into the screen (once, after it is constructed).
-    void show_group(const group_ref& g);
-
     ui::label* Label3 = nullptr;  // the pair the game boxes hold
     std::array<ui::text_box*, 9> Text5{};
     ui::command_button* change = nullptr;      // "save score changes"
@@ -35,7 +32,7 @@ public:
 
 private:
     void build_controls();  // rrscores_layout.cpp
-    void load();
+    void load() override;
     save_refusal store_entries() override;
     void fill_results() override { fill_in_scores(); }
     std::string unsaved_question() const override;

@@ -74,13 +74,15 @@ void score_screen::build_score_controls(const layout& l)
     });
 }
 
-bool score_screen::take_group(const group_ref& g)
+void score_screen::show_group(const group_ref& g)
 {
     eventnum_ = g.event;
     groupnum_ = g.group;
     group_size_ = std::clamp(g.size, 0, max_group_size);
     best_of_ = g.best_of;
-    return event_found();
+    ui::attempt([this] {
+        if (event_found()) load();
+    });
 }
 
 bool score_screen::event_found()

@@ -26,6 +26,9 @@ public:
     ui::label* Label1 = nullptr;                 // how to enter scores
     ui::label* Label2 = nullptr;                 // how to enter advancers
 
+    // Loads the group `g` into the screen (once, after it is constructed).
+    void show_group(const group_ref& g);
+
     int eventnum() const { return eventnum_; }
     int groupnum() const { return groupnum_; }
 
@@ -59,8 +62,6 @@ protected:
 
     // Caption, place, menus and the shared controls with their handlers.
     void build_score_controls(const layout& l);
-    // Keeps the group and reads its event (event_found).
-    bool take_group(const group_ref& g);
     // Reads the shown event: its best-of count and points per game. Without an event row
     // says so and returns false.
     bool event_found();
@@ -73,7 +74,8 @@ protected:
     // updated.". True when saved.
     bool save_scores();
 
-    // What each screen adds.
+    // What each screen adds: the load of its group once the event is read, the save.
+    virtual void load() = 0;
     virtual save_refusal store_entries() = 0;
     virtual void fill_results() = 0;
     virtual std::string unsaved_question() const = 0;

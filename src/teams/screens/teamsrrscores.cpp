@@ -22,13 +22,6 @@ teamsrrscores::teamsrrscores() : score_screen("teamsrrscores", 1)
     set_state(ui::window_state::maximised);
 }
 
-void teamsrrscores::show_group(const group_ref& g)
-{
-    ui::attempt([&] {
-        if (take_group(g)) load();
-    });
-}
-
 void teamsrrscores::load()
 {
     for (auto* c : Combo1) c->clear_items();

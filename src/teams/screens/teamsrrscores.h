@@ -16,9 +16,6 @@ class teamsrrscores : public score_screen {
 public:
     teamsrrscores();
 
-    // Loads the group `g` into the screen (once, after it is constructed).
-    void show_group(const group_ref& g);
-
     std::array<ui::label*, 8> Label4{};
     std::array<ui::combo_box*, 8> Combo1{};  // 0-2 players A-C, 3-5 players X-Z, 6 and 7 the teams
     std::array<ui::combo_box*, 6> Combo2{};  // work lists, never shown
@@ -36,7 +33,7 @@ public:
 
 private:
     void build_controls();  // teamsrrscores_layout.cpp
-    void load();
+    void load() override;
     void fill_roster(int first_picker, const std::vector<tie_member>& roster);
     std::vector<long> roster_numbers(int picker) const;
     save_refusal store_entries() override;
