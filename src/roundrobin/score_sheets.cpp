@@ -145,6 +145,17 @@ void show_stored_games(ui::sheet& s, const std::vector<match_entry>& rows,
             for (int c = entry_game_col; c <= entry_def_col; ++c) s.set_back_colour(r, c, defaulted_row);
 }
 
+std::vector<std::string> stored_box_texts(int eventnum, int groupnum, int best_of, long player1, long player2)
+{
+    std::vector<std::string> boxes(static_cast<std::size_t>(std::clamp(best_of, 0, max_games)));
+    auto scores = open_scores();
+    const auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
+    if (!row) return boxes;
+    for (int k = 0; k < handled_games(best_of) && k < static_cast<int>(boxes.size()); ++k)
+        if (row->games[k]) boxes[static_cast<std::size_t>(k)] = game_cell_text(*row->games[k]);
+    return boxes;
+}
+
 ui::sheet cross_table_sheet(int n, std::string_view name_heading, const std::vector<std::string>& names,
                             int points_width)
 {

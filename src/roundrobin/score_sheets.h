@@ -61,6 +61,10 @@ std::vector<std::optional<score_row>> read_stored_entries(int eventnum, int grou
 void show_stored_games(ui::sheet& entry, const std::vector<match_entry>& rows,
                        const std::vector<std::optional<score_row>>& stored, int best_of);
 
+// The game boxes of one pair: the stored games 1 to the best-of count as the match rows
+// show them, empty for a game not played; all empty when the pair has no stored row.
+std::vector<std::string> stored_box_texts(int eventnum, int groupnum, int best_of, long player1, long player2);
+
 // ---- The cross table ------------------------------------------------------------------
 
 // n + 1 rows and n + 4 columns, one heading row and no fixed column: headings

@@ -1,12 +1,10 @@
 #include "roundrobin/screens/rrscores.h"
 
 #include "data/keys.h"
-#include "data/open.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
-#include "roundrobin/match_result.h"
 #include "roundrobin/score_places.h"
 #include "roundrobin/score_sheets.h"
 #include "roundrobin/standings.h"
@@ -96,12 +94,8 @@ void rrscores::open_game_boxes(int p, int q)
     Label3->set_caption(pair_caption(MSFlexGrid2->sheet(), p, q));
     Label3->show();
     ui::attempt([&] {
-        auto scores = open_scores();
-        const auto row = find_score_row(
-            scores_rs, rr_match_key(eventnum_, groupnum_, letter_player_[p - 1], letter_player_[q - 1]));
-        if (!row) return;
-        for (int k = 0; k < handled_games(best_of_); ++k)
-            if (row->games[k]) Text5[k]->set_text(game_cell_text(*row->games[k]));
+        const auto boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
+        for (std::size_t k = 0; k < boxes.size(); ++k) Text5[k]->set_text(boxes[k]);
     });
 }
 
