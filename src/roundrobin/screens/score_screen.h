@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-struct event_row;
 
 class score_screen : public ui::screen {
     Q_OBJECT
