@@ -1,4 +1,5 @@
 // The look-up and the master record operations on a real player table.
+#include "players/entry.h"
 #include "players/lookup.h"
 #include "players/player_record.h"
 #include "players_fixture.h"
@@ -228,6 +229,19 @@ TEST_F(records, change_keeps_number_fields_without_value_that_no_box_changed)
     EXPECT_TRUE(player_field(6, "ittf").is_null());
     EXPECT_TRUE(player_field(6, "tourn").is_null());
     EXPECT_EQ(player_field(6, "fullname").as_text(), "Imre Kis");
+}
+
+TEST_F(records, entering_a_player_marks_him_entered_and_changes_no_other_field)
+{
+    add_player_row(8, "Oduya", "Ben", {{"rating", nullptr}, {"ittf", nullptr}, {"dblstm", nullptr}});
+    ::entry_row e;
+    e.events = "0102";
+    ASSERT_TRUE(write_entry(8, e));
+    EXPECT_EQ(player_field(8, "tourn").as_int(), -1);
+    EXPECT_TRUE(player_field(8, "rating").is_null());
+    EXPECT_TRUE(player_field(8, "ittf").is_null());
+    EXPECT_TRUE(player_field(8, "dblstm").is_null());
+    EXPECT_EQ(player_field(8, "city").as_text(), "Springfield");
 }
 
 TEST_F(records, a_row_fills_the_boxes)
