@@ -55,8 +55,6 @@ protected:
         add_place(5, 1, 3, 0);
         add_place(5, 2, 0, 13);
         rr_eventnum_text = "05";
-        rr_groupnum = 1;
-        rr_group_size = 4;
     }
 
     static void add_player(long num, const std::string& lname, const std::string& fname, int rating)
@@ -349,7 +347,6 @@ TEST_F(scores_screen, every_control_is_clear_of_the_others)
 TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)
 {
     rrscores& s = open_scores_screen();
-    rr_groupnum = 2;
     rr_eventnum_text = "07";
     EXPECT_EQ(&open_scores_screen(), &s);
     EXPECT_EQ(s.groupnum(), 1);

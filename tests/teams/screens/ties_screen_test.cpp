@@ -36,8 +36,6 @@ protected:
         register_team_ties_screens();
         make_tie_group();
         team_rr_eventnum_text = "05";
-        rr_groupnum = 1;
-        rr_group_size = 5;
     }
 
     static teamsrrscores& open_screen(group_ref g = {5, 1, 5, 5})
@@ -308,8 +306,6 @@ TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_v
     // The groups screen picks another event and group meanwhile.
     team_rr_eventnum_text = "09";
     rr_eventnum = 0;
-    rr_groupnum = 2;
-    rr_group_size = 3;
     expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
     s.Command1->click();
     EXPECT_EQ(stored_rows(), 0);
