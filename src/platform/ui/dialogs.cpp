@@ -1,9 +1,13 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 
 #include <algorithm>
 #include <stdexcept>
@@ -41,7 +45,31 @@ answer default_answer(const message& m)
     return offered[static_cast<std::size_t>(i)];
 }
 
+// The widest a dialog is made for its title: the screen it opens on.
+int screen_width()
+{
+    const QScreen* s = QApplication::primaryScreen();
+    return s ? s->availableGeometry().width() : 1024;
+}
+
 }  // namespace
+
+int title_bar_width(std::string_view title)
+{
+    // Window managers draw titles bold, often in a wider face than the program's own;
+    // the wider of the two is measured, and a tenth more kept for their padding.
+    int text = 0;
+    for (QFont f : {QApplication::font(), QFont("Sans", QApplication::font().pointSize())}) {
+        f.setBold(true);
+        text = std::max(text, QFontMetrics(f).horizontalAdvance(q(title)));
+    }
+    // The icon and the three buttons are square, as high as the title bar (about one and a
+    // half lines of the title's face); the gaps and borders around them take two more.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int button = QFontMetrics(bold).height() * 3 / 2 + 4;
+    return std::min(text + text / 10 + 6 * button, screen_width());
+}
 
 std::vector<answer> answers_of(buttons b)
 {
@@ -139,6 +167,11 @@ answer qt_dialogs::message_box(const message& m)
     }
     const int d = std::clamp(m.default_button, 1, static_cast<int>(pushed.size())) - 1;
     box.setDefaultButton(pushed[static_cast<std::size_t>(d)]);
+    // The box sizes itself to its text and buttons when it is shown; a spacer across its
+    // layout keeps it wide enough for its title as well.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(title_bar_width(m.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // Esc answers Cancel where there is one, otherwise the only or the last button
     // (No), as the system's message boxes do.
     if (m.buttons == buttons::ok)
@@ -154,13 +187,19 @@ answer qt_dialogs::message_box(const message& m)
 
 std::optional<std::string> qt_dialogs::input_box(const input_request& r)
 {
-    bool ok = false;
-    const QString typed = QInputDialog::getText(QApplication::activeWindow(), q(r.title),
-                                                q(r.prompt), QLineEdit::Normal,
-                                                q(r.default_text), &ok);
-    if (!ok)
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(q(r.title));
+    box.setLabelText(q(r.prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(q(r.default_text));
+    // The box's layout holds it to its own minimum size; a spacer in it keeps the title.
+    // (The layout is built on the first look at a button.)
+    box.setOkButtonText(box.okButtonText());
+    if (box.layout())
+        box.layout()->addItem(new QSpacerItem(title_bar_width(r.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return typed.toStdString();
+    return box.textValue().toStdString();
 }
 
 void qt_dialogs::beep()

@@ -62,7 +62,12 @@ std::string inputbox(std::string_view prompt, std::string_view title = {},
                      std::string_view default_text = {});
 void beep();
 
-// Real dialogs on the screen.
+// The width a dialog needs for the window manager to show `title` whole in its title bar:
+// the title in the bold face title bars use, with room for the window's icon and its
+// minimise, maximise and close buttons.
+int title_bar_width(std::string_view title);
+
+// Real dialogs on the screen; each at least title_bar_width() wide.
 class qt_dialogs : public dialogs {
 public:
     answer message_box(const message& m) override;

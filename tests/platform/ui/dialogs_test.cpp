@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -152,6 +154,47 @@ TEST_F(message_boxes, qt_backend_shows_real_boxes_with_buttons_title_and_default
     });
     EXPECT_EQ(ui::inputbox("Change? (Y/N)", "Paths", "Y"), "");
 
+    ui::set_dialogs(std::move(previous));
+}
+
+TEST_F(message_boxes, real_boxes_are_wide_enough_for_their_whole_title)
+{
+    auto previous = ui::set_dialogs(nullptr);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    const int screen = QApplication::primaryScreen()->availableGeometry().width();
+    // A short text under the application's title, a title far longer than its text, and a
+    // title longer than the screen is wide (the box then takes the screen's width).
+    const std::pair<std::string, std::string> cases[] = {
+        {"Done.", ""},
+        {"Done.", "Recreate Draw of the Event and its Elimination Draw"},
+        {"Sure?", std::string(300, 'W')},
+    };
+    for (const auto& [text, title] : cases) {
+        const QString shown_title = QString::fromStdString(title.empty() ? ui::application_title() : title);
+        // Room for the title in bold, the window's icon and its three buttons, each at
+        // least a line high.
+        const int needed = std::min(fm.horizontalAdvance(shown_title) + 4 * fm.height(), screen);
+        EXPECT_GE(ui::title_bar_width(shown_title.toStdString()), needed) << title;
+        EXPECT_LE(ui::title_bar_width(shown_title.toStdString()), screen) << title;
+
+        int box_width = 0;
+        answer_real_dialog([&](QWidget* w) {
+            box_width = w->width();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        EXPECT_EQ(ui::msgbox(text, ui::buttons::yes_no, ui::icon::question, title), ui::answer::yes);
+        EXPECT_GE(box_width, ui::title_bar_width(shown_title.toStdString())) << title;
+
+        box_width = 0;
+        answer_real_dialog([&](QWidget* w) {
+            box_width = w->width();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui::inputbox(text, title), "");
+        EXPECT_GE(box_width, ui::title_bar_width(shown_title.toStdString())) << title;
+    }
     ui::set_dialogs(std::move(previous));
 }
 
