@@ -3,8 +3,14 @@
 #include "platform/ui/control_keys.h"
 #include "platform/ui/screen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -172,10 +178,71 @@ bool combo_box::eventFilter(QObject* watched, QEvent* e)
     return QComboBox::eventFilter(watched, e);
 }
 
+fitted_text fit_text(const QString& text, const QFont& font, int width)
+{
+    const auto advance = [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(text); };
+    if (advance(font) <= width)
+        return {font, text};
+    const double full = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
+    const double smallest = std::min(full, std::max(6.0, full * 0.8));
+    QFont f = font;
+    // Steps of a quarter point, from the largest size below the box's own.
+    for (double size = full - 0.25; size >= smallest - 1e-9; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (advance(f) <= width)
+            return {f, text};
+    }
+    f.setPointSizeF(smallest);
+    return {f, QFontMetrics(f).elidedText(text, Qt::ElideRight, width)};
+}
+
 void combo_box::showPopup()
 {
-    if (lock_ != lock::all)
-        QComboBox::showPopup();
+    if (lock_ == lock::all)
+        return;
+    int widest = 0;
+    const QFontMetrics fm(view()->font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(itemText(i)));
+    // The item's margins, the list's frame and a scroll bar for a long list.
+    const int margins = 4 * QComboBox::style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view()) +
+                        2 * view()->frameWidth() + fm.averageCharWidth() * 2;
+    const int scroll = count() > maxVisibleItems() ? view()->verticalScrollBar()->sizeHint().width() : 0;
+    int limit = 1 << 20;
+    if (const QScreen* s = screen())
+        limit = s->availableGeometry().width();
+    view()->setMinimumWidth(std::min(widest + margins + scroll, limit));
+    QComboBox::showPopup();
+}
+
+fitted_text combo_box::shown_text() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect field =
+        QComboBox::style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the label a pixel in from either side of the field.
+    return fit_text(opt.currentText, font(), field.width() - 2);
+}
+
+void combo_box::paintEvent(QPaintEvent* e)
+{
+    if (style_ == style::editable) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    p.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const fitted_text shown = shown_text();
+    const QString tip = shown.text == opt.currentText && shown.font == font() ? QString() : opt.currentText;
+    if (toolTip() != tip)
+        setToolTip(tip);
+    opt.currentText = shown.text;
+    p.setFont(shown.font);
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void combo_box::wheelEvent(QWheelEvent* e)

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +275,15 @@ private:
 
 // editable: a text box with a drop-down list; its text may be anything (a year, "0"
 // minutes). fixed: a drop-down list; its text is always one of its items or empty.
+// How a text is shown in a field `width` pixels wide: in `font` when it fits; otherwise
+// in a smaller size of that font, down to four fifths of it but not below 6 points,
+// that fits; cut short with "…" only when even the smallest size does not fit.
+struct fitted_text {
+    QFont font;
+    QString text;
+};
+fitted_text fit_text(const QString& text, const QFont& font, int width);
+
 class combo_box : public QComboBox {
     Q_OBJECT
 public:
@@ -319,12 +329,20 @@ public:
     void set_lock(lock l) { lock_ = l; }
     lock locked() const { return lock_; }
 
+    // The text as a fixed box shows it, and in which font (see fit_text()).
+    fitted_text shown_text() const;
+
+    // The drop-down list opens at least as wide as its widest item (up to the screen's
+    // width), however narrow the box.
     void showPopup() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    // A fixed box shows its text through fit_text() and has the whole text as its tip
+    // when it had to be made smaller or cut.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool filter_key(QObject* target, QKeyEvent* e);

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMenuBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -440,6 +442,77 @@ TEST_F(controls, locked_combo_box_changes_only_as_its_lock_allows)
     box->set_lock(ui::combo_box::lock::none);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(box->text(), "Two");
+}
+
+TEST_F(controls, a_narrow_picker_opens_its_list_wide_enough_for_every_item)
+{
+    auto* box = d->add<ui::combo_box>("Combo1", 120, 3000, 2000, 315);
+    const QString longest = "VANDERBILT-MORRISON, Christopher - 000120";
+    for (const QString& s : {QString("ALPHA1, Pat - 000101"), longest, QString("B")})
+        box->add_item(ui::str(s));
+    // The list pops up in its own window in one style and over the box in another.
+    for (const char* name : {"Fusion", "Windows"}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ASSERT_TRUE(style) << name;
+        box->setStyle(style.get());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(box->view()->isVisible()) << name;
+        const int needed = QFontMetrics(box->view()->font()).horizontalAdvance(longest);
+        EXPECT_GE(box->view()->viewport()->width(), needed) << name;
+        EXPECT_GE(box->view()->visualRect(box->model()->index(1, 0)).width(), needed) << name;
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        EXPECT_FALSE(box->view()->isVisible()) << name;
+        box->setStyle(nullptr);
+    }
+}
+
+TEST_F(controls, a_text_too_wide_for_its_box_is_made_smaller_and_cut_only_last)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(8);
+    const QString text = "BRAVO1, Pat - 000104";
+    const auto advance = [&](const QFont& f, const QString& t) { return QFontMetrics(f).horizontalAdvance(t); };
+    const int full = advance(font, text);
+    QFont smallest = font;
+    smallest.setPointSizeF(6.4);  // four fifths of 8 points
+    const int small = advance(smallest, text);
+    ASSERT_LT(small, full - 1);
+
+    // Exactly wide enough: the box's own font. A pixel less: a smaller size, the whole text.
+    auto shown = ui::fit_text(text, font, full);
+    EXPECT_EQ(shown.text, text);
+    EXPECT_EQ(shown.font.pointSizeF(), 8);
+    shown = ui::fit_text(text, font, full - 1);
+    EXPECT_EQ(shown.text, text);
+    EXPECT_LT(shown.font.pointSizeF(), 8);
+    EXPECT_GE(shown.font.pointSizeF(), 6.4);
+    EXPECT_LE(advance(shown.font, text), full - 1);
+    // Exactly the smallest size's width: whole; a pixel less: the smallest size, cut with "…".
+    shown = ui::fit_text(text, font, small);
+    EXPECT_EQ(shown.text, text);
+    EXPECT_LE(advance(shown.font, text), small);
+    shown = ui::fit_text(text, font, small - 1);
+    EXPECT_EQ(shown.font.pointSizeF(), 6.4);
+    EXPECT_TRUE(shown.text.endsWith(QChar(0x2026))) << ui::str(shown.text);
+    EXPECT_TRUE(text.startsWith(shown.text.chopped(1))) << ui::str(shown.text);
+    EXPECT_LE(advance(shown.font, shown.text), small - 1);
+    // A 6-point face is not made smaller at all.
+    QFont tiny = font;
+    tiny.setPointSizeF(6);
+    shown = ui::fit_text(text, tiny, advance(tiny, text) - 1);
+    EXPECT_EQ(shown.font.pointSizeF(), 6);
+    EXPECT_TRUE(shown.text.endsWith(QChar(0x2026)));
+
+    // On a box: the whole text is its tip once it is shown smaller or cut, and none when it fits.
+    auto* box = d->add<ui::combo_box>("Combo1", 120, 3000, 1000, 315);
+    box->add_item(ui::str(text));
+    box->add_item("One");
+    box->set_list_index(0);
+    box->repaint();
+    EXPECT_EQ(box->toolTip(), text);
+    box->set_list_index(1);
+    box->repaint();
+    EXPECT_EQ(box->toolTip(), "");
 }
 
 TEST_F(controls, up_down_reports_clicks_only_and_labels_show_plain_text)

@@ -184,6 +184,28 @@ TEST_F(ties_screen, another_tie_or_leaving_with_typed_scores_asks_first)
     EXPECT_EQ(find_score_row(scores_rs, rr_match_key(5, 1, 104, 101))->games[0], 5);
 }
 
+TEST_F(ties_screen, pickers_show_their_teams_and_players_whole)
+{
+    teamsrrscores& s = open_screen();
+    s.set_state(ui::window_state::maximised);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(1, 2).center());
+    for (int i = 0; i < 6; ++i) s.Combo1[i]->choose_item(i % 3);
+    ui::do_events();
+    // At the boxes' own sizes every item reads whole, the six digits of its number too.
+    for (auto* box : s.Combo1) {
+        ASSERT_FALSE(box->text().empty()) << ui::str(box->objectName());
+        EXPECT_EQ(ui::str(box->shown_text().text), box->text()) << ui::str(box->objectName());
+        EXPECT_GE(box->shown_text().font.pointSizeF(), 6.4) << ui::str(box->objectName());
+    }
+    // The players' list opens wide enough for its longest item.
+    QTest::mouseClick(s.Combo1[1], Qt::LeftButton);
+    ASSERT_TRUE(s.Combo1[1]->view()->isVisible());
+    for (const std::string& item : items(s.Combo1[1]))
+        EXPECT_GE(s.Combo1[1]->view()->viewport()->width(),
+                  QFontMetrics(s.Combo1[1]->view()->font()).horizontalAdvance(ui::qstr(item)));
+    QTest::keyClick(s.Combo1[1]->view(), Qt::Key_Escape);
+}
+
 TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
 {
     teamsrrscores& s = open_screen();
@@ -528,3 +550,4 @@ TEST_F(ties_screen, screenshot_of_a_restored_tie)
 }
 
 }  // namespace
+
