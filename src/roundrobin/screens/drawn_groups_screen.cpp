@@ -138,6 +138,11 @@ void drawn_groups_screen::hand_over_event() const
 
 void drawn_groups_screen::load_group_grid()
 {
+    // The draw screen runs pending events while it loads; on a desktop this screen may be
+    // activated meanwhile, and it must not load (or hand the event over) a second time
+    // under the first.
+    ui::reentry_guard guard(load_busy_);
+    if (!guard) return;
     // A mark belongs to the event it was made on.
     if (mark_event_ != event_) mark_ = {};
     hand_over_event();

@@ -119,4 +119,5 @@ private:
     cell_mark mark_;
     int mark_event_ = 0;
     ui::busy_flag grid_busy_;
+    ui::busy_flag load_busy_;
 };

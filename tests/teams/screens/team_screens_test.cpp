@@ -160,6 +160,21 @@ TEST_F(team_screens, draw_screen_messages)
     EXPECT_EQ(s->Label4->caption(), "");
 }
 
+// A team table that cannot be read is reported in the failure's own words, as on the
+// players' draw screen; the screen offers no draw.
+TEST_F(team_screens, draw_screen_reports_a_team_table_it_cannot_read)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    files::remove_file(tournament_path + "dblsteam.mdb");
+    expect_message_containing("dblsteam.mdb");
+    EXPECT_EQ(teamsrrdraws::show_for_event(5), 0);
+    auto* s = ui::find_screen<teamsrrdraws>();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->createdraw->isEnabled());
+    EXPECT_EQ(s->List->count(), 0);
+}
+
 TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deleting_results)
 {
     add_event(5, "TEAMS", 0, 0, 1);
