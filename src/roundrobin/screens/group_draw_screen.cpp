@@ -8,6 +8,8 @@
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/size_grid.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string with_blank(int n) { return " " + std::to_string(n); }
@@ -65,9 +67,19 @@ group_draw_screen::group_draw_screen(const setup& k)
     }
 }
 
+void group_draw_screen::hold_every_control()
+{
+    // The window's outer size leaves the grid's last row and the list's right edge under
+    // its frame: the client area grows to hold every control whole.
+    const int right = (List ? 7560 + 5175 : 240 + 9750) + 120, bottom = 3360 + 3755 + 120;
+    if (client_width_twips() < right || client_height_twips() < bottom)
+        set_client_size_twips(std::max(client_width_twips(), right), std::max(client_height_twips(), bottom));
+}
+
 int group_draw_screen::show_loaded(int eventnum, bool fresh)
 {
     show_modeless();
+    hold_every_control();
     // Open for another event: the line, the list, the grid and the draw follow the new one.
     if (fresh || event_ != eventnum) run_reporting([&] { load(eventnum); });
     else list_count = list_count_;

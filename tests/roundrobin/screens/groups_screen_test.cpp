@@ -13,6 +13,8 @@
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/seedings.h"
 #include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/mouse.h"
 
@@ -151,6 +153,17 @@ TEST_F(groups_screen, event_list_and_snake_grid)
     EXPECT_EQ(rr_eventnum, 0);
     EXPECT_TRUE(ui::choose_menu_item(&s, "printallgroups"));
     EXPECT_EQ(printed().count(), 0u);
+}
+
+// In the grid view every control shows whole: the key help's lines to their letters, and
+// the buttons' captions.
+TEST_F(groups_screen, every_control_shows_whole)
+{
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
 }
 
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)

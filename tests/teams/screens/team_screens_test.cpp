@@ -7,6 +7,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrdraws.h"
@@ -173,6 +175,26 @@ TEST_F(team_screens, draw_screen_reports_a_team_table_it_cannot_read)
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->createdraw->isEnabled());
     EXPECT_EQ(s->List->count(), 0);
+}
+
+// The draw screen and the groups screen show every control whole.
+TEST_F(team_screens, every_control_shows_whole)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    teamsrrdraws::show_for_event(5);
+    auto* draws = ui::find_screen<teamsrrdraws>();
+    ASSERT_TRUE(draws);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(*draws), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(*draws), std::vector<std::string>{});
+    EXPECT_TRUE(draws->MSFlexGrid1->viewport()->rect().contains(draws->MSFlexGrid1->cell_rect(8, 0)));
+    draws->close_screen();
+    team_draw(5, 4, draw_kind::snake);
+    teamsrrgroups& s = open_on(5);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
 }
 
 TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deleting_results)
