@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 class draw_screen : public tournament_test, protected rr_table_helpers {
 protected:
     void SetUp() override
@@ -223,6 +225,8 @@ TEST_F(draw_screen, every_control_shows_whole)
     ui::do_events();
     EXPECT_EQ(controls_cut_off(*s), std::vector<std::string>{});
     EXPECT_EQ(overlapping_controls(*s), std::vector<std::string>{});
+    EXPECT_FALSE(s->MSFlexGrid1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(s->MSFlexGrid1->horizontalScrollBar()->isVisible());
     const QRect last_row = s->MSFlexGrid1->cell_rect(8, 0);
     EXPECT_TRUE(s->MSFlexGrid1->viewport()->rect().contains(last_row));
     screenshot(s, "rrdraws_whole");

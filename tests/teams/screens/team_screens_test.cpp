@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <map>
 
 namespace {
@@ -188,7 +190,8 @@ TEST_F(team_screens, every_control_shows_whole)
     ui::do_events();
     EXPECT_EQ(controls_cut_off(*draws), std::vector<std::string>{});
     EXPECT_EQ(overlapping_controls(*draws), std::vector<std::string>{});
-    EXPECT_TRUE(draws->MSFlexGrid1->viewport()->rect().contains(draws->MSFlexGrid1->cell_rect(8, 0)));
+    EXPECT_TRUE(draws->MSFlexGrid1->viewport()->rect().contains(draws->MSFlexGrid1->cell_rect(8, 9)));
+    EXPECT_FALSE(draws->MSFlexGrid1->verticalScrollBar()->isVisible());
     draws->close_screen();
     team_draw(5, 4, draw_kind::snake);
     teamsrrgroups& s = open_on(5);
