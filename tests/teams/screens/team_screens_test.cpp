@@ -21,6 +21,7 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -364,6 +365,12 @@ TEST_F(team_screens, header_keys_and_the_guard)
     type_on(s, 0, 0, "T");
     const std::size_t sheets = printed().count();  // one a tie of group 1
     EXPECT_EQ(sheets, 3u);
+    for (std::size_t i = 0; i < sheets; ++i) {
+        const auto lines = printed().job(i).all_lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("Group # 1") != std::string::npos; }))
+            << printed().job(i).dump();
+    }
     type_on(s, 1, 0, "QTMP");  // on a team: nothing
     EXPECT_EQ(printed().count(), sheets);
     type_on(s, 0, 1, "Q");  // the open tie screen comes forward on its own group
