@@ -62,6 +62,10 @@ cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::mov
     t->cursors.push_back(this);
     // A new cursor reads at once what the cursors before it on this table came to read.
     wanted = t->wanted;
+    const std::size_t n = t->def.fields.size();
+    spelled.resize(n);
+    named_after.assign(n + 1, -1);
+    last_named = static_cast<int>(n);
 }
 
 cursor::~cursor()
@@ -78,10 +82,20 @@ void cursor::raise(error_kind k, const std::string& field, const std::string& v,
     throw error(k, file(), table_name(), field, v, detail);
 }
 
-int cursor::field_or_throw(std::string_view name) const
+// A caller reads or writes a row's fields in the same order, by the same names, row after
+// row. So the cursor remembers, for each field, which field was named next and by what
+// spelling: while the pattern repeats, a name costs one comparison with the expected
+// spelling, and only a name off the pattern is looked up among the table's fields.
+int cursor::field_or_throw(std::string_view name)
 {
-    int f = t->field_index(name);
-    if (f < 0) raise(error_kind::no_such_field, std::string(name));
+    int f = named_after[static_cast<std::size_t>(last_named)];
+    if (f < 0 || spelled[static_cast<std::size_t>(f)] != name) {
+        f = t->field_index(name);
+        if (f < 0) raise(error_kind::no_such_field, std::string(name));
+        named_after[static_cast<std::size_t>(last_named)] = f;
+        if (spelled[static_cast<std::size_t>(f)] != name) spelled[static_cast<std::size_t>(f)] = name;
+    }
+    last_named = f;
     return f;
 }
 
@@ -517,11 +531,18 @@ void cursor::set(std::string_view name, const value& v)
         break;
     case field_type::text:
         if (!v.is_null()) {
-            out = v.kind() == value::kind_t::text ? v : value(v.as_text());
-            std::string_view s = out.text_view();
+            const bool is_text = v.kind() == value::kind_t::text;
+            if (!is_text) out = value(v.as_text());
+            std::string_view s = is_text ? v.text_view() : out.text_view();
             if (s.empty()) refuse(error_kind::empty_text);
-            if (text::length(s) > fd.size)
+            // No text has more characters than bytes.
+            if (s.size() > static_cast<std::size_t>(fd.size) && text::length(s) > fd.size)
                 refuse(error_kind::text_too_long, "at most " + std::to_string(fd.size) + " characters");
+            if (is_text) {
+                buf[static_cast<std::size_t>(f)] = v;
+                changed[static_cast<std::size_t>(f)] = true;
+                return;
+            }
         }
         break;
     }
@@ -553,6 +574,8 @@ void cursor::update()
 
     const std::string& sql = adding ? t->sql_insert : t->update_sql(changed);
     sqlite3_stmt* st = conn->acquire(sql, file());
+    std::vector<std::string> keys;
+    keys.reserve(buf.size());
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
@@ -560,8 +583,9 @@ void cursor::update()
         bind_value(st, p++, buf[i], false);
         if (t->key_column[i].empty()) continue;
         if (buf[i].kind() == value::kind_t::text) {
-            const std::string k = text::collation_key(buf[i].text_view());
-            sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+            // Kept until the statement has run, so SQLite need not copy it.
+            std::string& k = keys.emplace_back(text::collation_key(buf[i].text_view()));
+            sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
         } else {
             sqlite3_bind_null(st, p++);
         }
