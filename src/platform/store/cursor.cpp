@@ -88,13 +88,20 @@ void cursor::raise(error_kind k, const std::string& field, const std::string& v,
 // spelling, and only a name off the pattern is looked up among the table's fields.
 int cursor::field_or_throw(std::string_view name)
 {
-    int f = named_after[static_cast<std::size_t>(last_named)];
-    if (f < 0 || spelled[static_cast<std::size_t>(f)] != name) {
-        f = t->field_index(name);
-        if (f < 0) raise(error_kind::no_such_field, std::string(name));
-        named_after[static_cast<std::size_t>(last_named)] = f;
-        if (spelled[static_cast<std::size_t>(f)] != name) spelled[static_cast<std::size_t>(f)] = name;
+    const int f = named_after[static_cast<std::size_t>(last_named)];
+    if (f >= 0 && spelled[static_cast<std::size_t>(f)] == name) [[likely]] {
+        last_named = f;
+        return f;
     }
+    return field_off_pattern(name);
+}
+
+int cursor::field_off_pattern(std::string_view name)
+{
+    const int f = t->field_index(name);
+    if (f < 0) raise(error_kind::no_such_field, std::string(name));
+    named_after[static_cast<std::size_t>(last_named)] = f;
+    if (spelled[static_cast<std::size_t>(f)] != name) spelled[static_cast<std::size_t>(f)] = name;
     last_named = f;
     return f;
 }
@@ -108,17 +115,20 @@ void cursor::not_while_editing() const
 
 value cursor::read(sqlite3_stmt* st, int col, int f) const
 {
-    if (sqlite3_column_type(st, col) == SQLITE_NULL) return {};
+    // One look-up of the column, then its value read as the field's type. (The column's
+    // value is read at once, on the one thread a connection is used from.)
+    sqlite3_value* v = sqlite3_column_value(st, col);
+    if (sqlite3_value_type(v) == SQLITE_NULL) return {};
     switch (t->def.fields[static_cast<std::size_t>(f)].type) {
     case field_type::int16:
     case field_type::int32:
     case field_type::counter:
-        return value(static_cast<long long>(sqlite3_column_int64(st, col)));
+        return value(static_cast<long long>(sqlite3_value_int64(v)));
     case field_type::currency:
-        return value(currency{sqlite3_column_int64(st, col)});
+        return value(currency{sqlite3_value_int64(v)});
     case field_type::text: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        return value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return value(std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
     }
     }
     return {};
@@ -691,9 +701,15 @@ value cursor::get(std::string_view name)
 
 namespace {
 
-detail::cursor& cur(const std::shared_ptr<table_state>& s)
+[[noreturn, gnu::noinline, gnu::cold]] void refuse_closed(const std::shared_ptr<table_state>& s)
 {
-    if (!s || !s->open || !s->cur) throw error(error_kind::closed, s ? s->file : std::string());
+    throw error(error_kind::closed, s ? s->file : std::string());
+}
+
+inline detail::cursor& cur(const std::shared_ptr<table_state>& s)
+{
+    if (!s || !s->open || !s->cur) [[unlikely]]
+        refuse_closed(s);
     return *s->cur;
 }
 

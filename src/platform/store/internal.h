@@ -233,6 +233,7 @@ struct cursor {
 
 private:
     int field_or_throw(std::string_view name);
+    int field_off_pattern(std::string_view name);  // field_or_throw off the remembered order
     void not_while_editing() const;
     void reset_chain();
     void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
