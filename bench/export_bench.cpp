@@ -409,7 +409,7 @@ int main(int argc, char** argv)
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},
          pair_spec{"labels", labels_store, labels_plain, 1},
-         pair_spec{"entries", entries_store, entries_plain, 1}});
+         pair_spec{"entries", entries_store, entries_plain, 2}});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -289,8 +289,8 @@ int main(int argc, char** argv)
     using bench::pair_spec;
     const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median CPU-time ratio of alternating rounds, store / plain):",
         {
-         pair_spec{"run", run_store, run_plain, 1},
-         pair_spec{"day", day_store, day_plain, 4}});
+         pair_spec{"run", run_store, run_plain, 6},
+         pair_spec{"day", day_store, day_plain, 24}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);

@@ -86,7 +86,7 @@ void cursor::raise(error_kind k, const std::string& field, const std::string& v,
 // row. So the cursor remembers, for each field, which field was named next and by what
 // spelling: while the pattern repeats, a name costs one comparison with the expected
 // spelling, and only a name off the pattern is looked up among the table's fields.
-int cursor::field_or_throw(std::string_view name)
+[[gnu::always_inline]] inline int cursor::field_or_throw(std::string_view name)
 {
     const int f = named_after[static_cast<std::size_t>(last_named)];
     if (f >= 0 && spelled[static_cast<std::size_t>(f)] == name) [[likely]] {
