@@ -1,6 +1,9 @@
 #include "data/player_row.h"
 
 #include "data/fields.h"
+#include "data/tables.h"
+
+#include <array>
 
 player_row read_player_row(const store::table& rs)
 {
@@ -26,32 +29,68 @@ player_row read_player_row(const store::table& rs)
     r.team = optional_int(rs[player_fields::team]);
     r.country = rs[player_fields::country].as_text();
     r.fullname = rs[player_fields::fullname].as_text();
+    r.lplayed = rs[player_fields::lplayed].as_text();
     return r;
+}
+
+namespace {
+
+// Each field's name and the value the row gives it, in the order of the enumeration.
+struct field_writer {
+    const char* name;
+    store::value (*value)(const player_row&);
+};
+
+const field_writer writers[player_field_count] = {
+    {player_fields::playernum, [](const player_row& r) { return store::value(r.playernum); }},
+    {player_fields::lname, [](const player_row& r) { return text_or_null(r.lname); }},
+    {player_fields::fname, [](const player_row& r) { return text_or_null(r.fname); }},
+    {player_fields::address1, [](const player_row& r) { return text_or_null(r.address1); }},
+    {player_fields::address2, [](const player_row& r) { return text_or_null(r.address2); }},
+    {player_fields::city, [](const player_row& r) { return text_or_null(r.city); }},
+    {player_fields::state, [](const player_row& r) { return text_or_null(r.state); }},
+    {player_fields::zip, [](const player_row& r) { return text_or_null(r.zip); }},
+    {player_fields::telnum, [](const player_row& r) { return text_or_null(r.telnum); }},
+    {player_fields::korbanum, [](const player_row& r) { return text_or_null(r.korbanum); }},
+    {player_fields::club, [](const player_row& r) { return text_or_null(r.club); }},
+    {player_fields::ittf, [](const player_row& r) { return store::value(r.ittf); }},
+    {player_fields::bday, [](const player_row& r) { return text_or_null(r.bday); }},
+    {player_fields::tourn, [](const player_row& r) { return store::value(r.tourn); }},
+    {player_fields::rating, [](const player_row& r) { return store::value(r.rating); }},
+    {player_fields::edate, [](const player_row& r) { return text_or_null(r.edate); }},
+    {player_fields::dblstm, [](const player_row& r) { return value_of(r.dblstm); }},
+    {player_fields::sex, [](const player_row& r) { return text_or_null(r.sex); }},
+    {player_fields::team, [](const player_row& r) { return value_of(r.team); }},
+    {player_fields::country, [](const player_row& r) { return text_or_null(r.country); }},
+    {player_fields::fullname, [](const player_row& r) { return text_or_null(r.fullname); }},
+    {player_fields::lplayed, [](const player_row& r) { return text_or_null(r.lplayed); }},
+};
+
+}  // namespace
+
+int player_field_width(player_field field)
+{
+    static const auto widths = [] {
+        std::array<int, player_field_count> w{};
+        for (int i = 0; i < player_field_count; ++i)
+            for (const store::field_def& f : players_table_def().fields)
+                if (f.type == store::field_type::text && f.name == writers[i].name)
+                    w[static_cast<std::size_t>(i)] = f.size;
+        return w;
+    }();
+    return widths[static_cast<std::size_t>(field)];
+}
+
+void write_player_fields(store::table& rs, const player_row& r, player_field_set fields)
+{
+    for (int i = 0; i < player_field_count; ++i)
+        if (fields.has(static_cast<player_field>(i)))
+            rs.set(writers[i].name, writers[i].value(r));
 }
 
 void write_player_row(store::table& rs, const player_row& r)
 {
-    rs.set(player_fields::playernum, r.playernum);
-    rs.set(player_fields::lname, text_or_null(r.lname));
-    rs.set(player_fields::fname, text_or_null(r.fname));
-    rs.set(player_fields::address1, text_or_null(r.address1));
-    rs.set(player_fields::address2, text_or_null(r.address2));
-    rs.set(player_fields::city, text_or_null(r.city));
-    rs.set(player_fields::state, text_or_null(r.state));
-    rs.set(player_fields::zip, text_or_null(r.zip));
-    rs.set(player_fields::telnum, text_or_null(r.telnum));
-    rs.set(player_fields::korbanum, text_or_null(r.korbanum));
-    rs.set(player_fields::club, text_or_null(r.club));
-    rs.set(player_fields::ittf, r.ittf);
-    rs.set(player_fields::bday, text_or_null(r.bday));
-    rs.set(player_fields::tourn, r.tourn);
-    rs.set(player_fields::rating, r.rating);
-    rs.set(player_fields::edate, text_or_null(r.edate));
-    rs.set(player_fields::dblstm, value_of(r.dblstm));
-    rs.set(player_fields::sex, text_or_null(r.sex));
-    rs.set(player_fields::team, value_of(r.team));
-    rs.set(player_fields::country, text_or_null(r.country));
-    rs.set(player_fields::fullname, text_or_null(r.fullname));
+    write_player_fields(rs, r, player_field_set::all());
 }
 
 std::optional<player_row> find_player(store::table& players, long playernum)

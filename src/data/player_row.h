@@ -4,6 +4,8 @@
 // Player Entry Screen reads its own few fields for speed.
 #include "platform/store/store.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -32,11 +34,13 @@ struct player_row {
     std::optional<int> team;        // team: 1 for a team (none when never set)
     std::string country;            // country
     std::string fullname;           // fullname: the name index's key, see full_name
+    std::string lplayed;            // lplayed: last played, kept only by the list import
     bool operator==(const player_row&) const = default;
 };
 
-// The field names of the table, for the few places that read or write single fields of a
-// row (imports, repairs, the look-ups). lplayed is kept only by the list import.
+// The field names of the table, for the few places that read single fields of a row (the
+// look-ups, the listings) and for the table's definition. Single fields are written
+// through write_player_fields.
 namespace player_fields {
 inline constexpr const char* playernum = "playernum";
 inline constexpr const char* lname = "lname";
@@ -66,10 +70,56 @@ inline constexpr const char* lplayed = "lplayed";
 inline constexpr const char* players_by_number = "PrimaryKey";
 inline constexpr const char* players_by_membership = "korbanm";
 
+// The fields of the row, one for each member, for writing a chosen few of them.
+enum class player_field : std::uint8_t {
+    playernum, lname, fname, address1, address2, city, state, zip, telnum, korbanum, club,
+    ittf, bday, tourn, rating, edate, dblstm, sex, team, country, fullname, lplayed
+};
+inline constexpr int player_field_count = static_cast<int>(player_field::lplayed) + 1;
+
+// A set of the row's fields.
+class player_field_set {
+public:
+    constexpr player_field_set() = default;
+    constexpr player_field_set(std::initializer_list<player_field> fields)
+    {
+        for (player_field f : fields)
+            add(f);
+    }
+    static constexpr player_field_set all()
+    {
+        player_field_set s;
+        s.bits_ = (std::uint32_t{1} << player_field_count) - 1;
+        return s;
+    }
+    constexpr player_field_set& add(player_field f)
+    {
+        bits_ |= bit(f);
+        return *this;
+    }
+    constexpr bool has(player_field f) const { return (bits_ & bit(f)) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr bool operator==(const player_field_set&) const = default;
+
+private:
+    static constexpr std::uint32_t bit(player_field f)
+    {
+        return std::uint32_t{1} << static_cast<int>(f);
+    }
+    std::uint32_t bits_ = 0;
+};
+
+// The width of a text field of the table (0 for a number field).
+int player_field_width(player_field field);
+
 // The current row of a player cursor.
 player_row read_player_row(const store::table& players);
 // Sets every field of the row being added or edited, its number included.
 void write_player_row(store::table& players, const player_row& row);
+// Sets only the chosen fields of the row being added or edited: every other field keeps
+// what it holds, a field without value included. An empty text is written as no value,
+// as write_player_row does.
+void write_player_fields(store::table& players, const player_row& row, player_field_set fields);
 
 // The player numbered `playernum` on `players` (a cursor on the primary key, left on
 // the row); nothing when there is none.

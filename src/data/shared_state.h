@@ -18,9 +18,6 @@ extern int active_eventnum;
 extern int rr_eventnum;
 extern std::string rr_eventnum_text;
 extern std::string team_rr_eventnum_text;
-extern int rr_groupnum;
-extern int rr_group_size;
-extern int rr_group_count;
 extern long current_playernum;
 extern store::currency membership_fee;  // the fee of the membership type just picked
 extern std::int32_t membership_type;

@@ -8,58 +8,36 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <array>
+#include <iterator>
 #include <utility>
 
 namespace exchange {
 
 namespace {
 
-// The width of a text field of the player table.
-int width_of(std::string_view field)
-{
-    for (const store::field_def& f : players_table_def().fields)
-        if (text::equal_ignoring_case(f.name, field))
-            return f.size;
-    return 0;
-}
-
-// A value of a line and the member of the player's row it goes to, cut to its field.
-struct text_field {
+// A value of a line and the member and field of the player's row it goes to.
+struct value_field {
     std::optional<std::string> player_values::*value;
     std::string player_row::*member;
-    const char* name;
-    int width;
+    player_field field;
 };
 
-const std::vector<text_field>& text_fields()
-{
-    static const std::vector<text_field> fields = [] {
-        struct named {
-            std::optional<std::string> player_values::*value;
-            std::string player_row::*member;
-            const char* name;
-        };
-        const named names[] = {
-            {&player_values::lname, &player_row::lname, player_fields::lname},
-            {&player_values::fname, &player_row::fname, player_fields::fname},
-            {&player_values::address1, &player_row::address1, player_fields::address1},
-            {&player_values::address2, &player_row::address2, player_fields::address2},
-            {&player_values::city, &player_row::city, player_fields::city},
-            {&player_values::state, &player_row::state, player_fields::state},
-            {&player_values::zip, &player_row::zip, player_fields::zip},
-            {&player_values::telnum, &player_row::telnum, player_fields::telnum},
-            {&player_values::club, &player_row::club, player_fields::club},
-            {&player_values::sex, &player_row::sex, player_fields::sex},
-            {&player_values::bday, &player_row::bday, player_fields::bday},
-            {&player_values::edate, &player_row::edate, player_fields::edate},
-            {&player_values::country, &player_row::country, player_fields::country}};
-        std::vector<text_field> v;
-        for (const named& n : names)
-            v.push_back({n.value, n.member, n.name, width_of(n.name)});
-        return v;
-    }();
-    return fields;
-}
+constexpr value_field value_fields[] = {
+    {&player_values::lname, &player_row::lname, player_field::lname},
+    {&player_values::fname, &player_row::fname, player_field::fname},
+    {&player_values::address1, &player_row::address1, player_field::address1},
+    {&player_values::address2, &player_row::address2, player_field::address2},
+    {&player_values::city, &player_row::city, player_field::city},
+    {&player_values::state, &player_row::state, player_field::state},
+    {&player_values::zip, &player_row::zip, player_field::zip},
+    {&player_values::telnum, &player_row::telnum, player_field::telnum},
+    {&player_values::club, &player_row::club, player_field::club},
+    {&player_values::sex, &player_row::sex, player_field::sex},
+    {&player_values::bday, &player_row::bday, player_field::bday},
+    {&player_values::edate, &player_row::edate, player_field::edate},
+    {&player_values::country, &player_row::country, player_field::country},
+    {&player_values::lplayed, &player_row::lplayed, player_field::lplayed}};
 
 std::string fitted(std::string_view s, int width)
 {
@@ -67,35 +45,29 @@ std::string fitted(std::string_view s, int width)
     return out.empty() ? std::string(" ") : out;
 }
 
-// The line's values in the player's row.
-void apply_values(player_row& row, const player_values& v)
+// The line's values in the player's row, each cut to its field; returns the fields they
+// fill.
+player_field_set apply_values(player_row& row, const player_values& v)
 {
-    for (const text_field& f : text_fields())
-        if (const auto& value = v.*f.value)
-            row.*f.member = fitted(*value, f.width);
-    if (v.rating)
+    static const auto widths = [] {
+        std::array<int, std::size(value_fields)> w{};
+        for (std::size_t i = 0; i < w.size(); ++i)
+            w[i] = player_field_width(value_fields[i].field);
+        return w;
+    }();
+    player_field_set filled;
+    for (std::size_t i = 0; i < std::size(value_fields); ++i) {
+        const value_field& f = value_fields[i];
+        if (const auto& value = v.*f.value) {
+            row.*f.member = fitted(*value, widths[i]);
+            filled.add(f.field);
+        }
+    }
+    if (v.rating) {
         row.rating = *v.rating;
-}
-
-// A known player's fields the line supplies, written one by one on the current row, so
-// a field without value that the line leaves alone stays without one.
-void write_values(const player_values& v)
-{
-    player_row row;
-    apply_values(row, v);
-    for (const text_field& f : text_fields())
-        if (v.*f.value)
-            players_rs.set(f.name, row.*f.member);
-    if (v.rating)
-        players_rs.set(player_fields::rating, row.rating);
-}
-
-// The last-played date is kept by the list import alone, beside the row.
-void write_last_played(const player_values& v)
-{
-    static const int width = width_of(player_fields::lplayed);
-    if (v.lplayed)
-        players_rs.set(player_fields::lplayed, fitted(*v.lplayed, width));
+        filled.add(player_field::rating);
+    }
+    return filled;
 }
 
 }  // namespace
@@ -107,7 +79,10 @@ std::string membership_key(std::int64_t membership)
 
 namespace {
 
-long write_lines(const list_reader& read, const import_progress& progress)
+// Hands every line of a source to the sink, in order.
+using line_source = std::function<void(const line_sink&)>;
+
+long write_lines(const line_source& each, const import_progress& progress)
 {
     store::action all_or_nothing;
     auto players = open_players();
@@ -118,14 +93,14 @@ long write_lines(const list_reader& read, const import_progress& progress)
         next_playernum = read_player_row(players_rs).playernum;
     }
     players_rs.set_index(players_by_membership);
-    static const int fullname_width = width_of(player_fields::fullname);
+    static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
-    read([&](const player_line& line) {
+    each([&](const player_line& line) {
         const std::string key = membership_key(line.membership);
         players_rs.seek("=", key);
         const bool added = players_rs.no_match();
+        player_row row;
         if (added) {
-            player_row row;
             row.playernum = ++next_playernum;
             row.korbanum = key;
             row.fullname = fitted(line.fullname, fullname_width);
@@ -134,11 +109,12 @@ long write_lines(const list_reader& read, const import_progress& progress)
             apply_values(row, line.on_add);
             players_rs.add_new();
             write_player_row(players_rs, row);
-            write_last_played(line.on_add);
         } else {
+            // Only the fields the line supplies: the others keep what they hold, a field
+            // without value included.
+            const player_field_set supplied = apply_values(row, line.on_update);
             players_rs.edit();
-            write_values(line.on_update);
-            write_last_played(line.on_update);
+            write_player_fields(players_rs, row, supplied);
         }
         players_rs.update();
         ++written;
@@ -157,18 +133,32 @@ long write_player_lines(const std::vector<player_line>& lines, const import_prog
         [&](const line_sink& sink) {
             for (const player_line& line : lines)
                 sink(line);
-            return std::optional<line_refusal>();
         },
         progress);
+}
+
+checked_list check_list(const list_reader& read)
+{
+    checked_list out;
+    out.refused = read([&](const player_line& line) { out.lines.add(line); });
+    if (out.refused)
+        out.lines = {};
+    return out;
+}
+
+long write_checked_lines(const checked_lines& lines, const import_progress& progress)
+{
+    return write_lines([&](const line_sink& sink) { lines.each(sink); }, progress);
 }
 
 long import_list(const list_reader& read, std::optional<line_refusal>& refused,
                  const import_progress& progress)
 {
-    refused = read([](const player_line&) {});
+    const checked_list list = check_list(read);
+    refused = list.refused;
     if (refused)
         return 0;
-    return write_lines(read, progress);
+    return write_checked_lines(list.lines, progress);
 }
 
 std::string unread_fields_path(std::string_view list_path)

@@ -19,6 +19,7 @@ struct player_values {
     std::optional<std::string> lname, fname, address1, address2, city, state, zip, telnum,
         club, sex, bday, edate, country, lplayed;
     std::optional<int> rating;
+    bool operator==(const player_values&) const = default;
 };
 
 // A cell that did not read as what its field holds (a date that is no date, a rating that
@@ -42,6 +43,7 @@ struct player_line {
     std::string shown_name;
     std::optional<std::string> shown_name_added;  // in its place when the line adds a player
     std::vector<unread_field> unread;             // the line's cells that did not read
+    bool operator==(const player_line&) const = default;
 };
 
 // A line of a list that stops the import: its number (from 1) and what is wrong.
@@ -62,6 +64,29 @@ using line_sink = std::function<void(const player_line&)>;
 // stopped it.
 using list_reader = std::function<std::optional<line_refusal>(const line_sink&)>;
 
+// The checked lines of a list, held packed until they are written: each value once, as
+// its length and bytes, a known player's value that repeats the new player's one as a
+// mark only. A list of 100,000 lines takes a few times the size of its file.
+class checked_lines {
+public:
+    void add(const player_line& line);
+    // Hands the lines to the sink in the order they were added, each unpacked as it was.
+    void each(const line_sink& sink) const;
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    std::string bytes_;
+    std::size_t count_ = 0;
+};
+
+// A list read and checked once: its lines, or the refusal that stops it (and no lines).
+struct checked_list {
+    checked_lines lines;
+    std::optional<line_refusal> refused;
+};
+checked_list check_list(const list_reader& read);
+
 // The membership number as the table keeps it: plain decimal digits.
 std::string membership_key(std::int64_t membership);
 
@@ -78,9 +103,12 @@ using import_progress = std::function<void(const player_line&, bool added, long 
 // opened or a row cannot be written.
 long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress = {});
 
-// The same for a whole list without holding its lines: the reading runs once to check
-// every line (nothing is written when it refuses one, and the refusal is returned in
-// `refused`), then again handing its lines to the writer.
+// The same for the lines of a checked list.
+long write_checked_lines(const checked_lines& lines, const import_progress& progress = {});
+
+// The same for a whole list: it is read and checked once (nothing is written when a line
+// is refused, and the refusal is returned in `refused`), then its checked lines are
+// written.
 long import_list(const list_reader& read, std::optional<line_refusal>& refused,
                  const import_progress& progress = {});
 

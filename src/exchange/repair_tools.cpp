@@ -56,8 +56,10 @@ long strip_null_first_names(const std::function<void()>& changed)
         const auto repaired = first_name_without_null(fname.text_view());
         if (!repaired)
             continue;
+        player_row row;
+        row.fname = *repaired;
         players_rs.edit();
-        players_rs.set(player_fields::fname, *repaired);
+        write_player_fields(players_rs, row, {player_field::fname});
         players_rs.update();
         ++count;
         if (changed)

@@ -140,8 +140,10 @@ results_export_summary write_results_export(const std::function<void()>& yield)
                 counter = free_temporary_number(counter);
                 number = counter;
                 players_rs.seek("=", playernum);
+                player_row numbered;
+                numbered.korbanum = std::to_string(counter);
                 players_rs.edit();
-                players_rs.set(player_fields::korbanum, std::to_string(counter));
+                write_player_fields(players_rs, numbered, {player_field::korbanum});
                 players_rs.update();
                 --counter;
                 ++summary.numbered;

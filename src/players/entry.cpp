@@ -91,9 +91,10 @@ bool write_entry(long playernum, const entry_row& e)
     player = find_player(players_rs, playernum);
     if (!player)
         return false;
+    // Only the entered mark: the other fields stay as stored, a rating without value too.
     player->tourn = -1;
     players_rs.edit();
-    write_player_row(players_rs, *player);
+    write_player_fields(players_rs, *player, {player_field::tourn});
     players_rs.update();
     return true;
 }

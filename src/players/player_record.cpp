@@ -298,43 +298,64 @@ record_outcome change_player(long playernum, player_boxes& boxes, const player_b
     if (!found)
         return record_outcome::not_found;
     player_row& p = *found;
-    // Each field from its box only when the user changed the box.
-    auto from_box = [](const std::string& now, const std::string& then, std::string& field,
-                       const std::string& value) {
-        if (now != then)
-            field = value;
+    // Each field from its box only when the user changed the box; only those fields are
+    // written, so what another screen or an import stored meanwhile stays.
+    player_field_set changed;
+    auto from_box = [&](const std::string& now, const std::string& then, player_field field,
+                        std::string player_row::*member, const std::string& value) {
+        if (now == then)
+            return;
+        p.*member = value;
+        changed.add(field);
     };
-    from_box(boxes.name2, shown.name2, p.lname, b.name2);
-    from_box(boxes.name3, shown.name3, p.fname, b.name3);
-    from_box(boxes.address1, shown.address1, p.address1, b.address1);
-    from_box(boxes.address2, shown.address2, p.address2, b.address2);
-    from_box(boxes.city, shown.city, p.city, b.city);
-    from_box(boxes.telnum, shown.telnum, p.telnum, b.telnum);
-    from_box(boxes.state, shown.state, p.state, b.state);
-    from_box(boxes.korbanum, shown.korbanum, p.korbanum, b.korbanum);
-    from_box(boxes.club, shown.club, p.club, b.club);
-    from_box(boxes.country, shown.country, p.country, b.country);
-    from_box(boxes.zip, shown.zip, p.zip, text::left(or_blank(b.zip), 10));
-    from_box(boxes.sex, shown.sex, p.sex, text::left(or_blank(b.sex), 1));
-    if (boxes.ittfrank != shown.ittfrank)
+    using pf = player_field;
+    from_box(boxes.name2, shown.name2, pf::lname, &player_row::lname, b.name2);
+    from_box(boxes.name3, shown.name3, pf::fname, &player_row::fname, b.name3);
+    from_box(boxes.address1, shown.address1, pf::address1, &player_row::address1, b.address1);
+    from_box(boxes.address2, shown.address2, pf::address2, &player_row::address2, b.address2);
+    from_box(boxes.city, shown.city, pf::city, &player_row::city, b.city);
+    from_box(boxes.telnum, shown.telnum, pf::telnum, &player_row::telnum, b.telnum);
+    from_box(boxes.state, shown.state, pf::state, &player_row::state, b.state);
+    from_box(boxes.korbanum, shown.korbanum, pf::korbanum, &player_row::korbanum, b.korbanum);
+    from_box(boxes.club, shown.club, pf::club, &player_row::club, b.club);
+    from_box(boxes.country, shown.country, pf::country, &player_row::country, b.country);
+    from_box(boxes.zip, shown.zip, pf::zip, &player_row::zip, text::left(or_blank(b.zip), 10));
+    from_box(boxes.sex, shown.sex, pf::sex, &player_row::sex, text::left(or_blank(b.sex), 1));
+    if (boxes.ittfrank != shown.ittfrank) {
         p.ittf = box_number(b.ittfrank);
-    if (boxes.rating != shown.rating)
+        changed.add(pf::ittf);
+    }
+    if (boxes.rating != shown.rating) {
         p.rating = box_number(b.rating);
+        changed.add(pf::rating);
+    }
     // A date is rewritten only when the user picked a new one: a stored "LIFE", a short
     // year or a date in another form is never replaced by the form the box shows it in.
-    if (boxes.birthdate != shown.birthdate && !text::trim(b.birthdate).empty())
+    if (boxes.birthdate != shown.birthdate && !text::trim(b.birthdate).empty()) {
         p.bday = text::left(stored_date_text(b.birthdate), 10);
-    if (boxes.expdate != shown.expdate && !text::trim(b.expdate).empty())
+        changed.add(pf::bday);
+    }
+    if (boxes.expdate != shown.expdate && !text::trim(b.expdate).empty()) {
         p.edate = text::left(stored_date_text(b.expdate), 10);
-    if (boxes.dbltm != shown.dbltm)
+        changed.add(pf::edate);
+    }
+    if (boxes.dbltm != shown.dbltm) {
         p.dblstm = b.dbltm;
-    if (boxes.team != shown.team)
+        changed.add(pf::dblstm);
+    }
+    if (boxes.team != shown.team) {
         p.team = b.team;
-    if (boxes.name2 != shown.name2 || boxes.name3 != shown.name3)
+        changed.add(pf::team);
+    }
+    if (changed.has(pf::lname) || changed.has(pf::fname)) {
         p.fullname = full_name(p.lname, p.fname);
-    players_rs.edit();
-    write_player_row(players_rs, p);
-    players_rs.update();
+        changed.add(pf::fullname);
+    }
+    if (!changed.empty()) {
+        players_rs.edit();
+        write_player_fields(players_rs, p, changed);
+        players_rs.update();
+    }
     players.close();
 
     boxes = b;

@@ -28,7 +28,7 @@ protected:
         return stored_fields(host(player_path + "players.mdb"), "Players",
                              {"playernum", "lname", "fname", "address1", "address2", "city", "state", "zip",
                               "telnum", "korbanum", "club", "ittf", "bday", "tourn", "rating", "edate", "dblstm",
-                              "sex", "team", "country", "fullname"},
+                              "sex", "team", "country", "fullname", "lplayed"},
                              "playernum = " + std::to_string(playernum));
     }
 };
@@ -57,6 +57,7 @@ player_row every_field()
     p.team = 3;
     p.country = "Ghana";
     p.fullname = "OkaforAdaeze";
+    p.lplayed = "07/04/2025";
     return p;
 }
 
@@ -83,6 +84,7 @@ void expect_fields(const player_row& back, const player_row& p)
     EXPECT_EQ(back.team, p.team);
     EXPECT_EQ(back.country, p.country);
     EXPECT_EQ(back.fullname, p.fullname);
+    EXPECT_EQ(back.lplayed, p.lplayed);
 }
 
 TEST_F(player_rows, every_field_is_written_under_its_name_and_read_back)
@@ -98,11 +100,11 @@ TEST_F(player_rows, every_field_is_written_under_its_name_and_read_back)
     EXPECT_EQ(stored(417), (std::vector<std::vector<std::string>>{
                                {"417", "Okafor", "Adaeze", "12 Elm Road", "Flat 3", "Riverton", "OR", "97001",
                                 "555-0142", "K40417", "Maple TTC", "321", "03/14/1990", "-1", "1850", "12/31/2027",
-                                "2", "F", "3", "Ghana", "OkaforAdaeze"}}));
+                                "2", "F", "3", "Ghana", "OkaforAdaeze", "07/04/2025"}}));
     EXPECT_EQ(stored(90001), (std::vector<std::vector<std::string>>{
                                  {"90001", "Okafor/Mensah", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL",
                                   "NULL", "NULL", "0", "NULL", "0", "0", "NULL", "NULL", "NULL", "NULL", "NULL",
-                                  "NULL"}}));
+                                  "NULL", "NULL"}}));
 
     auto players = open_players();
     const auto back = find_player(players_rs, 417);
@@ -126,6 +128,68 @@ TEST_F(player_rows, every_field_is_written_under_its_name_and_read_back)
     shown.rating = 1850;
     expect_fields(*place, shown);
     EXPECT_FALSE(find_player_for_place(players_rs, 418));
+}
+
+TEST_F(player_rows, chosen_fields_are_written_under_their_names_and_the_others_keep_what_they_hold)
+{
+    // A row that holds a name and nothing else: every other field without value.
+    {
+        player_row bare;
+        bare.playernum = 90001;
+        bare.lname = "Okafor/Mensah";
+        auto players = open_players();
+        players_rs.add_new();
+        write_player_fields(players_rs, bare, {player_field::playernum, player_field::lname});
+        players_rs.update();
+    }
+    std::vector<std::string> expected = stored(90001).at(0);
+    ASSERT_EQ(expected, (std::vector<std::string>{"90001", "Okafor/Mensah", "NULL", "NULL", "NULL", "NULL",
+                                                  "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL",
+                                                  "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL", "NULL"}));
+
+    // One field at a time from a row whose every field differs: that field alone changes.
+    player_row p = every_field();
+    p.playernum = 90001;
+    const std::vector<std::string> written = {"90001", "Okafor", "Adaeze", "12 Elm Road", "Flat 3", "Riverton",
+                                              "OR", "97001", "555-0142", "K40417", "Maple TTC", "321",
+                                              "03/14/1990", "-1", "1850", "12/31/2027", "2", "F", "3", "Ghana",
+                                              "OkaforAdaeze", "07/04/2025"};
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(player_field_count));
+    for (int i = 1; i < player_field_count; ++i) {
+        {
+            auto players = open_players();
+            players_rs.seek("=", 90001L);
+            players_rs.edit();
+            write_player_fields(players_rs, p, {static_cast<player_field>(i)});
+            players_rs.update();
+        }
+        expected[static_cast<std::size_t>(i)] = written[static_cast<std::size_t>(i)];
+        EXPECT_EQ(stored(90001).at(0), expected) << "after field " << i;
+    }
+
+    // An empty text is written as no value, as by the whole row's writer.
+    player_row cleared = p;
+    cleared.club.clear();
+    {
+        auto players = open_players();
+        players_rs.seek("=", 90001L);
+        players_rs.edit();
+        write_player_fields(players_rs, cleared, {player_field::club});
+        players_rs.update();
+    }
+    expected[10] = "NULL";
+    EXPECT_EQ(stored(90001).at(0), expected);
+}
+
+TEST(player_field_widths, are_the_text_widths_of_the_table_and_0_for_numbers)
+{
+    const std::pair<player_field, int> cases[] = {
+        {player_field::playernum, 0}, {player_field::lname, 30}, {player_field::state, 2},
+        {player_field::zip, 10},      {player_field::korbanum, 8}, {player_field::club, 13},
+        {player_field::rating, 0},    {player_field::sex, 1},     {player_field::country, 50},
+        {player_field::fullname, 50}, {player_field::lplayed, 10}};
+    for (const auto& [field, width] : cases)
+        EXPECT_EQ(player_field_width(field), width) << static_cast<int>(field);
 }
 
 }  // namespace

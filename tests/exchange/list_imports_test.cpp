@@ -394,3 +394,75 @@ TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_
               "line 3, rating: UR\n"
               "The list could not be written: the disk is full");
 }
+
+TEST_F(list_imports_test, checked_lines_give_back_every_line_as_it_was_read)
+{
+    // Lists that hold what the packed form must keep: values a known player takes that
+    // differ from a new player's, values missing on either side, negative and large
+    // numbers, texts longer than 127 bytes, texts beyond ASCII and unread fields.
+    const std::string long_text(300, 'x');
+    struct list_case {
+        const char* kind;
+        std::function<std::optional<line_refusal>(const line_sink&)> read;
+        std::function<list_reading()> collected;
+    };
+    const std::string ratings = "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING\tSEX\tEDATE\tDOB\n"
+                                "12345678\tM\xC3\xBCller\t" + long_text + "\t\t \t-250\tF\t31/12/2027\tLIFE\n"
+                                "7\tNULL\tNULL\t1 Rd\tKent\tUR\t\t\t1/2/1990\n"
+                                "8\n";
+    const std::string tarnwell = "5;Prince;1 Rd;;Kent;OH;44444;;555;;;1600;LIFE;13/45/1990;;M;;;;;Club\n"
+                                 "6; Smith , John ;;;;;;;;;;;;;;;;;;;\n";
+    const std::string ostrow = "MEMBERID;LASTNAME;RATING;EXPIRATIONDATE;LASTPLAYED;COUNTRY\n"
+                               "9;Poe;1500;1/5/2025;3/7/1985;" + long_text + "\n10;Lee;;;;\n";
+    const std::string qelm = "h\n11,\"Ng, Al\",\"32767\",\"CA\",\"90210\",\"1/1/1980\",\"M\",\"12/31/2026\"\n"
+                             "12,\"Solo\",\"\",\"\"\n";
+    const std::string fixed = "13\tDoe\tJane\tQ\t1 Rd\t\tKent\tnull\t44444\t\tNULL\t2/2/1970\t-32768\t\t\n";
+    const std::vector<list_case> lists{
+        {"ratings", [&](const line_sink& s) { return read_ratings_list(ratings, s); },
+         [&] { return read_ratings_list(ratings); }},
+        {"tarnwell", [&](const line_sink& s) { return read_tarnwell_type_list(tarnwell, {true, false}, s); },
+         [&] { return read_tarnwell_type_list(tarnwell, {true, false}); }},
+        {"ostrow", [&](const line_sink& s) { return read_ostrow_list(ostrow, s); },
+         [&] { return read_ostrow_list(ostrow); }},
+        {"qelm", [&](const line_sink& s) { return read_qelm_file(qelm, s); }, [&] { return read_qelm_file(qelm); }},
+        {"fixed", [&](const line_sink& s) { return read_fixed_position_list(fixed, s); },
+         [&] { return read_fixed_position_list(fixed); }},
+    };
+    for (const list_case& c : lists) {
+        const list_reading expected = c.collected();
+        ASSERT_FALSE(expected.refused) << c.kind;
+        ASSERT_FALSE(expected.lines.empty()) << c.kind;
+        const checked_list checked = check_list(c.read);
+        EXPECT_FALSE(checked.refused) << c.kind;
+        EXPECT_EQ(checked.lines.size(), expected.lines.size()) << c.kind;
+        std::vector<player_line> back;
+        checked.lines.each([&](const player_line& l) { back.push_back(l); });
+        EXPECT_EQ(back, expected.lines) << c.kind;
+    }
+    // The lines written from the packed form are the lines written from the reading.
+    EXPECT_EQ(import(read_ratings_list(ratings)), 3);
+    const player_table from_reading = players();
+    clear_players();
+    std::optional<line_refusal> refused;
+    EXPECT_EQ(import_list([&](const line_sink& s) { return read_ratings_list(ratings, s); }, refused), 3);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(players(), from_reading);
+}
+
+TEST_F(list_imports_test, a_refused_list_keeps_no_lines_and_writes_nothing)
+{
+    add_player_row(known_player(1, "77"));
+    const player_table before = players();
+    const std::string list = "ID\tRATING\n77\t1500\n78\t1600\n79\t40000\n";
+    const checked_list checked = check_list([&](const line_sink& s) { return read_ratings_list(list, s); });
+    ASSERT_TRUE(checked.refused);
+    EXPECT_EQ(checked.refused->line, 4);
+    EXPECT_EQ(checked.refused->what, "the rating 40000 is outside -32768 to 32767");
+    EXPECT_TRUE(checked.lines.empty());
+
+    std::optional<line_refusal> refused;
+    EXPECT_EQ(import_list([&](const line_sink& s) { return read_ratings_list(list, s); }, refused), 0);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->line, 4);
+    EXPECT_EQ(players(), before);
+}

@@ -6,6 +6,7 @@
 #include "data/rrgroups_row.h"
 #include "roundrobin/group_results.h"
 #include "roundrobin/score_places.h"
+#include "roundrobin/score_sheets.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,10 @@ TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retireme
         EXPECT_NE(out.message.find("Match A-B: game 2"), std::string::npos) << out.message;
     }
     EXPECT_EQ(stored("003R1002000011000012")->games[0], -5);
+    // The boxes open on what is stored, up to the best-of count; a pair never saved opens empty.
+    EXPECT_EQ(stored_box_texts(3, 2, 5, 11, 12), (std::vector<std::string>{"-5", "-6", " 7", "-8", ""}));
+    EXPECT_EQ(stored_box_texts(3, 2, 3, 11, 12), (std::vector<std::string>{"-5", "-6", " 7"}));
+    EXPECT_EQ(stored_box_texts(3, 2, 5, 12, 11), std::vector<std::string>(5));
     // A pair never saved: nothing written.
     EXPECT_EQ(save_pair_games(3, 2, 5, "B-C", 12, 13, {"1", "2", "3"}).result, pair_games_saved::no_row);
     EXPECT_FALSE(stored("003R1002000012000013"));

@@ -62,7 +62,6 @@ void sescores::list_se_events()
     show_draw_controls(false);
     List->hide();
     eventl->show();
-    rr_groupnum = rr_group_size = rr_group_count = 0;
     event_ = 0;
     draw_.clear();
     for (const event_row& e : read_all_events()) {

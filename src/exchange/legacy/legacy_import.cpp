@@ -178,8 +178,10 @@ long import_old_tourney(const legacy_progress& progress)
         entry.misc_qty = fee_button_fields(quantities);
         adding(file, r.number(), [&] {
             // Only the entered mark: a rating without value stays without one.
+            player_row entered;
+            entered.tourn = 1;
             players_rs.edit();
-            players_rs.set(player_fields::tourn, 1);
+            write_player_fields(players_rs, entered, {player_field::tourn});
             players_rs.update();
 
             tourny_rs.add_new();

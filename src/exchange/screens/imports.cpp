@@ -186,11 +186,11 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             return;
         }
         const std::string bytes = files::read_bytes(*path);
-        const exchange::list_reader reader = [&](const exchange::line_sink& sink) {
-            return read(bytes, sink);
-        };
-        if (const auto refused = reader([](const exchange::player_line&) {})) {
-            ui::msgbox(refusal_message(*path, *refused), ui::buttons::ok, ui::icon::exclamation);
+        // Every line is checked before the first is written, and written as checked.
+        const exchange::checked_list list = exchange::check_list(
+            [&](const exchange::line_sink& sink) { return read(bytes, sink); });
+        if (list.refused) {
+            ui::msgbox(refusal_message(*path, *list.refused), ui::buttons::ok, ui::icon::exclamation);
             return;
         }
 
@@ -210,9 +210,8 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                                                                       : line.shown_name);
             };
             try {
-                std::optional<exchange::line_refusal> refused;
-                count = exchange::import_list(
-                    reader, refused, [&](const exchange::player_line& line, bool added, long) {
+                count = exchange::write_checked_lines(
+                    list.lines, [&](const exchange::player_line& line, bool added, long) {
                         unread.insert(unread.end(), line.unread.begin(), line.unread.end());
                         last_added = added;
                         if (since_redraw.elapsed() < redraw_interval) {

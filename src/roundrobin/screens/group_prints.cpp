@@ -7,22 +7,12 @@
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/grid.h"
 #include "roundrobin/group_results.h"
 #include "roundrobin/screens/group_sheets.h"
 #include "roundrobin/score_places.h"
 
 #include <algorithm>
 #include <optional>
-
-std::vector<std::string> group_column_texts(const ui::grid& grid, int group, int size)
-{
-    std::vector<std::string> texts;
-    for (int p = 1; p <= size; ++p)
-        texts.push_back(p < grid.rows() && group >= 1 && group <= grid.cols() ? grid.text_matrix(p, group - 1)
-                                                                              : std::string());
-    return texts;
-}
 
 std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_code, int group, int size,
                                                       std::vector<std::string> place_texts)

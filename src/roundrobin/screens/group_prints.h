@@ -9,16 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace ui {
-class grid;
-}
-
 void print_group_match_sheet(const group_ref& g, const std::vector<std::string>& place_texts);
 void print_group_results_sheet(const group_ref& g, const std::vector<std::string>& place_texts);
-
-// The texts of places 1 to `size` of a group as a groups grid shows them (column
-// group - 1, rows 1 to size; empty beyond the grid).
-std::vector<std::string> group_column_texts(const ui::grid& grid, int group, int size);
 
 // What a group sheet prints above and beside the group: the event (by its two-digit
 // code), the tournament, the moment of printing, the group, the event's largest group

@@ -4,11 +4,11 @@
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
-#include "platform/ui/grid.h"
+#include "platform/sheet/sheet.h"
 #include "roundrobin/all_groups.h"
 #include "roundrobin/draw_tables.h"
 
-void print_all_groups(print::surface& p, int eventnum, const ui::grid& groups)
+void print_all_groups(print::surface& p, int eventnum, const ui::sheet& groups)
 {
     const draw_event e = read_draw_event(eventnum);
     const std::string name = e.found ? text::pad_right(e.name, 30) : std::string();
@@ -23,13 +23,13 @@ void print_all_groups(print::surface& p, int eventnum, const ui::grid& groups)
     p.new_line();
     for (const std::string& line :
          all_groups_band_lines(groups.rows(), groups.cols(),
-                               [&](int r, int c) { return groups.text_matrix(r, c); })) {
+                               [&](int r, int c) { return groups.cell(r, c); })) {
         if (line.empty()) p.new_line();
         else p.line_text(line);
     }
 }
 
-void print_all_groups(int eventnum, const ui::grid& groups)
+void print_all_groups(int eventnum, const ui::sheet& groups)
 {
     auto p = print::begin_job("Round Robin Groups");
     print_all_groups(*p, eventnum, groups);

@@ -2,7 +2,7 @@
 
 #include "data/keys.h"
 #include "platform/print/jobs.h"
-#include "platform/ui/grid.h"
+#include "roundrobin/group_sheet.h"
 #include "roundrobin/screens/group_prints.h"
 #include "teams/team_groups.h"
 #include "teams/tie_wins.h"
@@ -10,7 +10,7 @@
 namespace {
 
 // The sheet's facts with each place's first line (a team's rating and name).
-std::optional<group_sheet_info> team_sheet_info(const ui::grid& groups, int eventnum, int group, int size)
+std::optional<group_sheet_info> team_sheet_info(const ui::sheet& groups, int eventnum, int group, int size)
 {
     std::vector<std::string> texts = group_column_texts(groups, group, size);
     for (std::string& t : texts) t = cell_first_line(t);
@@ -19,7 +19,7 @@ std::optional<group_sheet_info> team_sheet_info(const ui::grid& groups, int even
 
 }  // namespace
 
-void print_team_match_sheet(const ui::grid& groups, int eventnum, int group, int size)
+void print_team_match_sheet(const ui::sheet& groups, int eventnum, int group, int size)
 {
     const auto info = team_sheet_info(groups, eventnum, group, size);
     if (!info) return;
@@ -55,7 +55,7 @@ std::vector<won_lost> tie_records(const std::vector<std::vector<int>>& wins)
     return records;
 }
 
-void print_team_group_results(const ui::grid& groups, int eventnum, int group, int size)
+void print_team_group_results(const ui::sheet& groups, int eventnum, int group, int size)
 {
     const auto info = team_sheet_info(groups, eventnum, group, size);
     if (!info) return;

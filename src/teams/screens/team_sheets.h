@@ -1,7 +1,7 @@
 #pragma once
 // The two sheets of a team group, each one print job, its places read from the team
-// groups grid: the draw sheet ("ROUND ROBIN MATCH SHEET": header, cross table with each
-// team's rating and name, order of play) and the results page ("ROUND ROBIN GROUP MATCH
+// groups grid's sheet: the draw sheet ("ROUND ROBIN MATCH SHEET": header, cross table with
+// each team's rating and name, order of play) and the results page ("ROUND ROBIN GROUP MATCH
 // RESULTS": each pair's singles won and lost, each team's singles won and lost).
 // Without the event's row both show "event not found,  cannot enter or update match
 // scores." and print nothing.
@@ -10,11 +10,11 @@
 #include <vector>
 
 namespace ui {
-class grid;
+class sheet;
 }
 
-void print_team_match_sheet(const ui::grid& groups, int eventnum, int group, int size);
-void print_team_group_results(const ui::grid& groups, int eventnum, int group, int size);
+void print_team_match_sheet(const ui::sheet& groups, int eventnum, int group, int size);
+void print_team_group_results(const ui::sheet& groups, int eventnum, int group, int size);
 
 // What the results page prints for a group's teams: for each pair in sheet order the
 // two counts (letters empty, the line "5-4"), and each team's singles won and lost.

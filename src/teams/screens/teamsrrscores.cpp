@@ -1,63 +1,29 @@
 #include "teams/screens/teamsrrscores.h"
 
-#include "data/event_row.h"
 #include "data/keys.h"
-#include "data/shared_state.h"
-#include "platform/ui/unsaved_work.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
-#include "roundrobin/advancers.h"
-#include "roundrobin/match_result.h"
-#include "roundrobin/score_grid_keys.h"
-#include "roundrobin/score_places.h"
 #include "teams/screens/tie_prints.h"
 #include "teams/tie_order.h"
+#include "teams/tie_score_sheets.h"
 #include "teams/tie_wins.h"
-
-#include <algorithm>
 
 namespace {
 
-const char* event_not_found = "event not found,  cannot enter or update match scores.";
 const char* missing_person = "Missing Person for 1 or more spots";
 const char* same_person = "Same Person Selected for 2 or more spots";
-constexpr int ret_col = 12, def_col = 13;
 
 }  // namespace
 
-teamsrrscores::teamsrrscores() : ui::screen("teamsrrscores")
+teamsrrscores::teamsrrscores() : score_screen("teamsrrscores", 1)
 {
     build_controls();
     set_state(ui::window_state::maximised);
 }
 
-void teamsrrscores::show_group(const group_ref& g)
-{
-    eventnum_ = g.event;
-    groupnum_ = g.group;
-    group_size_ = std::clamp(g.size, 0, max_group_size);
-    best_of_ = g.best_of;
-    ui::attempt([this] { load(); });
-}
-
-bool teamsrrscores::event_found()
-{
-    rr_eventnum = eventnum_;
-    const auto event = read_event(eventnum_);
-    if (!event) {
-        ui::msgbox(event_not_found);
-        return false;
-    }
-    best_of_ = event->emg;
-    tyg_ = event->tyg;
-    event_name_ = event->name;
-    return true;
-}
-
 void teamsrrscores::load()
 {
-    if (!event_found()) return;
     for (auto* c : Combo1) c->clear_items();
     group_ = read_tie_group(eventnum_, groupnum_, group_size_);
     if (!group_.drawn) {
@@ -68,32 +34,17 @@ void teamsrrscores::load()
         Combo1[6]->add_item(t.item);
         Combo1[7]->add_item(t.item);
     }
-    build_entry_grid();
+    show_entry_sheet(tie_entry_sheet());
     ready_ = true;
     remember_saved_scores();
-    layout_tie_cross_table();
-    // The advance order as stored, so that a press of Update Advancers keeps it.
-    const int adv_col = group_size_ + 3;
-    for (std::size_t r = 0; r < group_.teams.size() && static_cast<int>(r) < group_size_; ++r)
-        if (const auto& a = group_.teams[r].advanceposition; a && *a > 0)
-            MSFlexGrid2->set_text_matrix(static_cast<int>(r) + 1, adv_col, std::to_string(*a));
+    show_cross_table(tie_cross_table(group_size_, group_));
     fill_tie_results();
 }
 
 void teamsrrscores::fill_tie_results()
 {
-    ui::grid& g = *MSFlexGrid2;
-    const int n = g.rows() - 1;
-    std::vector<long> teams;
-    for (int r = 1; r <= n; ++r) teams.push_back(tie_item_number(g.text_matrix(r, 0)));
-    const auto wins = count_tie_wins(eventnum_, groupnum_, teams);
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j) {
-            g.set_text_matrix(i + 1, j + 1, tie_result_text(wins[i][j], wins[j][i]));
-            g.set_cell_alignment(i + 1, j + 1, ui::cell_alignment::centre_centre);
-            g.set_text_matrix(j + 1, i + 1, tie_result_text(wins[j][i], wins[i][j]));
-            g.set_cell_alignment(j + 1, i + 1, ui::cell_alignment::centre_centre);
-        }
+    const auto wins = count_tie_wins(eventnum_, groupnum_, cross_table_teams(MSFlexGrid2->sheet()));
+    MSFlexGrid2->edit([&](ui::sheet& s) { show_tie_wins(s, wins); });
 }
 
 void teamsrrscores::fill_roster(int first_picker, const std::vector<tie_member>& roster)
@@ -111,7 +62,7 @@ std::vector<long> teamsrrscores::roster_numbers(int picker) const
 
 void teamsrrscores::select_tie(int r, int c)
 {
-    const int teams = Combo1[6]->count();
+    const int teams = static_cast<int>(group_.teams.size());
     if (!ready_ || r < 1 || c < 1 || c == r || c > teams || r > teams) return;
     if (!settle_typed_scores()) return;
     ui::attempt([&] {
@@ -138,43 +89,23 @@ void teamsrrscores::select_tie(int r, int c)
             Combo1[i]->set_text(tie.abc_picks[static_cast<std::size_t>(i)]);
             Combo1[3 + i]->set_text(tie.xyz_picks[static_cast<std::size_t>(i)]);
         }
-        ui::grid& g = *MSFlexGrid1;
-        for (int k = 1; k <= tie_singles; ++k) {
-            const restored_singles& s = tie.singles[static_cast<std::size_t>(k - 1)];
-            g.set_text_matrix(k, 1, s.abc_item);
-            g.set_text_matrix(k, 2, s.xyz_item);
-            for (int game = 0; game < max_games; ++game) g.set_text_matrix(k, 3 + game, s.games[game]);
-            g.set_text_matrix(k, ret_col, s.ret);
-            g.set_text_matrix(k, def_col, s.def);
-        }
+        MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
         remember_saved_scores();
     });
 }
 
-void teamsrrscores::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), 1); }
-
-bool teamsrrscores::has_unsaved_scores() const
+std::string teamsrrscores::unsaved_question() const
 {
-    return ready_ && typed_cells(MSFlexGrid1->sheet(), 1) != saved_cells_;
-}
-
-bool teamsrrscores::settle_typed_scores()
-{
-    if (!has_unsaved_scores()) return true;
+    if (Combo1[6]->text().empty()) return "The tie";
     const auto team_name = [](const std::string& item) { return text::trim(item.substr(0, item.rfind(" - "))); };
-    const std::string tie = Combo1[6]->text().empty()
-                                ? std::string("The tie")
-                                : "The tie " + team_name(Combo1[6]->text()) + " against " + team_name(Combo1[7]->text());
-    return ui::settle_unsaved_work(tie + " has typed scores that are not saved.\n\nSave them first?",
-                                   [this] { return save_scores(); }, [this] { remember_saved_scores(); });
+    return "The tie " + team_name(Combo1[6]->text()) + " against " + team_name(Combo1[7]->text());
 }
-
-bool teamsrrscores::query_close() { return settle_typed_scores(); }
 
 void teamsrrscores::save_players(int index)
 {
     const int first = index == 0 ? 0 : 3;
-    const std::string a = Combo1[first]->text(), b = Combo1[first + 1]->text(), c = Combo1[first + 2]->text();
+    const std::array<std::string, 3> picks{Combo1[first]->text(), Combo1[first + 1]->text(), Combo1[first + 2]->text()};
+    const auto& [a, b, c] = picks;
     if (a.empty() || b.empty() || c.empty()) {
         ui::msgbox(missing_person);
         return;
@@ -183,66 +114,18 @@ void teamsrrscores::save_players(int index)
         ui::msgbox(same_person);
         return;
     }
-    ui::grid& g = *MSFlexGrid1;
-    for (int k = 1; k <= tie_singles; ++k) {
-        const tie_singles_pair& m = tie_match_order()[static_cast<std::size_t>(k - 1)];
-        const int letter = index == 0 ? m.abc - 'A' : m.xyz - 'X';
-        g.set_text_matrix(k, index + 1, Combo1[first + letter]->text());
-    }
+    MSFlexGrid1->edit([&](ui::sheet& s) { show_lineup(s, index, picks); });
 }
 
-void teamsrrscores::update_scores()
+save_refusal teamsrrscores::store_entries()
 {
-    if (ready_) save_scores();
+    return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3),
+                    tie_entries(MSFlexGrid1->sheet()));
 }
 
-bool teamsrrscores::save_scores()
+std::vector<std::string> teamsrrscores::advancers_by_place(const std::vector<std::string>& column) const
 {
-    bool saved = false;
-    ui::attempt([this, &saved] {
-        if (!event_found()) return;
-        const ui::grid& g = *MSFlexGrid1;
-        std::vector<match_entry> rows;
-        for (int r = 1; r <= tie_singles; ++r) {
-            match_entry e;
-            e.label = text::trim(g.text_matrix(r, 0));
-            e.player1 = tie_item_number(g.text_matrix(r, 1));
-            e.player2 = tie_item_number(g.text_matrix(r, 2));
-            for (int k = 0; k < max_games; ++k) e.games[k] = g.text_matrix(r, 3 + k);
-            e.ret = g.text_matrix(r, ret_col);
-            e.def = g.text_matrix(r, def_col);
-            rows.push_back(std::move(e));
-        }
-        if (const auto refusal = save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3), rows)) {
-            ui::msgbox(*refusal);
-            return;
-        }
-        saved = true;
-        remember_saved_scores();
-        fill_tie_results();
-        ui::msgbox("All scores updated.");
-    });
-    return saved;
-}
-
-void teamsrrscores::advancer_keys(int key)
-{
-    MSFlexGrid2->edit([&](ui::sheet& s) { advancer_grid_key(s, static_cast<char>(key)); });
-}
-
-void teamsrrscores::update_advancers()
-{
-    if (!ready_) return;
-    ui::attempt([this] {
-        const ui::grid& g = *MSFlexGrid2;
-        std::vector<std::string> adv;
-        for (int r = 1; r < g.rows(); ++r) adv.push_back(g.text_matrix(r, g.cols() - 1));
-        if (const auto refusal = store_advancers(eventnum_, groupnum_, advancers_by_place(group_, adv))) {
-            ui::msgbox(*refusal);
-            return;
-        }
-        ui::msgbox("Advancers updated");
-    });
+    return ::advancers_by_place(group_, column);
 }
 
 void teamsrrscores::print_selected()

@@ -21,5 +21,5 @@ void open_tie_scores(const group_ref& g)
 
 void print_group_tie_sheets(const ui::grid& groups, int eventnum, int group, int group_size)
 {
-    print_tie_sheets_of_group(groups, eventnum, group, group_size);
+    print_tie_sheets_of_group(groups.sheet(), eventnum, group, group_size);
 }

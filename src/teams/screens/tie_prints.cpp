@@ -5,11 +5,11 @@
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/print/jobs.h"
+#include "platform/sheet/sheet.h"
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
-#include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 #include "teams/screens/tie_sheet.h"
 #include "teams/team_groups.h"
@@ -60,14 +60,14 @@ void print_one(const tie_sheet_values& v)
 
 }  // namespace
 
-void print_tie_sheets_of_group(const ui::grid& grid, int eventnum, int groupnum, int n)
+void print_tie_sheets_of_group(const ui::sheet& groups, int eventnum, int groupnum, int n)
 {
     const std::string code = event_code(eventnum);
     std::vector<tie_place_cell> places(static_cast<std::size_t>(std::max(n, 0)));
     const int col = groupnum - 1;
     for (int p = 1; p <= n; ++p)
-        if (p < grid.rows() && col >= 0 && col < grid.cols())
-            places[static_cast<std::size_t>(p - 1)] = read_tie_place_cell(grid.text_matrix(p, col));
+        if (p < groups.rows() && col >= 0 && col < groups.cols())
+            places[static_cast<std::size_t>(p - 1)] = read_tie_place_cell(groups.cell(p, col));
     std::vector<std::string> names;
     for (const auto& p : places) names.push_back(p.name);
     const bool printed = ui::attempt(

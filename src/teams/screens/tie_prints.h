@@ -8,14 +8,14 @@
 #include <vector>
 
 namespace ui {
-class grid;
+class sheet;
 }
 
 // Key T: one sheet per tie of a group in order of play, each its own print job, from the
-// places as the team groups grid shows them (column group - 1, rows 1 to group_size);
+// places as the team groups grid's sheet shows them (column group - 1, rows 1 to group_size);
 // then "Done.". A tie against a place without a team gets no sheet. A print failure is
 // shown once and ends the run.
-void print_tie_sheets_of_group(const ui::grid& groups, int eventnum, int group, int group_size);
+void print_tie_sheets_of_group(const ui::sheet& groups, int eventnum, int group, int group_size);
 
 // The sheet's values for the two teams selected on the tie score screen: the screen's
 // own event and group, each team lettered by its place, its roster lines as member lines.

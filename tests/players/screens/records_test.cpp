@@ -1,4 +1,5 @@
 // The look-up and the master record operations on a real player table.
+#include "players/entry.h"
 #include "players/lookup.h"
 #include "players/player_record.h"
 #include "players_fixture.h"
@@ -208,6 +209,39 @@ TEST_F(records, change_writes_only_the_boxes_changed_since_the_player_was_shown)
     b.rating = "1800";
     ASSERT_EQ(change_player(4, b, shown_again), record_outcome::done);
     EXPECT_EQ(player_field(4, "rating").as_int(), 1800);
+}
+
+TEST_F(records, change_keeps_number_fields_without_value_that_no_box_changed)
+{
+    // An unrated player: rating, world rank and the entered mark hold no value.
+    add_player_row(6, "Imre", "Kis", {{"rating", nullptr}, {"ittf", nullptr}, {"tourn", nullptr}});
+    player_boxes b;
+    {
+        auto players = open_players();
+        players_rs.seek("=", 6);
+        b = boxes_of_row(players_rs);
+    }
+    const player_boxes shown = b;
+    b.city = "Szeged";
+    ASSERT_EQ(change_player(6, b, shown), record_outcome::done);
+    EXPECT_EQ(player_field(6, "city").as_text(), "Szeged");
+    EXPECT_TRUE(player_field(6, "rating").is_null());
+    EXPECT_TRUE(player_field(6, "ittf").is_null());
+    EXPECT_TRUE(player_field(6, "tourn").is_null());
+    EXPECT_EQ(player_field(6, "fullname").as_text(), "Imre Kis");
+}
+
+TEST_F(records, entering_a_player_marks_him_entered_and_changes_no_other_field)
+{
+    add_player_row(8, "Oduya", "Ben", {{"rating", nullptr}, {"ittf", nullptr}, {"dblstm", nullptr}});
+    ::entry_row e;
+    e.events = "0102";
+    ASSERT_TRUE(write_entry(8, e));
+    EXPECT_EQ(player_field(8, "tourn").as_int(), -1);
+    EXPECT_TRUE(player_field(8, "rating").is_null());
+    EXPECT_TRUE(player_field(8, "ittf").is_null());
+    EXPECT_TRUE(player_field(8, "dblstm").is_null());
+    EXPECT_EQ(player_field(8, "city").as_text(), "Springfield");
 }
 
 TEST_F(records, a_row_fills_the_boxes)

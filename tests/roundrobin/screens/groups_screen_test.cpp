@@ -121,11 +121,11 @@ TEST_F(groups_screen, event_list_and_snake_grid)
         EXPECT_TRUE(ui::is_shown(b));
     EXPECT_FALSE(s.Command4->isEnabled());  // no results printout yet
     EXPECT_FALSE(s.Command7->isEnabled());
-    EXPECT_EQ(rr_group_size, 4);
-    EXPECT_EQ(rr_group_count, 3);
     EXPECT_EQ(rr_eventnum_text, "05");
     ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
     ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
+    EXPECT_EQ(s.MSFlexGrid1->row_height_min(), 650);
+    EXPECT_EQ(s.MSFlexGrid1->height(), ui::to_pixels(1900 + 650 * 3));
     EXPECT_EQ(cell(s, 0, 0), "Group   1");
     EXPECT_EQ(cell(s, 0, 2), "Group   3");
     EXPECT_EQ(cell(s, 1, 0), "2150  First Last101\n          (N/A)\n          Boston, MA");
@@ -249,7 +249,7 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     EXPECT_EQ(s.swap_mark().row, 1);
     type_on(s, 1, 1, "q");  // Q on a place: nothing
     type_on(s, 0, 1, "q");  // no score screen yet: nothing
-    EXPECT_EQ(rr_groupnum, 2);
+    EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
     EXPECT_EQ(group_rows(), rows);
 }
 

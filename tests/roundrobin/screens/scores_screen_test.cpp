@@ -55,8 +55,6 @@ protected:
         add_place(5, 1, 3, 0);
         add_place(5, 2, 0, 13);
         rr_eventnum_text = "05";
-        rr_groupnum = 1;
-        rr_group_size = 4;
     }
 
     static void add_player(long num, const std::string& lname, const std::string& fname, int rating)
@@ -195,6 +193,26 @@ TEST_F(scores_screen, text_that_is_no_game_is_refused_and_left_as_typed)
     EXPECT_EQ(stored(11, 12)->games[1], 3);
 }
 
+TEST_F(scores_screen, a_save_decides_by_the_best_of_count_the_event_has_when_saved)
+{
+    rrscores& s = open_scores_screen();  // opened as a best of 5
+    type(s.MSFlexGrid1, 1, 3, "5");
+    type(s.MSFlexGrid1, 1, 4, "7");
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("emg", 3);
+        events_rs.update();
+    }
+    expect_message("All scores updated.");
+    s.Command1->click();
+    // Two games of three decide the match; game 4 now takes no key.
+    EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "WL");
+    type(s.MSFlexGrid1, 1, 6, "9");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), "");
+}
+
 TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
 {
     rrscores& s = open_scores_screen();
@@ -329,7 +347,6 @@ TEST_F(scores_screen, every_control_is_clear_of_the_others)
 TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)
 {
     rrscores& s = open_scores_screen();
-    rr_groupnum = 2;
     rr_eventnum_text = "07";
     EXPECT_EQ(&open_scores_screen(), &s);
     EXPECT_EQ(s.groupnum(), 1);

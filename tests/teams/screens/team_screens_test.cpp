@@ -219,8 +219,6 @@ TEST_F(team_screens, groups_screen_list_and_snake_grid)
     EXPECT_FALSE(ui::is_shown(s.eventl));
     for (auto* b : {s.Command1, s.Command2, s.Command3, s.Command4, s.Command7}) EXPECT_TRUE(ui::is_shown(b));
     EXPECT_TRUE(ui::is_shown(s.Label3));
-    EXPECT_EQ(rr_group_size, 4);
-    EXPECT_EQ(rr_group_count, 3);
     EXPECT_EQ(team_rr_eventnum_text, "05");
     ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
     ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
@@ -318,14 +316,12 @@ TEST_F(team_screens, header_keys_and_the_guard)
     // Q opens the group's tie scores and T prints its tie sheets, on a header only, in
     // either case
     type_on(s, 0, 1, "q");
-    EXPECT_EQ(rr_groupnum, 2);
     EXPECT_EQ(team_rr_eventnum_text, "05");
     auto* ties = dynamic_cast<teamsrrscores*>(ui::find_screen("teamsrrscores"));
     ASSERT_TRUE(ties);
     EXPECT_EQ(ties->groupnum(), 2);
     expect_message("Done.");
     type_on(s, 0, 0, "T");
-    EXPECT_EQ(rr_groupnum, 1);
     const std::size_t sheets = printed().count();  // one a tie of group 1
     EXPECT_EQ(sheets, 3u);
     type_on(s, 1, 0, "QTMP");  // on a team: nothing

@@ -36,8 +36,6 @@ protected:
         register_team_ties_screens();
         make_tie_group();
         team_rr_eventnum_text = "05";
-        rr_groupnum = 1;
-        rr_group_size = 5;
     }
 
     static teamsrrscores& open_screen(group_ref g = {5, 1, 5, 5})
@@ -308,8 +306,6 @@ TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_v
     // The groups screen picks another event and group meanwhile.
     team_rr_eventnum_text = "09";
     rr_eventnum = 0;
-    rr_groupnum = 2;
-    rr_group_size = 3;
     expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
     s.Command1->click();
     EXPECT_EQ(stored_rows(), 0);
@@ -387,20 +383,19 @@ TEST_F(ties_screen, sheet_for_the_selected_teams_letters_them_by_their_places)
 // Places of a groups grid column as the team groups screen shows them.
 class tie_sheets : public ties_screen {
 protected:
-    static void fill(ui::grid& g, int n)
+    static void fill(ui::sheet& g, int n)
     {
-        g.set_rows(n + 1);
-        g.set_cols(2);
-        g.set_text_matrix(0, 1, "Group   2");
+        g.resize(n + 1, 2);
+        g.set(0, 1, "Group   2");
         for (int p = 1; p <= n; ++p)
-            g.set_text_matrix(p, 1, "0100" + std::to_string(p) + " Team" + std::to_string(p) + "\nLAST" +
+            g.set(p, 1, "0100" + std::to_string(p) + " Team" + std::to_string(p) + "\nLAST" +
                                         std::to_string(p) + " Pat\n \nTHIRD Pat\n \n");
     }
 };
 
 TEST_F(tie_sheets, one_sheet_per_tie_in_order_of_play_for_every_size)
 {
-    ui::grid g;
+    ui::sheet g;
     for (int n = 3; n <= 10; ++n) {
         SCOPED_TRACE(n);
         const std::size_t before = printed().count();
@@ -424,10 +419,10 @@ TEST_F(tie_sheets, one_sheet_per_tie_in_order_of_play_for_every_size)
 TEST_F(tie_sheets, a_sheet_s_texts_fonts_and_rules)
 {
     tournament_settings.tournament_name = " SPRING OPEN  ";
-    ui::grid g;
+    ui::sheet g;
     fill(g, 4);
-    g.set_text_matrix(2, 1, "0000  Bye\n          (N/A)\n          , ");
-    g.set_text_matrix(3, 1, "");  // a place without a team: no sheet against it
+    g.set(2, 1, "0000  Bye\n          (N/A)\n          , ");
+    g.set(3, 1, "");  // a place without a team: no sheet against it
     expect_message("Done.");
     print_tie_sheets_of_group(g, 5, 2, 4);
     // Ties of 4: A-C, B-D, A-D, B-C, C-D, A-B; C is empty, so B-D, A-D, A-B print.
@@ -479,9 +474,9 @@ TEST_F(tie_sheets, a_sheet_s_texts_fonts_and_rules)
 TEST_F(tie_sheets, a_sheet_printed_to_a_real_pdf)
 {
     tournament_settings.tournament_name = "SPRING OPEN";
-    ui::grid g;
+    ui::sheet g;
     fill(g, 10);
-    g.set_text_matrix(1, 1, "04500 A team name that runs on well past the fifty characters of its block\nLAST1 Pat\n \nTHIRD Pat\n \n");
+    g.set(1, 1, "04500 A team name that runs on well past the fifty characters of its block\nLAST1 Pat\n \nTHIRD Pat\n \n");
     print::set_job_target(print::job_target::pdf);
     expect_message("Done.");
     print_tie_sheets_of_group(g, 5, 2, 3);
@@ -500,7 +495,7 @@ TEST_F(tie_sheets, a_tournament_name_never_written_prints_no_nul_characters)
 {
     tournament_settings = empty_settings_record();
     ASSERT_EQ(tournament_settings.tournament_name.find('\0'), 0u);
-    ui::grid g;
+    ui::sheet g;
     fill(g, 3);
     expect_message("Done.");
     print_tie_sheets_of_group(g, 5, 2, 3);

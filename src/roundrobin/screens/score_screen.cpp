@@ -1,0 +1,167 @@
+#include "roundrobin/screens/score_screen.h"
+
+#include "data/event_row.h"
+#include "data/shared_state.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/unsaved_work.h"
+#include "platform/ui/wrapped_caption.h"
+#include "roundrobin/advancers.h"
+#include "roundrobin/score_grid_keys.h"
+#include "roundrobin/score_places.h"
+#include "roundrobin/score_sheets.h"
+#include "roundrobin/standings.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* event_not_found = "event not found,  cannot enter or update match scores.";
+const char* help_scores =
+    "Enter the losers points for each game played.  If player 1 has won the game the value is a plus "
+    "otherwise the value is a minus. "
+    "To Retire or Default a player type either 1 or 2 to specify which player is defaulting or retiring. "
+    "Anytime you make updates to the scores remember to press the update scores button. Also the grid "
+    "below will updated as well. "
+    "But you must press the update advancers button at least once after all scores are entered.";
+
+constexpr ui::colour_number green = ui::rgb(0, 192, 0);
+constexpr ui::colour_number bright_green = ui::rgb(0, 255, 0);
+
+}  // namespace
+
+score_screen::score_screen(std::string name, int typed_from) : ui::screen(std::move(name)), typed_from_(typed_from) {}
+
+void score_screen::build_score_controls(const layout& l)
+{
+    layout_ = l;
+    set_caption(l.caption);
+    move_twips(50, 950, 13545, 8250);
+    ui::build_menus(menu_bar(), {
+                                    {"updatescs", "&Update Scores", {}, [this] { update_scores(); }},
+                                    {"exit_menu", "E&xit", {}, [this] { close_screen(); }},
+                                });
+    MSFlexGrid1 = add_at<ui::grid>("MSFlexGrid1", l.entry_grid);
+    MSFlexGrid1->hide();
+    MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, l.cross_table_top, 7300, 1800);
+    MSFlexGrid2->hide();
+
+    Command1 = add_at<ui::command_button>("Command1", l.update_scores);
+    Command1->set_caption("Update Scores");
+    ui::set_back_color(Command1, ui::to_qcolor(green));
+    updatescores = add_at<ui::command_button>("updatescores", l.update_advancers);
+    updatescores->set_caption("Update Advancers");
+    ui::set_back_color(updatescores, ui::to_qcolor(bright_green));
+    Label1 = add_at<ui::label>("Label1", l.scoring_help);
+    Label1->setWordWrap(true);
+    Label1->set_caption(help_scores);
+    Label2 = add_at<ui::label>("Label2", l.advancer_help);
+    Label2->setWordWrap(true);
+    Label2->set_caption(std::string("Enter advancing ") + l.entrants +
+                        " in the order they advance under the column Adv."
+                        " Remember to press Update Advancers when any changes are made.");
+    ui::wrap_caption(updatescores);  // the whole caption, on two lines
+    Command1->raise();
+    updatescores->raise();
+
+    Command1->on_click([this] { update_scores(); });
+    updatescores->on_click([this] { update_advancers(); });
+    MSFlexGrid1->on_key_typed([this](int key) {
+        MSFlexGrid1->edit([&](ui::sheet& s) { score_grid_keys(s, key, best_of_); });
+    });
+    MSFlexGrid2->on_key_typed([this](int key) {
+        MSFlexGrid2->edit([&](ui::sheet& s) { advancer_grid_key(s, static_cast<char>(key)); });
+    });
+}
+
+void score_screen::show_group(const group_ref& g)
+{
+    eventnum_ = g.event;
+    groupnum_ = g.group;
+    group_size_ = std::clamp(g.size, 0, max_group_size);
+    best_of_ = g.best_of;
+    ui::attempt([this] {
+        if (event_found()) load();
+    });
+}
+
+bool score_screen::event_found()
+{
+    rr_eventnum = eventnum_;
+    const auto event = read_event(eventnum_);
+    if (!event) {
+        ui::msgbox(event_not_found);
+        return false;
+    }
+    best_of_ = event->emg;
+    tyg_ = event->tyg;
+    event_name_ = event->name;
+    return true;
+}
+
+void score_screen::show_entry_sheet(ui::sheet s)
+{
+    const rect& r = layout_.entry_grid;
+    ui::screen::place(MSFlexGrid1, r.left, r.top, r.width, r.height);
+    MSFlexGrid1->set_sheet(std::move(s));
+    MSFlexGrid1->show();
+}
+
+void score_screen::show_cross_table(ui::sheet s)
+{
+    const int n = s.rows() - 1;
+    ui::screen::place(MSFlexGrid2, 200, layout_.cross_table_top, 600 * n + 5500, 400 * n + 600);
+    MSFlexGrid2->set_sheet(std::move(s));
+    MSFlexGrid2->show();
+}
+
+void score_screen::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), typed_from_); }
+
+bool score_screen::has_unsaved_scores() const
+{
+    return ready_ && typed_cells(MSFlexGrid1->sheet(), typed_from_) != saved_cells_;
+}
+
+bool score_screen::settle_typed_scores()
+{
+    if (!has_unsaved_scores()) return true;
+    return ui::settle_unsaved_work(unsaved_question() + " has typed scores that are not saved.\n\nSave them first?",
+                                   [this] { return save_scores(); }, [this] { remember_saved_scores(); });
+}
+
+bool score_screen::query_close() { return settle_typed_scores(); }
+
+void score_screen::update_scores()
+{
+    if (ready_) save_scores();
+}
+
+bool score_screen::save_scores()
+{
+    bool saved = false;
+    ui::attempt([this, &saved] {
+        if (!event_found()) return;
+        if (const auto refusal = store_entries()) {
+            ui::msgbox(*refusal);
+            return;
+        }
+        saved = true;
+        remember_saved_scores();
+        fill_results();
+        ui::msgbox("All scores updated.");
+    });
+    return saved;
+}
+
+void score_screen::update_advancers()
+{
+    if (!ready_) return;
+    ui::attempt([this] {
+        const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
+        if (const auto refusal = store_advancers(eventnum_, groupnum_, adv)) {
+            ui::msgbox(*refusal);
+            return;
+        }
+        ui::msgbox("Advancers updated");
+    });
+}

@@ -1,0 +1,101 @@
+#pragma once
+// What the round-robin and the team tie score screens share: the match entry grid and the
+// group's cross table (both shown from sheets the rules build), Update Scores and Update
+// Advancers with their menu and help texts, the Adv. column's keys, and the question
+// before typed scores are left. Each screen passes in where its controls stand and what
+// it calls its entrants, and saves, fills and lays out its own part.
+#include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
+#include "roundrobin/group_ref.h"
+#include "roundrobin/group_results.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+
+class score_screen : public ui::screen {
+    Q_OBJECT
+public:
+    ui::grid* MSFlexGrid1 = nullptr;             // match entry grid
+    ui::grid* MSFlexGrid2 = nullptr;             // cross table
+    ui::command_button* Command1 = nullptr;      // "Update Scores"
+    ui::command_button* updatescores = nullptr;  // "Update Advancers"
+    ui::label* Label1 = nullptr;                 // how to enter scores
+    ui::label* Label2 = nullptr;                 // how to enter advancers
+
+    // Loads the group `g` into the screen (once, after it is constructed).
+    void show_group(const group_ref& g);
+
+    int eventnum() const { return eventnum_; }
+    int groupnum() const { return groupnum_; }
+
+    // Saves the match entry grid (once the screen has loaded its group).
+    void update_scores();
+    // Typed scores the grid shows but the table does not hold yet.
+    bool has_unsaved_scores() const;
+    // Before the screen goes or shows other scores: with unsaved scores, asks whether to
+    // save them (Yes saves as Update Scores does, No drops them, Cancel stays). True when
+    // the screen may go on.
+    bool settle_typed_scores();
+    bool query_close() override;
+    // Stores the Adv. column as the group's advance order (once the screen has loaded).
+    void update_advancers();
+
+protected:
+    // Where a screen's shared controls stand, in twips, and what it calls its entrants.
+    struct rect {
+        int left, top, width, height;
+    };
+    struct layout {
+        const char* caption;
+        const char* entrants;  // "players", "teams": the advancer help's word
+        rect entry_grid, update_scores, scoring_help, update_advancers, advancer_help;
+        int cross_table_top;
+    };
+
+    // typed_from: the first column of the match entry grid a director types into (the
+    // unsaved-scores question compares it and the columns after it).
+    score_screen(std::string name, int typed_from);
+
+    // Caption, place, menus and the shared controls with their handlers.
+    void build_score_controls(const layout& l);
+    // Reads the shown event: its best-of count and points per game. Without an event row
+    // says so and returns false.
+    bool event_found();
+    // Shows the grids at their places.
+    void show_entry_sheet(ui::sheet s);
+    void show_cross_table(ui::sheet s);
+    void remember_saved_scores();
+    // Update Scores as both screens run it: the event read again, the rows stored (a
+    // refusal shown, nothing written), the cross table filled again, then "All scores
+    // updated.". True when saved.
+    bool save_scores();
+
+    // What each screen adds: the load of its group once the event is read, the save.
+    virtual void load() = 0;
+    virtual save_refusal store_entries() = 0;
+    virtual void fill_results() = 0;
+    virtual std::string unsaved_question() const = 0;
+    // The Adv. column, row 1 first, as Update Advancers stores it by place.
+    virtual std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const
+    {
+        return column;
+    }
+
+    int eventnum_ = 0, groupnum_ = 0, group_size_ = 0, best_of_ = 0, tyg_ = 11;
+    std::string event_name_;
+    bool ready_ = false;
+
+private:
+    template <class W>
+    W* add_at(const char* name, const rect& r)
+    {
+        return add<W>(name, r.left, r.top, r.width, r.height);
+    }
+
+    layout layout_{};
+    int typed_from_ = 0;
+    std::string saved_cells_;
+};
