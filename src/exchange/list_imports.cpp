@@ -28,9 +28,9 @@ std::optional<std::string> filled_cell(const std::vector<std::string>& cells, in
 
 // What a line gives a known player for a field: nothing when the cell is empty or blank,
 // so the stored value stays.
-std::optional<std::string> known(std::optional<std::string> cell)
+std::optional<std::string> known(const std::optional<std::string>& cell)
 {
-    if (!cell || text::trim(*cell).empty())
+    if (!cell || cell->find_first_not_of(' ') == std::string::npos)
         return std::nullopt;
     return cell;
 }
@@ -182,9 +182,11 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
                 c.clear();
         // What the line supplies for a field: nothing when the list has no such column
         // or the line stops short of it.
-        auto supplied = [&](column f) -> std::optional<std::string> {
-            return columns[f] == 0 ? std::nullopt : filled_cell(cells, columns[f]);
-        };
+        std::array<std::optional<std::string>, column_count> given;
+        for (int f = 0; f < column_count; ++f)
+            if (columns[f] != 0)
+                given[f] = filled_cell(cells, columns[f]);
+        auto supplied = [&](column f) -> const std::optional<std::string>& { return given[f]; };
         // A new player's value: the cell, a blank past the end of the line, the
         // default when the list has no such column.
         auto for_new = [&](column f, const std::string& missing_column) {

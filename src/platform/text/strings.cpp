@@ -27,7 +27,8 @@ std::string map_case(std::string_view s, char32_t (*f)(char32_t))
 long length(std::string_view s)
 {
     long n = 0;
-    for (std::size_t pos = 0; pos < s.size(); pos += decode_utf8(s, pos).size) ++n;
+    for (std::size_t pos = 0; pos < s.size(); ++n)
+        pos += static_cast<unsigned char>(s[pos]) < 0x80 ? 1 : decode_utf8(s, pos).size;
     return n;
 }
 

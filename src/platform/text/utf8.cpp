@@ -52,9 +52,11 @@ void append_utf8(std::string& out, char32_t code)
 
 std::size_t byte_offset(std::string_view s, std::size_t n)
 {
+    if (n >= s.size())
+        return s.size();  // no character is shorter than a byte
     std::size_t pos = 0;
     while (n > 0 && pos < s.size()) {
-        pos += decode_utf8(s, pos).size;
+        pos += static_cast<unsigned char>(s[pos]) < 0x80 ? 1 : decode_utf8(s, pos).size;
         --n;
     }
     return pos;

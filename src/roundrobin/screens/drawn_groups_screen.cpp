@@ -5,6 +5,7 @@
 #include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/wrapped_caption.h"
 #include "roundrobin/group_sheet.h"
 #include "roundrobin/screens/group_draw_screen.h"
 #include "roundrobin/screens/print_all_groups.h"
@@ -30,13 +31,17 @@ drawn_groups_screen::drawn_groups_screen(const setup& s)
     MSFlexGrid1->hide();
     MSFlexGrid1->on_key_typed([this](int key) { grid_key(key); });
 
-    Label3 = add<ui::label>("Label3", s.help_left, 200, 7400, 1200);
+    // The key help reaches from the grid's left edge to the buttons, its lines wrapped
+    // where a font draws them wider: the letter at the end of each line shows.
+    Label3 = add<ui::label>("Label3", 100, 200, 7900, 1250);
+    Label3->setWordWrap(true);
     Label3->set_caption(s.help);
     Label3->hide();
 
     const auto button = [this](const char* name, const char* caption, int left, int top, int width) {
         auto* b = add<ui::command_button>(name, left, top, width, 495);
         b->set_caption(caption);
+        ui::wrap_caption(b);  // the whole caption, on two lines where one is too short
         b->hide();
         return b;
     };
@@ -138,6 +143,11 @@ void drawn_groups_screen::hand_over_event() const
 
 void drawn_groups_screen::load_group_grid()
 {
+    // The draw screen runs pending events while it loads; on a desktop this screen may be
+    // activated meanwhile, and it must not load (or hand the event over) a second time
+    // under the first.
+    ui::reentry_guard guard(load_busy_);
+    if (!guard) return;
     // A mark belongs to the event it was made on.
     if (mark_event_ != event_) mark_ = {};
     hand_over_event();
@@ -158,8 +168,11 @@ void drawn_groups_screen::load_group_grid()
 
     ui::grid& g = *MSFlexGrid1;
     g.edit([&](ui::sheet& s) { show_groups_on_sheet(s, *groups, setup_.row_height); });
-    ui::screen::place(&g, 100, 1500, 15000,
-                      setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1));
+    // As wide and high as the groups want, within the screen: a grid reaching beyond it
+    // would hide its own scroll bars and the places under them.
+    const int height = setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1);
+    ui::screen::place(&g, 100, 1500, std::min(15000, client_width_twips() - 100 - 60),
+                      std::min(height, client_height_twips() - 1500 - 60));
     g.show();
     show_commands();
     g.setFocus();

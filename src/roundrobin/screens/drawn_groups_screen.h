@@ -26,7 +26,6 @@ public:
         const char* name;
         const char* caption;
         int height;             // twips
-        int help_left;          // the key help's left edge, twips
         const char* help;       // the key help
         const char* match_sheets_caption;  // Command7
         int match_sheets_left, match_sheets_width;
@@ -119,4 +118,5 @@ private:
     cell_mark mark_;
     int mark_event_ = 0;
     ui::busy_flag grid_busy_;
+    ui::busy_flag load_busy_;
 };

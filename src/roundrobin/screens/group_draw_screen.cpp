@@ -8,7 +8,11 @@
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/size_grid.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int grid_width = 9900, grid_height = 3900;
 
 std::string with_blank(int n) { return " " + std::to_string(n); }
 
@@ -42,7 +46,9 @@ group_draw_screen::group_draw_screen(const setup& k)
     Label1 = add<ui::label>("Label1", 240, 3000, 9750, 255);
     Label1->set_caption(std::string("This Grid Shows the number of Round Robin Groups by the number of ") +
                         k.entrants_word + " in each group.");
-    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 240, 3360, 9750, 3755);
+    // Wide and high enough for its ten columns and nine rows with their lines: no scroll
+    // bar hides the row of size 10.
+    MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 240, 3360, grid_width, grid_height);
 
     Frame1 = add<ui::frame>("Frame1", 5760, 1080, 1455, 1095);
     Frame1->set_caption("Method");
@@ -65,9 +71,19 @@ group_draw_screen::group_draw_screen(const setup& k)
     }
 }
 
+void group_draw_screen::hold_every_control()
+{
+    // The window's outer size leaves the grid's last row and the list's right edge under
+    // its frame: the client area grows to hold every control whole.
+    const int right = (List ? 7560 + 5175 : 240 + grid_width) + 120, bottom = 3360 + grid_height + 120;
+    if (client_width_twips() < right || client_height_twips() < bottom)
+        set_client_size_twips(std::max(client_width_twips(), right), std::max(client_height_twips(), bottom));
+}
+
 int group_draw_screen::show_loaded(int eventnum, bool fresh)
 {
     show_modeless();
+    hold_every_control();
     // Open for another event: the line, the list, the grid and the draw follow the new one.
     if (fresh || event_ != eventnum) run_reporting([&] { load(eventnum); });
     else list_count = list_count_;

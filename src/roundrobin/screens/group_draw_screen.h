@@ -83,6 +83,7 @@ protected:
 
 private:
     int show_loaded(int eventnum, bool fresh);
+    void hold_every_control();
     int chosen_size() const;
     void show_size(int size);
     void hand_over() const;

@@ -4,6 +4,7 @@
 #include "data/shared_state.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/wrapped_caption.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/group_sheet.h"
 #include "roundrobin/screens/group_printouts.h"
@@ -30,7 +31,6 @@ const drawn_groups_screen::setup players{
     .name = "rrgroups",
     .caption = "Round Robin Groups",
     .height = 8715,
-    .help_left = 500,
     .help = "To enter scores highlight the cell that has the group number and press Q.\n"
             "To print group results hightlight the cell that has the group number and press P.\n"
             "To print match score sheets hightlight the cell that has the group number and press M.\n"
@@ -65,6 +65,7 @@ rrgroups::rrgroups()
     const auto button = [this](const char* name, const char* caption, int left, int top) {
         auto* b = add<ui::command_button>(name, left, top, 1455, 495);
         b->set_caption(caption);
+        ui::wrap_caption(b);  // the whole caption, on two lines where one is too short
         b->hide();
         add_command(b);
         return b;

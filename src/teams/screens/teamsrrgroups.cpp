@@ -15,7 +15,6 @@ const drawn_groups_screen::setup teams{
     .name = "teamsrrgroups",
     .caption = "Teams Round Robin Groups",
     .height = 9165,
-    .help_left = 480,
     .help = "To enter scores highlight the cell that has the group number and press Q.\n"
             "To print group results hightlight the cell that has the group number and press P.\n"
             "To print round robin draw sheets hightlight the cell that has the group number and press M.\n"

@@ -9,9 +9,13 @@
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/seedings.h"
 #include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <QScrollBar>
 
 class draw_screen : public tournament_test, protected rr_table_helpers {
 protected:
@@ -208,4 +212,22 @@ TEST_F(draw_screen, a_size_that_no_longer_fits_writes_nothing)
     expect_message("There is only 2 players");
     s->createdraw->click();
     EXPECT_TRUE(group_rows().empty());
+}
+
+// Every control shows whole inside the screen: the grid's last row (largest size 10) too.
+TEST_F(draw_screen, every_control_shows_whole)
+{
+    add_event(5, "MEN'S SINGLES", 2);
+    add_ten_entrants();
+    rrdraws::show_for_event(5);
+    auto* s = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(s);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(*s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(*s), std::vector<std::string>{});
+    EXPECT_FALSE(s->MSFlexGrid1->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(s->MSFlexGrid1->horizontalScrollBar()->isVisible());
+    const QRect last_row = s->MSFlexGrid1->cell_rect(8, 0);
+    EXPECT_TRUE(s->MSFlexGrid1->viewport()->rect().contains(last_row));
+    screenshot(s, "rrdraws_whole");
 }

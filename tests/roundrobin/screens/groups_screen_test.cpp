@@ -13,10 +13,14 @@
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/seedings.h"
 #include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/mouse.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 namespace {
 
@@ -151,6 +155,17 @@ TEST_F(groups_screen, event_list_and_snake_grid)
     EXPECT_EQ(printed().count(), 0u);
 }
 
+// In the grid view every control shows whole: the key help's lines to their letters, and
+// the buttons' captions.
+TEST_F(groups_screen, every_control_shows_whole)
+{
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+}
+
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
 {
     draw(5, 4, draw_kind::straight);
@@ -175,7 +190,11 @@ TEST_F(groups_screen, an_undrawn_event_goes_to_the_draw_screen)
     draws->close_screen();
     ui::do_events();
 
+    // On a desktop the groups screen is activated again while the draw screen loads (it
+    // runs pending events): the hand-over still happens once, and both screens close.
     expect_message("There aren't enough teams for a round robin. Please exit the create round robin teams screen.");
+    rrgroups& again = ui::show_screen<rrgroups>();
+    QTimer::singleShot(0, &again, [&] { activate(&again); });
     open_on(6);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<rrgroups>(), nullptr);
@@ -251,6 +270,26 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     type_on(s, 0, 1, "q");  // no score screen yet: nothing
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
     EXPECT_EQ(group_rows(), rows);
+}
+
+// A place marked with S on one event is no mark on another: X there swaps nothing.
+TEST_F(groups_screen, a_mark_belongs_to_the_event_it_was_made_on)
+{
+    add_event(6, "WOMEN'S SINGLES");
+    for (int i = 0; i < 6; ++i) add_entrant(200 + i, "W" + std::to_string(i), "X", 1000 + i, "06");
+    draw(5, 4, draw_kind::snake);
+    draw(6, 3, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    type_on(s, 1, 0, "s");
+    EXPECT_FALSE(s.swap_mark().text.empty());
+    s.Command2->click();
+    open_on(6);
+    const auto rows = group_rows();
+    const std::string a1 = cell(s, 1, 0), b2 = cell(s, 2, 1);
+    type_on(s, 2, 1, "x");  // no question: nothing is marked on event 6
+    EXPECT_EQ(group_rows(), rows);
+    EXPECT_EQ(cell(s, 1, 0), a1);
+    EXPECT_EQ(cell(s, 2, 1), b2);
 }
 
 TEST_F(groups_screen, saved_scores_refuse_every_edit_key)

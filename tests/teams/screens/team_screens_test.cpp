@@ -7,6 +7,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrdraws.h"
@@ -17,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -158,6 +163,42 @@ TEST_F(team_screens, draw_screen_messages)
     expect_message("Event 09 is not in the events table. No draw can be made.");
     EXPECT_EQ(teamsrrdraws::show_for_event(9), 0);
     EXPECT_EQ(s->Label4->caption(), "");
+}
+
+// A team table that cannot be read is reported in the failure's own words, as on the
+// players' draw screen; the screen offers no draw.
+TEST_F(team_screens, draw_screen_reports_a_team_table_it_cannot_read)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    files::remove_file(tournament_path + "dblsteam.mdb");
+    expect_message_containing("dblsteam.mdb");
+    EXPECT_EQ(teamsrrdraws::show_for_event(5), 0);
+    auto* s = ui::find_screen<teamsrrdraws>();
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->createdraw->isEnabled());
+    EXPECT_EQ(s->List->count(), 0);
+}
+
+// The draw screen and the groups screen show every control whole.
+TEST_F(team_screens, every_control_shows_whole)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    teamsrrdraws::show_for_event(5);
+    auto* draws = ui::find_screen<teamsrrdraws>();
+    ASSERT_TRUE(draws);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(*draws), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(*draws), std::vector<std::string>{});
+    EXPECT_TRUE(draws->MSFlexGrid1->viewport()->rect().contains(draws->MSFlexGrid1->cell_rect(8, 9)));
+    EXPECT_FALSE(draws->MSFlexGrid1->verticalScrollBar()->isVisible());
+    draws->close_screen();
+    team_draw(5, 4, draw_kind::snake);
+    teamsrrgroups& s = open_on(5);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
 }
 
 TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deleting_results)
@@ -324,6 +365,12 @@ TEST_F(team_screens, header_keys_and_the_guard)
     type_on(s, 0, 0, "T");
     const std::size_t sheets = printed().count();  // one a tie of group 1
     EXPECT_EQ(sheets, 3u);
+    for (std::size_t i = 0; i < sheets; ++i) {
+        const auto lines = printed().job(i).all_lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("Group # 1") != std::string::npos; }))
+            << printed().job(i).dump();
+    }
     type_on(s, 1, 0, "QTMP");  // on a team: nothing
     EXPECT_EQ(printed().count(), sheets);
     type_on(s, 0, 1, "Q");  // the open tie screen comes forward on its own group
