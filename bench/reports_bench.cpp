@@ -394,7 +394,7 @@ int main(int argc, char** argv)
         {
          pair_spec{"master_jump", master_jump_store, master_jump_plain, 200},
          pair_spec{"entire_list", entire_list_store, entire_list_plain, 1},
-         pair_spec{"finance", finance_store, finance_plain, 5}});
+         pair_spec{"finance", finance_store, finance_plain, 20}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
