@@ -29,7 +29,10 @@ struct pair_spec {
     std::string name;   // as printed in the closing block
     bench_fn program;   // the program's side
     bench_fn plain;     // plain SQLite
-    int iterations = 1; // per run, fixed, so a run is one sitting of the work
+    // Per run, fixed, so a run is one sitting of the work; enough of them that a run takes
+    // a tenth of a second or more of CPU time, which a loaded machine's moment-to-moment
+    // swings do not decide (two whole runs of a benchmark then agree within a fifth).
+    int iterations = 1;
     benchmark::TimeUnit unit = benchmark::kMillisecond;
 };
 

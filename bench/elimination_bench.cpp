@@ -453,10 +453,10 @@ int main(int argc, char** argv)
     using bench::pair_spec;
     const int rc = bench::run_alternating(argc, argv, "1024-place draw, " + std::to_string(player_count) + " players, " + std::to_string(score_count) + " results (median CPU-time ratio of alternating rounds, store / plain):",
         {
-         pair_spec{"round1", round1_store, round1_plain, 1},
-         pair_spec{"read", read_store, read_plain, 1},
-         pair_spec{"round2", round2_store, round2_plain, 1},
-         pair_spec{"page", page_store, page_plain, 1}});
+         pair_spec{"round1", round1_store, round1_plain, 25},
+         pair_spec{"read", read_store, read_plain, 50},
+         pair_spec{"round2", round2_store, round2_plain, 30},
+         pair_spec{"page", page_store, page_plain, 60}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);

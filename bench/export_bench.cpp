@@ -1,14 +1,18 @@
 // The exports of a master list of 100,000 players against plain SQLite reading the same
 // rows in full-name order and writing the same lines with the same writer: master.txt,
 // and the mailing labels of every player (labels.txt, every row read and tested, those
-// chosen written).
+// chosen written); and the entries export (tourney.txt) of 10,000 entries, each entry
+// read in player-number order and its player sought in the master list.
 //
 // The plain side holds the fifteen fields in a table of its own with an index on the full
 // name, opens the file for each run as the store does, and makes each line with the
-// program's own line function. The summary gives the store's time over the plain time.
+// program's own line function; its entries are a table of their own in a file of their
+// own, as the program keeps them. The summary gives the store's time over the plain time.
 #include "data/create.h"
+#include "data/entry_row.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_marks.h"
 #include "data/player_row.h"
 #include "data/settings.h"
 #include "exchange/label_export.h"
@@ -16,6 +20,8 @@
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
 #include "platform/store/store.h"
+#include "players/entry.h"
+#include "players/team_list.h"
 
 #include "alternate.h"
 #include "plain_sqlite.h"
@@ -23,6 +29,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,6 +42,7 @@
 namespace {
 
 constexpr int player_count = 100000;
+constexpr int entry_every = 10;  // every tenth player has entered
 
 using bench::bind_text;
 using bench::column_text;
@@ -85,6 +93,34 @@ const std::vector<player_row>& players()
     return list;
 }
 
+// The entry of player number n (one in `entry_every`): events, money, a played-under
+// number, fee buttons, and a partner and notes on every third.
+entry_row entry_of(long n)
+{
+    entry_row e;
+    e.playernum = n;
+    e.events = n % 4 == 0 ? "010203" : "0405";
+    e.signature = n % 7 == 0 ? 1 : 0;
+    e.membership = n % 9 == 0 ? 1 : 0;
+    if (n % 3 == 0) {
+        e.partner = "Partner " + std::to_string(n);
+        e.notes = "pays at the desk";
+    }
+    e.totaldue = std::to_string(20 + n % 40);
+    e.totalpaid = std::to_string(n % 30);
+    e.chin = n % 2 == 0 ? 2 : 0;
+    e.playnum = n;
+    e.late = n % 11 == 0 ? 1 : 0;
+    std::array<std::string, fee_button_count> but, qty;
+    for (int k = 0; k < fee_button_count; ++k) {
+        but[static_cast<std::size_t>(k)] = (n + k) % 5 == 0 ? "1" : "0";
+        qty[static_cast<std::size_t>(k)] = std::to_string((n + k) % 3);
+    }
+    e.misc_but = fee_button_fields(but);
+    e.misc_qty = fee_button_fields(qty);
+    return e;
+}
+
 std::filesystem::path work_dir()
 {
     static const std::filesystem::path dir = [] {
@@ -113,6 +149,14 @@ void make_tournament()
         players_rs.update();
     }
     t.close();
+    make_tourny_table();
+    auto e = open_tourny();
+    for (long n = entry_every; n <= player_count; n += entry_every) {
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, entry_of(n));
+        tourny_rs.update();
+    }
+    e.close();
     made = true;
 }
 
@@ -255,6 +299,107 @@ void labels_plain(benchmark::State& state)
     }
 }
 
+const std::string& plain_entries_file()
+{
+    static const std::string file = [] {
+        const std::string f = (work_dir() / "plain_entries.db").string();
+        plain_db p(f);
+        p.exec("CREATE TABLE tourny(playernum INTEGER PRIMARY KEY, events TEXT, signature INTEGER,"
+               " membership INTEGER, partner TEXT, notes TEXT, totaldue TEXT, totalpaid TEXT, chin INTEGER,"
+               " adj TEXT, playnum INTEGER, late INTEGER, misc_but TEXT, misc_qty TEXT)");
+        p.exec("BEGIN");
+        sqlite3_stmt* st = p.prepare("INSERT INTO tourny VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14)");
+        for (long n = entry_every; n <= player_count; n += entry_every) {
+            const entry_row e = entry_of(n);
+            sqlite3_bind_int64(st, 1, e.playernum);
+            bind_text(st, 2, e.events);
+            sqlite3_bind_int(st, 3, e.signature);
+            sqlite3_bind_int(st, 4, e.membership.value_or(0));
+            bind_text(st, 5, e.partner);
+            bind_text(st, 6, e.notes);
+            bind_text(st, 7, e.totaldue);
+            bind_text(st, 8, e.totalpaid);
+            sqlite3_bind_int(st, 9, e.chin.value_or(0));
+            bind_text(st, 10, e.adj);
+            sqlite3_bind_int64(st, 11, e.playnum.value_or(0));
+            sqlite3_bind_int(st, 12, e.late);
+            bind_text(st, 13, e.misc_but);
+            bind_text(st, 14, e.misc_qty);
+            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        p.exec("COMMIT");
+        return f;
+    }();
+    return file;
+}
+
+void entries_store(benchmark::State& state)
+{
+    make_tournament();
+    for (auto _ : state)
+        if (exchange::write_tourney_export(tournament_settings) != player_count / entry_every)
+            state.SkipWithError("not every entry written");
+}
+
+void entries_plain(benchmark::State& state)
+{
+    make_tournament();
+    const auto& players_file = plain_file();
+    const auto& entries_file = plain_entries_file();
+    for (auto _ : state) {
+        plain_db entries(entries_file);
+        plain_db people(players_file);
+        sqlite3_stmt* walk = entries.prepare("SELECT * FROM tourny ORDER BY playernum");
+        sqlite3_stmt* find = people.prepare(
+            "SELECT fname, lname, city, state, zip, korbanum, club, bday, rating, edate FROM players"
+            " WHERE playernum = ?1");
+        entries.exec("BEGIN");
+        people.exec("BEGIN");
+        files::text_writer out("c:\\quorvex\\plain_tourney.txt");
+        out.line(team_list_file_header);
+        long count = 0;
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            entry_row e;
+            e.playernum = sqlite3_column_int64(walk, 0);
+            e.events = column_text(walk, 1);
+            e.signature = sqlite3_column_int(walk, 2);
+            e.membership = sqlite3_column_int(walk, 3);
+            e.partner = column_text(walk, 4);
+            e.notes = column_text(walk, 5);
+            e.totaldue = column_text(walk, 6);
+            e.totalpaid = column_text(walk, 7);
+            e.chin = sqlite3_column_int(walk, 8);
+            e.adj = column_text(walk, 9);
+            e.playnum = sqlite3_column_int64(walk, 10);
+            e.late = sqlite3_column_int(walk, 11);
+            e.misc_but = column_text(walk, 12);
+            e.misc_qty = column_text(walk, 13);
+            sqlite3_bind_int64(find, 1, e.playernum);
+            if (sqlite3_step(find) == SQLITE_ROW) {
+                player_row r;
+                r.playernum = e.playernum;
+                std::string* texts[] = {&r.fname, &r.lname, &r.city, &r.state, &r.zip, &r.korbanum, &r.club, &r.bday};
+                for (int k = 0; k < 8; ++k) *texts[k] = column_text(find, k);
+                r.rating = sqlite3_column_int(find, 8);
+                r.edate = column_text(find, 9);
+                if (!is_hidden_player(r.lname)) {
+                    out.line(exchange::tourney_export_line(e, r, tournament_settings));
+                    ++count;
+                }
+            }
+            sqlite3_reset(find);
+        }
+        out.close();
+        if (count != player_count / entry_every) state.SkipWithError("not every entry written");
+        sqlite3_finalize(find);
+        sqlite3_finalize(walk);
+        people.exec("COMMIT");
+        entries.exec("COMMIT");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -263,7 +408,8 @@ int main(int argc, char** argv)
     const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},
-         pair_spec{"labels", labels_store, labels_plain, 1}});
+         pair_spec{"labels", labels_store, labels_plain, 1},
+         pair_spec{"entries", entries_store, entries_plain, 2}});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -392,9 +392,9 @@ int main(int argc, char** argv)
     using bench::pair_spec;
     const int rc = bench::run_alternating(argc, argv, "desk reports on " + std::to_string(player_count) + " players, " + std::to_string(entrant_count) + " entrants (median CPU-time ratio of alternating rounds, store / plain):",
         {
-         pair_spec{"master_jump", master_jump_store, master_jump_plain, 1},
+         pair_spec{"master_jump", master_jump_store, master_jump_plain, 200},
          pair_spec{"entire_list", entire_list_store, entire_list_plain, 1},
-         pair_spec{"finance", finance_store, finance_plain, 1}});
+         pair_spec{"finance", finance_store, finance_plain, 20}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);

@@ -3,8 +3,11 @@
 // plain SQLite.
 //
 // run_store: the whole run (events, group headers, draw files and their players read,
-//   the placements worked out, the schedule file replaced); run_plain: the same rows
-//   inserted with a prepared statement into a fresh file in one transaction.
+//   the placements worked out, the schedule file replaced); run_plain: the same run with
+//   plain SQLite (events, group headers and players read with plain selects from the
+//   program's own files, the same draw files read, the placements worked out by the same
+//   rules, the rows inserted with a prepared statement into a fresh file in one
+//   transaction).
 // day_store: one day's grid read and drawn (the day's schedule rows, events, players and
 //   group rows looked up); day_plain: the same rows read with plain selects (the day's
 //   rows through an index on the day, from a plain table; events, group rows and players
@@ -31,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -188,10 +192,91 @@ void write_plain(const std::vector<timesch_row>& rows)
     p.exec("COMMIT");
 }
 
+std::string program_file(const char* name) { return files::host_path(tournament_path + name).string(); }
+
+std::optional<int> optional_column(sqlite3_stmt* st, int i)
+{
+    if (sqlite3_column_type(st, i) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_column_int(st, i);
+}
+
+// What the run reads, read with plain selects (and the same draw files).
+schedule_input plain_schedule_input()
+{
+    schedule_input in;
+    {
+        plain_db p(program_file("events.mdb"));
+        sqlite3_stmt* st = p.prepare(
+            "SELECT EventNum, EventName, Day, Time, typ, pty, emg, pmg, tyg, adv, sdo FROM Events ORDER BY EventNum");
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            event_row e;
+            e.eventnum = sqlite3_column_int(st, 0);
+            e.name = bench::column_text(st, 1);
+            e.day = optional_column(st, 2);
+            e.time = bench::column_text(st, 3);
+            e.typ = optional_column(st, 4);
+            e.pty = optional_column(st, 5);
+            e.emg = sqlite3_column_int(st, 6);
+            e.pmg = sqlite3_column_int(st, 7);
+            e.tyg = sqlite3_column_int(st, 8);
+            e.adv = sqlite3_column_int(st, 9);
+            e.sdo = sqlite3_column_int(st, 10);
+            in.events.push_back(std::move(e));
+        }
+        sqlite3_finalize(st);
+    }
+    {
+        plain_db p(program_file("rrgroups.mdb"));
+        sqlite3_stmt* st = p.prepare("SELECT groupnum, position FROM RRGroups WHERE recordid = ?1");
+        for (const auto& ev : in.events) {
+            if (ev.typ.value_or(0) == 1 && ev.pty.value_or(0) == 1) {
+                draw_read d;
+                if (draw_file_exists(ev.eventnum)) {
+                    try {
+                        d.lines = read_draw_file(ev.eventnum);
+                        d.state = draw_read::state::read;
+                    } catch (const draw_file_error& e) {
+                        d.state = draw_read::state::refused;
+                        d.problem = e.what();
+                    }
+                }
+                in.draws[ev.eventnum] = std::move(d);
+                continue;
+            }
+            const std::string key = rrgroups_header_key(ev.eventnum);
+            bind_text(st, 1, key);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                in.group_headers[ev.eventnum] = {sqlite3_column_int(st, 0), sqlite3_column_int(st, 1)};
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+    {
+        plain_db p(program_file("players.mdb"));
+        sqlite3_stmt* st = p.prepare("SELECT fname, lname, rating FROM Players WHERE playernum = ?1");
+        for (const auto& [event, d] : in.draws)
+            for (long num : d.lines) {
+                if (num <= 0 || in.players.count(num)) continue;
+                sqlite3_bind_int64(st, 1, num);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    in.players[num] = {sqlite3_column_int(st, 2), bench::column_text(st, 0), bench::column_text(st, 1)};
+                sqlite3_reset(st);
+            }
+        sqlite3_finalize(st);
+    }
+    return in;
+}
+
 void run_plain(benchmark::State& state)
 {
-    const auto rows = the_rows();
-    for (auto _ : state) write_plain(rows);
+    make_tournament();
+    const schedule_settings s = bench_settings();
+    // The same work: the plain reading gives the program's rows.
+    if (create_schedule_rows(s, plain_schedule_input()).outcome.rows != the_rows()) {
+        state.SkipWithError("the plain run makes other rows");
+        return;
+    }
+    for (auto _ : state) write_plain(create_schedule_rows(s, plain_schedule_input()).outcome.rows);
 }
 
 void day_store(benchmark::State& state)
@@ -204,8 +289,6 @@ void day_store(benchmark::State& state)
         benchmark::DoNotOptimize(drawing.sheet.rows());
     }
 }
-
-std::string program_file(const char* name) { return files::host_path(tournament_path + name).string(); }
 
 void day_plain(benchmark::State& state)
 {
@@ -289,8 +372,8 @@ int main(int argc, char** argv)
     using bench::pair_spec;
     const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median CPU-time ratio of alternating rounds, store / plain):",
         {
-         pair_spec{"run", run_store, run_plain, 1},
-         pair_spec{"day", day_store, day_plain, 4}});
+         pair_spec{"run", run_store, run_plain, 6},
+         pair_spec{"day", day_store, day_plain, 24}});
     files::set_drive_root({});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);

@@ -393,10 +393,10 @@ int main(int argc, char** argv)
     using bench::pair_spec;
     const int rc = bench::run_alternating(argc, argv, "store / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
                                           {pair_spec{"walk_by_name", walk_by_name_store, walk_by_name_plain, 2},
-                                           pair_spec{"seek_name", seek_name_store, seek_name_plain, 4},
-                                           pair_spec{"seek_prefix", seek_prefix_store, seek_prefix_plain, 4},
+                                           pair_spec{"seek_name", seek_name_store, seek_name_plain, 12},
+                                           pair_spec{"seek_prefix", seek_prefix_store, seek_prefix_plain, 16},
                                            pair_spec{"add", add_store, add_plain, 1},
-                                           pair_spec{"edit", edit_store, edit_plain, 4}});
+                                           pair_spec{"edit", edit_store, edit_plain, 8}});
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

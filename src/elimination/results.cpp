@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "roundrobin/match_result.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -37,6 +38,24 @@ bool holds_result(const score_row& row)
     return false;
 }
 
+namespace {
+
+// Whether `key` in capitals begins with `prefix` (itself in capitals). Plain ASCII is
+// compared where it stands; other text is put in capitals first.
+bool key_begins_with(std::string_view key, std::string_view prefix)
+{
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (i == key.size()) return false;
+        auto c = static_cast<unsigned char>(key[i]);
+        if (c & 0x80) return text::upper(key).compare(0, prefix.size(), prefix) == 0;
+        if (c >= 'a' && c <= 'z') c -= 0x20;
+        if (c != static_cast<unsigned char>(prefix[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<score_row> read_elimination_rows(int eventnum)
 {
     std::vector<score_row> out;
@@ -46,7 +65,7 @@ std::vector<score_row> read_elimination_rows(int eventnum)
     if (scores_rs.no_match()) return out;
     for (; !scores_rs.eof(); scores_rs.move_next()) {
         score_row row = read_score_row(scores_rs);
-        if (text::upper(row.recordid).compare(0, prefix.size(), prefix) != 0) break;
+        if (!key_begins_with(row.recordid, prefix)) break;
         if (row.eventnum == eventnum) out.push_back(std::move(row));
     }
     return out;
@@ -54,32 +73,51 @@ std::vector<score_row> read_elimination_rows(int eventnum)
 
 std::vector<score_row> standing_results(const std::vector<score_row>& rows)
 {
-    // The row each match keeps: its last in key order.
-    std::map<match_at, const score_row*> kept;
-    for (const score_row& row : rows) kept[{row.round, row.groupnum}] = &row;
-    // Round by round (the map's order): a later round's row stands while each side is
-    // empty or the winner of the standing row that feeds the place.
-    std::map<match_at, const score_row*> standing;
-    for (const auto& [at, row] : kept) {
-        const auto [round, match] = at;
+    // The row each match keeps: its last in key order. In match order, one entry a match.
+    struct kept_row {
+        match_at at;
+        std::size_t row;     // in `rows`
+        bool stands = false;
+    };
+    std::vector<kept_row> kept;
+    kept.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) kept.push_back({{rows[i].round, rows[i].groupnum}, i});
+    std::stable_sort(kept.begin(), kept.end(), [](const kept_row& a, const kept_row& b) { return a.at < b.at; });
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (n > 0 && kept[n - 1].at == kept[i].at)
+            kept[n - 1] = kept[i];  // a later row of the same match
+        else
+            kept[n++] = kept[i];
+    }
+    kept.resize(n);
+    const auto find = [&](const match_at& at) {
+        const auto it = std::lower_bound(kept.begin(), kept.end(), at,
+                                         [](const kept_row& k, const match_at& a) { return k.at < a; });
+        return it != kept.end() && it->at == at ? &*it : nullptr;
+    };
+    // Round by round (match order): a later round's row stands while each side is empty
+    // or the winner of the standing row that feeds the place.
+    std::vector<bool> standing(rows.size(), false);
+    for (kept_row& k : kept) {
+        const auto [round, match] = k.at;
+        const score_row& row = rows[k.row];
         bool stands = round >= 1 && match >= 1;
         if (stands && round > 1) {
             for (int side = 1; side <= 2 && stands; ++side) {
-                const long player = side == 1 ? row->player1 : row->player2;
+                const long player = side == 1 ? row.player1 : row.player2;
                 if (player == 0) continue;
-                const match_at fed_by{round - 1, 2 * match - 2 + side};
-                if (!kept.count(fed_by)) continue;  // a result saved without the match before it
-                const auto feeder = standing.find(fed_by);
-                stands = feeder != standing.end() && row_winner(*feeder->second) == player;
+                const kept_row* feeder = find({round - 1, 2 * match - 2 + side});
+                if (!feeder) continue;  // a result saved without the match before it
+                stands = feeder->stands && row_winner(rows[feeder->row]) == player;
             }
         }
-        if (stands) standing[at] = row;
+        k.stands = stands;
+        standing[k.row] = stands;
     }
     std::vector<score_row> out;
-    for (const score_row& row : rows) {
-        const auto s = standing.find({row.round, row.groupnum});
-        if (s != standing.end() && s->second == &row) out.push_back(row);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (standing[i]) out.push_back(rows[i]);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "reports/master_list.h"
 
+#include "data/fields.h"
 #include "data/open.h"
 #include "data/player_marks.h"
 #include "data/player_row.h"
@@ -10,20 +11,20 @@ namespace {
 
 constexpr int previous_page_steps = 24;
 
+// Only the fields the list shows: a walk over the whole master list reads no more.
 master_player read_player(const store::table& t)
 {
-    const player_row r = read_player_row(t);
     master_player p;
-    p.playernum = r.playernum;
-    p.lname = r.lname;
-    p.fname = r.fname;
-    p.city = r.city;
-    p.state = r.state;
-    p.korbanum = r.korbanum;
-    p.rating = r.rating;
-    p.edate = r.edate;
-    p.club = r.club;
-    p.fullname = r.fullname;
+    p.playernum = plain_long(t[player_fields::playernum]);
+    p.lname = t[player_fields::lname].as_text();
+    p.fname = t[player_fields::fname].as_text();
+    p.city = t[player_fields::city].as_text();
+    p.state = t[player_fields::state].as_text();
+    p.korbanum = t[player_fields::korbanum].as_text();
+    p.rating = plain_int(t[player_fields::rating]);
+    p.edate = t[player_fields::edate].as_text();
+    p.club = t[player_fields::club].as_text();
+    p.fullname = t[player_fields::fullname].as_text();
     return p;
 }
 

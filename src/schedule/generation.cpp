@@ -91,7 +91,7 @@ schedule_input read_schedule_input()
     for (const auto& [event, d] : in.draws)
         for (long value : d.lines) {
             if (value <= 0 || in.players.count(value)) continue;
-            if (const auto p = find_player(players_rs, value))
+            if (const auto p = find_player_for_place(players_rs, value))
                 in.players[value] = {p->rating, p->fname, p->lname};
         }
     return in;

@@ -68,7 +68,11 @@ int start_slot(int start_minutes, int day_start_minutes)
 std::string slot_time(int day_start_minutes, int slot)
 {
     const int m = day_start_minutes + 15 * (slot - 1);
-    return text::zero_pad(m / 60, 2) + ":" + text::zero_pad(m % 60, 2);
+    std::string t;
+    text::append_zero_pad(t, m / 60, 2);
+    t += ':';
+    text::append_zero_pad(t, m % 60, 2);
+    return t;
 }
 
 std::string slot_label(int day_start_minutes, int slot)

@@ -34,20 +34,27 @@ const store::table_def& timesch_table_def()
 std::string timesch_key(timesch_kind kind, int slot, int table, int day, int event, long match,
                         long player1, long player2)
 {
-    std::string key = text::zero_pad(slot, 2) + text::zero_pad(table, 3) + text::zero_pad(day, 2) +
-                      text::zero_pad(event, 3) + text::zero_pad(match, 4);
+    std::string key;
+    key.reserve(30);
+    text::append_zero_pad(key, slot, 2);
+    text::append_zero_pad(key, table, 3);
+    text::append_zero_pad(key, day, 2);
+    text::append_zero_pad(key, event, 3);
+    text::append_zero_pad(key, match, 4);
     switch (kind) {
     case timesch_kind::first_round:
-        key += text::zero_pad(player1, 6) + text::zero_pad(player2, 6);
+        text::append_zero_pad(key, player1, 6);
+        text::append_zero_pad(key, player2, 6);
         break;
     case timesch_kind::group:
     case timesch_kind::estimate:
-        key += std::string(12, '0');
+        key.append(12, '0');
         break;
     case timesch_kind::later_round:
         break;
     }
-    return key + "0   ";
+    key += "0   ";
+    return key;
 }
 
 timesch_key_parts parse_timesch_key(std::string_view key)

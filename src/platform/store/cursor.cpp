@@ -62,6 +62,10 @@ cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::mov
     t->cursors.push_back(this);
     // A new cursor reads at once what the cursors before it on this table came to read.
     wanted = t->wanted;
+    const std::size_t n = t->def.fields.size();
+    spelled.resize(n);
+    named_after.assign(n + 1, -1);
+    last_named = static_cast<int>(n);
 }
 
 cursor::~cursor()
@@ -78,10 +82,27 @@ void cursor::raise(error_kind k, const std::string& field, const std::string& v,
     throw error(k, file(), table_name(), field, v, detail);
 }
 
-int cursor::field_or_throw(std::string_view name) const
+// A caller reads or writes a row's fields in the same order, by the same names, row after
+// row. So the cursor remembers, for each field, which field was named next and by what
+// spelling: while the pattern repeats, a name costs one comparison with the expected
+// spelling, and only a name off the pattern is looked up among the table's fields.
+[[gnu::always_inline]] inline int cursor::field_or_throw(std::string_view name)
 {
-    int f = t->field_index(name);
+    const int f = named_after[static_cast<std::size_t>(last_named)];
+    if (f >= 0 && spelled[static_cast<std::size_t>(f)] == name) [[likely]] {
+        last_named = f;
+        return f;
+    }
+    return field_off_pattern(name);
+}
+
+int cursor::field_off_pattern(std::string_view name)
+{
+    const int f = t->field_index(name);
     if (f < 0) raise(error_kind::no_such_field, std::string(name));
+    named_after[static_cast<std::size_t>(last_named)] = f;
+    if (spelled[static_cast<std::size_t>(f)] != name) spelled[static_cast<std::size_t>(f)] = name;
+    last_named = f;
     return f;
 }
 
@@ -94,17 +115,20 @@ void cursor::not_while_editing() const
 
 value cursor::read(sqlite3_stmt* st, int col, int f) const
 {
-    if (sqlite3_column_type(st, col) == SQLITE_NULL) return {};
+    // One look-up of the column, then its value read as the field's type. (The column's
+    // value is read at once, on the one thread a connection is used from.)
+    sqlite3_value* v = sqlite3_column_value(st, col);
+    if (sqlite3_value_type(v) == SQLITE_NULL) return {};
     switch (t->def.fields[static_cast<std::size_t>(f)].type) {
     case field_type::int16:
     case field_type::int32:
     case field_type::counter:
-        return value(static_cast<long long>(sqlite3_column_int64(st, col)));
+        return value(static_cast<long long>(sqlite3_value_int64(v)));
     case field_type::currency:
-        return value(currency{sqlite3_column_int64(st, col)});
+        return value(currency{sqlite3_value_int64(v)});
     case field_type::text: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        return value(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return value(std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
     }
     }
     return {};
@@ -517,11 +541,18 @@ void cursor::set(std::string_view name, const value& v)
         break;
     case field_type::text:
         if (!v.is_null()) {
-            out = v.kind() == value::kind_t::text ? v : value(v.as_text());
-            std::string_view s = out.text_view();
+            const bool is_text = v.kind() == value::kind_t::text;
+            if (!is_text) out = value(v.as_text());
+            std::string_view s = is_text ? v.text_view() : out.text_view();
             if (s.empty()) refuse(error_kind::empty_text);
-            if (text::length(s) > fd.size)
+            // No text has more characters than bytes.
+            if (s.size() > static_cast<std::size_t>(fd.size) && text::length(s) > fd.size)
                 refuse(error_kind::text_too_long, "at most " + std::to_string(fd.size) + " characters");
+            if (is_text) {
+                buf[static_cast<std::size_t>(f)] = v;
+                changed[static_cast<std::size_t>(f)] = true;
+                return;
+            }
         }
         break;
     }
@@ -553,6 +584,8 @@ void cursor::update()
 
     const std::string& sql = adding ? t->sql_insert : t->update_sql(changed);
     sqlite3_stmt* st = conn->acquire(sql, file());
+    std::vector<std::string> keys;
+    keys.reserve(buf.size());
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
@@ -560,8 +593,9 @@ void cursor::update()
         bind_value(st, p++, buf[i], false);
         if (t->key_column[i].empty()) continue;
         if (buf[i].kind() == value::kind_t::text) {
-            const std::string k = text::collation_key(buf[i].text_view());
-            sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_TRANSIENT);
+            // Kept until the statement has run, so SQLite need not copy it.
+            std::string& k = keys.emplace_back(text::collation_key(buf[i].text_view()));
+            sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
         } else {
             sqlite3_bind_null(st, p++);
         }
@@ -667,9 +701,15 @@ value cursor::get(std::string_view name)
 
 namespace {
 
-detail::cursor& cur(const std::shared_ptr<table_state>& s)
+[[noreturn, gnu::noinline, gnu::cold]] void refuse_closed(const std::shared_ptr<table_state>& s)
 {
-    if (!s || !s->open || !s->cur) throw error(error_kind::closed, s ? s->file : std::string());
+    throw error(error_kind::closed, s ? s->file : std::string());
+}
+
+inline detail::cursor& cur(const std::shared_ptr<table_state>& s)
+{
+    if (!s || !s->open || !s->cur) [[unlikely]]
+        refuse_closed(s);
     return *s->cur;
 }
 

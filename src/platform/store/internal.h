@@ -197,6 +197,11 @@ struct cursor {
     std::vector<value> row;
     bool row_ready = false;
 
+    // Field positions by the names callers spell them with (see field_or_throw).
+    std::vector<std::string> spelled;  // per field: the spelling that named it last
+    std::vector<int> named_after;      // per field, and last the start: the field named after it last
+    int last_named = 0;                // the field named last (or the start)
+
     // Edit buffer.
     mode_t mode = mode_t::none;
     std::vector<value> buf;
@@ -227,7 +232,8 @@ struct cursor {
     void set(std::string_view field, const value& v);
 
 private:
-    int field_or_throw(std::string_view name) const;
+    int field_or_throw(std::string_view name);
+    int field_off_pattern(std::string_view name);  // field_or_throw off the remembered order
     void not_while_editing() const;
     void reset_chain();
     void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);

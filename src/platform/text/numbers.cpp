@@ -306,12 +306,23 @@ std::string format_units(std::int64_t units, int decimals)
 
 std::string zero_pad(long long n, int width)
 {
-    const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? 0 - static_cast<unsigned long long>(n)
-                                                 : static_cast<unsigned long long>(n));
-    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-    return negative ? "-" + digits : digits;
+    std::string s;
+    append_zero_pad(s, n, width);
+    return s;
+}
+
+void append_zero_pad(std::string& out, long long n, int width)
+{
+    unsigned long long u = n < 0 ? 0 - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) out.push_back('-');
+    if (width > count) out.append(static_cast<std::size_t>(width - count), '0');
+    while (count > 0) out.push_back(digits[--count]);
 }
 
 std::string general_number(double x, int significant)

@@ -57,6 +57,8 @@ std::string format_units(std::int64_t units, int decimals);
 // n with at least `width` digits, leading zeros filling: zero_pad(5, 3) is "005",
 // zero_pad(1234, 3) is "1234", zero_pad(-1, 5) is "-00001".
 std::string zero_pad(long long n, int width);
+// zero_pad(n, width) added to the end of `out`, for keys built piece by piece.
+void append_zero_pad(std::string& out, long long n, int width);
 
 // The plain number-to-text conversion: the shortest form with at most `significant`
 // significant digits (15 for a double, 7 for a single-precision value), no trailing

@@ -74,6 +74,22 @@ TEST(collation, orders_pairs_and_keys_agree)
     }
 }
 
+// Every pair of ASCII characters, alone and before an accented letter (whose key is made
+// the long way), orders by key as collate orders it: a key of plain ASCII text stays
+// comparable with every other key.
+TEST(collation, keys_of_ascii_text_agree_with_collate_beside_accented_text)
+{
+    for (int a = 1; a < 128; ++a)
+        for (int b = 1; b < 128; ++b) {
+            const std::string x(1, static_cast<char>(a)), y(1, static_cast<char>(b));
+            for (const auto& [p, q] : {std::pair{x, y}, std::pair{x + "\xC3\xA9", y}, std::pair{x, y + "\xC3\xA9"}}) {
+                ASSERT_EQ(key_order(p, q), sign(text::collate(p, q))) << a << " / " << b;
+            }
+        }
+    EXPECT_EQ(text::collation_key("Smith"), text::collation_key("SMITH"));
+    EXPECT_EQ(text::collation_key("Smith").size(), 5u);
+}
+
 // A sort by collate and a sort by key give the same order over a mixed list, and
 // collate is a consistent total order on it (transitive).
 TEST(collation, sort_by_collate_matches_sort_by_key)

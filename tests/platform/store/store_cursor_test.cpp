@@ -273,3 +273,52 @@ TEST_F(store_cursor, two_handles_on_one_file_see_each_others_writes)
 }
 
 }  // namespace
+
+namespace {
+
+// A caller names fields row after row in its own order and spelling. Fields named in a
+// repeated order, in changing case, with names that differ by one character (game1 and
+// game10 and game1x), and with a name off the order in between, still land in the field
+// named and read back from it.
+TEST_F(store_cursor, fields_named_in_changing_order_and_spelling_land_in_their_own_field)
+{
+    make("scores.mdb", scores_def());
+    auto sdb = store::database::open(path("scores.mdb"));
+    auto s = sdb.open_table("Scores");
+    const std::vector<std::string> names = {"recordid", "eventnum", "player1", "game1", "game2", "game9"};
+    auto spelled = [](std::string n, int row) {
+        if (row % 3 == 1) std::transform(n.begin(), n.end(), n.begin(), ::toupper);
+        if (row % 3 == 2) n[0] = static_cast<char>(::toupper(n[0]));
+        return n;
+    };
+    auto expected = [](int row, std::size_t field) {
+        return field == 0 ? value("R" + std::to_string(row)) : value(row * 10 + static_cast<int>(field));
+    };
+    for (int row = 0; row < 9; ++row) {
+        s.add_new();
+        for (std::size_t f = 0; f < names.size(); ++f) {
+            s.set(spelled(names[f], row), expected(row, f));
+            if (row == 4 && f == 3) {  // off the order: a name no field has, then a real one
+                EXPECT_EQ(error_of([&] { s.set("game10", 1); }).kind(), error_kind::no_such_field);
+                EXPECT_EQ(error_of([&] { s.set("game1x", 1); }).kind(), error_kind::no_such_field);
+                EXPECT_TRUE(s.get("game3").is_null());
+            }
+        }
+        if (row == 5) s.set("GAME3", 3);  // one row names one field more
+        s.update();
+    }
+    s.set_index("PrimaryKey");
+    int row = 0;
+    for (s.move_first(); !s.eof(); s.move_next(), ++row) {
+        // Read in another order than written, and in another spelling per row.
+        for (std::size_t k = names.size(); k-- > 0;)
+            EXPECT_EQ(s.get(spelled(names[k], row + 1)), expected(row, k)) << row << " " << names[k];
+        EXPECT_EQ(s.get("game3"), row == 5 ? value(3) : value()) << row;
+        EXPECT_TRUE(s.get("price").is_null());
+    }
+    EXPECT_EQ(row, 9);
+    s.close();
+    sdb.close();
+}
+
+}  // namespace

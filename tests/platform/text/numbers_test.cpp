@@ -132,6 +132,14 @@ TEST(text_format, exact_amounts_and_zero_padding)
     EXPECT_EQ(text::zero_pad(-1, 5), "-00001");
     EXPECT_EQ(text::zero_pad(0, 2), "00");
     EXPECT_EQ(text::zero_pad(999999, 6), "999999");
+    EXPECT_EQ(text::zero_pad(0, 0), "0");
+    EXPECT_EQ(text::zero_pad(INT64_MIN, 25), "-0000009223372036854775808");
+    EXPECT_EQ(text::zero_pad(INT64_MAX, 1), "9223372036854775807");
+    std::string key = "01";  // pieces added one after another
+    text::append_zero_pad(key, 7, 3);
+    text::append_zero_pad(key, -42, 4);
+    text::append_zero_pad(key, 12345, 2);
+    EXPECT_EQ(key, "01007-004212345");
 }
 
 TEST(text_format, plain_conversion)
