@@ -6,6 +6,7 @@
 #include "teams/screens/team_sheets.h"
 #include "teams/screens/teamsrrdraws.h"
 #include "teams/screens/tie_keys.h"
+#include "teams/screens/tie_prints.h"
 #include "teams/team_draw.h"
 #include "teams/team_groups.h"
 
@@ -50,7 +51,7 @@ teamsrrgroups::teamsrrgroups()
 void teamsrrgroups::header_key(char letter, int group)
 {
     if (letter == 'Q') open_tie_scores(shown_group(group));
-    else if (letter == 'T') print_group_tie_sheets(*MSFlexGrid1, shown_event(), group, group_size());
+    else if (letter == 'T') print_tie_sheets_of_group(MSFlexGrid1->sheet(), shown_event(), group, group_size());
     else print_group(letter, group);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/ui/screen.h"
 #include "teams/screens/teamsrrscores.h"
-#include "teams/screens/tie_prints.h"
 
 void open_tie_scores(const group_ref& g)
 {
@@ -17,9 +16,4 @@ void open_tie_scores(const group_ref& g)
     teamsrrscores& s = ui::load_screen<teamsrrscores>();
     if (!loaded) s.show_group(g);
     s.show_modeless();
-}
-
-void print_group_tie_sheets(const ui::grid& groups, int eventnum, int group, int group_size)
-{
-    print_tie_sheets_of_group(groups.sheet(), eventnum, group, group_size);
 }
