@@ -8,8 +8,6 @@ int current_eventnum = 0;
 std::string current_eventname;
 int active_eventnum = 0;
 int rr_eventnum = 0;
-std::string rr_eventnum_text;
-std::string team_rr_eventnum_text;
 long current_playernum = 0;
 store::currency membership_fee;
 std::int32_t membership_type = 0;
@@ -24,8 +22,6 @@ void reset_shared_state()
     current_eventname.clear();
     active_eventnum = 0;
     rr_eventnum = 0;
-    rr_eventnum_text.clear();
-    team_rr_eventnum_text.clear();
     current_playernum = 0;
     membership_fee = {};
     membership_type = 0;

@@ -16,8 +16,6 @@ extern int current_eventnum;
 extern std::string current_eventname;
 extern int active_eventnum;
 extern int rr_eventnum;
-extern std::string rr_eventnum_text;
-extern std::string team_rr_eventnum_text;
 extern long current_playernum;
 extern store::currency membership_fee;  // the fee of the membership type just picked
 extern std::int32_t membership_type;

@@ -1,6 +1,5 @@
 #include "elimination/register.h"
 
-#include "data/shared_state.h"
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/sescores.h"
 #include "elimination/screens/sescoresRR.h"
@@ -10,11 +9,11 @@ void register_elimination_screens()
 {
     ui::register_screen_type<sescores>("sescores");
     ui::register_screen_type<prtsedraw>("prtsedraw");
-    // The groups screen shows the seedings of the event in rr_eventnum_text: loaded
-    // afresh each time, also when the screen is open already.
-    ui::register_screen("sescoresRR", []() -> ui::screen& {
+    // The groups screen shows the seedings of the event it hands over: loaded afresh
+    // each time, also when the screen is open already.
+    ui::register_screen_opener("sescoresRR", [](int eventnum) {
         sescoresRR& s = ui::load_screen<sescoresRR>();
-        s.load_event(rr_eventnum_text);
-        return s;
+        s.load_event(eventnum);
+        s.show_modeless();
     });
 }

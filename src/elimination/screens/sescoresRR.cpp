@@ -1,6 +1,7 @@
 #include "elimination/screens/sescoresRR.h"
 
 #include "data/event_row.h"
+#include "data/keys.h"
 #include "data/rrgroups_row.h"
 #include "elimination/bracket.h"
 #include "elimination/bracket_view.h"
@@ -77,10 +78,9 @@ void sescoresRR::set_page_label()
     Label1->adjustSize();
 }
 
-void sescoresRR::load_event(const std::string& event_code)
+void sescoresRR::load_event(int eventnum)
 {
-    event_code_ = event_code;
-    eventnum_ = static_cast<int>(text::val(event_code));
+    eventnum_ = eventnum;
     seed_advancers_.clear();
     swap_mark_ = {};
     event_name_.clear();
@@ -148,7 +148,7 @@ void sescoresRR::refresh_seedings()
     }
     if (static_cast<int>(order->size()) != draw_size()) {
         // A new seedings of another size: the screen starts again on it.
-        load_event(event_code_);
+        load_event(eventnum_);
         return;
     }
     seed_advancers_ = *order;
@@ -232,7 +232,7 @@ void sescoresRR::swap_seedings(const std::string& marked, const std::string& cur
     if (!on_file || *on_file != seed_advancers_) {
         ui::msgbox("The seedings file " + seedings_file_name(eventnum_) +
                    " has changed since it was shown. The seedings are shown again; nothing was swapped.");
-        load_event(event_code_);
+        load_event(eventnum_);
         return;
     }
     const long vs = seed_label_advancer(marked, groups_), vx = seed_label_advancer(current, groups_);
@@ -309,7 +309,7 @@ void sescoresRR::print_seedings_header(print::surface& p, bool first)
     p.text("Time: " + stamp.time);
     p.x(5.7);
     p.text("Event #");
-    at_underlined(6.2, event_code_);
+    at_underlined(6.2, event_code(eventnum_));
     p.new_line();
 }
 

@@ -17,7 +17,7 @@ public:
     // Loads the event (its two-digit code) afresh: its name, advancers and groups and the
     // seedings file, and shows page 1. A missing or damaged file shows a message and
     // leaves the screen empty.
-    void load_event(const std::string& event_code);
+    void load_event(int eventnum);
 
     void refresh_seedings();
     void grid_key(int key);
@@ -48,7 +48,6 @@ private:
     void print_seedings_header(print::surface& p, bool first);
     bool loaded() const { return !seed_advancers_.empty(); }
 
-    std::string event_code_;
     int eventnum_ = 0;
     std::string event_name_;
     int advancers_ = 0;  // A, per group

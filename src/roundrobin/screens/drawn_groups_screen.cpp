@@ -138,7 +138,6 @@ void drawn_groups_screen::pick_event()
 void drawn_groups_screen::hand_over_event() const
 {
     rr_eventnum = event_;
-    *setup_.event_text = event_code(event_);
 }
 
 void drawn_groups_screen::load_group_grid()
@@ -243,7 +242,6 @@ void drawn_groups_screen::place_list() { ui::screen::place(List, 5000, 2500, 300
 
 void drawn_groups_screen::select_event()
 {
-    setup_.event_text->clear();
     mark_ = {};
     load_event_list();
 }

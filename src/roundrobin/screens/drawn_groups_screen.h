@@ -35,8 +35,6 @@ public:
         const char* header_keys;  // the letters that act on a group's header cell
         const char* edit_keys;    // the letters refused once a score is saved
         const char* refusal;      // their refusal
-        // The shared text through which the screen hands its event on.
-        std::string* event_text;
         std::vector<std::string> (*event_items)();
         std::optional<shown_groups> (*read_groups)(int eventnum);
         // Shows the draw screen for the event; the count its load found.

@@ -95,7 +95,6 @@ void group_draw_screen::activated() { ui::center_form(*this); }
 void group_draw_screen::hand_over() const
 {
     rr_eventnum = event_;
-    *setup_.event_text = event_code(event_);
 }
 
 void group_draw_screen::load(int eventnum)

@@ -42,8 +42,6 @@ public:
         place_key key;
         // Deletes the file made from the old groups, once the new draw is stored.
         void (*drop_old_draw_file)(int eventnum);
-        // The shared text through which the groups screen hands its event on.
-        std::string* event_text;
         // Shows the groups screen after a draw.
         void (*show_groups)();
     };

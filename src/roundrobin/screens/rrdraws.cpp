@@ -26,7 +26,6 @@ const group_draw_screen::setup players{
     .key = place_key::rating_and_number,
     // The seedings were made from the old groups.
     .drop_old_draw_file = &delete_seedings_file,
-    .event_text = &rr_eventnum_text,
     .show_groups = [] { ui::show_screen<rrgroups>(); },
 };
 

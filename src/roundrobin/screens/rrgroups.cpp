@@ -22,11 +22,6 @@ constexpr const char* group_results_command = "print_group_results";
 
 const char* printout_of(char letter) { return letter == 'M' ? match_sheet_command : group_results_command; }
 
-void show_registered(const char* name)
-{
-    if (ui::screen* s = ui::load_registered_screen(name)) s->show_modeless();
-}
-
 const drawn_groups_screen::setup players{
     .name = "rrgroups",
     .caption = "Round Robin Groups",
@@ -50,7 +45,6 @@ const drawn_groups_screen::setup players{
     .header_keys = "QMP",
     .edit_keys = "DISX",
     .refusal = "Players can not be changed once any scores for this event have been saved!",
-    .event_text = &rr_eventnum_text,
     .event_items = &round_robin_event_items,
     .read_groups = &read_shown_groups,
     .show_draw_screen = &rrdraws::show_for_event,
@@ -149,7 +143,7 @@ void rrgroups::create_seedings_file()
     write_seedings_file(shown_event(), tier_shuffle(size, [] { return sys::random(); }));
     ui::msgbox("SE Group seedings initialized.");
     hand_over_event();
-    show_registered(seedings_screen);
+    ui::open_screen(seedings_screen, shown_event());
 }
 
 void rrgroups::open_se_seedings()
@@ -159,5 +153,5 @@ void rrgroups::open_se_seedings()
         return;
     }
     hand_over_event();
-    show_registered(seedings_screen);
+    ui::open_screen(seedings_screen, shown_event());
 }

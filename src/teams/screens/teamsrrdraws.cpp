@@ -27,7 +27,6 @@ const group_draw_screen::setup teams{
     .key = place_key::number_only,
     // An old draw file of the event.
     .drop_old_draw_file = &delete_team_draw_file,
-    .event_text = &team_rr_eventnum_text,
     .show_groups = [] { ui::show_screen<teamsrrgroups>(); },
 };
 

@@ -34,7 +34,6 @@ const drawn_groups_screen::setup teams{
     .header_keys = "QMTP",
     .edit_keys = "IDSXE",
     .refusal = "Teams can not be changed once any scores for this event have been saved!",
-    .event_text = &team_rr_eventnum_text,
     .event_items = &team_round_robin_event_items,
     .read_groups = &read_team_groups,
     .show_draw_screen = &teamsrrdraws::show_for_event,

@@ -43,11 +43,10 @@ protected:
     }
     sescoresRR& show()
     {
-        rr_eventnum_text = "05";
-        ui::screen* s = ui::load_registered_screen("sescoresRR");
+        EXPECT_TRUE(ui::open_screen("sescoresRR", 5));
+        auto* s = ui::find_screen<sescoresRR>();
         EXPECT_NE(s, nullptr);
-        s->show_modeless();
-        return *dynamic_cast<sescoresRR*>(s);
+        return *s;
     }
     static void type(sescoresRR& s, int row, int col, const std::string& keys)
     {

@@ -125,7 +125,7 @@ TEST_F(groups_screen, event_list_and_snake_grid)
         EXPECT_TRUE(ui::is_shown(b));
     EXPECT_FALSE(s.Command4->isEnabled());  // no results printout yet
     EXPECT_FALSE(s.Command7->isEnabled());
-    EXPECT_EQ(rr_eventnum_text, "05");
+    EXPECT_EQ(rr_eventnum, 5);
     ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
     ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
     EXPECT_EQ(s.MSFlexGrid1->row_height_min(), 650);
@@ -334,13 +334,19 @@ TEST_F(groups_screen, seedings_file)
         events_rs.set("adv", 2);
         events_rs.update();
     }
+    // The seedings screen is opened for the event shown, handed over as a value.
+    static std::vector<int> opened_for;
+    opened_for.clear();
+    ui::register_screen_opener("sescoresRR", [](int event) { opened_for.push_back(event); });
     draw(5, 3, draw_kind::snake);  // 4 groups, 2 advancers: a draw of 16
     rrgroups& s = open_on(5);
     expect_message("Seedings for Draw not created. Please Create first.");
     s.Command6->click();
+    EXPECT_TRUE(opened_for.empty());
 
     expect_message("SE Group seedings initialized.");
     s.Command5->click();
+    EXPECT_EQ(opened_for, std::vector<int>{5});
     const auto lines = files::read_lines(tournament_path + "rrevent05.SDG");
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0], "000001");
@@ -351,6 +357,7 @@ TEST_F(groups_screen, seedings_file)
     EXPECT_EQ(order, tier_shuffle(16, [] { return sys::random(); }));
     EXPECT_EQ(files::read_bytes(tournament_path + "RRevent05.sdg").substr(0, 16), "000001\r\n000002\r\n");
     s.Command6->click();  // the file is there: no message
+    EXPECT_EQ(opened_for, (std::vector<int>{5, 5}));
 
     // 93 groups of 11 advancers are 1023: a draw of 1024; 94 groups make 1034
     for (int i = 0; i < 282; ++i) add_entrant(2000 + i, "P" + std::to_string(i), "X", 1000, "06");
@@ -361,6 +368,7 @@ TEST_F(groups_screen, seedings_file)
     expect_message("The groups have 1034 advancers; an elimination draw holds at most 1024 players. The seedings were not created.");
     s.Command5->click();
     EXPECT_FALSE(seedings_file_exists(6));
+    EXPECT_EQ(opened_for.size(), 2u);
 }
 
 TEST_F(groups_screen, print_all_groups)

@@ -54,7 +54,6 @@ protected:
         add_place(5, 1, 2, 14);
         add_place(5, 1, 3, 0);
         add_place(5, 2, 0, 13);
-        rr_eventnum_text = "05";
     }
 
     static void add_player(long num, const std::string& lname, const std::string& fname, int rating)
@@ -347,7 +346,7 @@ TEST_F(scores_screen, every_control_is_clear_of_the_others)
 TEST_F(scores_screen, showing_it_again_keeps_the_group_it_loaded)
 {
     rrscores& s = open_scores_screen();
-    rr_eventnum_text = "07";
+    rr_eventnum = 7;
     EXPECT_EQ(&open_scores_screen(), &s);
     EXPECT_EQ(s.groupnum(), 1);
     expect_message("All scores updated.");

@@ -260,7 +260,7 @@ TEST_F(team_screens, groups_screen_list_and_snake_grid)
     EXPECT_FALSE(ui::is_shown(s.eventl));
     for (auto* b : {s.Command1, s.Command2, s.Command3, s.Command4, s.Command7}) EXPECT_TRUE(ui::is_shown(b));
     EXPECT_TRUE(ui::is_shown(s.Label3));
-    EXPECT_EQ(team_rr_eventnum_text, "05");
+    EXPECT_EQ(rr_eventnum, 5);
     ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
     ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
     EXPECT_EQ(s.MSFlexGrid1->row_height_min(), 1250);
@@ -357,7 +357,7 @@ TEST_F(team_screens, header_keys_and_the_guard)
     // Q opens the group's tie scores and T prints its tie sheets, on a header only, in
     // either case
     type_on(s, 0, 1, "q");
-    EXPECT_EQ(team_rr_eventnum_text, "05");
+    EXPECT_EQ(rr_eventnum, 5);
     auto* ties = dynamic_cast<teamsrrscores*>(ui::find_screen("teamsrrscores"));
     ASSERT_TRUE(ties);
     EXPECT_EQ(ties->groupnum(), 2);

@@ -35,7 +35,6 @@ protected:
         tournament_test::SetUp();
         register_team_ties_screens();
         make_tie_group();
-        team_rr_eventnum_text = "05";
     }
 
     static teamsrrscores& open_screen(group_ref g = {5, 1, 5, 5})
@@ -326,7 +325,6 @@ TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_v
     pick_lineup(s);
     for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
     // The groups screen picks another event and group meanwhile.
-    team_rr_eventnum_text = "09";
     rr_eventnum = 0;
     expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
     s.Command1->click();
