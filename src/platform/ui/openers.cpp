@@ -40,6 +40,12 @@ void register_screen(std::string name, screen_loader load) { screens()[std::move
 
 bool is_screen_registered(std::string_view name) { return screens().find(name) != screens().end(); }
 
+void unregister_screen(std::string_view name)
+{
+    auto it = screens().find(name);
+    if (it != screens().end()) screens().erase(it);
+}
+
 screen* load_registered_screen(std::string_view name)
 {
     auto it = screens().find(name);

@@ -16,6 +16,8 @@ using screen_loader = std::function<screen&()>;
 
 void register_screen(std::string name, screen_loader load);
 bool is_screen_registered(std::string_view name);
+// Takes the screen `name` back (nothing when none is registered).
+void unregister_screen(std::string_view name);
 // The registered screen, loaded; nullptr when no screen of that name is registered.
 screen* load_registered_screen(std::string_view name);
 

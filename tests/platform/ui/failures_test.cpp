@@ -116,4 +116,14 @@ TEST_F(failures, a_screen_is_opened_for_a_value_through_the_registry)
     EXPECT_FALSE(ui::open_screen("no_such_screen", 1));
 }
 
+TEST_F(failures, a_screen_taken_back_from_the_registry_is_not_loaded)
+{
+    ui::register_screen_type<demo>("demo");
+    ASSERT_NE(ui::load_registered_screen("Demo"), nullptr);
+    ui::unregister_screen("DEMO");
+    EXPECT_FALSE(ui::is_screen_registered("demo"));
+    EXPECT_EQ(ui::load_registered_screen("demo"), nullptr);
+    ui::unregister_screen("demo");  // twice: nothing
+}
+
 }  // namespace

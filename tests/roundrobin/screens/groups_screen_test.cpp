@@ -267,7 +267,8 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     type_on(s, 0, 1, "x");  // a header: the mark stays
     EXPECT_EQ(s.swap_mark().row, 1);
     type_on(s, 1, 1, "q");  // Q on a place: nothing
-    type_on(s, 0, 1, "q");  // no score screen yet: nothing
+    ui::unregister_screen("rrscores");  // another test of this program may have registered it
+    type_on(s, 0, 1, "q");  // no score screen: nothing
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
     EXPECT_EQ(group_rows(), rows);
 }
