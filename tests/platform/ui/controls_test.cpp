@@ -508,6 +508,9 @@ TEST_F(controls, a_text_too_wide_for_its_box_is_made_smaller_and_cut_only_last)
     box->add_item(ui::str(text));
     box->add_item("One");
     box->set_list_index(0);
+    // The tip is settled when the box is drawn, which a window system does once it shows
+    // the window.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d->window()));
     box->repaint();
     EXPECT_EQ(box->toolTip(), text);
     box->set_list_index(1);

@@ -185,7 +185,10 @@ TEST_F(message_boxes, real_boxes_are_wide_enough_for_their_whole_title)
             QTest::keyClick(w, Qt::Key_Return);
         });
         EXPECT_EQ(ui::msgbox(text, ui::buttons::yes_no, ui::icon::question, title), ui::answer::yes);
-        EXPECT_GE(box_width, ui::title_bar_width(shown_title.toStdString())) << title;
+        // The toolkit keeps a message box within 1000 pixels on a screen wider than 1024
+        // (the whole screen on a smaller one), whatever its contents ask for.
+        const int box_limit = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+        EXPECT_GE(box_width, std::min(ui::title_bar_width(shown_title.toStdString()), box_limit)) << title;
 
         box_width = 0;
         answer_real_dialog([&](QWidget* w) {
