@@ -217,8 +217,7 @@ const std::string& plain_file()
             bind_text(st, 5, pl.city);
             bind_text(st, 6, pl.state);
             sqlite3_bind_int(st, 7, pl.rating);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         st = p.prepare("INSERT INTO scores VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, NULL, "
@@ -235,8 +234,7 @@ const std::string& plain_file()
             for (int g = 0; g < 4; ++g)
                 if (s.games[g]) sqlite3_bind_int(st, 9 + g, *s.games[g]);
                 else sqlite3_bind_null(st, 9 + g);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         p.exec("COMMIT");

@@ -191,8 +191,7 @@ const std::string& plain_file()
             bind_text(st, 19, r.sex);
             sqlite3_bind_int(st, 20, r.team.value_or(0));
             bind_text(st, 21, r.fullname);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         p.exec("COMMIT");
@@ -325,8 +324,7 @@ const std::string& plain_entries_file()
             sqlite3_bind_int(st, 12, e.late);
             bind_text(st, 13, e.misc_but);
             bind_text(st, 14, e.misc_qty);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         p.exec("COMMIT");

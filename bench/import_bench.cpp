@@ -195,8 +195,7 @@ long plain_import(bool update)
             sqlite3_bind_int(change, 7, std::atoi(c[8].c_str()));
             const std::string d[] = {cell(c, 10), cell(c, 11), cell(c, 9)};
             for (int i = 0; i < 3; ++i) bind_text(change, 8 + i, d[i]);
-            if (sqlite3_step(change) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(change);
+            p.run(change);
         } else {
             sqlite3_bind_int64(insert, 1, ++next);
             const std::string fullname = c[1] + " " + c[2];
@@ -206,8 +205,7 @@ long plain_import(bool update)
             sqlite3_bind_int(insert, 10, std::atoi(c[8].c_str()));
             const std::string d[] = {cell(c, 10), cell(c, 11), cell(c, 9), fullname};
             for (int i = 0; i < 4; ++i) bind_text(insert, 11 + i, d[i]);
-            if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(insert);
+            p.run(insert);
         }
         ++written;
     }

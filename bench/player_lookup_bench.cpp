@@ -160,8 +160,7 @@ const std::string& plain_file()
             bind_text(st, 7, pl.zip);
             bind_text(st, 8, pl.korbanum);
             bind_text(st, 9, pl.fullname);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         p.exec("COMMIT");

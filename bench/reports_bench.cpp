@@ -211,8 +211,7 @@ const std::string& plain_file()
             bind_text(st, 5, pl.korbanum);
             sqlite3_bind_int(st, 6, pl.rating);
             bind_text(st, 7, pl.fullname);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         st = p.prepare("INSERT INTO tourny VALUES(?1, ?2, ?3, ?4, ?5, 0)");
@@ -222,8 +221,7 @@ const std::string& plain_file()
             bind_text(st, 3, e.due);
             bind_text(st, 4, e.paid);
             sqlite3_bind_int(st, 5, e.membership);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-            sqlite3_reset(st);
+            p.run(st);
         }
         sqlite3_finalize(st);
         for (int n = 1; n <= event_count; ++n)

@@ -185,8 +185,7 @@ void write_plain(const std::vector<timesch_row>& rows)
         sqlite3_bind_int64(st, 8, r.player1);
         sqlite3_bind_int64(st, 9, r.player2);
         sqlite3_bind_int(st, 10, r.won);
-        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-        sqlite3_reset(st);
+        p.run(st);
     }
     sqlite3_finalize(st);
     p.exec("COMMIT");
@@ -230,17 +229,7 @@ schedule_input plain_schedule_input()
         sqlite3_stmt* st = p.prepare("SELECT groupnum, position FROM RRGroups WHERE recordid = ?1");
         for (const auto& ev : in.events) {
             if (ev.typ.value_or(0) == 1 && ev.pty.value_or(0) == 1) {
-                draw_read d;
-                if (draw_file_exists(ev.eventnum)) {
-                    try {
-                        d.lines = read_draw_file(ev.eventnum);
-                        d.state = draw_read::state::read;
-                    } catch (const draw_file_error& e) {
-                        d.state = draw_read::state::refused;
-                        d.problem = e.what();
-                    }
-                }
-                in.draws[ev.eventnum] = std::move(d);
+                in.draws[ev.eventnum] = read_event_draw(ev.eventnum);
                 continue;
             }
             const std::string key = rrgroups_header_key(ev.eventnum);

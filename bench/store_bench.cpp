@@ -149,8 +149,7 @@ void plain_fill(const std::string& file)
         bind_text(st, 5, pl.club);
         sqlite3_bind_int(st, 6, pl.rating);
         bind_text(st, 7, pl.fullname);
-        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(p.db));
-        sqlite3_reset(st);
+        p.run(st);
     }
     sqlite3_finalize(st);
     p.exec("COMMIT");

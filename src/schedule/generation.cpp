@@ -64,6 +64,20 @@ std::vector<schedule_event_item> event_work_list(const std::vector<event_row>& e
     return list;
 }
 
+draw_read read_event_draw(int eventnum)
+{
+    draw_read d;
+    if (!draw_file_exists(eventnum)) return d;
+    try {
+        d.lines = read_draw_file(eventnum);
+        d.state = draw_read::state::read;
+    } catch (const draw_file_error& e) {
+        d.state = draw_read::state::refused;
+        d.problem = e.what();
+    }
+    return d;
+}
+
 schedule_input read_schedule_input()
 {
     schedule_input in;
@@ -75,17 +89,7 @@ schedule_input read_schedule_input()
                 in.group_headers[ev.eventnum] = {header->groupnum, header->position};
             continue;
         }
-        draw_read d;
-        if (draw_file_exists(ev.eventnum)) {
-            try {
-                d.lines = read_draw_file(ev.eventnum);
-                d.state = draw_read::state::read;
-            } catch (const draw_file_error& e) {
-                d.state = draw_read::state::refused;
-                d.problem = e.what();
-            }
-        }
-        in.draws[ev.eventnum] = std::move(d);
+        in.draws[ev.eventnum] = read_event_draw(ev.eventnum);
     }
     auto players = open_players();
     for (const auto& [event, d] : in.draws)

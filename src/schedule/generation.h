@@ -53,6 +53,9 @@ struct schedule_input {
 };
 // Reads it from the tables and draw files (opens and closes each).
 schedule_input read_schedule_input();
+// The draw file of an elimination-only event as the run finds it: missing, refused (why),
+// or read.
+draw_read read_event_draw(int eventnum);
 
 // A first-round match as the schedule grid shows it while the run places it.
 struct placed_cell {
