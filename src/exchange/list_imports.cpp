@@ -9,42 +9,46 @@ namespace exchange {
 
 namespace {
 
-const std::string blank = " ";
-const std::string no_date = "1/1/1901";
+constexpr std::string_view blank = " ";
+constexpr std::string_view no_date = "1/1/1901";
+
+// A cell of a line as it is read: a view into the line (or into a constant), nothing when
+// the line does not reach it.
+using cell_text = std::optional<std::string_view>;
 
 // An empty cell as a single blank.
-std::string filled(std::string cell)
+std::string_view filled(std::string_view cell)
 {
     return cell.empty() ? blank : cell;
 }
 
 // The cell at a position, filled; nothing past the end of the line.
-std::optional<std::string> filled_cell(const std::vector<std::string>& cells, int position)
+cell_text filled_cell(const std::vector<std::string_view>& cells, int position)
 {
     if (auto c = cell_at(cells, position))
-        return filled(std::move(*c));
+        return filled(*c);
     return std::nullopt;
 }
 
 // What a line gives a known player for a field: nothing when the cell is empty or blank,
 // so the stored value stays.
-std::optional<std::string> known(const std::optional<std::string>& cell)
+cell_text known(cell_text cell)
 {
-    if (!cell || cell->find_first_not_of(' ') == std::string::npos)
+    if (!cell || cell->find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
     return cell;
 }
 
 // Notes a date cell that is no date, or a rating cell that is no number.
-void note_date(player_line& p, const char* field, const std::optional<std::string>& cell)
+void note_date(player_line& p, const char* field, cell_text cell)
 {
     if (cell && !cell_reads_as_date(*cell))
-        p.unread.push_back({p.line, field, *cell});
+        p.unread.push_back({p.line, field, std::string(*cell)});
 }
-void note_rating(player_line& p, const std::optional<std::string>& cell)
+void note_rating(player_line& p, cell_text cell)
 {
     if (cell && !text::reads_as_number(*cell))
-        p.unread.push_back({p.line, "rating", *cell});
+        p.unread.push_back({p.line, "rating", std::string(*cell)});
 }
 
 // The start of every check of a line: control characters other than `allowed`.
@@ -58,7 +62,7 @@ std::optional<line_refusal> control_refusal(std::string_view line, long number,
 
 // The membership number of a line: nothing when it stops the list (refused is set),
 // 0 when the line is passed over.
-std::optional<std::int64_t> line_membership(const std::optional<std::string>& cell, long number,
+std::optional<std::int64_t> line_membership(cell_text cell, long number,
                                             list_reading& out)
 {
     if (!cell)
@@ -72,7 +76,7 @@ std::optional<std::int64_t> line_membership(const std::optional<std::string>& ce
 }
 
 // The rating of a cell, or a refusal.
-std::optional<int> line_rating(const std::string& cell, long number, list_reading& out)
+std::optional<int> line_rating(std::string_view cell, long number, list_reading& out)
 {
     auto r = rating_number(cell);
     if (!r)
@@ -81,14 +85,26 @@ std::optional<int> line_rating(const std::string& cell, long number, list_readin
     return r;
 }
 
+// A new player's full name: the last name without its surrounding blanks, a blank, the
+// first name.
+std::string full_name(std::string_view last, std::string_view first)
+{
+    const std::string_view l = text::trim_view(last);
+    std::string name;
+    name.reserve(l.size() + 1 + first.size());
+    name.append(l).append(" ").append(first);
+    return name;
+}
+
 // A name cell as last and first name: split at the first comma (",N/A" appended when it
 // has none); the last name keeps its leading blanks, the first name is trimmed. The
 // full name is made of the names as stored (cut to 30).
 struct split_name {
     std::string shown, lname, fname, fullname;
 };
-split_name name_at_comma(std::string name)
+split_name name_at_comma(std::string_view cell)
 {
+    std::string name(cell);
     if (name.find(',') == std::string::npos)
         name += ",N/A";
     const std::size_t comma = name.find(',');
@@ -96,9 +112,7 @@ split_name name_at_comma(std::string name)
     n.shown = name;
     n.lname = text::left(text::rtrim(name.substr(0, comma)), 30);
     n.fname = text::left(text::trim(name.substr(comma + 1)), 30);
-    const std::string stored_last = n.lname.empty() ? blank : n.lname;
-    const std::string stored_first = n.fname.empty() ? blank : n.fname;
-    n.fullname = text::trim(stored_last) + " " + stored_first;
+    n.fullname = full_name(filled(n.lname), filled(n.fname));
     return n;
 }
 
@@ -140,27 +154,28 @@ const headed_layout ostrow_layout{
      {"EXPIRATIONDATE", c_edate}, {"LASTPLAYED", c_lplayed}, {"DOB", c_bday}},
     true, true};
 
-std::string rewritten_date(std::string value)
+std::string rewritten_date(std::string_view value)
 {
     if (auto d = text::parse_date_lenient(value))
         return text::format_date(*d, "mm/dd/yyyy");
-    return value;
+    return std::string(value);
 }
 
 std::optional<line_refusal> read_headed_list(std::string_view bytes, const headed_layout& layout,
                                              const line_sink& sink)
 {
     list_reading out;
-    const std::vector<std::string> lines = list_lines(bytes);
-    if (lines.empty())
+    list_line_reader lines(bytes);
+    const auto header_line = lines.next();
+    if (!header_line)
         return out.refused;
     const std::string_view allowed_view = layout.separator == '\t' ? "\t" : "";
-    if ((out.refused = control_refusal(lines[0], 1, allowed_view)))
+    if ((out.refused = control_refusal(*header_line, 1, allowed_view)))
         return out.refused;
 
     // The column of each field: every match counts, so the rightmost wins.
     std::array<int, column_count> columns{};
-    const std::vector<std::string> header = split_cells(lines[0], layout.separator);
+    const std::vector<std::string> header = split_cells(*header_line, layout.separator);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string cell = text::upper(header[i]);
         for (const header_name& h : layout.names)
@@ -172,24 +187,26 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         return out.refused;
     }
 
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const long number = static_cast<long>(i + 1);
-        if ((out.refused = control_refusal(lines[i], number, allowed_view)))
+    std::vector<std::string_view> cells;
+    long number = 1;
+    while (const auto line = lines.next()) {
+        ++number;
+        if ((out.refused = control_refusal(*line, number, allowed_view)))
             return out.refused;
-        std::vector<std::string> cells = split_cells(lines[i], layout.separator);
-        for (std::string& c : cells)
+        split_cells(*line, layout.separator, cells);
+        for (std::string_view& c : cells)
             if (c == "NULL")
-                c.clear();
+                c = {};
         // What the line supplies for a field: nothing when the list has no such column
         // or the line stops short of it.
-        std::array<std::optional<std::string>, column_count> given;
+        std::array<cell_text, column_count> given;
         for (int f = 0; f < column_count; ++f)
             if (columns[f] != 0)
                 given[f] = filled_cell(cells, columns[f]);
-        auto supplied = [&](column f) -> const std::optional<std::string>& { return given[f]; };
+        auto supplied = [&](column f) { return given[f]; };
         // A new player's value: the cell, a blank past the end of the line, the
         // default when the list has no such column.
-        auto for_new = [&](column f, const std::string& missing_column) {
+        auto for_new = [&](column f, std::string_view missing_column) {
             if (columns[f] == 0)
                 return missing_column;
             return supplied(f).value_or(blank);
@@ -207,8 +224,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
                 return out.refused;
         }
 
-        auto date = [&](std::string v) {
-            return layout.rewrite_dates ? rewritten_date(std::move(v)) : v;
+        auto date = [&](std::string_view v) {
+            return layout.rewrite_dates ? rewritten_date(v) : std::string(v);
         };
         player_line p;
         p.line = number;
@@ -230,7 +247,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         a.country = layout.stores_extras ? for_new(c_country, blank) : blank;
         if (layout.stores_extras)
             a.lplayed = date(for_new(c_lplayed, no_date));
-        p.fullname = text::trim(*a.lname) + " " + *a.fname;
+        p.fullname = full_name(*a.lname, *a.fname);
 
         player_values& u = p.on_update;
         u.address1 = known(supplied(c_address1));
@@ -308,12 +325,14 @@ list_reading read_fixed_position_list(std::string_view bytes)
 std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options, const line_sink& sink)
 {
     list_reading out;
-    const std::vector<std::string> lines = list_lines(bytes);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const long number = static_cast<long>(i + 1);
-        if ((out.refused = control_refusal(lines[i], number, {})))
+    list_line_reader lines(bytes);
+    std::vector<std::string_view> cells;
+    long number = 0;
+    while (const auto line = lines.next()) {
+        ++number;
+        if ((out.refused = control_refusal(*line, number, {})))
             return out.refused;
-        const std::vector<std::string> cells = split_cells(lines[i], ';');
+        split_cells(*line, ';', cells);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
@@ -389,7 +408,7 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
             return out.refused;
         int present = 0;
         const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
-        auto cell = [&](int n) -> std::optional<std::string> {
+        auto cell = [&](int n) -> cell_text {
             if (n > present)
                 return std::nullopt;
             return cells[static_cast<std::size_t>(n - 1)];
@@ -447,17 +466,17 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
 std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink)
 {
     list_reading out;
-    const std::vector<std::string> lines = list_lines(bytes);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const long number = static_cast<long>(i + 1);
-        if ((out.refused = control_refusal(lines[i], number, "\t")))
+    list_line_reader lines(bytes);
+    std::vector<std::string_view> cells;
+    long number = 0;
+    while (const auto line = lines.next()) {
+        ++number;
+        if ((out.refused = control_refusal(*line, number, "\t")))
             return out.refused;
-        const std::vector<std::string> cells = split_cells(lines[i], '\t');
+        split_cells(*line, '\t', cells);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
-        auto reads_null = [](const std::optional<std::string>& c) {
-            return c && text::upper(*c) == "NULL";
-        };
+        auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };
 
         const auto membership = line_membership(field(1), number, out);
         if (!membership)
@@ -470,12 +489,12 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
             if (!rating)
                 return out.refused;
         }
-        const std::string first_name = for_new(3) + " " + for_new(4);
+        const std::string first_name = std::string(for_new(3)) + " " + std::string(for_new(4));
 
         player_line p;
         p.line = number;
         p.membership = *membership;
-        p.fullname = text::trim(for_new(2)) + " " + first_name;
+        p.fullname = full_name(for_new(2), first_name);
         player_values& a = p.on_add;
         a.lname = for_new(2);
         a.fname = first_name;
@@ -494,7 +513,7 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         u.address1 = known(field(5));
         u.address2 = known(field(6));
         u.city = known(field(7));
-        u.state = reads_null(field(8)) ? std::optional<std::string>(blank) : known(field(8));
+        u.state = reads_null(field(8)) ? std::optional<std::string>(std::string(blank)) : known(field(8));
         u.zip = known(field(9));
         if (known(field(13)))
             u.rating = rating;

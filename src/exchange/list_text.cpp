@@ -50,82 +50,100 @@ bool list_is_utf8(std::string_view bytes)
     return beyond_ascii;
 }
 
+list_line_reader::list_line_reader(std::string_view bytes)
+    : rest_(bytes), utf8_(list_is_utf8(bytes))
+{
+    if (rest_.starts_with(utf8_mark))
+        rest_.remove_prefix(utf8_mark.size());
+}
+
+std::optional<std::string_view> list_line_reader::next()
+{
+    if (rest_.empty())
+        return std::nullopt;
+    // The line runs to its ending; on the way, whether it is plain ASCII.
+    std::size_t end = 0;
+    bool ascii = true;
+    for (; end < rest_.size(); ++end) {
+        const char c = rest_[end];
+        if (c == '\r' || c == '\n')
+            break;
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    const std::string_view line = rest_.substr(0, end);
+    if (end < rest_.size())
+        end += rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1;
+    rest_.remove_prefix(end);
+    if (ascii)
+        return line;
+    if (!utf8_) {
+        decoded_ = files::from_cp1252(line);
+        return decoded_;
+    }
+    // A byte that is not UTF-8 stands for the Windows-1252 character it would be.
+    decoded_.clear();
+    for (std::size_t i = 0; i < line.size();) {
+        const text::utf8_char c = text::decode_utf8(line, i);
+        if (c.valid)
+            decoded_.append(line.substr(i, c.size));
+        else
+            decoded_ += files::from_cp1252(line.substr(i, 1));
+        i += c.size;
+    }
+    return decoded_;
+}
+
 std::vector<std::string> list_lines(std::string_view bytes)
 {
-    const bool utf8 = list_is_utf8(bytes);
-    if (bytes.starts_with(utf8_mark))
-        bytes.remove_prefix(utf8_mark.size());
-    auto decoded = [utf8](std::string_view line) {
-        if (!utf8)
-            return files::from_cp1252(line);
-        // A byte that is not UTF-8 stands for the Windows-1252 character it would be.
-        std::string out;
-        for (std::size_t i = 0; i < line.size();) {
-            const text::utf8_char c = text::decode_utf8(line, i);
-            if (c.valid)
-                out.append(line.substr(i, c.size));
-            else
-                out += files::from_cp1252(line.substr(i, 1));
-            i += c.size;
-        }
-        return out;
-    };
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.push_back(decoded(bytes.substr(start, i - start)));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.push_back(decoded(bytes.substr(start)));
+    list_line_reader reader(bytes);
+    while (const auto line = reader.next())
+        lines.emplace_back(*line);
     return lines;
 }
 
 std::optional<std::string> control_character_in(std::string_view line, std::string_view allowed)
 {
-    long position = 0;
-    for (std::size_t i = 0; i < line.size();) {
-        const text::utf8_char c = text::decode_utf8(line, i);
-        ++position;
-        i += c.size;
-        const bool control = c.code < 32 || c.code == 127;
-        if (!control || allowed.find(static_cast<char>(c.code)) != std::string_view::npos)
-            continue;
-        std::string what;
-        switch (c.code) {
-        case 0: what = "a NUL character"; break;
-        case 9: what = "a TAB character"; break;
-        case 12: what = "a form feed"; break;
-        default: what = "the control character of code " + std::to_string(c.code); break;
-        }
-        return what + " at position " + std::to_string(position);
+    // A control character is a byte of its own in UTF-8 (no byte of a longer character is
+    // below 128), so the bytes are searched and only its position counts characters.
+    std::size_t at = 0;
+    for (;; ++at) {
+        if (at == line.size())
+            return std::nullopt;
+        const auto c = static_cast<unsigned char>(line[at]);
+        if ((c < 32 || c == 127) && allowed.find(static_cast<char>(c)) == std::string_view::npos)
+            break;
     }
-    return std::nullopt;
+    const auto code = static_cast<unsigned char>(line[at]);
+    std::string what;
+    switch (code) {
+    case 0: what = "a NUL character"; break;
+    case 9: what = "a TAB character"; break;
+    case 12: what = "a form feed"; break;
+    default: what = "the control character of code " + std::to_string(code); break;
+    }
+    return what + " at position " + std::to_string(text::length(line.substr(0, at)) + 1);
 }
 
-std::vector<std::string> split_cells(std::string_view line, char separator)
+void split_cells(std::string_view line, char separator, std::vector<std::string_view>& cells)
 {
-    std::vector<std::string> cells;
+    cells.clear();
     for (;;) {
         const std::size_t p = line.find(separator);
         if (p == std::string_view::npos) {
-            cells.emplace_back(line);
-            return cells;
+            cells.push_back(line);
+            return;
         }
-        cells.emplace_back(line.substr(0, p));
+        cells.push_back(line.substr(0, p));
         line.remove_prefix(p + 1);
     }
 }
 
-std::optional<std::string> cell_at(const std::vector<std::string>& cells, int position)
+std::vector<std::string> split_cells(std::string_view line, char separator)
 {
-    if (position < 1 || position > static_cast<int>(cells.size()))
-        return std::nullopt;
-    return cells[static_cast<std::size_t>(position - 1)];
+    std::vector<std::string_view> views;
+    split_cells(line, separator, views);
+    return {views.begin(), views.end()};
 }
 
 std::optional<std::int64_t> membership_number(std::string_view cell)
@@ -161,8 +179,8 @@ std::optional<int> rating_number(std::string_view cell)
 
 bool cell_reads_as_date(std::string_view cell)
 {
-    const std::string t = text::trim(cell);
-    return t.empty() || text::upper(t) == "LIFE" || text::parse_date_lenient(t).has_value();
+    const std::string_view t = text::trim_view(cell);
+    return t.empty() || text::equal_ignoring_case(t, "LIFE") || text::parse_date_lenient(t).has_value();
 }
 
 std::vector<std::string> qelm_line_reader(std::string_view bytes)

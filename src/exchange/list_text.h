@@ -20,6 +20,21 @@ bool list_is_utf8(std::string_view bytes);
 // the file starts no new one.
 std::vector<std::string> list_lines(std::string_view bytes);
 
+// The same lines handed out one at a time. A line that needs no decoding (plain ASCII) is
+// a view into the bytes themselves; any other is decoded into a buffer the reader keeps.
+// Either way a line holds until the next call of next() and no longer than the bytes.
+class list_line_reader {
+public:
+    explicit list_line_reader(std::string_view bytes);
+    // The next line, or nothing after the last one.
+    std::optional<std::string_view> next();
+
+private:
+    std::string_view rest_;
+    bool utf8_ = false;
+    std::string decoded_;
+};
+
 // The first control character (code below 32, or 127) of a line that is not one of
 // `allowed`, described for a message ("a NUL character at position 4"); nothing when the
 // line holds none.
@@ -29,9 +44,18 @@ std::optional<std::string> control_character_in(std::string_view line, std::stri
 // the text after the last one (the whole line when there is none) is the last cell. No
 // cell is trimmed.
 std::vector<std::string> split_cells(std::string_view line, char separator);
+// The same cells as views into the line, put in `cells` (emptied first), so that one
+// vector serves a whole list.
+void split_cells(std::string_view line, char separator, std::vector<std::string_view>& cells);
 
 // The cell at a 1-based position, or nothing when the line does not reach it.
-std::optional<std::string> cell_at(const std::vector<std::string>& cells, int position);
+template <class Cell>
+std::optional<Cell> cell_at(const std::vector<Cell>& cells, int position)
+{
+    if (position < 1 || position > static_cast<int>(cells.size()))
+        return std::nullopt;
+    return cells[static_cast<std::size_t>(position - 1)];
+}
 
 // A membership number read from a cell: the whole number the text begins with (blanks
 // skipped, a sign and any decimals dropped), exactly. Nothing when it has more digits

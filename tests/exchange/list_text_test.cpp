@@ -70,6 +70,22 @@ TEST(control_character_in, names_the_character_and_its_position)
     EXPECT_EQ(control_character_in("a\x1b", ""), "the control character of code 27 at position 2");
 }
 
+TEST(control_character_in, counts_stray_bytes_before_it_as_characters)
+{
+    const struct {
+        std::string line;
+        const char* expected;
+    } cases[] = {
+        {"\xE2\x82\x01", "the control character of code 1 at position 3"},  // a character cut short
+        {"\xC3\x7F", "the control character of code 127 at position 2"},
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80\xFF\x1F", "the control character of code 31 at position 4"},
+        {"\xE2\x82\xAC \x80", nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(control_character_in(c.line, ""), c.expected ? std::optional<std::string>(c.expected) : std::nullopt)
+            << c.line;
+}
+
 TEST(membership_number, reads_whole_numbers_exactly_up_to_eight_digits)
 {
     const struct {

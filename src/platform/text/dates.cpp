@@ -153,12 +153,11 @@ std::optional<date> parse_date_strict(std::string_view s)
 
 std::optional<date> parse_date_lenient(std::string_view s)
 {
-    const std::string t = trim(s);
-    const std::size_t a = t.find_first_of("-/");
-    if (a == std::string::npos) return std::nullopt;
-    const std::size_t b = t.find_first_of("-/", a + 1);
-    if (b == std::string::npos) return std::nullopt;
-    const std::string_view v = t;
+    const std::string_view v = trim_view(s);
+    const std::size_t a = v.find_first_of("-/");
+    if (a == std::string_view::npos) return std::nullopt;
+    const std::size_t b = v.find_first_of("-/", a + 1);
+    if (b == std::string_view::npos) return std::nullopt;
     const std::string_view m = v.substr(0, a), d = v.substr(a + 1, b - a - 1), y = v.substr(b + 1);
     if (!all_digits(m) || m.size() > 2 || !all_digits(d) || d.size() > 2 || !all_digits(y) || y.size() > 4)
         return std::nullopt;

@@ -7,9 +7,25 @@ namespace {
 
 std::size_t count(long n) { return n < 0 ? 0 : static_cast<std::size_t>(n); }
 
+bool is_ascii(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
 std::string map_case(std::string_view s, char32_t (*f)(char32_t))
 {
     std::string out;
+    if (is_ascii(s)) {
+        // Each byte is a character of its own, mapped where it stands.
+        out.resize(s.size());
+        for (std::size_t i = 0; i < s.size(); ++i)
+            out[i] = static_cast<char>(f(static_cast<unsigned char>(s[i])));
+        return out;
+    }
     out.reserve(s.size());
     for (std::size_t pos = 0; pos < s.size();) {
         const utf8_char c = decode_utf8(s, pos);
@@ -71,19 +87,26 @@ std::string pad_left(std::string_view s, long n)
 
 std::string space(long n) { return std::string(count(n), ' '); }
 
-std::string ltrim(std::string_view s)
+namespace {
+
+std::string_view ltrim_view(std::string_view s)
 {
     const std::size_t first = s.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(s.substr(first));
+    return first == std::string_view::npos ? std::string_view() : s.substr(first);
 }
 
-std::string rtrim(std::string_view s)
+std::string_view rtrim_view(std::string_view s)
 {
     const std::size_t last = s.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(s.substr(0, last + 1));
+    return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
 
-std::string trim(std::string_view s) { return rtrim(ltrim(s)); }
+}  // namespace
+
+std::string ltrim(std::string_view s) { return std::string(ltrim_view(s)); }
+std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }
+std::string_view trim_view(std::string_view s) { return rtrim_view(ltrim_view(s)); }
+std::string trim(std::string_view s) { return std::string(trim_view(s)); }
 
 char32_t upper_char(char32_t c)
 {
@@ -114,6 +137,16 @@ char32_t lower_char(char32_t c)
 std::string upper(std::string_view s) { return map_case(s, upper_char); }
 std::string lower(std::string_view s) { return map_case(s, lower_char); }
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
+bool equal_ignoring_case(std::string_view a, std::string_view b)
+{
+    if (is_ascii(a) && is_ascii(b)) {
+        // Only a-z change case here, and a character's upper case is as long as it is.
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+        return true;
+    }
+    return upper(a) == upper(b);
+}
 
 }  // namespace text

@@ -34,6 +34,8 @@ std::string space(long n);
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
+// The part of s that trim keeps, without copying it.
+std::string_view trim_view(std::string_view s);
 
 // Upper and lower case of the letters of Windows-1252: a-z, the accented Latin-1
 // letters (é <-> É, ÿ <-> Ÿ) and š/Š, œ/Œ, ž/Ž. Every other character, "ß" and "µ"

@@ -59,4 +59,21 @@ TEST(text_case, letters_of_the_code_page)
     EXPECT_FALSE(text::equal_ignoring_case("Cafe", "CAFÉ"));
 }
 
+TEST(text_case, plain_ascii_changes_only_a_to_z)
+{
+    std::string all, upper, lower;
+    for (char32_t c = 1; c < 128; ++c) {
+        all += static_cast<char>(c);
+        upper += static_cast<char>(text::upper_char(c));
+        lower += static_cast<char>(text::lower_char(c));
+    }
+    EXPECT_EQ(text::upper(all), upper);
+    EXPECT_EQ(text::lower(all), lower);
+    EXPECT_TRUE(text::equal_ignoring_case(all, upper));
+    EXPECT_TRUE(text::equal_ignoring_case("Member ID", "MEMBER id"));
+    // Neighbours of the letters that differ from them by the case bit alone.
+    for (const auto& [a, b] : {std::pair{"@", "`"}, {"[", "{"}, {"^", "~"}, {"ab", "abc"}, {"", "a"}})
+        EXPECT_FALSE(text::equal_ignoring_case(a, b)) << a << " " << b;
+}
+
 }  // namespace
