@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace exchange {
 
@@ -13,6 +15,23 @@ namespace {
 constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Where the run of ASCII bytes (below 128) that starts at `from` ends: the first byte
+// beyond ASCII, or the end of the text. A list is nearly all ASCII, so its bytes are
+// looked at eight at a time.
+std::size_t ascii_end(std::string_view s, std::size_t from)
+{
+    constexpr std::uint64_t top_bits = 0x8080808080808080;
+    std::size_t i = from;
+    for (std::uint64_t eight; i + 8 <= s.size(); i += 8) {
+        std::memcpy(&eight, s.data() + i, 8);
+        if (eight & top_bits)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 // Every X replaced by Y, each search starting again from the start of the text. Text
 // before a replacement held no X, so the next search may start where an X could overlap
@@ -36,11 +55,7 @@ bool list_is_utf8(std::string_view bytes)
     if (bytes.starts_with(utf8_mark))
         return true;
     bool beyond_ascii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = ascii_end(bytes, 0); i < bytes.size(); i = ascii_end(bytes, i)) {
         const text::utf8_char c = text::decode_utf8(bytes, i);
         if (!c.valid)
             return false;
@@ -51,30 +66,38 @@ bool list_is_utf8(std::string_view bytes)
 }
 
 list_line_reader::list_line_reader(std::string_view bytes)
-    : rest_(bytes), utf8_(list_is_utf8(bytes))
+    : bytes_(bytes), utf8_(list_is_utf8(bytes))
 {
-    if (rest_.starts_with(utf8_mark))
-        rest_.remove_prefix(utf8_mark.size());
+    if (bytes_.starts_with(utf8_mark))
+        at_ = utf8_mark.size();
+    find_lf();
+}
+
+void list_line_reader::find_lf()
+{
+    next_lf_ = std::min(bytes_.find('\n', at_), bytes_.size());
+}
+
+std::size_t list_line_reader::line_end()
+{
+    // The next LF is kept until the reading passes it, so that a file whose lines end
+    // in CR alone is not searched to its end for each line.
+    if (next_lf_ < at_)
+        find_lf();
+    const std::size_t cr = bytes_.substr(at_, next_lf_ - at_).find('\r');
+    return cr == std::string_view::npos ? next_lf_ : at_ + cr;
 }
 
 std::optional<std::string_view> list_line_reader::next()
 {
-    if (rest_.empty())
+    if (at_ >= bytes_.size())
         return std::nullopt;
-    // The line runs to its ending; on the way, whether it is plain ASCII.
-    std::size_t end = 0;
-    bool ascii = true;
-    for (; end < rest_.size(); ++end) {
-        const char c = rest_[end];
-        if (c == '\r' || c == '\n')
-            break;
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    }
-    const std::string_view line = rest_.substr(0, end);
-    if (end < rest_.size())
-        end += rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n' ? 2 : 1;
-    rest_.remove_prefix(end);
-    if (ascii)
+    std::size_t end = line_end();
+    const std::string_view line = bytes_.substr(at_, end - at_);
+    if (end < bytes_.size())
+        end += bytes_.substr(end, 2) == "\r\n" ? 2 : 1;
+    at_ = end;
+    if (ascii_end(line, 0) == line.size())
         return line;
     if (!utf8_) {
         decoded_ = files::from_cp1252(line);

@@ -30,8 +30,15 @@ public:
     std::optional<std::string_view> next();
 
 private:
-    std::string_view rest_;
+    // Where the line that starts at at_ ends (its CR or LF, or the end of the file).
+    std::size_t line_end();
+    // Finds the first LF at or after at_.
+    void find_lf();
+
+    std::string_view bytes_;
     bool utf8_ = false;
+    std::size_t at_ = 0;       // the start of the next line
+    std::size_t next_lf_ = 0;  // the first LF at or after at_ (or the end of the file)
     std::string decoded_;
 };
 

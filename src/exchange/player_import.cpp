@@ -42,7 +42,9 @@ constexpr value_field value_fields[] = {
 std::string fitted(std::string_view s, int width)
 {
     std::string out = text::left(s, width);
-    return out.empty() ? std::string(" ") : out;
+    if (out.empty())
+        out = " ";
+    return out;
 }
 
 // The line's values in the player's row, each cut to its field; returns the fields they

@@ -34,6 +34,22 @@ TEST(list_lines, end_at_crlf_cr_or_lf_and_keep_an_unended_last_line)
         EXPECT_EQ(list_lines(c.bytes), c.expected) << c.bytes;
 }
 
+TEST(list_line_reader, gives_ascii_lines_as_views_into_the_file_and_decodes_the_others)
+{
+    // Line endings of every kind mixed, so that CR and LF alternate as the nearer one.
+    const std::string bytes = "a\rbb\ncc\r\nK\xF6ln\rd\re\n\nf";
+    list_line_reader reader(bytes);
+    lines got;
+    std::vector<bool> in_file;
+    while (const auto line = reader.next()) {
+        got.emplace_back(*line);
+        in_file.push_back(line->data() >= bytes.data() && line->data() < bytes.data() + bytes.size());
+    }
+    EXPECT_EQ(got, (lines{"a", "bb", "cc", "K\xC3\xB6ln", "d", "e", "", "f"}));
+    EXPECT_EQ(in_file, (std::vector<bool>{true, true, true, false, true, true, true, true}));
+    EXPECT_EQ(reader.next(), std::nullopt);
+}
+
 TEST(list_is_utf8, a_mark_or_well_formed_text_beyond_ascii)
 {
     EXPECT_FALSE(list_is_utf8(""));
