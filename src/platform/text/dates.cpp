@@ -43,6 +43,14 @@ bool all_digits(std::string_view s)
     return true;
 }
 
+// The first "-" or "/" of s at or after `from`, or npos.
+std::size_t date_separator(std::string_view s, std::size_t from)
+{
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] == '-' || s[i] == '/') return i;
+    return std::string_view::npos;
+}
+
 int number(std::string_view digits)
 {
     int n = 0;
@@ -154,9 +162,9 @@ std::optional<date> parse_date_strict(std::string_view s)
 std::optional<date> parse_date_lenient(std::string_view s)
 {
     const std::string_view v = trim_view(s);
-    const std::size_t a = v.find_first_of("-/");
+    const std::size_t a = date_separator(v, 0);
     if (a == std::string_view::npos) return std::nullopt;
-    const std::size_t b = v.find_first_of("-/", a + 1);
+    const std::size_t b = date_separator(v, a + 1);
     if (b == std::string_view::npos) return std::nullopt;
     const std::string_view m = v.substr(0, a), d = v.substr(a + 1, b - a - 1), y = v.substr(b + 1);
     if (!all_digits(m) || m.size() > 2 || !all_digits(d) || d.size() > 2 || !all_digits(y) || y.size() > 4)
