@@ -134,7 +134,8 @@ std::optional<std::string> control_character_in(std::string_view line, std::stri
         if (at == line.size())
             return std::nullopt;
         const auto c = static_cast<unsigned char>(line[at]);
-        if ((c < 32 || c == 127) && allowed.find(static_cast<char>(c)) == std::string_view::npos)
+        if ((c < 32 || c == 127) &&
+            std::find(allowed.begin(), allowed.end(), static_cast<char>(c)) == allowed.end())
             break;
     }
     const auto code = static_cast<unsigned char>(line[at]);
