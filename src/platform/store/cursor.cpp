@@ -627,6 +627,8 @@ void cursor::update()
     const bool any_change = std::find(changed.begin(), changed.end(), true) != changed.end();
     if (!adding && !any_change) {
         cancel_update();
+        settle();  // nothing to write, but a key no row holds is still refused
+        if (!on_row) raise(error_kind::no_current_row);
         return;
     }
     writing();  // every cursor on the table keeps its place and lets go

@@ -232,12 +232,15 @@ TEST_F(store_cursor, an_edit_after_an_equal_seek_on_a_unique_key_writes_the_row_
     rs.move_previous();
     EXPECT_EQ(rs.get("playernum").as_int(), 2);
 
-    rs.seek("=", 7);
-    rs.edit();
-    rs.set("rating", 1);
-    EXPECT_EQ(error_of([&] { rs.update(); }).kind(), error_kind::no_current_row);
-    EXPECT_TRUE(rs.no_match());
-    EXPECT_TRUE(rs.eof());
+    for (bool set_a_field : {true, false}) {
+        SCOPED_TRACE(set_a_field ? "a field set" : "nothing set");
+        rs.seek("=", 7);
+        rs.edit();
+        if (set_a_field) rs.set("rating", 1);
+        EXPECT_EQ(error_of([&] { rs.update(); }).kind(), error_kind::no_current_row);
+        EXPECT_TRUE(rs.no_match());
+        EXPECT_TRUE(rs.eof());
+    }
     rs.seek("=", "2");  // no edit is left pending
     EXPECT_FALSE(rs.no_match());
     EXPECT_EQ(walk(rs, "rating"), (std::vector<std::string>{"<null>", "<null>", "1800", "<null>"}));
