@@ -60,8 +60,8 @@ std::string plain_number(std::string_view s)
 cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
 {
     t->cursors.push_back(this);
-    // A new cursor reads at once what the cursors before it on this table came to read.
-    wanted = t->wanted;
+    // A new cursor reads at once what the cursors before it came to read in this order.
+    wanted = ix->wanted;
     const std::size_t n = t->def.fields.size();
     spelled.resize(n);
     named_after.assign(n + 1, -1);
@@ -138,8 +138,15 @@ value cursor::key_of_current()
 {
     if (anchor_ready) return anchor;
     if (ix->field < 0 || ix->by_rid) return value(static_cast<long long>(rid));
-    if (live) return read(live, live_proj->col[static_cast<std::size_t>(ix->field)], ix->field);
-    return current_value(ix->field);
+    if (live) {
+        if (!ix->text_key) return read(live, live_proj->key_col, ix->field);
+        // The key column of a text field: its collation key, or Null.
+        sqlite3_value* v = sqlite3_column_value(live, live_proj->key_col);
+        if (sqlite3_value_type(v) == SQLITE_NULL) return {};
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return value(std::string(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
+    }
+    return ix->index_form(current_value(ix->field));
 }
 
 void cursor::load_row()
@@ -172,7 +179,7 @@ value cursor::current_value(int f)
         // field from its next move on.
         if (!wanted[static_cast<std::size_t>(f)]) {
             wanted[static_cast<std::size_t>(f)] = true;
-            t->wanted[static_cast<std::size_t>(f)] = true;
+            ix->wanted[static_cast<std::size_t>(f)] = true;
             proj = nullptr;
         }
     }
@@ -184,6 +191,7 @@ value cursor::current_value(int f)
 
 void cursor::reset_chain()
 {
+    probe_pending = false;
     if (live) conn->release(*live_sql, live);
     live = nullptr;
     live_sql = nullptr;
@@ -197,10 +205,18 @@ void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64
     live_proj = proj;
     for (auto k : kinds) next_stages[stage_count++] = &live_proj->sql[k];
     chain_key = std::move(key);  // stays put while the chain's statements use it
-    // A text index is kept on its key column: the key is sought as its collation key.
-    if (ix->text_key && chain_key.kind() == value::kind_t::text) chain_blob = text::collation_key(chain_key.text_view());
     chain_rid = r;
     live_forward = forward;
+}
+
+void cursor::bind_key(sqlite3_stmt* st, int i) const
+{
+    if (ix->text_key && chain_key.kind() == value::kind_t::text) {
+        std::string_view k = chain_key.text_view();
+        sqlite3_bind_blob(st, i, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+    } else {
+        bind_value(st, i, chain_key, false);
+    }
 }
 
 bool cursor::step()
@@ -211,12 +227,7 @@ bool cursor::step()
             live_sql = next_stages[next_stage++];
             live = conn->acquire(*live_sql, file());
             int n = sqlite3_bind_parameter_count(live);
-            if (n >= 1) {
-                if (ix->text_key && chain_key.kind() == value::kind_t::text)
-                    sqlite3_bind_blob(live, 1, chain_blob.data(), static_cast<int>(chain_blob.size()), SQLITE_STATIC);
-                else
-                    bind_value(live, 1, chain_key, false);
-            }
+            if (n >= 1) bind_key(live, 1);
             if (n >= 2) sqlite3_bind_int64(live, 2, chain_rid);
         }
         int rc = sqlite3_step(live);
@@ -252,6 +263,7 @@ void cursor::land(bool found, bool forward)
 
 void cursor::let_go()
 {
+    settle();  // the position is the one before the write
     if (live) {
         if (on_row && !anchor_ready) {
             anchor = key_of_current();
@@ -265,7 +277,11 @@ void cursor::let_go()
 void cursor::writing()
 {
     conn->check_usable(*t->file);
-    for (cursor* c : t->cursors) c->let_go();
+    // Another cursor's waiting probe runs first, so it finds what it would have found
+    // before this write. This cursor's own waiting probe (an update by its key) holds
+    // nothing to let go of.
+    for (cursor* c : t->cursors)
+        if (c != this || !probe_pending) c->let_go();
 }
 
 // ---- positioning ---------------------------------------------------------------------
@@ -279,6 +295,7 @@ void cursor::set_index(std::string_view name)
     if (!found) raise(error_kind::no_such_index, {}, std::string(name));
     reset_chain();
     ix = found;
+    wanted = ix->wanted;
     proj = nullptr;
     move_first();
 }
@@ -304,6 +321,7 @@ void cursor::move_last()
 void cursor::move_next()
 {
     not_while_editing();
+    settle();
     if (eof_flag) raise(error_kind::no_current_row);
     if (bof_flag) {
         move_first();
@@ -324,6 +342,7 @@ void cursor::move_next()
 void cursor::move_previous()
 {
     not_while_editing();
+    settle();
     if (bof_flag) raise(error_kind::no_current_row);
     if (eof_flag) {
         move_last();
@@ -377,10 +396,14 @@ void cursor::seek(std::string_view op, const value& key)
     }
     const bool null_key = k.is_null();
     bool forward = true;
-    // (k is handed to the chain below and not used after.)
+    k = ix->index_form(std::move(k));  // handed to the chain below and not used after
     if (op == "=") {
         // Only rows with this key can match; the rest of the walk joins on after a match.
         start({null_key ? fwd_null_same : fwd_same}, std::move(k), rid_min, true);
+        if (!null_key && (ix->def.unique || ix->def.primary)) {
+            probe_pending = true;  // at most one row: found when asked for, or by an update
+            return;
+        }
     } else if (op == ">=") {
         if (null_key)
             start({fwd_all}, std::move(k), 0, true);
@@ -406,13 +429,23 @@ void cursor::seek(std::string_view op, const value& key)
     } else {
         throw std::invalid_argument("seek: unknown comparison \"" + std::string(op) + "\"");
     }
-    bool found = step();
-    if (found && op == "=") next_stages[stage_count++] = &live_proj->sql[null_key ? fwd_nonnull : fwd_after];
+    finish_seek(op == "=", null_key, forward);
+}
+
+void cursor::finish_seek(bool equal, bool null_key, bool forward)
+{
+    const bool found = step();
+    if (found && equal) next_stages[stage_count++] = &live_proj->sql[null_key ? fwd_nonnull : fwd_after];
     if (found) {
         land(true, forward);
         no_match_flag = false;
         return;
     }
+    stand_on_no_match();
+}
+
+void cursor::stand_on_no_match()
+{
     reset_chain();
     on_row = false;
     removed = false;
@@ -421,6 +454,13 @@ void cursor::seek(std::string_view op, const value& key)
     no_match_flag = true;
     bof_flag = false;
     eof_flag = true;
+}
+
+void cursor::settle()
+{
+    if (!probe_pending) return;
+    probe_pending = false;
+    finish_seek(true, false, true);
 }
 
 long cursor::record_count()
@@ -442,6 +482,7 @@ long cursor::record_count()
 void cursor::add_new()
 {
     not_while_editing();
+    settle();  // cancel_update leaves the cursor where the seek found it
     mode = mode_t::adding;
     buf.assign(t->def.fields.size(), value());
     changed.assign(t->def.fields.size(), false);
@@ -450,7 +491,8 @@ void cursor::add_new()
 void cursor::edit()
 {
     not_while_editing();
-    if (!on_row) raise(error_kind::no_current_row);
+    // After a waiting probe an unmatched key is refused by the update (no_current_row).
+    if (!probe_pending && !on_row) raise(error_kind::no_current_row);
     mode = mode_t::editing;
     buf.assign(t->def.fields.size(), value());
     changed.assign(t->def.fields.size(), false);
@@ -564,11 +606,19 @@ void cursor::update()
 {
     if (mode == mode_t::none) raise(error_kind::not_editing);
     const bool adding = mode == mode_t::adding;
-    if (!adding && !on_row) raise(error_kind::no_current_row);
+    // After a waiting probe the update finds the row by the sought key itself, when it
+    // needs nothing else of the row.
+    if (!adding && !can_update_by_key()) settle();
+    const bool by_key = !adding && probe_pending;
+    if (!adding && !by_key && !on_row) {
+        cancel_update();  // the seek found no row to edit
+        raise(error_kind::no_current_row);
+    }
 
     // Every primary index needs a value in its field (a counter is given by the store).
+    // (Found by its key, the row has one in the index sought on, and others were set.)
     for (const auto& x : t->indexes) {
-        if (!x.def.primary || x.field == t->counter_field) continue;
+        if (!x.def.primary || x.field == t->counter_field || (by_key && &x == ix)) continue;
         const auto f = static_cast<std::size_t>(x.field);
         value v = changed[f] ? buf[f] : adding ? value() : current_value(x.field);
         if (v.is_null()) raise(error_kind::missing_primary, t->def.fields[f].name);
@@ -577,12 +627,14 @@ void cursor::update()
     const bool any_change = std::find(changed.begin(), changed.end(), true) != changed.end();
     if (!adding && !any_change) {
         cancel_update();
+        settle();  // nothing to write, but a key no row holds is still refused
+        if (!on_row) raise(error_kind::no_current_row);
         return;
     }
-    writing();  // every cursor on the table (this one too) keeps its place and lets go
-    const value old_key = adding ? value() : key_of_current();
+    writing();  // every cursor on the table keeps its place and lets go
+    const value old_key = adding || by_key ? value() : key_of_current();
 
-    const std::string& sql = adding ? t->sql_insert : t->update_sql(changed);
+    const std::string& sql = adding ? t->sql_insert : t->update_sql(changed, by_key ? ix : nullptr);
     sqlite3_stmt* st = conn->acquire(sql, file());
     std::vector<std::string> keys;
     keys.reserve(buf.size());
@@ -600,7 +652,11 @@ void cursor::update()
             sqlite3_bind_null(st, p++);
         }
     }
-    if (!adding) sqlite3_bind_int64(st, p, rid);
+    if (by_key) {
+        bind_key(st, p);
+    } else if (!adding) {
+        sqlite3_bind_int64(st, p, rid);
+    }
     int rc = sqlite3_step(st);
     std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
     conn->release(sql, st);
@@ -637,6 +693,16 @@ void cursor::update()
             raise(error_kind::out_of_range, t->def.fields[static_cast<std::size_t>(t->counter_field)].name,
                   std::to_string(rid), "no more numbers");
         }
+    } else if (by_key) {
+        cancel_update();
+        if (sqlite3_changes(conn->db) == 0) {
+            // No row has the key: the seek's no match, found now.
+            stand_on_no_match();
+            raise(error_kind::no_current_row);
+        }
+        // The row keeps its key: the probe still finds it, when it is asked for.
+        row_ready = false;
+        return;
     } else if (sqlite3_changes(conn->db) == 0) {
         cancel_update();
         on_row = false;
@@ -649,7 +715,7 @@ void cursor::update()
     if (ix->by_rid)
         new_key = value(static_cast<long long>(rid));
     else if (changed[static_cast<std::size_t>(ix->field)])
-        new_key = buf[static_cast<std::size_t>(ix->field)];
+        new_key = ix->index_form(buf[static_cast<std::size_t>(ix->field)]);
     else
         new_key = old_key;
     on_row = true;
@@ -661,9 +727,21 @@ void cursor::update()
     cancel_update();
 }
 
+// An edit after a waiting probe can be written by the sought key when the edit leaves
+// the key as it is and needs no field of the row for the primary-value check.
+bool cursor::can_update_by_key() const
+{
+    if (!probe_pending || changed[static_cast<std::size_t>(ix->field)]) return false;
+    for (const auto& x : t->indexes)
+        if (x.def.primary && x.field != t->counter_field && &x != ix && !changed[static_cast<std::size_t>(x.field)])
+            return false;
+    return true;
+}
+
 void cursor::remove()
 {
     not_while_editing();
+    settle();
     if (!on_row) raise(error_kind::no_current_row);
     writing();
     sqlite3_stmt* st = conn->acquire(t->sql_delete, file());
@@ -691,6 +769,7 @@ value cursor::get(std::string_view name)
         if (changed[i]) return buf[i];
         if (mode == mode_t::adding) return {};
     }
+    settle();
     if (!on_row) raise(error_kind::no_current_row, t->def.fields[i].name);
     return current_value(f);
 }
@@ -729,9 +808,26 @@ const std::string& table::index() const
 }
 
 void table::seek(std::string_view op, const value& key) { cur(s_).seek(op, key); }
-bool table::no_match() const { return cur(s_).no_match_flag; }
-bool table::bof() const { return cur(s_).bof_flag; }
-bool table::eof() const { return cur(s_).eof_flag; }
+bool table::no_match() const
+{
+    auto& c = cur(s_);
+    c.settle();
+    return c.no_match_flag;
+}
+
+bool table::bof() const
+{
+    auto& c = cur(s_);
+    c.settle();
+    return c.bof_flag;
+}
+
+bool table::eof() const
+{
+    auto& c = cur(s_);
+    c.settle();
+    return c.eof_flag;
+}
 void table::move_first() { cur(s_).move_first(); }
 void table::move_next() { cur(s_).move_next(); }
 void table::move_previous() { cur(s_).move_previous(); }

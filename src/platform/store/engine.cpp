@@ -296,7 +296,6 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     t->file = f;
     t->seq = seq;
     t->def = std::move(def);
-    t->wanted.assign(t->def.fields.size(), false);
     t->sql_name = quote_schema(f->schema) + "." + identifier(t->def.name);
     std::string insert_cols, insert_vals;
     int p = 0;
@@ -328,6 +327,7 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
     t->natural.key = t->rid;
     t->natural.by_rid = true;
     t->natural.field = t->counter_field;
+    t->natural.wanted.assign(t->def.fields.size(), false);
     for (const auto& d : t->def.indexes) {
         index_info ix;
         ix.def = d;
@@ -336,6 +336,7 @@ std::unique_ptr<table_info> make_table_info(file_entry* f, std::int64_t seq, tab
         ix.text_key = !t->key_column[fi].empty();
         ix.key = ix.text_key ? t->key_column[fi] : t->column[fi];
         ix.by_rid = ix.field == t->counter_field;
+        ix.wanted.assign(t->def.fields.size(), false);
         t->indexes.push_back(std::move(ix));
     }
     t->sql_by_rid = select_from + " WHERE " + t->rid + " = ?1";
@@ -830,9 +831,10 @@ void connection::after_error()
 
 const projection& index_info::projection_for(const table_info& t, const std::vector<bool>& wanted) const
 {
+    // The key is read with the fields: the field itself, or the key column of a text field.
     std::string mask(t.def.fields.size(), '0');
     for (std::size_t i = 0; i < mask.size(); ++i)
-        if ((i < wanted.size() && wanted[i]) || static_cast<int>(i) == field) mask[i] = '1';
+        if ((i < wanted.size() && wanted[i]) || (static_cast<int>(i) == field && !by_rid && !text_key)) mask[i] = '1';
     auto& slot = projections[mask];
     if (!slot) {
         auto p = std::make_unique<projection>();
@@ -844,10 +846,22 @@ const projection& index_info::projection_for(const table_info& t, const std::vec
             list += ", " + t.column[i];
             p->col[i] = next++;
         }
+        if (text_key) {
+            list += ", " + key;
+            p->key_col = next++;
+        } else if (!by_rid && field >= 0) {
+            p->key_col = p->col[static_cast<std::size_t>(field)];
+        }
         build_index_sql(key, t.rid, by_rid, p->sql, "SELECT " + list + " FROM " + t.sql_name);
         slot = std::move(p);
     }
     return *slot;
+}
+
+value index_info::index_form(value key) const
+{
+    if (text_key && key.kind() == value::kind_t::text) return value(text::collation_key(key.text_view()));
+    return key;
 }
 
 int table_info::field_index(std::string_view name) const
@@ -860,11 +874,12 @@ int table_info::field_index(std::string_view name) const
     return -1;
 }
 
-const std::string& table_info::update_sql(const std::vector<bool>& changed)
+const std::string& table_info::update_sql(const std::vector<bool>& changed, const index_info* by)
 {
     std::string mask(changed.size(), '0');
     for (std::size_t i = 0; i < changed.size(); ++i)
         if (changed[i]) mask[i] = '1';
+    if (by) mask += by->key;
     auto it = sql_update.find(mask);
     if (it != sql_update.end()) return it->second;
     std::string sql = "UPDATE " + sql_name + " SET ";
@@ -878,7 +893,7 @@ const std::string& table_info::update_sql(const std::vector<bool>& changed)
             ++p;
         }
     }
-    sql += " WHERE " + rid + " = ?" + std::to_string(p + 1);
+    sql += " WHERE " + (by ? by->key : rid) + " = ?" + std::to_string(p + 1);
     return sql_update.emplace(mask, std::move(sql)).first->second;
 }
 

@@ -68,10 +68,12 @@ error_kind kind_of(int rc);
 
 // The cursor statements of an index that read some of the fields: a walk reads only
 // the fields its cursor has asked for (a field asked for later is read by row number
-// once, and from then on by the walk).
+// once, and from then on by the walk), and the key. The key of a text index is read
+// from its key column, so a seek that reads no field reads the index alone.
 struct projection {
     std::vector<std::string> sql;  // by stmt_kind
     std::vector<int> col;          // per field: its column in the result, -1 when not read
+    int key_col = 0;               // the key's column (in index form; the row number's is 0)
 };
 
 struct index_info {
@@ -81,9 +83,14 @@ struct index_info {
     bool by_rid = false;   // the key is the row number (no index, or the counter's)
     bool text_key = false; // the key is the key column of a text field (bound as its collation key)
     mutable std::unordered_map<std::string, std::unique_ptr<projection>> projections;  // by field mask
+    // Per field: read in this order by some cursor so far. A cursor choosing the index
+    // reads these from its first row on.
+    mutable std::vector<bool> wanted;
 
     // The statements reading the wanted fields (and always the key).
     const projection& projection_for(const table_info& t, const std::vector<bool>& wanted) const;
+    // A key as the index holds it: the collation key of a text, any other value as it is.
+    value index_form(value key) const;
 };
 
 struct table_info {
@@ -99,13 +106,14 @@ struct table_info {
     std::vector<index_info> indexes;
     index_info natural;               // no index selected: the order rows were added in
     std::string sql_by_rid, sql_insert, sql_delete, sql_count;
-    std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields
+    std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields (and the key a row is found by)
     std::int64_t count = -1;          // rows, once counted
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
-    std::vector<bool> wanted;         // per field: read by a walk of some cursor so far
 
     int field_index(std::string_view name) const;  // -1 when there is none
-    const std::string& update_sql(const std::vector<bool>& changed);
+    // The update of the changed fields of the row with a given number, or (with `by`) of
+    // the row whose key in that unique index is a given one.
+    const std::string& update_sql(const std::vector<bool>& changed, const index_info* by = nullptr);
 };
 
 struct file_entry {
@@ -174,8 +182,11 @@ struct cursor {
     bool removed = false;    // the current row was removed: moves go on from its place
     bool bof_flag = true, eof_flag = true;
     bool no_match_flag = false;
+    // An "=" seek on a unique index waits with its probe until the position is asked
+    // for (settle): an edit of the row it finds then finds the row in its own update.
+    bool probe_pending = false;
     std::int64_t rid = 0;
-    value anchor;            // key of the current (or removed) row, when not live
+    value anchor;            // key of the current (or removed) row, when not live (index form)
     bool anchor_ready = false;
 
     // The fields read by the walk, and the statements that read them.
@@ -189,8 +200,7 @@ struct cursor {
     bool live_forward = true;
     const std::string* next_stages[3] = {nullptr, nullptr, nullptr};
     int next_stage = 0, stage_count = 0;
-    value chain_key;
-    std::string chain_blob;  // collation key of chain_key, for a text index
+    value chain_key;         // in index form
     std::int64_t chain_rid = 0;
 
     // Copy of the current row when it is not read from the live statement.
@@ -215,6 +225,7 @@ struct cursor {
     [[noreturn]] void raise(error_kind k, const std::string& field = {}, const std::string& value = {},
                             const std::string& detail = {}) const;
 
+    void settle();  // runs a waiting probe; every use of the position comes after it
     void let_go();  // before a write: keep the position, drop the live statement
     void set_index(std::string_view name);
     void seek(std::string_view op, const value& key);
@@ -238,11 +249,15 @@ private:
     void reset_chain();
     void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
     bool step();
+    void bind_key(sqlite3_stmt* st, int i) const;  // the chain's key
     value key_of_current();
     value read(sqlite3_stmt* st, int col, int f) const;
     void load_row();
     value current_value(int f);
     void land(bool found, bool forward);
+    void finish_seek(bool equal, bool null_key, bool forward);
+    void stand_on_no_match();
+    bool can_update_by_key() const;
     void writing();  // every cursor on the table lets go before a write
 };
 

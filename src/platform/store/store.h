@@ -217,7 +217,10 @@ public:
     // value (missing_primary) or a value a primary or unique index already holds
     // (duplicate_key) and keeps the buffer for another try or cancel_update.
     void add_new();        // a new row in the edit buffer, every field Null
-    void edit();           // edit the current row (unchanged fields keep their values)
+    // Edits the current row (unchanged fields keep their values). Right after an "="
+    // seek on a unique index the row is found when the edit is written: a key no row
+    // holds is then refused by update (no_current_row, the edit dropped, no_match true).
+    void edit();
     void update();         // write the buffer; the written row becomes current, in its place
     void cancel_update();
     void remove();         // delete the current row; move_next then goes to the row after it

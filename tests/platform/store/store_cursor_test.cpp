@@ -211,6 +211,109 @@ TEST_F(store_cursor, edited_key_moves_the_row_and_it_stays_current)
     EXPECT_EQ(rs.get("fullname").as_text(), "CLARK");
 }
 
+// An edit right after an "=" seek on a unique index: the row found is the one written,
+// and the cursor stands on it after; a key no row holds is refused when the edit is
+// written, and nothing is written.
+TEST_F(store_cursor, an_edit_after_an_equal_seek_on_a_unique_key_writes_the_row_found)
+{
+    fill({{1, "ADAMS"}, {2, "BAKER"}, {3, "CLARK"}, {4, "DAVIS"}});
+    rs.set_index("PrimaryKey");
+    rs.seek("=", 3);
+    rs.edit();
+    rs.set("rating", 1800);
+    rs.update();
+    EXPECT_EQ(rs.get("fullname").as_text(), "CLARK");
+    rs.edit();  // again, on the same row
+    rs.set("lname", "Clark");
+    rs.update();
+    rs.move_next();
+    EXPECT_EQ(rs.get("playernum").as_int(), 4);
+    rs.move_previous();
+    rs.move_previous();
+    EXPECT_EQ(rs.get("playernum").as_int(), 2);
+
+    for (bool set_a_field : {true, false}) {
+        SCOPED_TRACE(set_a_field ? "a field set" : "nothing set");
+        rs.seek("=", 7);
+        rs.edit();
+        if (set_a_field) rs.set("rating", 1);
+        EXPECT_EQ(error_of([&] { rs.update(); }).kind(), error_kind::no_current_row);
+        EXPECT_TRUE(rs.no_match());
+        EXPECT_TRUE(rs.eof());
+    }
+    rs.seek("=", "2");  // no edit is left pending
+    EXPECT_FALSE(rs.no_match());
+    EXPECT_EQ(walk(rs, "rating"), (std::vector<std::string>{"<null>", "<null>", "1800", "<null>"}));
+    EXPECT_EQ(walk(rs, "lname"), (std::vector<std::string>{"<null>", "<null>", "Clark", "<null>"}));
+
+    // A text key is found without regard to case; the counter is given back.
+    make("teams.mdb", teams_def());
+    auto tdb = store::database::open(path("teams.mdb"));
+    auto teams = tdb.open_table("teams");
+    add(teams, {{"recordid", "Łukasz-1"}, {"eventnum", 1}, {"teamname", "First"}});
+    add(teams, {{"recordid", "Łukasz-2"}, {"eventnum", 1}, {"teamname", "Second"}});
+    teams.set_index("recid");
+    teams.seek("=", "ŁUKASZ-1");
+    teams.edit();
+    teams.set("teamname", "Renamed");
+    teams.update();
+    EXPECT_EQ(teams.get("recordid").as_text(), "Łukasz-1");
+    EXPECT_EQ(teams.get("recordnum").as_int(), 1);
+    teams.move_next();
+    EXPECT_EQ(teams.get("teamname").as_text(), "Second");
+    EXPECT_EQ(walk(teams, "teamname"), (std::vector<std::string>{"Renamed", "Second"}));
+}
+
+// What a seek finds is what the table held when it was made, whatever another cursor
+// writes before the row is read.
+TEST_F(store_cursor, a_seek_finds_what_the_table_held_before_another_cursors_write)
+{
+    fill({{1, "ADAMS"}, {2, "BAKER"}, {3, "CLARK"}});
+    auto other = db.open_table("Players");
+    rs.set_index("PrimaryKey");
+    rs.seek("=", 9);
+    add(other, {{"playernum", 9}, {"fullname", "YOUNG"}});
+    EXPECT_TRUE(rs.no_match());
+    rs.seek("=", 9);
+    EXPECT_EQ(rs.get("fullname").as_text(), "YOUNG");
+
+    rs.seek("=", 2);
+    other.set_index("PrimaryKey");
+    other.seek("=", 2);
+    other.remove();
+    EXPECT_FALSE(rs.no_match());
+    EXPECT_EQ(error_of([&] { rs.get("fullname"); }).kind(), error_kind::no_current_row);
+    rs.move_next();
+    EXPECT_EQ(rs.get("playernum").as_int(), 3);
+}
+
+// Rows of equal text keys in another case, edited one after the other along a walk that
+// reads no field of its index: the walk keeps its order through the writes.
+TEST_F(store_cursor, a_walk_of_equal_text_keys_keeps_its_order_through_edits)
+{
+    fill({{1, "BAKER BOB"}, {2, "baker bob"}, {3, "Baker Bob"}, {4, "CLARK"}, {5, "ADAMS"}});
+    auto names = db.open_table("Players");
+    names.set_index("Name");
+    names.seek("=", "BAKER bob");
+    std::vector<long long> seen;
+    for (; !names.eof(); names.move_next()) {
+        names.edit();
+        names.set("rating", 1000);
+        names.update();
+        seen.push_back(names.get("playernum").as_int());
+    }
+    EXPECT_EQ(seen, (std::vector<long long>{1, 2, 3, 4}));
+    names.move_last();
+    names.move_previous();
+    names.edit();
+    names.set("lname", "Baker");
+    names.update();
+    names.move_previous();
+    EXPECT_EQ(names.get("playernum").as_int(), 2);
+    rs.set_index("PrimaryKey");
+    EXPECT_EQ(walk(rs, "rating"), (std::vector<std::string>{"1000", "1000", "1000", "1000", "<null>"}));
+}
+
 TEST_F(store_cursor, removing_the_current_row_lets_the_walk_go_on)
 {
     fill({{1, "A"}, {2, "B"}, {3, "B"}, {4, "C"}, {5, nullptr}, {6, nullptr}});
