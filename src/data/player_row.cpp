@@ -5,68 +5,78 @@
 
 #include <array>
 
-player_row read_player_row(const store::table& rs)
-{
-    player_row r;
-    r.playernum = plain_long(rs[player_fields::playernum]);
-    r.lname = rs[player_fields::lname].as_text();
-    r.fname = rs[player_fields::fname].as_text();
-    r.address1 = rs[player_fields::address1].as_text();
-    r.address2 = rs[player_fields::address2].as_text();
-    r.city = rs[player_fields::city].as_text();
-    r.state = rs[player_fields::state].as_text();
-    r.zip = rs[player_fields::zip].as_text();
-    r.telnum = rs[player_fields::telnum].as_text();
-    r.korbanum = rs[player_fields::korbanum].as_text();
-    r.club = rs[player_fields::club].as_text();
-    r.ittf = plain_int(rs[player_fields::ittf]);
-    r.bday = rs[player_fields::bday].as_text();
-    r.tourn = plain_int(rs[player_fields::tourn]);
-    r.rating = plain_int(rs[player_fields::rating]);
-    r.edate = rs[player_fields::edate].as_text();
-    r.dblstm = optional_int(rs[player_fields::dblstm]);
-    r.sex = rs[player_fields::sex].as_text();
-    r.team = optional_int(rs[player_fields::team]);
-    r.country = rs[player_fields::country].as_text();
-    r.fullname = rs[player_fields::fullname].as_text();
-    r.lplayed = rs[player_fields::lplayed].as_text();
-    return r;
-}
-
 namespace {
 
-// Each field's name and the value the row gives it, in the order of the enumeration.
-struct field_writer {
+// Each field's name, the value the row gives it, and how the row takes the stored value,
+// in the order of the enumeration.
+struct field_io {
     const char* name;
     store::value (*value)(const player_row&);
+    void (*take)(player_row&, const store::value&);
 };
 
-const field_writer writers[player_field_count] = {
-    {player_fields::playernum, [](const player_row& r) { return store::value(r.playernum); }},
-    {player_fields::lname, [](const player_row& r) { return text_or_null(r.lname); }},
-    {player_fields::fname, [](const player_row& r) { return text_or_null(r.fname); }},
-    {player_fields::address1, [](const player_row& r) { return text_or_null(r.address1); }},
-    {player_fields::address2, [](const player_row& r) { return text_or_null(r.address2); }},
-    {player_fields::city, [](const player_row& r) { return text_or_null(r.city); }},
-    {player_fields::state, [](const player_row& r) { return text_or_null(r.state); }},
-    {player_fields::zip, [](const player_row& r) { return text_or_null(r.zip); }},
-    {player_fields::telnum, [](const player_row& r) { return text_or_null(r.telnum); }},
-    {player_fields::korbanum, [](const player_row& r) { return text_or_null(r.korbanum); }},
-    {player_fields::club, [](const player_row& r) { return text_or_null(r.club); }},
-    {player_fields::ittf, [](const player_row& r) { return store::value(r.ittf); }},
-    {player_fields::bday, [](const player_row& r) { return text_or_null(r.bday); }},
-    {player_fields::tourn, [](const player_row& r) { return store::value(r.tourn); }},
-    {player_fields::rating, [](const player_row& r) { return store::value(r.rating); }},
-    {player_fields::edate, [](const player_row& r) { return text_or_null(r.edate); }},
-    {player_fields::dblstm, [](const player_row& r) { return value_of(r.dblstm); }},
-    {player_fields::sex, [](const player_row& r) { return text_or_null(r.sex); }},
-    {player_fields::team, [](const player_row& r) { return value_of(r.team); }},
-    {player_fields::country, [](const player_row& r) { return text_or_null(r.country); }},
-    {player_fields::fullname, [](const player_row& r) { return text_or_null(r.fullname); }},
-    {player_fields::lplayed, [](const player_row& r) { return text_or_null(r.lplayed); }},
+template <std::string player_row::*member>
+constexpr field_io text_field(const char* name)
+{
+    return {name, [](const player_row& r) { return text_or_null(r.*member); },
+            [](player_row& r, const store::value& v) { r.*member = v.as_text(); }};
+}
+
+template <int player_row::*member>
+constexpr field_io number_field(const char* name)
+{
+    return {name, [](const player_row& r) { return store::value(r.*member); },
+            [](player_row& r, const store::value& v) { r.*member = plain_int(v); }};
+}
+
+template <std::optional<int> player_row::*member>
+constexpr field_io optional_field(const char* name)
+{
+    return {name, [](const player_row& r) { return value_of(r.*member); },
+            [](player_row& r, const store::value& v) { r.*member = optional_int(v); }};
+}
+
+const field_io fields_io[player_field_count] = {
+    {player_fields::playernum, [](const player_row& r) { return store::value(r.playernum); },
+     [](player_row& r, const store::value& v) { r.playernum = plain_long(v); }},
+    text_field<&player_row::lname>(player_fields::lname),
+    text_field<&player_row::fname>(player_fields::fname),
+    text_field<&player_row::address1>(player_fields::address1),
+    text_field<&player_row::address2>(player_fields::address2),
+    text_field<&player_row::city>(player_fields::city),
+    text_field<&player_row::state>(player_fields::state),
+    text_field<&player_row::zip>(player_fields::zip),
+    text_field<&player_row::telnum>(player_fields::telnum),
+    text_field<&player_row::korbanum>(player_fields::korbanum),
+    text_field<&player_row::club>(player_fields::club),
+    number_field<&player_row::ittf>(player_fields::ittf),
+    text_field<&player_row::bday>(player_fields::bday),
+    number_field<&player_row::tourn>(player_fields::tourn),
+    number_field<&player_row::rating>(player_fields::rating),
+    text_field<&player_row::edate>(player_fields::edate),
+    optional_field<&player_row::dblstm>(player_fields::dblstm),
+    text_field<&player_row::sex>(player_fields::sex),
+    optional_field<&player_row::team>(player_fields::team),
+    text_field<&player_row::country>(player_fields::country),
+    text_field<&player_row::fullname>(player_fields::fullname),
+    text_field<&player_row::lplayed>(player_fields::lplayed),
 };
 
 }  // namespace
+
+player_row read_player_fields(const store::table& rs, player_field_set fields)
+{
+    player_row r;
+    for (int i = 0; i < player_field_count; ++i)
+        if (fields.has(static_cast<player_field>(i)))
+            fields_io[i].take(r, rs[fields_io[i].name]);
+    return r;
+}
+
+player_row read_player_row(const store::table& rs)
+{
+    return read_player_fields(rs, player_field_set::all());
+}
 
 int player_field_width(player_field field)
 {
@@ -74,7 +84,7 @@ int player_field_width(player_field field)
         std::array<int, player_field_count> w{};
         for (int i = 0; i < player_field_count; ++i)
             for (const store::field_def& f : players_table_def().fields)
-                if (f.type == store::field_type::text && f.name == writers[i].name)
+                if (f.type == store::field_type::text && f.name == fields_io[i].name)
                     w[static_cast<std::size_t>(i)] = f.size;
         return w;
     }();
@@ -85,7 +95,7 @@ void write_player_fields(store::table& rs, const player_row& r, player_field_set
 {
     for (int i = 0; i < player_field_count; ++i)
         if (fields.has(static_cast<player_field>(i)))
-            rs.set(writers[i].name, writers[i].value(r));
+            rs.set(fields_io[i].name, fields_io[i].value(r));
 }
 
 void write_player_row(store::table& rs, const player_row& r)
@@ -104,13 +114,7 @@ std::optional<player_row> find_player_for_place(store::table& players, long play
 {
     players.seek("=", playernum);
     if (players.no_match()) return std::nullopt;
-    player_row r;
-    r.playernum = plain_long(players[player_fields::playernum]);
-    r.lname = players[player_fields::lname].as_text();
-    r.fname = players[player_fields::fname].as_text();
-    r.club = players[player_fields::club].as_text();
-    r.city = players[player_fields::city].as_text();
-    r.state = players[player_fields::state].as_text();
-    r.rating = plain_int(players[player_fields::rating]);
-    return r;
+    return read_player_fields(players, {player_field::playernum, player_field::lname, player_field::fname,
+                                        player_field::city, player_field::state, player_field::club,
+                                        player_field::rating});
 }

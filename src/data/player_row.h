@@ -114,6 +114,9 @@ int player_field_width(player_field field);
 
 // The current row of a player cursor.
 player_row read_player_row(const store::table& players);
+// Only the chosen fields of the current row (the others stay empty): a walk over the
+// whole master list then reads no more than it shows.
+player_row read_player_fields(const store::table& players, player_field_set fields);
 // Sets every field of the row being added or edited, its number included.
 void write_player_row(store::table& players, const player_row& row);
 // Sets only the chosen fields of the row being added or edited: every other field keeps

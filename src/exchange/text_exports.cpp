@@ -1,6 +1,5 @@
 #include "exchange/text_exports.h"
 
-#include "data/fields.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_marks.h"
@@ -31,28 +30,13 @@ std::string join_columns(const std::vector<std::string>& columns)
     return line;
 }
 
-// The fields of the current player that the master-list line shows (the others stay
-// empty): a walk over the whole master list reads no more.
-player_row read_export_fields(const store::table& t)
-{
-    player_row p;
-    p.lname = t[player_fields::lname].as_text();
-    p.fname = t[player_fields::fname].as_text();
-    p.address1 = t[player_fields::address1].as_text();
-    p.address2 = t[player_fields::address2].as_text();
-    p.city = t[player_fields::city].as_text();
-    p.state = t[player_fields::state].as_text();
-    p.zip = t[player_fields::zip].as_text();
-    p.telnum = t[player_fields::telnum].as_text();
-    p.korbanum = t[player_fields::korbanum].as_text();
-    p.club = t[player_fields::club].as_text();
-    p.bday = t[player_fields::bday].as_text();
-    p.tourn = plain_int(t[player_fields::tourn]);
-    p.rating = plain_int(t[player_fields::rating]);
-    p.edate = t[player_fields::edate].as_text();
-    p.country = t[player_fields::country].as_text();
-    return p;
-}
+// The fields of a player that the master-list line shows: a walk over the whole master
+// list reads no more.
+constexpr player_field_set export_fields{
+    player_field::lname, player_field::fname, player_field::address1, player_field::address2,
+    player_field::city,  player_field::state, player_field::zip,      player_field::telnum,
+    player_field::korbanum, player_field::club, player_field::bday,   player_field::tourn,
+    player_field::rating, player_field::edate, player_field::country};
 
 }  // namespace
 
@@ -132,7 +116,7 @@ long write_master_export()
     files::text_writer out(tournament_path + std::string(master_export_file_name));
     out.line(master_export_header);
     for (; !players_rs.eof(); players_rs.move_next()) {
-        const player_row p = read_export_fields(players_rs);
+        const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
         out.line(master_export_line(p));
@@ -155,7 +139,7 @@ long write_tourney_export(const settings_record& settings)
         players_rs.seek("=", e.playernum);
         if (players_rs.no_match())
             continue;
-        const player_row p = read_export_fields(players_rs);
+        const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
         out.line(tourney_export_line(e, p, settings));

@@ -1,6 +1,5 @@
 #include "reports/master_list.h"
 
-#include "data/fields.h"
 #include "data/open.h"
 #include "data/player_marks.h"
 #include "data/player_row.h"
@@ -14,18 +13,12 @@ constexpr int previous_page_steps = 24;
 // Only the fields the list shows: a walk over the whole master list reads no more.
 master_player read_player(const store::table& t)
 {
-    master_player p;
-    p.playernum = plain_long(t[player_fields::playernum]);
-    p.lname = t[player_fields::lname].as_text();
-    p.fname = t[player_fields::fname].as_text();
-    p.city = t[player_fields::city].as_text();
-    p.state = t[player_fields::state].as_text();
-    p.korbanum = t[player_fields::korbanum].as_text();
-    p.rating = plain_int(t[player_fields::rating]);
-    p.edate = t[player_fields::edate].as_text();
-    p.club = t[player_fields::club].as_text();
-    p.fullname = t[player_fields::fullname].as_text();
-    return p;
+    player_row r = read_player_fields(
+        t, {player_field::playernum, player_field::lname, player_field::fname, player_field::city,
+            player_field::state, player_field::korbanum, player_field::club, player_field::rating,
+            player_field::edate, player_field::fullname});
+    return {r.playernum, std::move(r.lname), std::move(r.fname), std::move(r.city), std::move(r.state),
+            std::move(r.korbanum), std::move(r.edate), std::move(r.club), std::move(r.fullname), r.rating};
 }
 
 bool names_blank(std::string_view lname, std::string_view fname)
