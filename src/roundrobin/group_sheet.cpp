@@ -2,16 +2,7 @@
 
 #include "roundrobin/draw_rules.h"
 
-namespace {
-
-constexpr ui::colour_number green = ui::rgb(0, 255, 0);
-constexpr ui::colour_number white = ui::rgb(255, 255, 255);
-constexpr ui::colour_number red = ui::rgb(255, 0, 0);
-constexpr ui::colour_number black = ui::rgb(0, 0, 0);
-
-}  // namespace
-
-ui::colour_number group_column_colour(int col) { return col % 2 == 0 ? green : white; }
+ui::colour_number group_column_colour(int col) { return col % 2 == 0 ? ui::bright_green : ui::white; }
 
 void show_groups_on_sheet(ui::sheet& s, const shown_groups& groups, int row_height_min)
 {
@@ -37,8 +28,8 @@ void show_groups_on_sheet(ui::sheet& s, const shown_groups& groups, int row_heig
         if (r < 1 || !s.contains(r, c)) continue;
         s.set(r, c, p.text);
         if (p.bye) {
-            s.set_fore_colour(r, c, white);
-            s.set_back_colour(r, c, red);
+            s.set_fore_colour(r, c, ui::white);
+            s.set_back_colour(r, c, ui::red);
         }
     }
 }
@@ -56,24 +47,24 @@ bool is_group_place_cell(const ui::sheet& s, int row, int col)
 void colour_group_cell(ui::sheet& s, int row, int col)
 {
     if (is_bye_cell(s.cell(row, col))) {
-        s.set_back_colour(row, col, red);
+        s.set_back_colour(row, col, ui::red);
     } else {
         s.set_back_colour(row, col, group_column_colour(col));
-        s.set_fore_colour(row, col, black);
+        s.set_fore_colour(row, col, ui::black);
     }
 }
 
 void show_bye_in_cell(ui::sheet& s, int row, int col)
 {
     s.set(row, col, bye_cell_text());
-    s.set_back_colour(row, col, red);
+    s.set_back_colour(row, col, ui::red);
 }
 
 void show_entrant_in_cell(ui::sheet& s, int row, int col, const std::string& text)
 {
     s.set(row, col, text);
     s.set_back_colour(row, col, group_column_colour(col));
-    s.set_fore_colour(row, col, black);
+    s.set_fore_colour(row, col, ui::black);
 }
 
 void exchange_group_cells(ui::sheet& s, int mark_row, int mark_col, int row, int col)

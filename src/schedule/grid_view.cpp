@@ -147,23 +147,23 @@ grid_drawing draw_schedule_grid(const grid_settings& g, int mode, grid_view_kind
         }
         ui::colour_number back;
         if (!initial) {
-            back = elimination_kind ? (k.event % 2 ? colour_yellow : colour_green)
-                                    : (k.event % 2 ? colour_red : colour_blue);
+            back = elimination_kind ? (k.event % 2 ? ui::yellow : ui::bright_green)
+                                    : (k.event % 2 ? ui::red : ui::blue);
         } else {
             if (first)
-                in_use = elimination_kind ? colour_green : colour_blue;
+                in_use = elimination_kind ? ui::bright_green : ui::blue;
             else if (k.match != last_match)
-                in_use = elimination_kind ? (in_use == colour_yellow ? colour_green : colour_yellow)
-                                          : (in_use == colour_red ? colour_blue : colour_red);
+                in_use = elimination_kind ? (in_use == ui::yellow ? ui::bright_green : ui::yellow)
+                                          : (in_use == ui::red ? ui::blue : ui::red);
             back = in_use;
             first = false;
             last_match = k.match;
         }
-        const bool dark = back == colour_red || back == colour_blue;
+        const bool dark = back == ui::red || back == ui::blue;
         s.set(k.slot, k.table, cell);
         s.set_alignment(k.slot, k.table, mode == 0 ? ui::cell_alignment::left_top : ui::cell_alignment::centre_centre);
         s.set_back_colour(k.slot, k.table, back);
-        s.set_fore_colour(k.slot, k.table, dark ? colour_white : colour_black);
+        s.set_fore_colour(k.slot, k.table, dark ? ui::white : ui::black);
     }
     return out;
 }

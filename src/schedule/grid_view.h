@@ -77,6 +77,3 @@ std::string grid_text_dump(const ui::sheet& s);
 // Writes it to penhaletest.xls in the player data directory.
 void write_grid_dump(const ui::sheet& s);
 
-// The cell colours, as colour numbers.
-inline constexpr ui::colour_number colour_yellow = 65535, colour_green = 65280, colour_red = 255,
-                                   colour_blue = 16711680, colour_black = 0, colour_white = 16777215;

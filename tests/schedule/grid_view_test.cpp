@@ -68,10 +68,10 @@ TEST(ScheduleGrid, DetailedAndSummaryTextsAndColours)
     EXPECT_EQ(s.cell(3, 2), "099 Not Found\nGroup  1\n\n\n\n\n");
     EXPECT_EQ(s.alignment(1, 1), ui::cell_alignment::left_top);
     const std::tuple<int, int, ui::colour_number, ui::colour_number> colours[] = {
-        {1, 1, colour_yellow, colour_black},  // odd, elimination
-        {1, 2, colour_blue, colour_white},    // even, round robin
-        {2, 1, colour_green, colour_black},   // even, a later round
-        {3, 2, colour_red, colour_white},     // missing event: round robin, odd
+        {1, 1, ui::yellow, ui::black},  // odd, elimination
+        {1, 2, ui::blue, ui::white},    // even, round robin
+        {2, 1, ui::bright_green, ui::black},   // even, a later round
+        {3, 2, ui::red, ui::white},     // missing event: round robin, odd
     };
     for (auto [r, c, back, fore] : colours) {
         EXPECT_EQ(s.back_colour(r, c), back) << r << "," << c;
@@ -100,13 +100,13 @@ TEST(ScheduleGrid, InitialViewTextsAndAlternatingColours)
     EXPECT_EQ(s.rows(), 47);
     EXPECT_EQ(s.cell(1, 1), "001 ELIM\nMatch  1\n" + text::pad_right("Player 1", 30) + "\n" + text::pad_right("Player 2", 30));
     EXPECT_EQ(s.col_width(1), 2200);
-    EXPECT_EQ(s.back_colour(1, 1), colour_green);
-    EXPECT_EQ(s.back_colour(2, 1), colour_green);   // same match
-    EXPECT_EQ(s.back_colour(1, 2), colour_yellow);  // next match
-    EXPECT_EQ(s.back_colour(3, 1), colour_red);     // round robin after yellow
-    EXPECT_EQ(s.back_colour(3, 2), colour_blue);
-    EXPECT_EQ(s.fore_colour(3, 2), colour_white);
-    EXPECT_EQ(s.back_colour(4, 1), colour_blue);  // same group number as the cell before
+    EXPECT_EQ(s.back_colour(1, 1), ui::bright_green);
+    EXPECT_EQ(s.back_colour(2, 1), ui::bright_green);   // same match
+    EXPECT_EQ(s.back_colour(1, 2), ui::yellow);  // next match
+    EXPECT_EQ(s.back_colour(3, 1), ui::red);     // round robin after yellow
+    EXPECT_EQ(s.back_colour(3, 2), ui::blue);
+    EXPECT_EQ(s.fore_colour(3, 2), ui::white);
+    EXPECT_EQ(s.back_colour(4, 1), ui::blue);  // same group number as the cell before
     EXPECT_EQ(draw_schedule_grid(g, 1, grid_view_kind::initial, d).sheet.cell(3, 1), "2");
 }
 

@@ -46,6 +46,14 @@ constexpr colour_number rgb(int red, int green, int blue)
     return static_cast<colour_number>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
+// The plain colours the screens paint cells and controls with.
+inline constexpr colour_number black = rgb(0, 0, 0);
+inline constexpr colour_number white = rgb(255, 255, 255);
+inline constexpr colour_number red = rgb(255, 0, 0);
+inline constexpr colour_number bright_green = rgb(0, 255, 0);
+inline constexpr colour_number blue = rgb(0, 0, 255);
+inline constexpr colour_number yellow = rgb(255, 255, 0);
+
 inline constexpr colour_number button_face = 0x8000000F;        // face of buttons, headings
 inline constexpr colour_number window_background = 0x80000005;  // background of a window
 inline constexpr colour_number window_text = 0x80000008;        // text in a window

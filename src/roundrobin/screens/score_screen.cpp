@@ -26,7 +26,6 @@ const char* help_scores =
     "But you must press the update advancers button at least once after all scores are entered.";
 
 constexpr ui::colour_number green = ui::rgb(0, 192, 0);
-constexpr ui::colour_number bright_green = ui::rgb(0, 255, 0);
 
 }  // namespace
 
@@ -51,7 +50,7 @@ void score_screen::build_score_controls(const layout& l)
     ui::set_back_color(Command1, ui::to_qcolor(green));
     updatescores = add_at<ui::command_button>("updatescores", l.update_advancers);
     updatescores->set_caption("Update Advancers");
-    ui::set_back_color(updatescores, ui::to_qcolor(bright_green));
+    ui::set_back_color(updatescores, ui::to_qcolor(ui::bright_green));
     Label1 = add_at<ui::label>("Label1", l.scoring_help);
     Label1->setWordWrap(true);
     Label1->set_caption(help_scores);

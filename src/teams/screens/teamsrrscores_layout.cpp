@@ -18,8 +18,6 @@ const char* help_selection =
 
 constexpr ui::colour_number green = ui::rgb(0, 192, 0);
 constexpr ui::colour_number orange = ui::rgb(255, 128, 0);
-constexpr ui::colour_number blue = ui::rgb(0, 0, 255);
-constexpr ui::colour_number white = ui::rgb(255, 255, 255);
 
 }  // namespace
 
@@ -75,8 +73,8 @@ void teamsrrscores::build_controls()
     Label5 = add<ui::label>("Label5", 300, 4700, 10000, 1400);
     Label5->setWordWrap(true);
     Label5->set_caption(help_selection);
-    ui::set_back_color(Label5, ui::to_qcolor(blue));
-    ui::set_fore_color(Label5, ui::to_qcolor(white));
+    ui::set_back_color(Label5, ui::to_qcolor(ui::blue));
+    ui::set_fore_color(Label5, ui::to_qcolor(ui::white));
 
     Command5 = add<ui::command_button>("Command5", 12960, 4440, 1575, 495);
     Command5->set_caption("Print Match Sheet for Teams Selected");
