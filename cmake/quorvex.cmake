@@ -106,3 +106,14 @@ function(quorvex_odr_checked_link target)
     target_link_options(${target} PRIVATE -flto=auto -Wodr -Werror=odr)
   endif()
 endfunction()
+
+# QUORVEX_SANITIZE: every object, test and benchmark is built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the first fault a sanitizer sees ends the program with a
+# failure (so a test that touches freed memory or a dead stack frame fails). Leaks are not
+# checked. scripts/build takes the option from the environment variable of the same name;
+# CI sets it, in place of the plain build.
+option(QUORVEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(QUORVEX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
