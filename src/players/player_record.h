@@ -44,6 +44,7 @@ struct player_boxes {
     std::string birthdate, expdate;             // shown dates, "mm-dd-yyyy" or empty
     std::string sex = "M";                      // the "Sex" box
     int dbltm = 0, team = 0;                    // "Doubles Pair", "Team"
+    bool operator==(const player_boxes&) const = default;
 };
 
 // The boxes that show the current row of `players` (a cursor on the player table).

@@ -738,6 +738,73 @@ TEST_F(desk, unsaved_entry_work_is_asked_about_before_it_is_left)
     EXPECT_EQ(ui::find_screen<master>(), nullptr);
 }
 
+// Every box of the shown player counts as typed work: Clear, Exit, the main window's
+// close and File > Exit ask about a changed city as about a changed entry, and Cancel
+// keeps every window with what was typed.
+TEST_F(desk, every_way_out_asks_about_a_changed_player_box)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Okafor", "Ada", "1500", "Lagos");
+    const long ada = [] {
+        auto players = open_players();
+        return static_cast<long>(players_rs.get("playernum").as_int());
+    }();
+    look_up(s, "Oka");
+    ASSERT_EQ(current_playernum, ada);
+    s.city->setFocus();
+    ui::send_keys(s.city, "^aIbadan");
+
+    const std::string city_question =
+        "The player information of Ada Okafor has changes that are not saved.\n\nSave them first?";
+    expect_message(city_question, ui::answer::cancel);
+    QTest::mouseClick(s.Command2, Qt::LeftButton);  // Clear
+    EXPECT_EQ(s.city->text(), "Ibadan");
+    expect_message(city_question, ui::answer::cancel);
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<master>(), &s);
+    EXPECT_EQ(s.city->text(), "Ibadan");
+
+    // The main window's close asks once; Cancel keeps the main window and the screen.
+    enter_event(s, "01");
+    const std::string both_question =
+        "The player information and the entry of Ada Okafor have changes that are not saved.\n\nSave them first?";
+    expect_message(both_question, ui::answer::cancel);
+    EXPECT_FALSE(w.close());
+    ui::do_events();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(ui::find_screen<master>(), &s);
+    EXPECT_EQ(s.city->text(), "Ibadan");
+    EXPECT_EQ(s.play_events->count(), 1);
+    EXPECT_EQ(player_field(ada, "city").as_text(), "Lagos");
+
+    // File > Exit asks as well, after its own question; Yes saves both before the end.
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(both_question, ui::answer::cancel);
+    ui::choose_menu_item(&w, "exit1");
+    EXPECT_EQ(ends, 0);
+    ASSERT_EQ(ui::find_screen<master>(), &s);
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(both_question, ui::answer::yes);
+    expect_message("Player Information Saved.");
+    expect_message("Player Events Saved.");
+    ui::choose_menu_item(&w, "exit1");
+    set_program_end({});
+    EXPECT_EQ(ends, 1);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(player_field(ada, "city").as_text(), "Ibadan");
+    activate(&w);
+    master& again = player_entry(w);
+    look_up(again, "Oka");
+    EXPECT_EQ(again.play_events->count(), 1);
+}
+
 // A box bound to a table field takes no more than the field keeps.
 TEST_F(desk, record_boxes_take_no_more_than_their_fields_keep)
 {

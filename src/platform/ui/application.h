@@ -2,7 +2,15 @@
 // The program's QApplication: an exception that leaves an event handler or a slot is
 // reported in a message box (ui::report_failure) where Qt delivers the event, and the
 // program goes on with its next event.
+//
+// It also keeps every screen alive while a handler runs: a handler that lets pending
+// events run (ui::do_events, a message box) may meet the deferred deletion of a screen
+// closed meanwhile, its own among them. Such a deletion waits until the event being
+// handled when it came has been handled whole, and then goes back to the event loop.
 #include <QApplication>
+#include <QPointer>
+
+#include <vector>
 
 namespace ui {
 
@@ -11,6 +19,10 @@ class application : public QApplication {
 public:
     application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* e) override;
+
+private:
+    int depth_ = 0;  // events being handled, one inside another
+    std::vector<QPointer<QObject>> waiting_deletion_;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include "platform/ui/unsaved_work.h"
+
 #include "platform/ui/failures.h"
 
 #include <QApplication>
@@ -248,9 +250,11 @@ bool main_frame::event(QEvent* e)
 
 void main_frame::closeEvent(QCloseEvent* e)
 {
-    // The main window takes its screens with it; nothing is asked.
-    for (ui::screen* s : open_screens())
-        s->close_screen();
+    // The main window takes its screens with it, once each has settled its typed work.
+    if (!close_every_screen()) {
+        e->ignore();
+        return;
+    }
     QMainWindow::closeEvent(e);
 }
 
@@ -599,6 +603,26 @@ void close_all_screens()
     registry().clear();
     last_window = nullptr;
     last_activated = nullptr;
+}
+
+bool close_every_screen()
+{
+    std::vector<QPointer<screen>> open;
+    for (screen* s : open_screens())
+        open.emplace_back(s);
+    {
+        const leaving_program leaving;
+        for (const QPointer<screen>& s : open)
+            if (s && !s->closing_ && !s->query_close())
+                return false;
+    }
+    for (const QPointer<screen>& s : open) {
+        if (!s)
+            continue;
+        s->closing_ = true;  // settled above: nothing is asked again
+        s->close_screen();
+    }
+    return true;
 }
 
 void activate(QWidget* window)

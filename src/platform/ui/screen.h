@@ -205,6 +205,7 @@ protected:
 private:
     friend class main_frame;
     friend void close_all_screens();
+    friend bool close_every_screen();
     void layout_client();
 
     std::string name_;
@@ -272,6 +273,12 @@ T* find_control(std::string_view screen_name, std::string_view control_name)
 
 // Closes every open screen (the main window stays) and destroys them at once.
 void close_all_screens();
+
+// The way out of the program (the main window's close, File > Exit): every open screen
+// is asked first, as its own close would ask, in the order they were loaded. Cancel on
+// any of them keeps every screen open with its typed work, and nothing closes (false).
+// Otherwise every screen closes without a second question (true).
+bool close_every_screen();
 
 // Makes `window` (a screen or the main window) the active window as if the user came
 // to it from another window of the program: its activation runs once, also when it was

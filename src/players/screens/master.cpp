@@ -77,7 +77,7 @@ void master::clear_screen()
         b->set_text("");
     dbltm->set_value(0);
     team->set_value(0);
-    shown_boxes_ = {};
+    shown_boxes_ = read_boxes();
 
     signature->set_value(0);
     membership->set_value(0);
@@ -172,20 +172,55 @@ bool master::has_unsaved_entry_work() const
     return current_playernum > 0 && entry_state() != entry_shown_;
 }
 
-bool master::settle_entry_work()
+bool master::has_unsaved_record_work(unsaved_scope scope) const
 {
-    if (!has_unsaved_entry_work())
+    if (scope == unsaved_scope::entry)
+        return false;
+    player_boxes now = read_boxes();
+    if (scope == unsaved_scope::all_but_names || current_playernum == 0 || ui::is_shown(List1)) {
+        // Names typed on a blank screen, or while the look-up list shows, are a look-up.
+        now.name2 = shown_boxes_.name2;
+        now.name3 = shown_boxes_.name3;
+    }
+    return !(now == shown_boxes_);
+}
+
+bool master::settle_entry_work(unsaved_scope scope)
+{
+    const bool entry = has_unsaved_entry_work();
+    const bool record = has_unsaved_record_work(scope);
+    if (!entry && !record)
         return true;
+    std::string question;
+    if (current_playernum == 0) {
+        const std::string typed = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
+        question = "The new player " + (typed.empty() ? std::string("typed") : typed) +
+                   " is not added.\n\nAdd the player first?";
+    } else if (!record) {
+        question = "The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?";
+    } else {
+        question = std::string(entry ? "The player information and the entry of " : "The player information of ") +
+                   entry_player_ + (entry ? " have" : " has") + " changes that are not saved.\n\nSave them first?";
+    }
     return ui::settle_unsaved_work(
-        "The entry of " + entry_player_ + " has changes that are not saved.\n\nSave the entry first?",
-        [this] {
-            if (!write_shown_entry())
+        question,
+        [this, entry, record] {
+            if (current_playernum == 0)
+                return add_shown_player();
+            if (record && !write_shown_record())
                 return false;
-            ui::msgbox("Player Events Saved.");
+            if (entry) {
+                if (!write_shown_entry())
+                    return false;
+                ui::msgbox("Player Events Saved.");
+            }
             return true;
         },
         // What is shown next replaces the changes; none is asked about again meanwhile.
-        [this] { remember_entry_state(); });
+        [this] {
+            remember_entry_state();
+            shown_boxes_ = read_boxes();
+        });
 }
 
 // ---- the entry ---------------------------------------------------------------------------

@@ -123,16 +123,28 @@ private:
     // fee buttons, partner and notes), as one text to compare.
     std::string entry_state() const;
     void remember_entry_state();
-    // Before the shown entry is left: true to go on. With changes not saved it asks
-    // whether to save first: Yes saves (false when that fails), No drops the changes,
+    // What a way off the shown player leaves behind unsaved: the entry only (Change
+    // Player, which saves the record boxes itself); the entry and the record boxes but the
+    // names (a look-up, whose names are the look-up's own text); everything (Exit, Clear,
+    // the close box).
+    enum class unsaved_scope { entry, all_but_names, everything };
+    // The record boxes differ from the player as shown (for no player shown, from the
+    // blank screen: a new player typed but not added).
+    bool has_unsaved_record_work(unsaved_scope scope) const;
+    // Before the shown player and entry are left: true to go on. With changes not saved it
+    // asks whether to save first: Yes saves (false when that fails), No drops the changes,
     // Cancel keeps the screen as it is (false).
-    bool settle_entry_work();
+    bool settle_entry_work(unsaved_scope scope = unsaved_scope::everything);
     // Writes the shown entry; false (after telling why) when nothing was written.
     bool write_shown_entry();
+    // Adds the player the boxes show as a new player, or writes the changed record boxes
+    // of the shown player; false (after telling why) when nothing was written.
+    bool add_shown_player();
+    bool write_shown_record();
 
     std::string month_names_;
-    // The record boxes as the player was shown: Change Player writes only the boxes that
-    // no longer show this.
+    // The record boxes as the player was shown (or as the blank screen shows them): Change
+    // Player writes only the boxes that no longer show this.
     player_boxes shown_boxes_;
     ui::busy_flag busy_;
     int checkin_was_ = 0;  // the Checked In box's value before its latest change

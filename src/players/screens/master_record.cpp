@@ -157,7 +157,8 @@ void master::load_selected_player()
 
 void master::load_player(long number)
 {
-    if (!settle_entry_work())
+    // The name boxes hold the look-up that led here, not a change to the shown player.
+    if (!settle_entry_work(unsaved_scope::all_but_names))
         return;
     // The row is read before anything on the screen changes, so a table that cannot be
     // opened leaves the screen as it was.
@@ -180,9 +181,9 @@ void master::load_player(long number)
     if (found) {
         current_playernum = number;
         show_boxes(*found);
-        shown_boxes_ = read_boxes();
         Command1->hide();
     }
+    shown_boxes_ = read_boxes();
     lookup_busy = false;
     hide_lookup_list();
     load_entry();
@@ -192,28 +193,32 @@ void master::load_player(long number)
 
 void master::add_player()
 {
-    if (!ui::is_shown(Command1))
-        return;
+    if (ui::is_shown(Command1))
+        add_shown_player();
+}
+
+bool master::add_shown_player()
+{
     player_boxes b = read_boxes();
     add_result r;
     try {
         r = ::add_player(b);
     } catch (...) {
         ui::report_failure("The player was not added.\n", {}, ui::icon::exclamation);
-        return;
+        return false;
     }
     switch (r.outcome) {
     case record_outcome::blank_name:
         ui::msgbox("Player name cannot be blank");
         name2->setFocus();
-        return;
+        return false;
     case record_outcome::duplicate:
         ui::msgbox("Player already exists in the master database.");
-        return;
+        return false;
     case record_outcome::bad_rating:
         ui::msgbox("The rating must be a number from 0 to " + std::to_string(max_rating) + ".");
         rating->setFocus();
-        return;
+        return false;
     case record_outcome::not_found:
     case record_outcome::done:
         break;
@@ -228,42 +233,51 @@ void master::add_player()
     set_entry_area_enabled(true);
     remember_entry_state();
     ui::msgbox("Player Added.");
+    return true;
 }
 
 void master::change_player()
 {
     if (!ui::is_shown(chg) || current_playernum == 0)
         return;
-    if (!settle_entry_work())
+    // The record boxes are what this saves; only the entry is asked about first.
+    if (!settle_entry_work(unsaved_scope::entry))
         return;
+    if (write_shown_record())
+        clear_screen();
+}
+
+bool master::write_shown_record()
+{
     player_boxes b = read_boxes();
     record_outcome r;
     try {
         r = ::change_player(current_playernum, b, shown_boxes_);
     } catch (...) {
         ui::report_failure("The player's information was not saved.\n", {}, ui::icon::exclamation);
-        return;
+        return false;
     }
     switch (r) {
     case record_outcome::blank_name:
         ui::msgbox("Player Name cannot be blank");
         name2->setFocus();
-        return;
+        return false;
     case record_outcome::bad_rating:
         ui::msgbox("The rating must be a number from 0 to " + std::to_string(max_rating) + ".");
         rating->setFocus();
-        return;
+        return false;
     case record_outcome::not_found:
         ui::msgbox("The player is no longer in the master database. Nothing was saved.",
                    ui::buttons::ok, ui::icon::exclamation);
-        return;
+        return false;
     case record_outcome::duplicate:
     case record_outcome::done:
         break;
     }
     show_boxes(b);
+    shown_boxes_ = read_boxes();
     ui::msgbox("Player Information Saved.");
-    clear_screen();
+    return true;
 }
 
 void master::pick_date_into(ui::text_box* box)

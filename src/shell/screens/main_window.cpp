@@ -69,8 +69,11 @@ void set_program_end(std::function<void()> end)
 
 void exit_question()
 {
-    if (ui::msgbox("Are you sure?", ui::buttons::yes_no, ui::icon::question, "Exiting") ==
+    if (ui::msgbox("Are you sure?", ui::buttons::yes_no, ui::icon::question, "Exiting") !=
         ui::answer::yes)
+        return;
+    // Typed work on an open screen is settled as the main window's close box settles it.
+    if (ui::close_every_screen())
         program_end()();
 }
 

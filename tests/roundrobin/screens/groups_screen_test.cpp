@@ -201,6 +201,36 @@ TEST_F(groups_screen, an_undrawn_event_goes_to_the_draw_screen)
     EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
 }
 
+TEST_F(groups_screen, recreate_draw_then_create_draw_frees_no_screen_under_its_click)
+{
+    draw(5, 4, draw_kind::straight);
+    const auto straight = group_rows();
+    rrgroups& s = open_on(5);
+    QTest::mouseClick(s.Command1, Qt::LeftButton);  // Recreate Draw
+    auto* draws = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(draws);
+    ASSERT_TRUE(draws->createdraw->isEnabled());
+    draws->method.select(1);
+    // A window manager activates the main window again while the click's handler runs
+    // pending events; the groups screen is activated with it and runs them once more.
+    QTimer::singleShot(0, ui::main_window(), [] { ui::activate(ui::main_window()); });
+    QTest::mouseClick(draws->createdraw, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
+    rrgroups* again = ui::find_screen<rrgroups>();
+    ASSERT_TRUE(again);
+    // The snake draw replaced the straight one, and the groups screen shows it.
+    EXPECT_NE(group_rows(), straight);
+    activate(again);
+    ASSERT_TRUE(ui::is_shown(again->MSFlexGrid1));
+    for (const rrgroups_row& r : group_rows()) {
+        if (r.eventnum == 5 && r.player != bye_player && r.recordid.substr(3, 3) != "000") {
+            EXPECT_NE(cell(*again, r.position + 1, r.groupnum - 1).find(std::to_string(r.player)), std::string::npos)
+                << r.recordid;
+        }
+    }
+}
+
 TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
 {
     add_player(200, "Comer", "New", 1234, "Club", "Town", "ST");

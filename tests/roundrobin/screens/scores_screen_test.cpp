@@ -299,6 +299,32 @@ TEST_F(scores_screen, leaving_with_typed_scores_asks_first)
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
 }
 
+// The main window's close (its close box, Alt+F4) asks each screen with typed work once
+// before anything closes: Cancel keeps every window open with what was typed.
+TEST_F(scores_screen, closing_the_main_window_asks_first_and_cancel_keeps_every_window)
+{
+    ui::main_frame& w = open_main_window<ui::main_frame>();
+    rrgroups& groups = ui::show_screen<rrgroups>();
+    rrscores& s = open_scores_screen();
+    type(s.MSFlexGrid1, 1, 3, "7");
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    EXPECT_FALSE(w.close());
+    ui::do_events();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ui::find_screen<rrgroups>(), &groups);
+    ASSERT_EQ(ui::find_screen<rrscores>(), &s);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
+
+    // Asked again, No lets every window go, and nothing is written.
+    expect_message(question, ui::answer::no);
+    EXPECT_TRUE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ui::open_screens(), std::vector<ui::screen*>{});
+    EXPECT_FALSE(stored(11, 12));
+}
+
 TEST_F(scores_screen, key_q_on_another_group_asks_about_the_typed_scores)
 {
     rrgroups& groups = ui::show_screen<rrgroups>();
