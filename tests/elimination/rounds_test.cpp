@@ -7,6 +7,8 @@
 #include "roundrobin/match_result.h"
 #include "se_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class rounds : public se_test {
@@ -362,6 +364,21 @@ protected:
         save_round(6, sheet_round(s), 5, 11, rows, plan.undone_keys);
     }
     static ui::sheet later(int n, int r) { return round_sheet(n, r, build_later_round(6, n, r).rows); }
+    // A row of event 6 as the elimination screen saves it, with the sides' states only.
+    static score_row row(int round, int match, long p1, long p2, const char* s1, const char* s2)
+    {
+        score_row r;
+        r.recordid = se_match_key(6, round, match, p1, p2);
+        r.eventnum = 6;
+        r.round = round;
+        r.groupnum = match;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.typematch = "S";
+        r.matchstatep1 = s1;
+        r.matchstatep2 = s2;
+        return r;
+    }
     static std::vector<score_row> all_rows()
     {
         std::vector<score_row> out;
@@ -472,19 +489,6 @@ TEST_F(corrections, only_the_old_winners_path_and_empty_rows_unnamed)
 // whose feeding result is gone) never reach the bracket, the later rounds or the export.
 TEST_F(corrections, the_one_reader_keeps_only_results_that_stand)
 {
-    const auto row = [](int round, int match, long p1, long p2, const char* s1, const char* s2) {
-        score_row r;
-        r.recordid = se_match_key(6, round, match, p1, p2);
-        r.eventnum = 6;
-        r.round = round;
-        r.groupnum = match;
-        r.player1 = p1;
-        r.player2 = p2;
-        r.typematch = "S";
-        r.matchstatep1 = s1;
-        r.matchstatep2 = s2;
-        return r;
-    };
     const std::vector<score_row> rows = {
         row(1, 1, 1, 8, "L", "W"),  // 8 won match 1
         row(1, 2, 5, 4, "W", "L"),
@@ -501,4 +505,43 @@ TEST_F(corrections, the_one_reader_keeps_only_results_that_stand)
     std::vector<score_row> twice = {row(1, 1, 1, 8, "W", "L"), row(1, 1, 1, 9, "L", "W")};
     ASSERT_EQ(standing_results(twice).size(), 1u);
     EXPECT_EQ(standing_results(twice)[0].player2, 9);
+}
+
+// A result stands only while the one that fed it stands. Player 1 lost match 1, so his
+// round-2 row is stale; the final he won is fed on his side by that stale row (which names
+// him the winner) and on the other by a round-2 row that stands, with both of its own
+// feeding rows standing: the stale row alone must take the final with it.
+TEST_F(corrections, a_stale_row_takes_the_rows_it_feeds_with_it)
+{
+    players(8);
+    const std::vector<score_row> rows = {
+        row(1, 1, 1, 8, "L", "W"),  // 8 beat 1
+        row(1, 2, 5, 4, "W", "L"),
+        row(1, 3, 3, 6, "W", "L"),
+        row(1, 4, 7, 2, "W", "L"),
+        row(2, 1, 1, 5, "W", "L"),  // 1 beat 5: stale, 1 lost match 1
+        row(2, 2, 3, 7, "W", "L"),  // 3 beat 7: stands
+        row(3, 1, 1, 3, "W", "L"),  // the final, 1 beat 3: fed by the stale row
+    };
+    {
+        auto scores = open_scores();
+        for (const score_row& r : rows) store_result(scores_rs, r);
+    }
+    std::vector<std::string> keys;
+    for (const score_row& r : read_elimination_results(6)) keys.push_back(r.recordid);
+    std::vector<std::string> standing;
+    for (int i : {0, 1, 2, 3, 5}) standing.push_back(rows[i].recordid);
+    std::sort(standing.begin(), standing.end());
+    EXPECT_EQ(keys, standing);
+    // The bracket shows 8 past match 1, 3 past match 6, and no win of 1 at all.
+    bool eight = false, three = false;
+    for (const bracket_result& b : bracket_results(8, false, 1, read_elimination_results(6), 5)) {
+        EXPECT_NE(b.winner, 1) << "column " << b.column << " line " << b.line;
+        eight = eight || (b.winner == 8 && b.column == 1);
+        three = three || (b.winner == 3 && b.column == 2);
+    }
+    EXPECT_TRUE(eight);
+    EXPECT_TRUE(three);
+    // The final's sheet holds 3 and an empty place.
+    EXPECT_EQ(sheet_players(later(8, 3)), (std::vector<std::pair<long, long>>{{0, 3}}));
 }
