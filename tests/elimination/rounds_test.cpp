@@ -309,6 +309,42 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
     EXPECT_EQ(cells.games[0], "");
 }
 
+// The game columns take typing up to the last game of the best-of and none after it; Ret
+// and Def are no games and take their keys whatever the best-of; a bye's row takes no game.
+TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
+{
+    players(3);
+    // Match 1: 1 against a bye; match 2: 3 against 2.
+    const ui::sheet fresh = round_sheet(4, 1, first_round({1, 2, 3, -1}));
+    ASSERT_TRUE(is_bye_match_row(fresh, 1));
+    ASSERT_FALSE(is_bye_match_row(fresh, 2));
+    struct key_case {
+        int best_of;
+        int row;
+        int col;
+        const char* keys;
+        const char* after;
+    };
+    const key_case cases[] = {
+        {5, 2, col_game1 + 4, "7", "7"},   // game 5 of a best of 5
+        {5, 2, col_game1 + 5, "7", ""},    // game 6 is no game
+        {3, 2, col_game1 + 2, "-7", "-7"}, // game 3 of a best of 3
+        {3, 2, col_game1 + 3, "-7", ""},
+        {7, 2, col_game1 + 6, "7", "7"},
+        {7, 2, col_game1 + 7, "7", ""},
+        {9, 2, col_game1 + 8, "7", "7"},   // the last game column
+        {3, 2, col_ret, "2", "2"},
+        {3, 2, col_def, "1", "1"},
+        {5, 1, col_game1, "7", ""},        // the bye's row
+    };
+    for (const key_case& c : cases) {
+        ui::sheet s = fresh;
+        s.set_current(c.row, c.col);
+        for (const char* k = c.keys; *k; ++k) round_sheet_key(s, *k, c.best_of);
+        EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+    }
+}
+
 TEST_F(rounds, results_read_by_key_and_initialize_deletes_only_elimination_rows)
 {
     players(2);
