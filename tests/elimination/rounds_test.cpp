@@ -7,6 +7,8 @@
 #include "roundrobin/match_result.h"
 #include "se_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class rounds : public se_test {
@@ -307,6 +309,42 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
     EXPECT_EQ(cells.games[0], "");
 }
 
+// The game columns take typing up to the last game of the best-of and none after it; Ret
+// and Def are no games and take their keys whatever the best-of; a bye's row takes no game.
+TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
+{
+    players(3);
+    // Match 1: 1 against a bye; match 2: 3 against 2.
+    const ui::sheet fresh = round_sheet(4, 1, first_round({1, 2, 3, -1}));
+    ASSERT_TRUE(is_bye_match_row(fresh, 1));
+    ASSERT_FALSE(is_bye_match_row(fresh, 2));
+    struct key_case {
+        int best_of;
+        int row;
+        int col;
+        const char* keys;
+        const char* after;
+    };
+    const key_case cases[] = {
+        {5, 2, col_game1 + 4, "7", "7"},   // game 5 of a best of 5
+        {5, 2, col_game1 + 5, "7", ""},    // game 6 is no game
+        {3, 2, col_game1 + 2, "-7", "-7"}, // game 3 of a best of 3
+        {3, 2, col_game1 + 3, "-7", ""},
+        {7, 2, col_game1 + 6, "7", "7"},
+        {7, 2, col_game1 + 7, "7", ""},
+        {9, 2, col_game1 + 8, "7", "7"},   // the last game column
+        {3, 2, col_ret, "2", "2"},
+        {3, 2, col_def, "1", "1"},
+        {5, 1, col_game1, "7", ""},        // the bye's row
+    };
+    for (const key_case& c : cases) {
+        ui::sheet s = fresh;
+        s.set_current(c.row, c.col);
+        for (const char* k = c.keys; *k; ++k) round_sheet_key(s, *k, c.best_of);
+        EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+    }
+}
+
 TEST_F(rounds, results_read_by_key_and_initialize_deletes_only_elimination_rows)
 {
     players(2);
@@ -362,6 +400,21 @@ protected:
         save_round(6, sheet_round(s), 5, 11, rows, plan.undone_keys);
     }
     static ui::sheet later(int n, int r) { return round_sheet(n, r, build_later_round(6, n, r).rows); }
+    // A row of event 6 as the elimination screen saves it, with the sides' states only.
+    static score_row row(int round, int match, long p1, long p2, const char* s1, const char* s2)
+    {
+        score_row r;
+        r.recordid = se_match_key(6, round, match, p1, p2);
+        r.eventnum = 6;
+        r.round = round;
+        r.groupnum = match;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.typematch = "S";
+        r.matchstatep1 = s1;
+        r.matchstatep2 = s2;
+        return r;
+    }
     static std::vector<score_row> all_rows()
     {
         std::vector<score_row> out;
@@ -472,19 +525,6 @@ TEST_F(corrections, only_the_old_winners_path_and_empty_rows_unnamed)
 // whose feeding result is gone) never reach the bracket, the later rounds or the export.
 TEST_F(corrections, the_one_reader_keeps_only_results_that_stand)
 {
-    const auto row = [](int round, int match, long p1, long p2, const char* s1, const char* s2) {
-        score_row r;
-        r.recordid = se_match_key(6, round, match, p1, p2);
-        r.eventnum = 6;
-        r.round = round;
-        r.groupnum = match;
-        r.player1 = p1;
-        r.player2 = p2;
-        r.typematch = "S";
-        r.matchstatep1 = s1;
-        r.matchstatep2 = s2;
-        return r;
-    };
     const std::vector<score_row> rows = {
         row(1, 1, 1, 8, "L", "W"),  // 8 won match 1
         row(1, 2, 5, 4, "W", "L"),
@@ -501,4 +541,43 @@ TEST_F(corrections, the_one_reader_keeps_only_results_that_stand)
     std::vector<score_row> twice = {row(1, 1, 1, 8, "W", "L"), row(1, 1, 1, 9, "L", "W")};
     ASSERT_EQ(standing_results(twice).size(), 1u);
     EXPECT_EQ(standing_results(twice)[0].player2, 9);
+}
+
+// A result stands only while the one that fed it stands. Player 1 lost match 1, so his
+// round-2 row is stale; the final he won is fed on his side by that stale row (which names
+// him the winner) and on the other by a round-2 row that stands, with both of its own
+// feeding rows standing: the stale row alone must take the final with it.
+TEST_F(corrections, a_stale_row_takes_the_rows_it_feeds_with_it)
+{
+    players(8);
+    const std::vector<score_row> rows = {
+        row(1, 1, 1, 8, "L", "W"),  // 8 beat 1
+        row(1, 2, 5, 4, "W", "L"),
+        row(1, 3, 3, 6, "W", "L"),
+        row(1, 4, 7, 2, "W", "L"),
+        row(2, 1, 1, 5, "W", "L"),  // 1 beat 5: stale, 1 lost match 1
+        row(2, 2, 3, 7, "W", "L"),  // 3 beat 7: stands
+        row(3, 1, 1, 3, "W", "L"),  // the final, 1 beat 3: fed by the stale row
+    };
+    {
+        auto scores = open_scores();
+        for (const score_row& r : rows) store_result(scores_rs, r);
+    }
+    std::vector<std::string> keys;
+    for (const score_row& r : read_elimination_results(6)) keys.push_back(r.recordid);
+    std::vector<std::string> standing;
+    for (int i : {0, 1, 2, 3, 5}) standing.push_back(rows[i].recordid);
+    std::sort(standing.begin(), standing.end());
+    EXPECT_EQ(keys, standing);
+    // The bracket shows 8 past match 1, 3 past match 6, and no win of 1 at all.
+    bool eight = false, three = false;
+    for (const bracket_result& b : bracket_results(8, false, 1, read_elimination_results(6), 5)) {
+        EXPECT_NE(b.winner, 1) << "column " << b.column << " line " << b.line;
+        eight = eight || (b.winner == 8 && b.column == 1);
+        three = three || (b.winner == 3 && b.column == 2);
+    }
+    EXPECT_TRUE(eight);
+    EXPECT_TRUE(three);
+    // The final's sheet holds 3 and an empty place.
+    EXPECT_EQ(sheet_players(later(8, 3)), (std::vector<std::pair<long, long>>{{0, 3}}));
 }

@@ -425,5 +425,19 @@ TEST_F(sescores_screen, score_cells_type_like_boxes_and_are_checked_before_savin
     const auto row = stored_row(se_match_key(1, 1, 1, 1, 2));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->games, (match_games{9, std::nullopt, -3, 5}));
-    EXPECT_EQ(row->matchstatep1, "");  // two games each way: undecided
+    EXPECT_EQ(row->matchstatep1, "");  // two games to one: undecided
+
+    // Game 2 to side 2 makes it two games each; game 5, the last of the best of 5, decides
+    // the match, and game 6 after it takes no key.
+    click_cell(1, 5);
+    ui::send_keys(s.MSFlexGrid1, "-4{RIGHT}{RIGHT}{RIGHT}6{RIGHT}8");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 8), "6");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 9), "");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    const auto decided = stored_row(se_match_key(1, 1, 1, 1, 2));
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(decided->games, (match_games{9, -4, -3, 5, 6}));
+    EXPECT_EQ(decided->matchstatep1, "W");
+    EXPECT_EQ(decided->matchstatep2, "L");
 }
