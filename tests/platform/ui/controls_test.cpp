@@ -202,13 +202,15 @@ TEST_F(controls, list_current_item_and_selection_by_mode)
         {sel::simple, {0, 2, 4}, {0, 2, 4}, 4},
         {sel::extended, {1, 3}, {3}, 3},        // a plain click selects that one only
     };
+    // The count outlives the loop: the list keeps the handler for the checks after it.
+    int clicks = 0;
     for (const row& r : rows) {
         ui::list_box* list = d->list;
         list->clear_items();
         list->set_sorted(false);
         list->set_selection(r.mode);
-        int clicks = 0;
-        list->on_click([&] { ++clicks; });
+        clicks = 0;
+        list->on_click([&clicks] { ++clicks; });
         for (const char* s : {"a", "b", "c", "d", "e"})
             list->add_item(s);
         EXPECT_EQ(clicks, 0) << "adding is no click";

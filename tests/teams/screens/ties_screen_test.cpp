@@ -145,8 +145,13 @@ TEST_F(ties_screen, another_tie_or_leaving_with_typed_scores_asks_first)
 {
     teamsrrscores& s = open_screen();
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
-    const auto dclick = [&](int r, int c) {
-        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+    // A double click on a tie of the screen open now (the first one is gone by the second
+    // half).
+    const auto dclick = [](int r, int c) {
+        auto* open = ui::find_screen<teamsrrscores>();
+        ASSERT_TRUE(open);
+        QTest::mouseDClick(open->MSFlexGrid2->viewport(), Qt::LeftButton, {},
+                           open->MSFlexGrid2->cell_rect(r, c).center());
     };
     dclick(1, 2);  // Bravo against Alpha
     pick_lineup(s);
