@@ -312,8 +312,6 @@ std::string still_on_teams_message(std::string_view player, const std::vector<me
              " of event " + std::to_string(m.eventnum);
         if (!m.event_name.empty()) t += " " + m.event_name;
     }
-    return t + ". Removing an event does not take a player off its " +
-           (places.size() == 1 ? (places.front().mode == creation_mode::team ? "team" : "pair")
-                               : std::string("pairs and teams")) +
-           "; change them under \"Create/Edit  Doubles and Teams\".";
+    return t + ". Removing an event does not take a player off its pairs and teams: they are changed "
+               "under \"Create/Edit  Doubles and Teams\".";
 }

@@ -337,7 +337,8 @@ TEST_F(entry_round_trip, removing_a_team_event_names_the_team_the_player_stays_o
     click_row(s.play_events, 0);
     click_row(s.play_events, 1);
     expect_message("Entered Player is still on the team Tigers of event 3 EVENT 3. Removing an event does "
-                   "not take a player off its team; change them under \"Create/Edit  Doubles and Teams\".");
+                   "not take a player off its pairs and teams: they are changed under \"Create/Edit  Doubles "
+                   "and Teams\".");
     s.rem_events->click();
     EXPECT_EQ(entered_codes(s), "");
     const auto kept = pairs_holding(5, {3, 4});
