@@ -203,7 +203,11 @@ const std::string& plain_file()
 void master_export_store(benchmark::State& state)
 {
     make_tournament();
-    for (auto _ : state) benchmark::DoNotOptimize(exchange::write_master_export());
+    // As the screen runs it: counting the values the file cannot hold.
+    for (auto _ : state) {
+        exchange::lost_characters lost;
+        benchmark::DoNotOptimize(exchange::write_master_export(&lost));
+    }
 }
 
 void master_export_plain(benchmark::State& state)
@@ -252,8 +256,10 @@ void labels_store(benchmark::State& state)
 {
     make_tournament();
     const auto c = label_choice_of("c:\\quorvex\\labels.txt");
-    for (auto _ : state)
-        if (exchange::write_labels(c) == 0) state.SkipWithError("no labels");
+    for (auto _ : state) {
+        exchange::lost_characters lost;
+        if (exchange::write_labels(c, {}, {}, &lost) == 0) state.SkipWithError("no labels");
+    }
 }
 
 const char* const plain_all_columns =
@@ -336,9 +342,11 @@ const std::string& plain_entries_file()
 void entries_store(benchmark::State& state)
 {
     make_tournament();
-    for (auto _ : state)
-        if (exchange::write_tourney_export(tournament_settings) != player_count / entry_every)
+    for (auto _ : state) {
+        exchange::lost_characters lost;
+        if (exchange::write_tourney_export(tournament_settings, &lost) != player_count / entry_every)
             state.SkipWithError("not every entry written");
+    }
 }
 
 void entries_plain(benchmark::State& state)

@@ -119,7 +119,8 @@ std::string club_list_name(const player_row& p)
     return text::rtrim(p.fname) == "N/A" ? text::rtrim(p.lname) : label_name(p);
 }
 
-long write_labels(const label_choice& c, const row_progress& each_row, const label_progress& written)
+long write_labels(const label_choice& c, const row_progress& each_row, const label_progress& written,
+                  lost_characters* lost)
 {
     long count = 0;
     files::text_writer out(c.file);
@@ -131,7 +132,10 @@ long write_labels(const label_choice& c, const row_progress& each_row, const lab
         if (!label_wanted(p, c))
             continue;
         const std::string name = label_name(p);
-        out.line(label_line(name, address_block(p), player_expiration_key(p.edate)));
+        const std::array<std::string, 3> address = address_block(p);
+        if (lost)
+            lost->check({name, address[0], address[1], address[2]}, name);
+        out.line(label_line(name, address, player_expiration_key(p.edate)));
         ++count;
         if (written)
             written(count, name);
@@ -141,7 +145,7 @@ long write_labels(const label_choice& c, const row_progress& each_row, const lab
     return count;
 }
 
-long write_club_list(const row_progress& each_row, const label_progress& written)
+long write_club_list(const row_progress& each_row, const label_progress& written, lost_characters* lost)
 {
     long count = 0;
     files::text_writer out(club_list_path);
@@ -153,7 +157,10 @@ long write_club_list(const row_progress& each_row, const label_progress& written
         if (!club_name(p.fullname))
             continue;
         const std::string name = club_list_name(p);
-        out.line(label_line(name, address_block(p), ""));
+        const std::array<std::string, 3> address = address_block(p);
+        if (lost)
+            lost->check({name, address[0], address[1], address[2]}, name);
+        out.line(label_line(name, address, ""));
         ++count;
         if (written)
             written(count, name);

@@ -5,6 +5,7 @@
 // keyword. Each line holds five quoted fields joined by commas; a quotation mark inside
 // a value is doubled. Only the player table is read.
 #include "data/player_row.h"
+#include "exchange/lost_characters.h"
 
 #include <array>
 #include <functional>
@@ -65,10 +66,12 @@ using label_progress = std::function<void(long count, const std::string& name)>;
 using row_progress = std::function<void()>;
 
 // Writes the label file whole; returns the lines written. The checks of the choice are
-// the screen's. A table that cannot be opened or a file that cannot be written throws a
-// failure naming it, and nothing is written.
+// the screen's. `lost`, when given, counts the values written with "?" for characters
+// the file cannot hold. A table that cannot be opened or a file that cannot be written
+// throws a failure naming it, and nothing is written.
 long write_labels(const label_choice& c, const row_progress& each_row = {},
-                  const label_progress& written = {});
-long write_club_list(const row_progress& each_row = {}, const label_progress& written = {});
+                  const label_progress& written = {}, lost_characters* lost = nullptr);
+long write_club_list(const row_progress& each_row = {}, const label_progress& written = {},
+                     lost_characters* lost = nullptr);
 
 }  // namespace exchange

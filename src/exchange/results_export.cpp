@@ -150,6 +150,8 @@ results_export_summary write_results_export(const std::function<void()>& yield)
                 if (yield)
                     yield();
             }
+            summary.lost.check({text::rtrim(p->lname), text::rtrim(p->fname)},
+                               text::rtrim(p->fname) + " " + text::rtrim(p->lname));
             player_lines.push_back(results_player_line(
                 p->lname, p->fname, number, rated ? std::optional<int>(p->rating) : std::nullopt));
         }

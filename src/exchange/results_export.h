@@ -8,6 +8,7 @@
 // row. The numbers and the file land together: a failure stores no number and leaves
 // the old file as it was.
 #include "data/score_row.h"
+#include "exchange/lost_characters.h"
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,7 @@ struct results_export_summary {
     long matches = 0;    // match lines
     long numbered = 0;   // temporary numbers given
     std::vector<std::string> player_lines;  // the players section, in its order
+    lost_characters lost;  // names written with "?" for characters the file cannot hold
 };
 
 // Writes the file and stores the temporary numbers, as one action. `yield` runs after

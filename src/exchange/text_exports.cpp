@@ -38,6 +38,26 @@ constexpr player_field_set export_fields{
     player_field::korbanum, player_field::club, player_field::bday,   player_field::tourn,
     player_field::rating, player_field::edate, player_field::country};
 
+// The player a line belongs to, as the closing message names him.
+std::string export_player_name(const player_row& p)
+{
+    return text::rtrim(p.fname) + " " + text::rtrim(p.lname);
+}
+
+// A line is written whole or its columns are counted one by one: a "~" inside a value
+// is written "-", so the line's "~" are exactly the column breaks.
+void check_line(lost_characters* lost, const std::string& line, const player_row& p)
+{
+    if (!lost || files::cp1252_holds(line))
+        return;
+    std::vector<std::string> columns;
+    std::size_t start = 0;
+    for (std::size_t tilde; (tilde = line.find('~', start)) != std::string::npos; start = tilde + 1)
+        columns.push_back(line.substr(start, tilde - start));
+    columns.push_back(line.substr(start));
+    lost->check(columns, export_player_name(p));
+}
+
 }  // namespace
 
 std::string tilde_free(std::string_view value)
@@ -109,7 +129,7 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
                          export_codes(e, settings), notes});
 }
 
-long write_master_export()
+long write_master_export(lost_characters* lost)
 {
     long count = 0;
     auto players = open_players_by_name();
@@ -119,7 +139,9 @@ long write_master_export()
         const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
-        out.line(master_export_line(p));
+        const std::string line = master_export_line(p);
+        check_line(lost, line, p);
+        out.line(line);
         ++count;
     }
     players.close();
@@ -127,7 +149,7 @@ long write_master_export()
     return count;
 }
 
-long write_tourney_export(const settings_record& settings)
+long write_tourney_export(const settings_record& settings, lost_characters* lost)
 {
     long count = 0;
     auto entries = open_tourny();
@@ -142,7 +164,9 @@ long write_tourney_export(const settings_record& settings)
         const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
-        out.line(tourney_export_line(e, p, settings));
+        const std::string line = tourney_export_line(e, p, settings);
+        check_line(lost, line, p);
+        out.line(line);
         ++count;
     }
     players.close();

@@ -8,6 +8,7 @@
 #include "data/entry_row.h"
 #include "data/player_row.h"
 #include "data/settings.h"
+#include "exchange/lost_characters.h"
 
 #include <string>
 #include <string_view>
@@ -42,9 +43,10 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
                                 const settings_record& settings);
 
 // Each writes its whole file (an old one stays when the writing fails) and returns the
-// number of lines below the header. A table that cannot be opened or a file that cannot
-// be written throws a failure naming it.
-long write_master_export();
-long write_tourney_export(const settings_record& settings);
+// number of lines below the header; `lost`, when given, counts the values written with
+// "?" for characters the file cannot hold. A table that cannot be opened or a file that
+// cannot be written throws a failure naming it.
+long write_master_export(lost_characters* lost = nullptr);
+long write_tourney_export(const settings_record& settings, lost_characters* lost = nullptr);
 
 }  // namespace exchange

@@ -5,21 +5,24 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+event_terms event_terms_of(const event_row& ev)
+{
+    event_terms t;
+    t.ety = ev.ety;
+    t.rcr = ev.rcr;
+    t.mnr = ev.mnr;
+    t.aty = ev.aty;
+    t.acr = ev.acr;
+    t.sex = ev.sex.value_or(0);
+    t.price = currency_cents(ev.price);
+    t.rated = ev.irt == 1;
+    return t;
+}
+
 std::map<int, event_terms> read_event_terms()
 {
     std::map<int, event_terms> out;
-    for (const event_row& ev : read_all_events()) {
-        event_terms t;
-        t.ety = ev.ety;
-        t.rcr = ev.rcr;
-        t.mnr = ev.mnr;
-        t.aty = ev.aty;
-        t.acr = ev.acr;
-        t.sex = ev.sex.value_or(0);
-        t.price = currency_cents(ev.price);
-        t.rated = ev.irt == 1;
-        out[ev.eventnum] = t;
-    }
+    for (const event_row& ev : read_all_events()) out[ev.eventnum] = event_terms_of(ev);
     return out;
 }
 

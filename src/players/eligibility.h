@@ -21,6 +21,10 @@ struct event_terms {
     bool rated = false; // a rated event brings the rating fee
 };
 
+// What the screen reads of one event row.
+struct event_row;
+event_terms event_terms_of(const event_row& ev);
+
 // Every event row by event number. Opens and closes the events table; a table that
 // cannot be opened throws store::error naming the file.
 std::map<int, event_terms> read_event_terms();

@@ -97,6 +97,16 @@ cents event_fees(const settings_record& s, fee_table table, const std::vector<ce
     return sum;
 }
 
+bool charges_rating_fee(const std::vector<int>& eventnums, const std::map<int, event_terms>& events)
+{
+    for (int n : eventnums) {
+        const auto ev = events.find(n);
+        if (ev != events.end() && ev->second.rated)
+            return true;
+    }
+    return false;
+}
+
 std::string rate_fee_figure(bool any_rated_event, const settings_record& s)
 {
     return any_rated_event ? format_cents(dollars_cents(s.rating_fee), "###.00") : "0.00";

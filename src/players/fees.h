@@ -3,6 +3,7 @@
 // the late fee, the fee buttons and the totals, and the settings put back into range
 // before they are charged.
 #include "data/settings.h"
+#include "players/eligibility.h"
 #include "players/figures.h"
 
 #include <array>
@@ -39,6 +40,11 @@ cents table_fee(const std::array<float, 11>& table, int events);
 // The event fees of the entered events, given their prices: By Event (fee rule 0) the
 // sum of the prices; By Table (fee rule 1) the chosen table's fee for their number.
 cents event_fees(const settings_record& s, fee_table table, const std::vector<cents>& prices);
+
+// Whether an entry holding these events pays the rating fee: one of them is a rated
+// event (an event missing from `events` is not). The fee is charged once however many
+// rated events there are; the entry screen and every sheet of the entry follow this.
+bool charges_rating_fee(const std::vector<int>& eventnums, const std::map<int, event_terms>& events);
 
 // The Rate Fee figure: the settings' rating fee as "###.00" when a rated event is
 // entered, else "0.00". Charged once however many rated events there are.

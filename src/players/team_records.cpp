@@ -10,6 +10,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -268,4 +269,49 @@ std::vector<std::string> returned_member_rows(const team_members& members)
         rows.push_back(returned_member_row(p->rating, p->lname, p->fname, m));
     }
     return rows;
+}
+
+std::vector<member_of> pairs_holding(long playernum, const std::vector<int>& eventnums)
+{
+    std::vector<member_of> out;
+    if (playernum <= 0 || eventnums.empty()) return out;
+    {
+        auto teams = open_teams();
+        for (int eventnum : eventnums) {
+            if (!seek_event_rows(eventnum)) continue;
+            for (; on_event(eventnum); teams_rs.move_next()) {
+                const team_row row = read_team_row(teams_rs);
+                if (std::find(row.members.begin(), row.members.end(), playernum) == row.members.end())
+                    continue;
+                member_of m;
+                m.eventnum = eventnum;
+                m.teamname = text::trim(row.teamname);
+                out.push_back(std::move(m));
+            }
+        }
+    }
+    if (out.empty()) return out;
+    auto events = open_events();
+    for (member_of& m : out) {
+        events_rs.seek("=", m.eventnum);
+        if (events_rs.no_match()) continue;
+        const event_row ev = read_event_row(events_rs);
+        m.event_name = text::trim(ev.name);
+        m.mode = ev.tem == 1 ? creation_mode::team : creation_mode::doubles;
+    }
+    return out;
+}
+
+std::string still_on_teams_message(std::string_view player, const std::vector<member_of>& places)
+{
+    std::string t = std::string(player) + " is still on ";
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const member_of& m = places[i];
+        if (i > 0) t += i + 1 == places.size() ? " and " : ", ";
+        t += std::string(m.mode == creation_mode::team ? "the team " : "the pair ") + m.teamname +
+             " of event " + std::to_string(m.eventnum);
+        if (!m.event_name.empty()) t += " " + m.event_name;
+    }
+    return t + ". Removing an event does not take a player off its pairs and teams: they are changed "
+               "under \"Create/Edit  Doubles and Teams\".";
 }

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace store {
@@ -101,6 +102,22 @@ std::optional<removed_pair> remove_pair_or_team(int eventnum, long recordnum);
 // Removes every pair or team of the event with their combined players and entries, as
 // one action; returns how many were removed.
 int clear_event_pairs(int eventnum);
+
+// A pair or team of one of a player's events that holds him as a member.
+struct member_of {
+    int eventnum = 0;
+    std::string event_name;  // trimmed; empty when the event row is missing
+    creation_mode mode = creation_mode::doubles;
+    std::string teamname;
+};
+
+// The pairs and teams of these events that hold the player, by event in the order given,
+// then in stored order. Opens and closes the pair and team table and the events.
+std::vector<member_of> pairs_holding(long playernum, const std::vector<int>& eventnums);
+
+// What the entry screen says when events are taken off a player who stays on their pairs
+// or teams (a pair or team is changed only on its own screen): one sentence naming each.
+std::string still_on_teams_message(std::string_view player, const std::vector<member_of>& places);
 
 // The member-list rows of removed members, for the players that are still in the master
 // list (an empty place gives none).

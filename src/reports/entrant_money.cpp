@@ -211,12 +211,31 @@ bool listed_entrant_name(std::string_view lname, std::string_view fname)
     return fname.empty() || fname.front() != ' ';
 }
 
+bool on_money_lists(const money_entrant& e, const std::optional<event_flags>& selected,
+                    bool whole_selection)
+{
+    const std::vector<int> events = entrant_events(e.events);
+    if (events.empty())
+        return (whole_selection || !selected) && (e.totaldue != 0 || e.totalpaid != 0);
+    if (!selected)
+        return true;
+    for (int n : events)
+        if ((*selected)[static_cast<std::size_t>(n)])
+            return true;
+    return false;
+}
+
 money_list entrant_money_list(const money_list_options& options)
 {
     money_list list;
     list.header = money_list_header(options.layout);
     list.events = read_event_table();
     money_tallies& t = list.tallies;
+    bool whole_selection = true;
+    if (options.selected)
+        for (std::size_t n = 1; n < list.events.size(); ++n)
+            if (list.events[n] && !(*options.selected)[n])
+                whole_selection = false;
 
     auto entries = open_tourny();
     auto players = open_players();
@@ -227,17 +246,14 @@ money_list entrant_money_list(const money_list_options& options)
             continue;
         const money_entrant e = entrant_of(entry, *player);
 
-        bool selected = !options.selected.has_value();
         bool rating_fee = false;
         for (int n : entrant_events(e.events)) {
             ++t.per_event[static_cast<std::size_t>(n)];
-            if (options.selected && (*options.selected)[static_cast<std::size_t>(n)])
-                selected = true;
             const auto& ev = list.events[static_cast<std::size_t>(n)];
             if (!ev || !ev->doubles)
                 rating_fee = true;
         }
-        if (!selected || (options.admit && !options.admit(e)))
+        if (!on_money_lists(e, options.selected, whole_selection) || (options.admit && !options.admit(e)))
             continue;
 
         list.rows.push_back({money_row(e, options.layout), e.playernum, e});

@@ -129,7 +129,7 @@ struct money_tallies {
 
 struct money_list_options {
     money_row_layout layout = money_row_layout::financial;
-    // The events whose entrants are listed; none given lists every entrant.
+    // The events whose entrants are listed; none given lists every entrant (on_money_lists).
     std::optional<event_flags> selected;
     // A further test an entrant must pass to be listed.
     std::function<bool(const money_entrant&)> admit;
@@ -147,8 +147,17 @@ struct money_list {
 // blank or the NUL character.
 bool listed_entrant_name(std::string_view lname, std::string_view fname);
 
+// Whether an entry is on the money lists: an entry holding a selected event (any event
+// when there is no selection), and an entry holding no event that still has money due
+// or paid (a player whose events were all removed after he paid is owed the refund) as
+// long as the selection leaves out none of the tournament's events (`whole_selection`).
+// An entry with no event and nothing due or paid is on none.
+bool on_money_lists(const money_entrant& e, const std::optional<event_flags>& selected,
+                    bool whole_selection);
+
 // Walks the entries in player number order. An entry whose player is missing, or whose
-// player the lists do not show, is skipped and counts nowhere. Opens and closes the
+// player the lists do not show, is skipped and counts nowhere; the others are listed by
+// on_money_lists. Opens and closes the
 // entries, the master list and the events; a table that cannot be opened throws
 // store::error naming its file.
 money_list entrant_money_list(const money_list_options& options);

@@ -7,6 +7,7 @@
 #include "events/event_rules.h"
 #include "platform/text/text.h"
 #include "players/entry.h"
+#include "players/fees.h"
 
 #include <map>
 
@@ -78,7 +79,11 @@ std::vector<sheet_line> registration_sheet_lines(const money_row_item& row, cons
     const money_entrant& e = row.source;
     const sheet_facts f = read_sheet_facts(row.playernum, settings);
     std::map<int, std::string> descriptions;
-    for (const event_row& ev : read_all_events()) descriptions[ev.eventnum] = text::mid(registration_event_item(ev, settings.start_date), 3);
+    std::map<int, event_terms> terms;
+    for (const event_row& ev : read_all_events()) {
+        descriptions[ev.eventnum] = text::mid(registration_event_item(ev, settings.start_date), 3);
+        terms[ev.eventnum] = event_terms_of(ev);
+    }
 
     const player_row& p = f.player;
     const std::string city_line = p.city + ", " + p.state + "  " + p.zip;
@@ -106,7 +111,14 @@ std::vector<sheet_line> registration_sheet_lines(const money_row_item& row, cons
     lines.push_back({false, ""});
 
     const cents registration = dollars_cents(settings.registration_fee);
-    lines.push_back({false, fee_line("Ratings Fees:   ", dollars_cents(settings.rating_fee))});
+    // The rating fee as the entry screen charged it: for a rated event, the fee as the
+    // screen puts it back into range.
+    if (charges_rating_fee(entrant_events(e.events), terms)) {
+        settings_record charged = settings;
+        normalise_settings(charged);
+        if (const cents rating_fee = dollars_cents(charged.rating_fee); rating_fee != 0)
+            lines.push_back({false, fee_line("Ratings Fees:   ", rating_fee)});
+    }
     if (settings.registration_fee >= 1 && settings.registration_fee <= 99)
         lines.push_back({false, fee_line("Registration:   ", registration)});
     if (f.membership >= 100)

@@ -31,8 +31,10 @@ inline constexpr int sheet_title_column = 30;
 
 // The registration sheet of the report row's entrant: the title lines, the name, address
 // and membership lines, the events, the fee lines that apply, and the entry's total, paid
-// and balance. The address, membership, late flag, adjustment and fee buttons are read
-// afresh by the row's player number; the fees come from `settings`. Opens and closes the
+// and balance. The rating fee line shows only for an entry the entry screen charged it
+// (charges_rating_fee), so that the lines add up to the total. The address, membership,
+// late flag, adjustment and fee buttons are read afresh by the row's player number; the
+// fees come from `settings`. Opens and closes the
 // master list, the entries, the membership types and the events; a table that cannot be
 // opened throws store::error naming its file.
 std::vector<sheet_line> registration_sheet_lines(const money_row_item& row, const settings_record& settings,

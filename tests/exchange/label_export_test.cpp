@@ -1,6 +1,8 @@
 #include "export_fixture.h"
 #include "exchange/label_export.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace exchange;
@@ -124,6 +126,33 @@ TEST_F(label_export_test, label_file_and_club_list_in_name_order)
     c.states = "TX";
     EXPECT_EQ(write_labels(c), 0);
     EXPECT_EQ(file("c:\\quorvex\\labels.txt"), "");
+}
+
+TEST_F(label_export_test, labels_and_club_list_count_the_values_the_file_cannot_hold)
+{
+    add_player(1, "Wójcik", "Małgorzata", {{"address1", "ul. Źródłowa 3"}, {"city", "Łódź"},
+                                              {"fullname", "Wójcik Małgorzata"}});
+    add_player(2, "Müller", "Jürgen", {{"fullname", "Müller Jürgen"}});
+    add_player(3, "Łódź Club", "N/A", {{"fullname", "Łódź Club N/A"}});
+    lost_characters lost;
+    const label_choice c{"c:\\quorvex\\labels.txt", "", "N", "", "", true};
+    EXPECT_EQ(write_labels(c, {}, {}, &lost), 3);
+    // Each line in Windows-1252 bytes, wherever the name order puts it.
+    const std::string written = file("c:\\quorvex\\labels.txt");
+    for (const std::string& line :
+         {crlf({"\"Ma?gorzata W\xF3jcik\",\"ul. ?r\xF3" "d?owa 3\",\"?\xF3" "d? IL \",\"\",\"20301231\""}),
+          crlf({"\"J\xFCrgen M\xFCller\",\"\",\"Springfield IL \",\"\",\"20301231\""}),
+          crlf({"\"N/A ?\xF3" "d? Club\",\"\",\"Springfield IL \",\"\",\"20301231\""})})
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    EXPECT_EQ(lost.values(), 3 + 1);  // name, street, city line; the club's name
+    std::vector<std::string> named = lost.players();
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{"Małgorzata Wójcik", "N/A Łódź Club"}));
+
+    lost_characters clubs;
+    EXPECT_EQ(write_club_list({}, {}, &clubs), 1);
+    EXPECT_EQ(clubs.values(), 1);
+    EXPECT_EQ(clubs.players(), std::vector<std::string>{"Łódź Club"});
 }
 
 TEST_F(label_export_test, a_file_that_cannot_be_made_writes_nothing_and_leaves_no_table_open)

@@ -59,6 +59,55 @@ TEST_F(text_exports_test, entries_in_number_order_every_column_and_code)
                     "Cy~Cole~Springfield~IL~~66~Hilltop~~1500~12/31/2030~01~0.00~0.00~0.00~~~"}));
 }
 
+// Windows-1252 stays the files' encoding: a letter it has no byte for is written "?",
+// and the export counts each value that lost one and names the first players.
+TEST_F(text_exports_test, values_beyond_windows_1252_are_counted_with_their_players_named)
+{
+    person(1, "Nowak", "Paweł", "0", {{"city", "Łódź"}, {"fullname", "Nowak Paweł"}});
+    person(2, "Öst", "Zoë", "0", {{"fullname", "Öst Zoë"}});  // Windows-1252 holds both
+    const char* const others[] = {"Abel", "Bird", "Cole", "Dunn", "Egan", "Ford"};
+    for (long i = 0; i < 6; ++i)
+        person(3 + i, others[i], "Ŝam", "0", {{"fullname", std::string(others[i]) + " Ŝam"}});
+    for (long n = 1; n <= 8; ++n) entry(n);
+
+    lost_characters lost;
+    EXPECT_EQ(write_master_export(&lost), 8);
+    const std::vector<std::string> lines = files::read_lines("c:\\quorvex\\master.txt");
+    ASSERT_EQ(lines.size(), 9u);
+    // The bytes: "?" for each of ł, Ł and ź, 0xF3 for ó; "Öst" and "Zoë" whole.
+    EXPECT_NE(file("c:\\quorvex\\master.txt").find("Pawe?~Nowak~~~?\xF3" "d?~IL~~~0~Hilltop~"), std::string::npos);
+    EXPECT_NE(file("c:\\quorvex\\master.txt").find("Zo\xEB~\xD6st~"), std::string::npos);
+    EXPECT_EQ(lost.values(), 6 + 2);
+    EXPECT_EQ(lost.players(), (std::vector<std::string>{"Ŝam Abel", "Ŝam Bird", "Ŝam Cole",
+                                                        "Ŝam Dunn", "Ŝam Egan"}));
+    EXPECT_EQ(lost.note(),
+              "\n\n8 values hold characters the file's character set (Windows-1252) has no place for; "
+              "they were written as \"?\" in the file and stay whole in the player list. Players: "
+              "Ŝam Abel, Ŝam Bird, Ŝam Cole, Ŝam Dunn, Ŝam Egan and 2 more.");
+
+    // The entries' file: the same count, one player.
+    {
+        auto tourny = open_tourny();
+        for (long n = 3; n <= 8; ++n) {
+            tourny_rs.seek("=", n);
+            tourny_rs.remove();
+        }
+    }
+    lost_characters entries;
+    EXPECT_EQ(write_tourney_export(tournament_settings, &entries), 2);
+    EXPECT_EQ(entries.values(), 2);  // first name and city
+    EXPECT_EQ(entries.note(),
+              "\n\n2 values hold characters the file's character set (Windows-1252) has no place for; "
+              "they were written as \"?\" in the file and stay whole in the player list. Player: "
+              "Paweł Nowak.");
+
+    // A list that Windows-1252 holds whole adds nothing to the message.
+    lost_characters none;
+    none.check({"Zoë", "€ 5"}, "Zoë Öst");
+    EXPECT_EQ(none.values(), 0);
+    EXPECT_EQ(none.note(), "");
+}
+
 TEST_F(text_exports_test, empty_tables_give_the_header_alone_and_a_missing_table_writes_nothing)
 {
     EXPECT_EQ(write_master_export(), 0);

@@ -65,7 +65,7 @@ void exports::export_results()
     }
     List1->clear_items();
     for (const std::string& line : summary.player_lines) List1->add_item(line);
-    ui::msgbox("Printed");
+    ui::msgbox("Printed" + summary.lost.note());
     close_screen();
 }
 
@@ -82,9 +82,10 @@ dbexp::dbexp() : ui::screen("dbexp")
 
 void dbexp::export_master()
 {
-    if (!ui::attempt([] { exchange::write_master_export(); }, "master.txt was not written.\n"))
+    exchange::lost_characters lost;
+    if (!ui::attempt([&lost] { exchange::write_master_export(&lost); }, "master.txt was not written.\n"))
         return;
-    ui::msgbox("Export Complete.");
+    ui::msgbox("Export Complete." + lost.note());
     close_screen();
 }
 
@@ -101,9 +102,10 @@ dbexp2::dbexp2() : ui::screen("dbexp2")
 
 void dbexp2::export_tournament()
 {
-    if (!ui::attempt([] { exchange::write_tourney_export(tournament_settings); },
+    exchange::lost_characters lost;
+    if (!ui::attempt([&lost] { exchange::write_tourney_export(tournament_settings, &lost); },
                      "tourney.txt was not written.\n"))
         return;
-    ui::msgbox("Export Complete.");
+    ui::msgbox("Export Complete." + lost.note());
     close_screen();
 }

@@ -98,26 +98,30 @@ void lab::label_export(bool city_rule)
         return;
     }
     long count = 0;
+    exchange::lost_characters lost;
     try {
         ui::busy_scope busy;
         count = exchange::write_labels(choice, [] { ui::do_events(); },
-                                       [this](long n, const std::string& name) { show_progress(n, name); });
+                                       [this](long n, const std::string& name) { show_progress(n, name); },
+                                       &lost);
     } catch (...) {
         ui::report_failure("No label was written.\n");
         return;
     }
-    ui::msgbox(records_printed(count));
+    ui::msgbox(records_printed(count) + lost.note());
 }
 
 void lab::clubs_only()
 {
     long count = 0;
+    exchange::lost_characters lost;
     try {
         ui::busy_scope busy;
-        count = exchange::write_club_list({}, [this](long n, const std::string& name) { show_progress(n, name); });
+        count = exchange::write_club_list(
+            {}, [this](long n, const std::string& name) { show_progress(n, name); }, &lost);
     } catch (...) {
         ui::report_failure("The club list was not written.\n");
         return;
     }
-    ui::msgbox(records_printed(count));
+    ui::msgbox(records_printed(count) + lost.note());
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace documents {
 
@@ -143,6 +144,66 @@ std::string write_xml(const xdoc& d)
     for (const xnode& n : d.root.kids) write_node(w, n);
     w.writeEndDocument();
     return out.toStdString();
+}
+
+// ---- namespaces ------------------------------------------------------------------------
+
+// The namespaces of the prefixes the merge itself writes (the break style of an ODT and
+// the runs of a DOCX). A letter may declare only the prefixes it uses itself.
+const std::map<QString, QString>& merge_namespaces()
+{
+    static const std::map<QString, QString> ns{
+        {QStringLiteral("office"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0")},
+        {QStringLiteral("style"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style:1.0")},
+        {QStringLiteral("text"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0")},
+        {QStringLiteral("fo"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0")},
+        {QStringLiteral("w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
+    };
+    return ns;
+}
+
+QString prefix_of(const QString& qualified)
+{
+    const qsizetype colon = qualified.indexOf(':');
+    return colon < 0 ? QString() : qualified.left(colon);
+}
+
+// The prefixes used in `n` and below that no element around their use declares.
+void undeclared_prefixes(const xnode& n, std::vector<QString> scope, std::set<QString>& missing)
+{
+    if (n.k != xnode::kind::element)
+        return;
+    for (const auto& [an, av] : n.attrs)
+        if (an.startsWith(QLatin1String("xmlns:")))
+            scope.push_back(an.mid(6));
+    auto check = [&](const QString& qualified) {
+        const QString p = prefix_of(qualified);
+        if (!p.isEmpty() && p != QLatin1String("xml") && p != QLatin1String("xmlns") &&
+            std::find(scope.begin(), scope.end(), p) == scope.end())
+            missing.insert(p);
+    };
+    check(n.name);
+    for (const auto& [an, av] : n.attrs) check(an);
+    for (const xnode& c : n.kids) undeclared_prefixes(c, scope, missing);
+}
+
+// Declares on the root element each prefix of the merge's own namespaces that the
+// document uses where nothing declares it, so the merged part is namespace-well-formed
+// whatever the letter declared.
+void declare_merge_namespaces(xdoc& d)
+{
+    for (xnode& root : d.root.kids) {
+        if (root.k != xnode::kind::element)
+            continue;
+        std::set<QString> missing;
+        undeclared_prefixes(root, {}, missing);
+        for (const QString& p : missing) {
+            const auto ns = merge_namespaces().find(p);
+            if (ns != merge_namespaces().end())
+                root.attrs.emplace_back("xmlns:" + p, ns->second);
+        }
+        return;
+    }
 }
 
 // Every text of a node and its descendants, in order.
@@ -343,6 +404,7 @@ std::string merge_docx_part(const std::string& xml, const merge_rows& data)
     if (section)
         merged.push_back(*section);
     body.kids = std::move(merged);
+    declare_merge_namespaces(d);
     return write_xml(d);
 }
 
@@ -435,6 +497,7 @@ std::string merge_odt_part(const std::string& xml, const merge_rows& data)
         for (xnode& n : copy) merged.push_back(std::move(n));
     }
     text->kids = std::move(merged);
+    declare_merge_namespaces(d);
     return write_xml(d);
 }
 

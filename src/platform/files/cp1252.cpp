@@ -42,6 +42,18 @@ std::string to_cp1252(std::string_view utf8)
     return out;
 }
 
+bool cp1252_holds(std::string_view utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    while (pos < utf8.size()) {
+        const text::utf8_char c = text::decode_utf8(utf8, pos);
+        if (!c.valid || byte_of(c.code) < 0) return false;
+        pos += c.size;
+    }
+    return true;
+}
+
 std::string from_cp1252(std::string_view bytes)
 {
     std::string out;

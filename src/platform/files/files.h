@@ -95,6 +95,9 @@ std::vector<std::string> list_directories(std::string_view dir);
 std::string to_cp1252(std::string_view utf8);
 // Windows-1252 bytes to UTF-8.
 std::string from_cp1252(std::string_view bytes);
+// True when to_cp1252 keeps every character of the text: none becomes "?" for want of
+// a byte.
+bool cp1252_holds(std::string_view utf8);
 
 // ---- fixed-length record files --------------------------------------------------------
 

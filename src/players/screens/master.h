@@ -109,6 +109,8 @@ private:
     // Event lists.
     void enter_events(const std::vector<int>& indexes);
     void return_events(const std::vector<int>& indexes);
+    // Says so when the player stays on a pair or team of an event just removed.
+    void tell_of_teams_kept(std::vector<int> removed);
     std::optional<std::map<int, event_terms>> read_events_for_entry();
     bool check_event_entry(const std::map<int, event_terms>& events, int eventnum);
     void update_event_fees(const std::map<int, event_terms>& events);

@@ -8,10 +8,13 @@
 #include "players/fees.h"
 #include "players/figures.h"
 #include "players/screens/master_parts.h"
+#include "players/team_records.h"
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+
+#include <algorithm>
 
 using namespace master_parts;
 
@@ -58,14 +61,14 @@ void master::update_event_fees(const std::map<int, event_terms>& events)
     const fee_table table = fee_table_for(bday->text(), tournament_settings.junior_cutoff);
 
     std::vector<cents> prices;
-    bool any_rated = false;
+    std::vector<int> entered;
     for (const std::string& item : play_events->items()) {
-        const auto row = events.find(event_item_number(item).value_or(0));
+        entered.push_back(event_item_number(item).value_or(0));
+        const auto row = events.find(entered.back());
         prices.push_back(row == events.end() ? 0 : row->second.price);
-        any_rated = any_rated || (row != events.end() && row->second.rated);
     }
     set_figure(feetotal, format_cents(event_fees(tournament_settings, table, prices), "##0.00"));
-    set_figure(ratefee, rate_fee_figure(any_rated, tournament_settings));
+    set_figure(ratefee, rate_fee_figure(charges_rating_fee(entered, events), tournament_settings));
     compute_total_owed(owed_source::events);
 }
 
@@ -113,9 +116,30 @@ void master::return_events(const std::vector<int>& indexes)
     const auto events = read_events_for_entry();
     if (!events)
         return;
-    for (int i : indexes)
+    std::vector<int> removed;
+    for (int i : indexes) {
+        removed.push_back(event_item_number(play_events->item_text(i)).value_or(0));
         return_to_listing(i);
+    }
     update_event_fees(*events);
+    tell_of_teams_kept(removed);
+}
+
+void master::tell_of_teams_kept(std::vector<int> removed)
+{
+    std::sort(removed.begin(), removed.end());
+    std::vector<member_of> places;
+    try {
+        places = pairs_holding(current_playernum, removed);
+    } catch (...) {
+        ui::report_failure("The doubles pairs and teams cannot be read, so it is not known whether "
+                           "the player is still on a pair or team of the events removed.\n",
+                           {}, ui::icon::exclamation);
+        return;
+    }
+    if (!places.empty())
+        ui::msgbox(still_on_teams_message(text::trim(name3->text()) + " " + text::trim(name2->text()), places),
+                   ui::buttons::ok, ui::icon::information);
 }
 
 namespace {

@@ -96,6 +96,38 @@ TEST_F(export_screens_test, text_exports_ok_writes_and_says_export_complete)
     EXPECT_EQ(ui::find_screen("dbexp2"), nullptr);
 }
 
+// A name Windows-1252 cannot hold: every export's closing message counts it and names
+// the player.
+TEST_F(export_screens_test, closing_messages_say_which_values_lost_characters)
+{
+    add_player(1, "Nowak", "Paweł", {{"address1", "1 Rynek"}});
+    add_entry(1);
+    const std::string note =
+        "\n\n1 value holds characters the file's character set (Windows-1252) has no place for; they "
+        "were written as \"?\" in the file and stay whole in the player list. Player: Paweł Nowak.";
+
+    auto& m = ui::show_screen<dbexp>();
+    expect_message("Export Complete." + note);
+    m.Command1->click();
+    EXPECT_NE(files::read_bytes("c:\\quorvex\\master.txt").find("Pawe?~Nowak~"), std::string::npos);
+
+    auto& t = ui::show_screen<dbexp2>();
+    expect_message("Export Complete." + note);
+    t.Command1->click();
+
+    auto& s = ui::show_screen<lab>();
+    expect_message(" 1 Records Printed. " + note);
+    s.Command1->click();
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels.txt"),
+              "\"Pawe? Nowak\",\"1 Rynek\",\"Town NJ \",\"\",\"20301231\"\r\n");
+    EXPECT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+
+    // The results file names him too.
+    auto& r = ui::show_screen<exports>();
+    expect_message("Printed" + note);
+    r.Command1->click();
+}
+
 TEST_F(export_screens_test, label_screen_checks_its_boxes_and_writes_labels_and_clubs)
 {
     add_player(1, "Able", "Al", {{"address1", "1 Main St"}});

@@ -8,6 +8,7 @@
 #include "platform/ui/document_opener.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -152,6 +153,21 @@ TEST_F(letters_screen_test, lists_the_entrants_of_the_chosen_events_and_chooses_
     s.prtletters->click();
     EXPECT_FALSE(files::exists("c:\\quorvex\\DataDoc1.doc"));
     EXPECT_TRUE(opened_.empty());
+}
+
+// The letters go to every entrant with money due or paid: one whose events were all
+// removed after he paid is owed a refund; one with nothing due or paid gets none.
+TEST_F(letters_screen_test, an_entrant_owed_a_refund_is_on_the_list)
+{
+    add_player(9, "Rae", "Ros", "12/31/2030");
+    add_entry(9, " ", "5", "50", 0);
+    add_player(10, "Tia", "Tam", "12/31/2030");
+    add_entry(10, " ", "0", "0", 0);
+    Letters& s = open_letters();
+    std::vector<long> listed;
+    for (int i = 0; i < s.List->count(); ++i) listed.push_back(s.List->item_data(i));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<long>{3, 5, 8, 9}));
 }
 
 TEST_F(letters_screen_test, merge_writes_the_data_document_and_opens_the_merged_letters)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QXmlStreamReader>
+
 #include <regex>
 
 namespace {
@@ -94,6 +97,63 @@ TEST(merge_letter, odt_one_copy_per_row_with_the_declarations_once)
     EXPECT_EQ(count(content, "text:style-name=\"MergedLetterBreak\""), 2);
     EXPECT_EQ(count(content, "fo:break-before=\"page\""), 1);
     EXPECT_EQ(count(content, "<text:span text:style-name=\"T1\">Bo &amp; Co</text:span>"), 1);
+}
+
+// The prefixes of a part that a namespace-aware reader cannot resolve, or its error.
+std::vector<std::string> unresolved_prefixes(const std::string& xml)
+{
+    std::vector<std::string> out;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    r.setNamespaceProcessing(true);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!r.prefix().isEmpty() && r.namespaceUri().isEmpty())
+            out.push_back(r.qualifiedName().toString().toStdString());
+        for (const QXmlStreamAttribute& a : r.attributes())
+            if (!a.prefix().isEmpty() && a.namespaceUri().isEmpty())
+                out.push_back(a.qualifiedName().toString().toStdString());
+    }
+    if (r.hasError())
+        out.push_back("error: " + r.errorString().toStdString());
+    return out;
+}
+
+// A letter saved with only the namespaces its own text uses: the merge's page-break
+// style brings style: and fo:, and an office:automatic-styles of its own.
+TEST(merge_letter, merged_parts_declare_every_namespace_they_use)
+{
+    const std::string content =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\">"
+        "<office:body><office:text><text:p>Dear " + odt_field("FirstName") + "</text:p>"
+        "<text:p>You owe " + odt_field("owes") + "</text:p></office:text></office:body>"
+        "</office:document-content>";
+    const std::string minimal = documents::write_zip({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                                                      {"content.xml", content}});
+    ASSERT_TRUE(unresolved_prefixes(content).empty());
+    const std::string merged = documents::merge_letter(minimal, three_rows);
+    const std::string part = entry(merged, "content.xml");
+    EXPECT_EQ(unresolved_prefixes(part), std::vector<std::string>{}) << part;
+    // Every letter after the first starts a page: the style is there and is used.
+    EXPECT_EQ(count(part, "<style:paragraph-properties fo:break-before=\"page\"/>"), 1);
+    EXPECT_EQ(count(part, "text:style-name=\"MergedLetterBreak\""), 2);
+    EXPECT_EQ(count(part, "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""), 1);
+
+    // Letters that declare their namespaces fully stay clean, and gain no second
+    // declaration.
+    const std::string full = entry(documents::merge_letter(odt("<text:p>" + odt_field("owes") + "</text:p>"),
+                                                           three_rows),
+                                   "content.xml");
+    EXPECT_EQ(unresolved_prefixes(full), std::vector<std::string>{});
+    EXPECT_EQ(count(full, "xmlns:style="), 1);
+    EXPECT_EQ(count(full, "xmlns:fo="), 1);
+    const std::string body =
+        entry(documents::merge_letter(docx(paragraph(simple_field(" MERGEFIELD owes ", "x"))), three_rows),
+              "word/document.xml");
+    EXPECT_EQ(unresolved_prefixes(body), std::vector<std::string>{});
+    EXPECT_EQ(count(body, "xmlns:w="), 1);
 }
 
 TEST(merge_letter, refuses_unknown_fields_and_other_formats)

@@ -39,6 +39,15 @@ TEST(cp1252, characters_it_cannot_hold_become_question_marks)
     EXPECT_EQ(files::to_cp1252("😀x"), "?x");
 }
 
+// cp1252_holds says true exactly when to_cp1252 writes no "?" of its own.
+TEST(cp1252, holds_tells_whether_a_text_converts_whole)
+{
+    for (const char* t : {"", "Smith ~ Co?", "Zoë Öst", "€ Š ž Ÿ ¹", "", "é ÿ"})
+        EXPECT_TRUE(files::cp1252_holds(t)) << t;
+    for (const char* t : {"Łódź", "abc ł", "日本", "", "a\xFF" "b", "\xC3", "😀", "Ő"})
+        EXPECT_FALSE(files::cp1252_holds(t)) << t;
+}
+
 // Bytes 0x80 to 0x9F against the code page's published table, both ways. The five
 // bytes it leaves unassigned read as the control characters of the same number.
 TEST(cp1252, every_byte_from_0x80_to_0x9f_is_its_published_character)

@@ -3,6 +3,7 @@
 #include "support/qt/mouse.h"
 #include "players/register.h"
 #include "players/list_screens/show_player_entry.h"
+#include "players/team_records.h"
 #include "players_fixture.h"
 
 #include "shell/screens/calendar.h"
@@ -302,6 +303,47 @@ TEST_F(entry_round_trip, a_saved_entry_loads_and_saves_back_unchanged)
     EXPECT_EQ(player_field(5, "tourn").as_int(), -1);
     EXPECT_EQ(current_playernum, 0);
     EXPECT_EQ(s.name2->text(), "");
+}
+
+// Removing a player's team or doubles event leaves him on its team (only the pair and
+// team screen changes a team): the screen says so, naming the team. A pair of the
+// event without him, and an event without pairs, are not mentioned.
+TEST_F(entry_round_trip, removing_a_team_event_names_the_team_the_player_stays_on)
+{
+    {
+        auto events = open_events();
+        for (const auto& [number, field] : {std::pair<int, const char*>{3, "tem"}, {4, "dbl"}}) {
+            events_rs.seek("=", number);
+            events_rs.edit();
+            events_rs.set(field, 1);
+            events_rs.update();
+        }
+    }
+    add_player_row(6, "Mate", "Team");
+    add_player_row(7, "Other", "One");
+    add_entry_row(5, {{"Events", "010304"}, {"totaldue", "10"}, {"totalpaid", "0"}});
+    ASSERT_EQ(store_pair_or_team({3, creation_mode::team, {6, 5, 0, 0, 0}, "Tigers", 3000}).outcome,
+              store_outcome::stored);
+    ASSERT_EQ(store_pair_or_team({4, creation_mode::doubles, {6, 7, 0, 0, 0}, "Mate Team/Other One", 3000}).outcome,
+              store_outcome::stored);
+
+    master& s = open_master();
+    load_by_name(s, "Player");
+    ASSERT_EQ(entered_codes(s), "010304");
+    click_row(s.play_events, 0);  // event 1 has no pairs: nothing to say
+    s.rem_events->click();
+    EXPECT_EQ(entered_codes(s), "0304");
+
+    click_row(s.play_events, 0);
+    click_row(s.play_events, 1);
+    expect_message("Entered Player is still on the team Tigers of event 3 EVENT 3. Removing an event does "
+                   "not take a player off its pairs and teams: they are changed under \"Create/Edit  Doubles "
+                   "and Teams\".");
+    s.rem_events->click();
+    EXPECT_EQ(entered_codes(s), "");
+    const auto kept = pairs_holding(5, {3, 4});
+    ASSERT_EQ(kept.size(), 1u);  // the team keeps him
+    EXPECT_EQ(kept[0].teamname, "Tigers");
 }
 
 TEST_F(entry_round_trip, a_new_entry_is_saved_with_the_entered_mark)

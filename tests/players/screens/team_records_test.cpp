@@ -249,3 +249,34 @@ TEST_F(pair_records, an_events_lists_offer_only_its_free_entrants)
 }
 
 }  // namespace
+
+namespace {
+
+// The pairs and teams that keep a player when his events are removed: only those of the
+// events asked about that hold him, with each event's name and kind.
+TEST_F(pair_records, pairs_holding_names_the_players_pairs_and_teams_of_the_events)
+{
+    add_event(3, "MENS TEAMS", 0, 1);
+    add_event(7, "OPEN DOUBLES", 1, 0);
+    add_event(8, "MIXED DOUBLES", 1, 0);
+    add_entrant(1234, "Smith", "John", 1600, "0307");
+    add_entrant(87, "Jones", "Bob", 1400, "0307");
+    add_entrant(5, "Lee", "Ann", 1500, "0708");
+    ASSERT_EQ(store_pair_or_team(smith_jones(7)).outcome, store_outcome::stored);
+    ASSERT_EQ(store_pair_or_team({3, creation_mode::team, {87, 5, 1234, 0, 0}, "Tigers", 4500}).outcome,
+              store_outcome::stored);
+    ASSERT_EQ(store_pair_or_team({8, creation_mode::doubles, {87, 5, 0, 0, 0}, "Jones Bob/Lee Ann", 2900}).outcome,
+              store_outcome::stored);
+
+    const auto places = pairs_holding(1234, {3, 7, 8});
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(still_on_teams_message("John Smith", places),
+              "John Smith is still on the team Tigers of event 3 MENS TEAMS and the pair Smith John/Jones Bob "
+              "of event 7 OPEN DOUBLES. Removing an event does not take a player off its pairs and teams: "
+              "they are changed under \"Create/Edit  Doubles and Teams\".");
+    EXPECT_TRUE(pairs_holding(1234, {8}).empty());  // a pair of the event without him
+    EXPECT_TRUE(pairs_holding(1234, {}).empty());
+    EXPECT_EQ(pairs_holding(5, {8}).size(), 1u);
+}
+
+}  // namespace

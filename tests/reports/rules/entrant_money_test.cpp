@@ -2,6 +2,7 @@
 #include "platform/text/text.h"
 #include "reports/entrant_money.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -301,7 +302,56 @@ TEST_F(money_walk, desk_copy_lists_every_entrant_and_checked_in_applies_its_test
         {money_row_layout::checked_in, only({1, 2, 3, 4}), [owe](const money_entrant& e) { return owe.admits(e); }});
     numbers.clear();
     for (const auto& r : owing.rows) numbers.push_back(r.playernum);
-    EXPECT_EQ(numbers, (std::vector<long>{2, 3}));  // Baker owes 20, Cole 20.50
+    EXPECT_EQ(numbers, (std::vector<long>{2, 3, 7}));  // Baker owes 20, Cole 20.50, Dee 5 without events
+}
+
+// An entry without events stays on every money list while it has money due or paid: a
+// player who paid 50 and then had every event removed is owed 45. One with nothing due
+// or paid stays off, and so does every entry without events once the director narrows
+// the list to some events.
+TEST_F(money_walk, an_entry_without_events_stays_listed_while_money_is_due_or_paid)
+{
+    add_player(10, "Rae", "Ros");
+    add_entry(10, " ", "5", "50");  // refund owed
+    add_player(11, "Tia", "Tam");
+    add_entry(11, " ", "0", "0");   // nothing due or paid
+    add_player(12, "Uma", "Ula");
+    add_entry(12, "    ", "0", "12.5");  // paid only
+
+    const std::vector<long> kept{7, 10, 12};  // Dee owes 5 without events
+    const event_flags every = only({1, 2, 3, 4});
+    const auto not_checked_in = [](const money_entrant& e) { return checkin_filter{}.admits(e); };
+    const auto no_membership = [](const money_entrant& e) { return membership_checked_admits(e, false); };
+    struct list_case {
+        const char* list;
+        money_list_options options;
+        std::vector<long> without_events;  // of 7, 10, 11 and 12, those listed
+    };
+    const std::vector<list_case> cases{
+        {"Financial Report", {money_row_layout::financial, every, {}}, kept},
+        {"Checked In List", {money_row_layout::checked_in, every, not_checked_in}, kept},
+        {"Player Registration Report", {money_row_layout::registration, every, {}}, kept},
+        {"Letters", {money_row_layout::letters, every, {}}, kept},
+        {"Player List Desk Copy", {money_row_layout::desk_copy, std::nullopt, {}}, kept},
+        {"Memberships", {money_row_layout::memberships, std::nullopt, no_membership}, kept},
+        {"narrowed to events 1 to 3", {money_row_layout::financial, only({1, 2, 3}), {}}, {}},
+        {"no event selected", {money_row_layout::financial, event_flags{}, {}}, {}},
+    };
+    for (const list_case& c : cases) {
+        const money_list l = entrant_money_list(c.options);
+        std::vector<long> listed;
+        for (const auto& r : l.rows)
+            if (r.playernum == 7 || r.playernum >= 10)
+                listed.push_back(r.playernum);
+        EXPECT_EQ(listed, c.without_events) << c.list;
+    }
+
+    const money_list l = entrant_money_list({money_row_layout::financial, every, {}});
+    const auto rae = std::find_if(l.rows.begin(), l.rows.end(), [](const auto& r) { return r.playernum == 10; });
+    ASSERT_NE(rae, l.rows.end());
+    EXPECT_EQ(text::mid(rae->row, 24, 31), "1500    $5.00   $50.00  (45.00)");
+    EXPECT_EQ(text::mid(rae->row, 81), " ");
+    EXPECT_EQ(l.tallies.listed, 7);  // Zed, Baker, Cole, Fox and the three without events, Tia aside
 }
 
 TEST_F(money_walk, a_table_that_cannot_be_opened_is_named)

@@ -4,6 +4,8 @@
 #include "platform/text/text.h"
 #include "reports/finance_totals.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 TEST(finance_lines, each_line_in_the_reports_form)
@@ -85,6 +87,57 @@ TEST_F(finance_build, every_totals_line_in_order)
         text::pad_right("Program", 15) + "  PG  " + "   2.00" + "    " + "   1.00" + "   " + "     2.00",
     };
     EXPECT_EQ(finance_totals_lines(l, selected, s), expected);
+}
+
+// The report's money totals against the entries table as any SQLite tool sums it: with
+// every event selected, an entrant whose events were all removed after he paid (due 5,
+// paid 50) counts, and the totals are the table's.
+TEST_F(finance_build, totals_equal_the_sums_of_the_entries_table)
+{
+    add_event(1, "OPEN SINGLES");
+    add_event(2, "OPEN DOUBLES", 1);
+    add_player(1, "Lee", "Ann");
+    add_entry(1, "0102", "45", "50");
+    add_player(2, "Moe", "Bo");
+    add_entry(2, "01", "30.25", "10");
+    add_player(3, "Rae", "Ros");
+    add_entry(3, " ", "5", "50");       // every event removed: a refund of 45 owed
+    add_player(4, "Sam", "Sy");
+    add_entry(4, " ", "10.75", "0");    // the registration fee alone
+    add_player(5, "Tia", "Tam");
+    add_entry(5, " ", "0", "0");        // nothing due or paid: counts for nothing either way
+
+    event_flags every{};
+    every[1] = every[2] = true;
+    const money_list l = entrant_money_list({money_row_layout::financial, every, {}});
+
+    store::release_connections();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(host("c:\\quorvex\\tourny.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT CAST(round(total(CAST(totaldue AS REAL)) * 100) AS INTEGER),"
+                                 " CAST(round(total(CAST(totalpaid AS REAL)) * 100) AS INTEGER),"
+                                 " sum(trim(Events) <> '' OR CAST(totaldue AS REAL) <> 0 OR CAST(totalpaid AS REAL) <> 0)"
+                                 " FROM tourny",
+                                 -1, &st, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const cents due = sqlite3_column_int64(st, 0);
+    const cents paid = sqlite3_column_int64(st, 1);
+    const long entrants = sqlite3_column_int(st, 2);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    EXPECT_EQ(l.tallies.due, due);
+    EXPECT_EQ(l.tallies.paid, paid);
+    EXPECT_EQ(l.tallies.owed, due - paid);
+    EXPECT_EQ(l.tallies.listed, entrants);
+    const std::vector<std::string> lines = finance_totals_lines(l, every, empty_settings_record());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "  Total # of players = 4");
+    EXPECT_EQ(lines[1], " Total Paid =  110   Total Due =  91   Total Owed = -19");
 }
 
 TEST_F(finance_build, fee_button_money_is_rounded_to_the_cent)

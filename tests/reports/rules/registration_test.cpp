@@ -148,6 +148,7 @@ protected:
             events_rs.set("price", store::currency::from_text("25"));
             events_rs.set("Day", 0);
             events_rs.set("Time", "9:00A");
+            events_rs.set("irt", 1);  // rated: brings the rating fee
             events_rs.update();
         }
         tournament_settings.tournament_name = text::pad_right("Spring Open", 35);
@@ -269,6 +270,54 @@ TEST_F(registration_sheet_test, fee_lines_appear_only_within_their_bounds)
         if (c.misc_but == "   0   0   1")
             expected.push_back("Misc. Fees:     2.25");
         EXPECT_EQ(fees, expected) << c.registration << " " << c.adj << " " << c.misc_but;
+    }
+}
+
+// The sheet's lines add up to its Total: the rating fee shows only for an entry charged
+// it, that is one holding a rated event, by the rule of the entry screen.
+TEST_F(registration_sheet_test, the_lines_add_up_to_the_total_with_the_rating_fee_only_when_charged)
+{
+    add_event(6, "U1800");
+    {
+        auto events = open_events();
+        events_rs.seek("=", 6);
+        events_rs.edit();
+        events_rs.set("price", store::currency::from_text("20"));
+        events_rs.update();
+    }
+    struct sheet_case {
+        std::string events, due;
+        float rating_fee;
+        bool rating_line;
+    };
+    const std::vector<sheet_case> cases{
+        {"06", "45", 5, false},      // unrated only: event 20 and registration 25
+        {"0605", "75", 5, true},     // a rated event: 20 + 25 + registration 25 + rating 5
+        {"05", "50", 0.5f, false},   // a fee the entry screen puts back to 0 is no line
+        {"", "25", 5, false},        // no events: the registration alone
+    };
+    for (const sheet_case& c : cases) {
+        tournament_settings.rating_fee = c.rating_fee;
+        set_entry(1, {{"Events", c.events.empty() ? std::string(" ") : c.events}, {"totaldue", c.due},
+                      {"totalpaid", "0"}, {"membership", 0}, {"late", 0}, {"adj", "0"}, {"misc_but", " "}});
+        const auto t = texts(sheet(1));
+        cents sum = 0;
+        bool rating_line = false;
+        const auto blank = std::find(t.begin() + 10, t.end(), "");
+        for (auto it = t.begin() + 10; it != blank; ++it) {  // events: the price after "$"
+            const std::size_t dollar = it->find(" $");
+            if (dollar != std::string::npos)
+                sum += figure_cents(it->substr(dollar + 2));
+        }
+        for (auto it = blank + 1; !it->empty(); ++it) {  // fees: the figure last on the line
+            sum += figure_cents(it->substr(it->rfind(' ') + 1));
+            rating_line = rating_line || it->find("Ratings Fees:") != std::string::npos;
+        }
+        EXPECT_EQ(rating_line, c.rating_line) << c.events;
+        EXPECT_EQ(sum, figure_cents(c.due)) << c.events;
+        EXPECT_EQ(*std::find_if(t.begin(), t.end(), [](const std::string& l) { return l.find("Total:") != std::string::npos; }),
+                  fee("Total:         ", format_cents(figure_cents(c.due), "#####0.00")))
+            << c.events;
     }
 }
 

@@ -98,6 +98,36 @@ TEST_F(desk_screens, financial_report_with_a_missing_table_names_it_and_lists_no
     EXPECT_EQ(s.List1->count(), 1);
 }
 
+// A player who paid 50 and then had every event removed is owed 45: he stays on the
+// Financial Report and the Checked In List, and the report's totals are the table's.
+// One without events and with nothing due or paid stays off.
+TEST_F(desk_screens, an_entrant_owed_a_refund_stays_on_the_money_lists)
+{
+    add_entrant(5, "Rae", "Ros", 1500, entry(" ", "5", "50", 0));
+    add_entrant(6, "Tia", "Tam", 1500, entry(" ", "0", "0", 0));
+
+    finance& f = open_report<finance>();
+    ASSERT_EQ(f.List->count(), 4);
+    EXPECT_GE(row_starting(f.List, "Rae, Ros"), 0);
+    EXPECT_LT(row_starting(f.List, "Tia, Tam"), 0);
+    EXPECT_EQ(text::mid(f.List->item_text(row_starting(f.List, "Rae, Ros")), 30, 25), "  $5.00   $50.00  (45.00)");
+    // 45 + 30 + 20 + 5 due, 50 + 10 + 20 + 50 paid: every entry of the table, the pair's 0 too.
+    EXPECT_EQ(f.List2->item_text(0), "  Total # of players = 4");
+    EXPECT_EQ(f.List2->item_text(1), " Total Paid =  130   Total Due =  100   Total Owed = -30");
+    // Narrowed to some events, the list holds their entrants only.
+    f.Command1->click();
+    click_row(f.List3, 1);
+    f.Command2->click();
+    EXPECT_EQ(f.List->count(), 2);
+    EXPECT_LT(row_starting(f.List, "Rae, Ros"), 0);
+
+    checkin& c = open_report<checkin>();
+    EXPECT_GE(row_starting(c.List, "Rae, Ros"), 0);  // not checked in
+    c.Check2->click();                                // balances: owing less than a dollar
+    EXPECT_GE(row_starting(c.List, "Rae, Ros"), 0);
+    EXPECT_LT(row_starting(c.List, "Tia, Tam"), 0);
+}
+
 TEST_F(desk_screens, desk_copy_lists_every_entrant_with_the_count_and_prints)
 {
     {

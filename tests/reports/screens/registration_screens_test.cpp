@@ -115,10 +115,11 @@ TEST_F(registration_screens, registration_report_lists_filters_reloads_settings_
     EXPECT_FALSE(ui::is_shown(s.List3));
     EXPECT_FALSE(ui::is_shown(s.Command1));
     EXPECT_FALSE(ui::is_shown(s.Command2));
-    // Ames (no events) is not listed; Null's entry is.
-    ASSERT_EQ(s.List->count(), 4);
+    // Ames (no events, owing 5) is listed while every event is selected; Null's entry is.
+    ASSERT_EQ(s.List->count(), 5);
     EXPECT_EQ(text::left(s.List->item_text(0), 34), text::pad_right("Abcdefghijklmnop, Quinn", 30) + "2105");
-    EXPECT_EQ(text::right(s.List->item_text(3), 7), "      1");
+    EXPECT_EQ(text::left(s.List->item_text(1), 30), text::pad_right("Ames, Al", 30));
+    EXPECT_EQ(text::right(s.List->item_text(4), 7), "      1");
     for (const auto& row : s.List->items()) EXPECT_EQ(text::mid(row, text::length(row) - 7, 1), "\\");
 
     // Specify Events: "NN - name - day time"; Close rebuilds from the selection.
@@ -154,7 +155,7 @@ TEST_F(registration_screens, registration_report_lists_filters_reloads_settings_
     EXPECT_EQ(ui::find_screen("vform"), nullptr);
 
     activate(&s);
-    EXPECT_EQ(s.List->count(), 4);
+    EXPECT_EQ(s.List->count(), 5);
     screenshot(&s, "registration_report");
 
     // utils.dat gone: the record in memory stays and no file is made.
@@ -219,7 +220,7 @@ TEST_F(registration_screens, the_sheet_is_drawn_on_the_view_form_and_leaves_the_
     EXPECT_EQ(lines[11], text::space(10) + "2 " + text::pad_right("U2000", 30) + " $25.00 - Sat.  9:00Am");
     const std::vector<std::string> tail(lines.end() - 10, lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
-                        text::space(30) + "Ratings Fees:   0.00",
+                        "",  // no rating fee line: neither event is rated
                         text::space(30) + "Registration:   10.00",
                         text::space(30) + "Membership:    40.00",
                         text::space(30) + "Late Fee:      5.00",
