@@ -106,6 +106,16 @@ bool rating_field(player_line& p, cell_text cell, list_reading& out)
     return true;
 }
 
+// What the progress display shows as a line's rating: the number read, or the cell as
+// written when it is no number (the player then keeps his own or gets none).
+std::string shown_rating(const player_line& p, int rating)
+{
+    for (const unread_field& f : p.unread)
+        if (f.field == "rating")
+            return f.text;
+    return std::to_string(rating);
+}
+
 // The order of a list's dates, from the date cells at `positions` of the lines from
 // `lines` on (numbered from `number`); a line whose cells cannot be cut is left to the
 // reading to refuse.
@@ -352,7 +362,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         if (layout.stores_extras)
             date(c_lplayed, "last played", a.lplayed, nullptr);
 
-        p.shown_rating = *a.rating;
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = supplied(c_fname).value_or(blank);
         sink(p);
     }
@@ -477,7 +487,7 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         if (options.update_club)
             u.club = known(field(21));
 
-        p.shown_rating = *a.rating;
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = for_new(2);
         p.shown_name_added = name.shown;
         sink(p);
@@ -540,7 +550,7 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
         date_field(p, "birth date", cell(6), dates, a.bday, &u.bday);
         date_field(p, "expiration date", cell(8), dates, a.edate, &u.edate);
 
-        p.shown_rating = *a.rating;
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = cells[1];
         p.shown_name_added = name.shown;
         sink(p);
@@ -603,7 +613,7 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         date_field(p, "expiration date", field(14), dates, a.edate, &u.edate);
         date_field(p, "birth date", field(12), dates, a.bday, &u.bday);
 
-        p.shown_rating = *a.rating;
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = first_name;
         sink(p);
     }

@@ -40,7 +40,7 @@ struct player_line {
     player_values on_add;           // the fields a new player receives
     player_values on_update;        // the fields a known player takes
     // What the progress display shows for the line.
-    int shown_rating = 0;
+    std::string shown_rating;  // the rating read, or the cell as written when it is no number
     std::string shown_name;
     std::optional<std::string> shown_name_added;  // in its place when the line adds a player
     std::vector<unread_field> unread;             // the line's cells that did not read

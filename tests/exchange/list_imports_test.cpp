@@ -388,6 +388,10 @@ TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_
                                                {5, "rating", "abc"},
                                                {5, "expiration date", "2/30/2024"},
                                                {6, "rating", "15OO"}}));
+    std::vector<std::string> shown;
+    for (const player_line& l : r.lines)
+        shown.push_back(l.shown_rating);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1500", "UR", "1725", "abc", "15OO"}));
 
     // None of them is stored: the known player keeps his rating and expiry, a new player
     // gets none (a blank date, rating 0); the cells beside them are stored.

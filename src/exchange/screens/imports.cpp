@@ -205,7 +205,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             std::optional<exchange::player_line> last;
             bool last_added = false;
             auto show = [this](const exchange::player_line& line, bool added) {
-                Label1[0]->set_caption(std::to_string(line.shown_rating));
+                Label1[0]->set_caption(line.shown_rating);
                 Label1[1]->set_caption(exchange::membership_key(line.membership));
                 Label1[2]->set_caption(added && line.shown_name_added ? *line.shown_name_added
                                                                       : line.shown_name);

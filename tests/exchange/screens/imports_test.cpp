@@ -223,6 +223,8 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
                    "The whole list is in c:\\temp\\ratings-unread.txt.");
     s.Command4->click();
     EXPECT_EQ(player_count(), 3);
+    // The last line's rating as written: the progress shows no 0 for a rating kept.
+    EXPECT_EQ(s.Label1[0]->caption(), "abc");
     const std::vector<std::string> stored{"lname", "address1", "rating", "edate", "bday"};
     auto row = [&](long n) {
         std::vector<std::string> v;
