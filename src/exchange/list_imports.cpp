@@ -83,9 +83,10 @@ void date_field(player_line& p, const char* field, cell_text cell, const date_re
     on_add = std::move(stored);
 }
 
-// The rating of a line: `rating` set when the cell reads as a number (its whole number,
-// or a refusal when out of range: false is returned). A cell that is no number is named in
-// the line's unread fields: the known player keeps his rating, a new player gets none (0).
+// The rating of a line: a new player takes the cell's whole number (0 past the end of the
+// line), a known player only a cell with a number in it. A cell that is no number is named
+// in the line's unread fields: the known player keeps his rating, a new player gets none
+// (0). A number the field cannot hold refuses the line: false, the refusal in `out`.
 bool rating_field(player_line& p, cell_text cell, list_reading& out)
 {
     p.on_add.rating = 0;

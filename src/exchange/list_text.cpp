@@ -249,7 +249,7 @@ bool quoted_cell_splitter::split(std::string_view line, char separator,
     }
 }
 
-std::optional<text_date> date_in_cell(std::string_view cell, date_order order)
+std::optional<text::date> date_in_cell(std::string_view cell, date_order order)
 {
     return order == date_order::day_first ? text::parse_date_day_first(cell)
                                           : text::parse_date_lenient(cell);

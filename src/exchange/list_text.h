@@ -11,8 +11,6 @@
 
 namespace exchange {
 
-using text_date = text::date;
-
 // True when a list file's bytes are UTF-8: they start with the UTF-8 byte-order mark, or
 // they are well-formed UTF-8 throughout and hold at least one character beyond ASCII.
 // Any other file is Windows-1252 (a file of plain ASCII reads the same either way).
@@ -102,7 +100,7 @@ enum class date_order { month_first, day_first };
 // The day a date cell names in a list of that order: month first as
 // text::parse_date_lenient reads it, or the same with the day first. Nothing for a cell
 // that is no date.
-std::optional<text_date> date_in_cell(std::string_view cell, date_order order);
+std::optional<text::date> date_in_cell(std::string_view cell, date_order order);
 
 // Whether a date cell of a list reads as a date in the list's order: a blank cell, "LIFE"
 // (any case) and a date (date_in_cell) do; "13/45/1990" does not, nor does "31/12/2027"
