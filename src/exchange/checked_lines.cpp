@@ -1,7 +1,7 @@
 // The packed form of a list's checked lines. A line is stored as:
-//   line number, membership number, shown rating (numbers as 7-bit groups, low first;
-//   signed ones with their sign in the lowest bit),
-//   full name, shown name, a mark and the shown name for an added player,
+//   line number, membership number (numbers as 7-bit groups, low first; signed ones with
+//   their sign in the lowest bit),
+//   full name, shown name, shown rating, a mark and the shown name for an added player,
 //   the new player's values, the known player's values, the unread fields.
 // A set of values starts with a mask of the values present; each present text follows as
 // its length and bytes, the rating as a number. The known player's set has a second mask
@@ -131,9 +131,9 @@ void checked_lines::add(const player_line& line)
 {
     put_signed(bytes_, line.line);
     put_signed(bytes_, line.membership);
-    put_signed(bytes_, line.shown_rating);
     put_text(bytes_, line.fullname);
     put_text(bytes_, line.shown_name);
+    put_text(bytes_, line.shown_rating);
     put_number(bytes_, line.shown_name_added ? 1 : 0);
     if (line.shown_name_added)
         put_text(bytes_, *line.shown_name_added);
@@ -155,9 +155,9 @@ void checked_lines::each(const line_sink& sink) const
     for (std::size_t n = 0; n < count_; ++n) {
         line.line = static_cast<long>(in.signed_number());
         line.membership = in.signed_number();
-        line.shown_rating = static_cast<int>(in.signed_number());
         line.fullname = in.text();
         line.shown_name = in.text();
+        line.shown_rating = in.text();
         if (in.number())
             line.shown_name_added = in.text();
         else

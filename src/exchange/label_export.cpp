@@ -36,12 +36,10 @@ std::string expiration_key(std::string_view date_text)
 
 std::string player_expiration_key(std::string_view edate)
 {
-    std::string t(edate);
-    if (t == "LIFE")
-        t = "01/01/9999";
-    if (const auto d = text::parse_date_lenient(t))
-        t = text::format_date(*d, "mm/dd/yyyy");
-    return expiration_key(t);
+    if (text::trim_view(edate) == "LIFE")
+        return "99990101";
+    const text::stored_date d = text::read_stored_date(edate);
+    return d.kind == text::stored_date_kind::day ? text::format_date(d.day, "yyyymmdd") : std::string();
 }
 
 double key_value(std::string_view key) { return text::val(key); }

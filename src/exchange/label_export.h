@@ -20,8 +20,8 @@ inline constexpr std::string_view club_list_path = "c:\\club.lst";
 // characters, its first two, then characters 4 and 5.
 std::string expiration_key(std::string_view date_text);
 
-// A player's key: "LIFE" reads as 01/01/9999, a date is first written mm/dd/yyyy, any
-// other text is taken as it is.
+// A player's key: "LIFE" reads as 01/01/9999, a stored date (text::read_stored_date) is
+// its yyyymmdd; no date and a text that is no date give none, so the key reads as 0.
 std::string player_expiration_key(std::string_view edate);
 
 // A key's value: the number its leading digits spell (blanks skipped), 0 for none.

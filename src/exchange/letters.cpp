@@ -21,9 +21,10 @@ std::string before_double_blank(std::string_view s)
     return std::string(p == std::string_view::npos ? s : s.substr(0, p));
 }
 
+// A date as the Player Entry Screen shows it.
 std::string date_value(std::string_view stored)
 {
-    return text::trim(stored).empty() ? std::string() : normalise_date_text(stored);
+    return text::shown_stored_date(stored, date_box_pattern);
 }
 
 }  // namespace

@@ -39,16 +39,126 @@ cell_text known(cell_text cell)
     return cell;
 }
 
-// Notes a date cell that is no date, or a rating cell that is no number.
-void note_date(player_line& p, const char* field, cell_text cell)
+// How a list stores the dates of its cells.
+struct date_reading {
+    date_order order = date_order::month_first;
+    bool rewrite = false;  // a date is stored "mm/dd/yyyy" (so is every date of a day-first list)
+};
+
+// What a date cell stores: a blank cell and "LIFE" as they stand, a date that reads in
+// the list's order as written or rewritten "mm/dd/yyyy"; nothing for a cell that is no
+// date, which is never stored as some other day.
+std::optional<std::string> stored_date_cell(std::string_view cell, const date_reading& r)
 {
-    if (cell && !cell_reads_as_date(*cell))
-        p.unread.push_back({p.line, field, std::string(*cell)});
+    const std::string_view t = text::trim_view(cell);
+    if (t.empty() || text::equal_ignoring_case(t, "LIFE"))
+        return std::string(cell);
+    const auto d = date_in_cell(t, r.order);
+    if (!d)
+        return std::nullopt;
+    if (r.rewrite || r.order == date_order::day_first)
+        return text::format_date(*d, "mm/dd/yyyy");
+    return std::string(cell);
 }
-void note_rating(player_line& p, cell_text cell)
+
+// A date field of a line: a new player takes the cell's date (a blank past the end of the
+// line), a known player only a cell with a date in it. A cell that is no date is named in
+// the line's unread fields and stored for neither: the known player keeps his date, a new
+// player gets none (a blank).
+void date_field(player_line& p, const char* field, cell_text cell, const date_reading& r,
+                std::optional<std::string>& on_add, std::optional<std::string>* on_update)
 {
-    if (cell && !text::reads_as_number(*cell))
+    if (!cell) {
+        on_add = std::string(blank);
+        return;
+    }
+    auto stored = stored_date_cell(*cell, r);
+    if (!stored) {
+        p.unread.push_back({p.line, field, std::string(*cell)});
+        on_add = std::string(blank);
+        return;
+    }
+    if (on_update && known(cell))
+        *on_update = *stored;
+    on_add = std::move(stored);
+}
+
+// The rating of a line: a new player takes the cell's whole number (0 past the end of the
+// line), a known player only a cell with a number in it. A cell that is no number is named
+// in the line's unread fields: the known player keeps his rating, a new player gets none
+// (0). A number the field cannot hold refuses the line: false, the refusal in `out`.
+bool rating_field(player_line& p, cell_text cell, list_reading& out)
+{
+    p.on_add.rating = 0;
+    if (!cell)
+        return true;
+    if (!text::reads_as_number(*cell)) {
         p.unread.push_back({p.line, "rating", std::string(*cell)});
+        return true;
+    }
+    auto r = rating_number(*cell);
+    if (!r) {
+        out.refused = line_refusal{p.line, "the rating " + text::trim(*cell) + " is outside -32768 to 32767"};
+        return false;
+    }
+    p.on_add.rating = *r;
+    if (known(cell))
+        p.on_update.rating = *r;
+    return true;
+}
+
+// What the progress display shows as a line's rating: the number read, or the cell as
+// written when it is no number (the player then keeps his own or gets none).
+std::string shown_rating(const player_line& p, int rating)
+{
+    for (const unread_field& f : p.unread)
+        if (f.field == "rating")
+            return f.text;
+    return std::to_string(rating);
+}
+
+// The order of a list's dates, from the date cells at `positions` of the lines from
+// `lines` on (numbered from `number`); a line whose cells cannot be cut is left to the
+// reading to refuse.
+date_order_finder find_date_order(list_line_reader lines, long number, char separator,
+                                  std::initializer_list<int> positions)
+{
+    date_order_finder finder;
+    quoted_cell_splitter splitter;
+    std::vector<std::string_view> cells;
+    for (; !finder.settled(); ++number) {
+        const auto line = lines.next();
+        if (!line)
+            break;
+        if (!splitter.split(*line, separator, cells))
+            continue;
+        for (int position : positions)
+            if (position != 0)
+                if (auto c = cell_at(cells, position))
+                    finder.see(*c, number);
+    }
+    return finder;
+}
+
+// The date reading a finder settled on, told to the notes when given.
+date_reading dates_of(const date_order_finder& finder, bool rewrite, list_notes* notes)
+{
+    const date_reading r{finder.order(), rewrite};
+    if (notes) {
+        *notes = {};
+        if (r.order == date_order::day_first) {
+            notes->day_first = true;
+            notes->day_first_line = finder.day_first_line();
+            notes->day_first_cell = finder.day_first_cell();
+        }
+    }
+    return r;
+}
+
+// A line whose quoted cell is not closed.
+line_refusal unclosed_quote(long number)
+{
+    return line_refusal{number, std::string(unclosed_quote_text)};
 }
 
 // The start of every check of a line: control characters other than `allowed`.
@@ -73,16 +183,6 @@ std::optional<std::int64_t> line_membership(cell_text cell, long number,
                                                " has more than " +
                                                std::to_string(membership_digits) + " digits"};
     return n;
-}
-
-// The rating of a cell, or a refusal.
-std::optional<int> line_rating(std::string_view cell, long number, list_reading& out)
-{
-    auto r = rating_number(cell);
-    if (!r)
-        out.refused = line_refusal{number, "the rating " + text::trim(cell) +
-                                               " is outside -32768 to 32767"};
-    return r;
 }
 
 // A new player's full name: the last name without its surrounding blanks, a blank, the
@@ -154,15 +254,8 @@ const headed_layout ostrow_layout{
      {"EXPIRATIONDATE", c_edate}, {"LASTPLAYED", c_lplayed}, {"DOB", c_bday}},
     true, true};
 
-std::string rewritten_date(std::string_view value)
-{
-    if (auto d = text::parse_date_lenient(value))
-        return text::format_date(*d, "mm/dd/yyyy");
-    return std::string(value);
-}
-
 std::optional<line_refusal> read_headed_list(std::string_view bytes, const headed_layout& layout,
-                                             const line_sink& sink)
+                                             const line_sink& sink, list_notes* notes)
 {
     list_reading out;
     list_line_reader lines(bytes);
@@ -174,8 +267,13 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         return out.refused;
 
     // The column of each field: every match counts, so the rightmost wins.
+    quoted_cell_splitter splitter;
+    std::vector<std::string_view> header;
+    if (!splitter.split(*header_line, layout.separator, header)) {
+        out.refused = unclosed_quote(1);
+        return out.refused;
+    }
     std::array<int, column_count> columns{};
-    const std::vector<std::string> header = split_cells(*header_line, layout.separator);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string cell = text::upper(header[i]);
         for (const header_name& h : layout.names)
@@ -187,13 +285,21 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         return out.refused;
     }
 
+    const date_reading dates = dates_of(
+        find_date_order(lines, 2, layout.separator,
+                        {columns[c_edate], columns[c_bday], layout.stores_extras ? columns[c_lplayed] : 0}),
+        layout.rewrite_dates, notes);
+
     std::vector<std::string_view> cells;
     long number = 1;
     while (const auto line = lines.next()) {
         ++number;
         if ((out.refused = control_refusal(*line, number, allowed_view)))
             return out.refused;
-        split_cells(*line, layout.separator, cells);
+        if (!splitter.split(*line, layout.separator, cells)) {
+            out.refused = unclosed_quote(number);
+            return out.refused;
+        }
         for (std::string_view& c : cells)
             if (c == "NULL")
                 c = {};
@@ -217,19 +323,20 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
             return out.refused;
         if (*membership == 0)
             continue;
-        std::optional<int> rating;
-        if (auto cell = supplied(c_rating)) {
-            rating = line_rating(*cell, number, out);
-            if (!rating)
-                return out.refused;
-        }
 
-        auto date = [&](std::string_view v) {
-            return layout.rewrite_dates ? rewritten_date(v) : std::string(v);
-        };
         player_line p;
         p.line = number;
         p.membership = *membership;
+        if (!rating_field(p, supplied(c_rating), out))
+            return out.refused;
+        // A date column the list lacks gives a new player the list's default date.
+        auto date = [&](column f, const char* field, std::optional<std::string>& on_add,
+                        std::optional<std::string>* on_update) {
+            if (columns[f] == 0)
+                on_add = stored_date_cell(no_date, dates);
+            else
+                date_field(p, field, supplied(f), dates, on_add, on_update);
+        };
         player_values& a = p.on_add;
         a.lname = for_new(c_lname, "N/A");
         a.fname = for_new(c_fname, blank);
@@ -240,13 +347,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         a.zip = for_new(c_zip, blank);
         a.telnum = blank;
         a.club = blank;
-        a.rating = rating.value_or(0);
         a.sex = for_new(c_sex, blank);
-        a.edate = date(for_new(c_edate, no_date));
-        a.bday = date(for_new(c_bday, no_date));
         a.country = layout.stores_extras ? for_new(c_country, blank) : blank;
-        if (layout.stores_extras)
-            a.lplayed = date(for_new(c_lplayed, no_date));
         p.fullname = full_name(*a.lname, *a.fname);
 
         player_values& u = p.on_update;
@@ -255,21 +357,13 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         u.city = known(supplied(c_city));
         u.state = known(supplied(c_state));
         u.zip = known(supplied(c_zip));
-        if (known(supplied(c_rating)))
-            u.rating = rating;
         u.sex = known(supplied(c_sex));
-        if (auto e = known(supplied(c_edate)))
-            u.edate = date(*e);
-        if (auto b = known(supplied(c_bday)))
-            u.bday = date(*b);
-
-        note_rating(p, supplied(c_rating));
-        note_date(p, "expiration date", supplied(c_edate));
-        note_date(p, "birth date", supplied(c_bday));
+        date(c_edate, "expiration date", a.edate, &u.edate);
+        date(c_bday, "birth date", a.bday, &u.bday);
         if (layout.stores_extras)
-            note_date(p, "last played", supplied(c_lplayed));
+            date(c_lplayed, "last played", a.lplayed, nullptr);
 
-        p.shown_rating = rating.value_or(0);
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = supplied(c_fname).value_or(blank);
         sink(p);
     }
@@ -278,20 +372,22 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
 
 }  // namespace
 
-std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink)
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink,
+                                              list_notes* notes)
 {
-    return read_headed_list(bytes, ratings_layout, sink);
+    return read_headed_list(bytes, ratings_layout, sink, notes);
 }
 
-std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink)
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink,
+                                             list_notes* notes)
 {
-    return read_headed_list(bytes, ostrow_layout, sink);
+    return read_headed_list(bytes, ostrow_layout, sink, notes);
 }
 
-list_reading collected(const std::function<std::optional<line_refusal>(const line_sink&)>& read)
+list_reading collected(const std::function<std::optional<line_refusal>(const line_sink&, list_notes*)>& read)
 {
     list_reading out;
-    out.refused = read([&](const player_line& p) { out.lines.push_back(p); });
+    out.refused = read([&](const player_line& p) { out.lines.push_back(p); }, &out.notes);
     if (out.refused)
         out.lines.clear();
     return out;
@@ -299,40 +395,55 @@ list_reading collected(const std::function<std::optional<line_refusal>(const lin
 
 list_reading read_ratings_list(std::string_view bytes)
 {
-    return collected([&](const line_sink& s) { return read_ratings_list(bytes, s); });
+    return collected([&](const line_sink& s, list_notes* n) { return read_ratings_list(bytes, s, n); });
 }
 
 list_reading read_ostrow_list(std::string_view bytes)
 {
-    return collected([&](const line_sink& s) { return read_ostrow_list(bytes, s); });
+    return collected([&](const line_sink& s, list_notes* n) { return read_ostrow_list(bytes, s, n); });
 }
 
 list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options)
 {
-    return collected([&](const line_sink& s) { return read_tarnwell_type_list(bytes, options, s); });
+    return collected(
+        [&](const line_sink& s, list_notes* n) { return read_tarnwell_type_list(bytes, options, s, n); });
 }
 
 list_reading read_qelm_file(std::string_view bytes)
 {
-    return collected([&](const line_sink& s) { return read_qelm_file(bytes, s); });
+    return collected([&](const line_sink& s, list_notes* n) { return read_qelm_file(bytes, s, n); });
 }
 
 list_reading read_fixed_position_list(std::string_view bytes)
 {
-    return collected([&](const line_sink& s) { return read_fixed_position_list(bytes, s); });
+    return collected([&](const line_sink& s, list_notes* n) { return read_fixed_position_list(bytes, s, n); });
 }
 
-std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options, const line_sink& sink)
+std::string date_order_note(const list_notes& notes)
+{
+    if (!notes.day_first)
+        return {};
+    return "The dates of this list were read day first (day/month/year), as line " +
+           std::to_string(notes.day_first_line) + " shows with " + notes.day_first_cell + ".";
+}
+
+std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options,
+                                                    const line_sink& sink, list_notes* notes)
 {
     list_reading out;
     list_line_reader lines(bytes);
+    const date_reading dates = dates_of(find_date_order(lines, 1, ';', {13, 14}), false, notes);
+    quoted_cell_splitter splitter;
     std::vector<std::string_view> cells;
     long number = 0;
     while (const auto line = lines.next()) {
         ++number;
         if ((out.refused = control_refusal(*line, number, {})))
             return out.refused;
-        split_cells(*line, ';', cells);
+        if (!splitter.split(*line, ';', cells)) {
+            out.refused = unclosed_quote(number);
+            return out.refused;
+        }
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
@@ -341,17 +452,13 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
             return out.refused;
         if (*membership == 0)
             continue;
-        std::optional<int> rating;
-        if (auto cell = field(12)) {
-            rating = line_rating(*cell, number, out);
-            if (!rating)
-                return out.refused;
-        }
         const split_name name = name_at_comma(for_new(2));
 
         player_line p;
         p.line = number;
         p.membership = *membership;
+        if (!rating_field(p, field(12), out))
+            return out.refused;
         p.fullname = name.fullname;
         player_values& a = p.on_add;
         a.lname = name.lname;
@@ -362,18 +469,13 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         a.state = for_new(6);
         a.zip = for_new(7);
         a.telnum = for_new(9);
-        a.rating = rating.value_or(0);
-        a.edate = for_new(13);
-        a.bday = for_new(14);
         a.sex = for_new(16);
         a.club = for_new(21);
         a.country = blank;
 
         player_values& u = p.on_update;
-        if (known(field(12)))
-            u.rating = rating;
-        u.edate = known(field(13));
-        u.bday = known(field(14));
+        date_field(p, "expiration date", field(13), dates, a.edate, &u.edate);
+        date_field(p, "birth date", field(14), dates, a.bday, &u.bday);
         u.sex = known(field(16));
         if (options.update_address) {
             u.address1 = known(field(3));
@@ -386,11 +488,7 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         if (options.update_club)
             u.club = known(field(21));
 
-        note_rating(p, field(12));
-        note_date(p, "expiration date", field(13));
-        note_date(p, "birth date", field(14));
-
-        p.shown_rating = rating.value_or(0);
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = for_new(2);
         p.shown_name_added = name.shown;
         sink(p);
@@ -398,10 +496,20 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
     return out.refused;
 }
 
-std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink)
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink,
+                                           list_notes* notes)
 {
     list_reading out;
     const std::vector<std::string> lines = qelm_line_reader(bytes);
+    date_order_finder finder;
+    for (std::size_t i = 0; i < lines.size() && !finder.settled(); ++i) {
+        int present = 0;
+        const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
+        for (int n : {6, 8})
+            if (n <= present)
+                finder.see(cells[static_cast<std::size_t>(n - 1)], static_cast<long>(i + 2));
+    }
+    const date_reading dates = dates_of(finder, false, notes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const long number = static_cast<long>(i + 2);  // after the heading line
         if ((out.refused = control_refusal(lines[i], number, {})))
@@ -419,17 +527,13 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
             return out.refused;
         if (*membership == 0)
             continue;
-        std::optional<int> rating;
-        if (auto c = cell(3)) {
-            rating = line_rating(*c, number, out);
-            if (!rating)
-                return out.refused;
-        }
         const split_name name = name_at_comma(cells[1]);
 
         player_line p;
         p.line = number;
         p.membership = *membership;
+        if (!rating_field(p, cell(3), out))
+            return out.refused;
         p.fullname = name.fullname;
         player_values& a = p.on_add;
         a.lname = name.lname;
@@ -437,25 +541,17 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
         a.address1 = a.address2 = a.city = a.telnum = a.club = a.country = blank;
         a.state = cells[3];
         a.zip = cells[4];
-        a.rating = rating.value_or(0);
-        a.bday = cells[5];
         a.sex = cells[6];
-        a.edate = cells[7];
 
         player_values& u = p.on_update;
-        if (known(cell(3)))
-            u.rating = rating;
         u.state = known(cell(4));
         u.zip = known(cell(5));
-        u.bday = known(cell(6));
         u.sex = known(cell(7));
-        u.edate = known(cell(8));
+        // A cell the line does not hold is the blank that fills it up to ten cells.
+        date_field(p, "birth date", cell(6), dates, a.bday, &u.bday);
+        date_field(p, "expiration date", cell(8), dates, a.edate, &u.edate);
 
-        note_rating(p, cell(3));
-        note_date(p, "birth date", cell(6));
-        note_date(p, "expiration date", cell(8));
-
-        p.shown_rating = rating.value_or(0);
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = cells[1];
         p.shown_name_added = name.shown;
         sink(p);
@@ -463,17 +559,23 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
     return out.refused;
 }
 
-std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink)
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink,
+                                                     list_notes* notes)
 {
     list_reading out;
     list_line_reader lines(bytes);
+    const date_reading dates = dates_of(find_date_order(lines, 1, '\t', {14, 12}), false, notes);
+    quoted_cell_splitter splitter;
     std::vector<std::string_view> cells;
     long number = 0;
     while (const auto line = lines.next()) {
         ++number;
         if ((out.refused = control_refusal(*line, number, "\t")))
             return out.refused;
-        split_cells(*line, '\t', cells);
+        if (!splitter.split(*line, '\t', cells)) {
+            out.refused = unclosed_quote(number);
+            return out.refused;
+        }
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
         auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };
@@ -483,17 +585,13 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
             return out.refused;
         if (*membership == 0)
             continue;
-        std::optional<int> rating;
-        if (auto cell = field(13)) {
-            rating = line_rating(*cell, number, out);
-            if (!rating)
-                return out.refused;
-        }
         const std::string first_name = std::string(for_new(3)) + " " + std::string(for_new(4));
 
         player_line p;
         p.line = number;
         p.membership = *membership;
+        if (!rating_field(p, field(13), out))
+            return out.refused;
         p.fullname = full_name(for_new(2), first_name);
         player_values& a = p.on_add;
         a.lname = for_new(2);
@@ -504,9 +602,6 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         a.state = for_new(8);
         a.zip = for_new(9);
         a.telnum = a.club = blank;
-        a.rating = rating.value_or(0);
-        a.edate = for_new(14);
-        a.bday = for_new(12);
         a.sex = for_new(11);
 
         player_values& u = p.on_update;
@@ -515,17 +610,11 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         u.city = known(field(7));
         u.state = reads_null(field(8)) ? std::optional<std::string>(std::string(blank)) : known(field(8));
         u.zip = known(field(9));
-        if (known(field(13)))
-            u.rating = rating;
-        u.edate = known(field(14));
-        u.bday = known(field(12));
         u.sex = reads_null(field(11)) ? std::optional<std::string>("M") : known(field(11));
+        date_field(p, "expiration date", field(14), dates, a.edate, &u.edate);
+        date_field(p, "birth date", field(12), dates, a.bday, &u.bday);
 
-        note_rating(p, field(13));
-        note_date(p, "expiration date", field(14));
-        note_date(p, "birth date", field(12));
-
-        p.shown_rating = rating.value_or(0);
+        p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = first_name;
         sink(p);
     }

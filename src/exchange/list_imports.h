@@ -10,9 +10,15 @@
 // A known player keeps his stored value for all of these and for an empty or blank cell:
 // only a cell with something in it changes him.
 //
-// A date cell that is no date or a rating cell that is no number is stored as the list's
-// rules say (the rating as the number its text begins with, the date as written) and
-// named in the line's `unread` fields.
+// The cells of the TAB and ";" lists are cut as a spreadsheet writes them
+// (quoted_cell_splitter): a quoted cell loses its quotes and keeps its separators.
+//
+// Dates are read in the list's own order: a list whose dates read only day first (some
+// first part above 12, no second part above 12) is read day first throughout and its
+// dates are stored "mm/dd/yyyy"; any other list month first. A date cell that is no date
+// in that order, or a rating cell that is no number, is stored for no one: a known player
+// keeps what he had, a new player gets none (a blank date, rating 0). The cell is named
+// in the line's `unread` fields.
 #include "exchange/player_import.h"
 
 #include <string_view>
@@ -21,11 +27,13 @@ namespace exchange {
 
 // Each reading exists in two forms: one hands every checked line to a sink as it goes
 // and returns the refusal that stopped it (the lines handed over before it are then to
-// be dropped); the other collects the lines (none when refused).
+// be dropped) and tells `notes`, when given, what the closing message says of the list;
+// the other collects the lines (none when refused) and the notes.
 
 // The governing body's ratings list: TAB-separated, a header line naming the columns.
 list_reading read_ratings_list(std::string_view bytes);
-std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink);
+std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink,
+                                              list_notes* notes = nullptr);
 
 // The Tarnwell-type list: ";"-separated, no header, each value at its position. A known
 // player takes rating, dates and sex; his address lines, city, state, zip and telephone
@@ -36,20 +44,27 @@ struct tarnwell_options {
 };
 list_reading read_tarnwell_type_list(std::string_view bytes, tarnwell_options options = {});
 std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options,
-                                                    const line_sink& sink);
+                                                    const line_sink& sink, list_notes* notes = nullptr);
 
 // The headed ";" list: column names of its own, dates rewritten "mm/dd/yyyy", and the
 // country and last-played date for new players.
 list_reading read_ostrow_list(std::string_view bytes);
-std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink);
+std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_sink& sink,
+                                             list_notes* notes = nullptr);
 
 // The QELM player file: a heading line, then one player a line of quoted values
 // separated by commas.
 list_reading read_qelm_file(std::string_view bytes);
-std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink);
+std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink,
+                                           list_notes* notes = nullptr);
 
 // The fixed-position TAB list: no header, each value at its position.
 list_reading read_fixed_position_list(std::string_view bytes);
-std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink);
+std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink,
+                                                     list_notes* notes = nullptr);
+
+// The closing message's sentence on a list read day first, naming the line and the date
+// that showed it; empty for a list read month first.
+std::string date_order_note(const list_notes& notes);
 
 }  // namespace exchange

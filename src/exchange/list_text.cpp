@@ -201,10 +201,83 @@ std::optional<int> rating_number(std::string_view cell)
     return static_cast<int>(v);
 }
 
-bool cell_reads_as_date(std::string_view cell)
+bool quoted_cell_splitter::split(std::string_view line, char separator,
+                                 std::vector<std::string_view>& cells)
+{
+    if (line.find('"') == std::string_view::npos) {
+        split_cells(line, separator, cells);
+        return true;
+    }
+    cells.clear();
+    // No cell is longer than the line, so the buffer never moves while cells point into it.
+    unquoted_.clear();
+    unquoted_.reserve(line.size());
+    std::size_t at = 0;
+    for (;;) {
+        if (at < line.size() && line[at] == '"') {
+            const std::size_t start = unquoted_.size();
+            ++at;
+            for (;;) {
+                const std::size_t q = line.find('"', at);
+                if (q == std::string_view::npos)
+                    return false;
+                unquoted_.append(line.substr(at, q - at));
+                at = q + 1;
+                if (at < line.size() && line[at] == '"') {
+                    unquoted_ += '"';
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            std::size_t end = line.find(separator, at);
+            if (end == std::string_view::npos)
+                end = line.size();
+            unquoted_.append(line.substr(at, end - at));
+            cells.emplace_back(unquoted_.data() + start, unquoted_.size() - start);
+            at = end;
+        } else {
+            std::size_t end = line.find(separator, at);
+            if (end == std::string_view::npos)
+                end = line.size();
+            cells.push_back(line.substr(at, end - at));
+            at = end;
+        }
+        if (at == line.size())
+            return true;
+        ++at;  // past the separator: a cell follows, empty at the end of the line
+    }
+}
+
+std::optional<text::date> date_in_cell(std::string_view cell, date_order order)
+{
+    return order == date_order::day_first ? text::parse_date_day_first(cell)
+                                          : text::parse_date_lenient(cell);
+}
+
+bool cell_reads_as_date(std::string_view cell, date_order order)
 {
     const std::string_view t = text::trim_view(cell);
-    return t.empty() || text::equal_ignoring_case(t, "LIFE") || text::parse_date_lenient(t).has_value();
+    return t.empty() || text::equal_ignoring_case(t, "LIFE") || date_in_cell(t, order).has_value();
+}
+
+void date_order_finder::see(std::string_view cell, long line)
+{
+    if (month_first_seen_)
+        return;
+    const auto month_first = text::parse_date_lenient(cell);
+    const auto day_first = text::parse_date_day_first(cell);
+    if (month_first && !day_first)
+        month_first_seen_ = true;
+    else if (day_first && !month_first && day_first_line_ == 0) {
+        day_first_line_ = line;
+        day_first_cell_ = text::trim(cell);
+    }
+}
+
+date_order date_order_finder::order() const
+{
+    return day_first_line_ != 0 && !month_first_seen_ ? date_order::day_first : date_order::month_first;
 }
 
 std::vector<std::string> qelm_line_reader(std::string_view bytes)

@@ -1,6 +1,8 @@
 #pragma once
 // Player lists as text: decoding a list file, cutting it into lines and lines into cells,
 // and reading the membership number and rating a cell holds.
+#include "platform/text/dates.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +57,24 @@ std::vector<std::string> split_cells(std::string_view line, char separator);
 // vector serves a whole list.
 void split_cells(std::string_view line, char separator, std::vector<std::string_view>& cells);
 
+// A line cut into cells as a spreadsheet writes them when it saves a TAB or ";" list: at
+// every separator, except that a cell whose first character is a double quote runs to its
+// closing quote, separators included. The quotes around it are dropped, a doubled quote
+// inside stands for one, and text between the closing quote and the next separator stays
+// part of the cell. A quote anywhere else is an ordinary character. One splitter serves a
+// whole list: the cells are views into the line, or into the splitter's own buffer for a
+// line with quoted cells, and hold until the next split.
+class quoted_cell_splitter {
+public:
+    // False (the cells then undefined) when a quoted cell is not closed on the line.
+    bool split(std::string_view line, char separator, std::vector<std::string_view>& cells);
+
+private:
+    std::string unquoted_;
+};
+inline constexpr std::string_view unclosed_quote_text =
+    "a cell that opens with a quotation mark is not closed on the line";
+
 // The cell at a 1-based position, or nothing when the line does not reach it.
 template <class Cell>
 std::optional<Cell> cell_at(const std::vector<Cell>& cells, int position)
@@ -74,9 +94,38 @@ std::optional<std::int64_t> membership_number(std::string_view cell);
 // whole number. Nothing when the table's 16-bit field cannot hold it.
 std::optional<int> rating_number(std::string_view cell);
 
-// Whether a date cell of a list reads as a date: a blank cell, "LIFE" (any case) and a
-// month/day/year date (text::parse_date_lenient) do; "13/45/1990" and "31/12/2027" do not.
-bool cell_reads_as_date(std::string_view cell);
+// The order in which a list writes the day and the month of its dates.
+enum class date_order { month_first, day_first };
+
+// The day a date cell names in a list of that order: month first as
+// text::parse_date_lenient reads it, or the same with the day first. Nothing for a cell
+// that is no date.
+std::optional<text::date> date_in_cell(std::string_view cell, date_order order);
+
+// Whether a date cell of a list reads as a date in the list's order: a blank cell, "LIFE"
+// (any case) and a date (date_in_cell) do; "13/45/1990" does not, nor does "31/12/2027"
+// in a month-first list.
+bool cell_reads_as_date(std::string_view cell, date_order order = date_order::month_first);
+
+// Finds the order of a list's dates from its date cells, seen one at a time: day first
+// when some cell reads as a date only with the day first (its first part above 12) and no
+// cell reads as one only with the month first (its second part above 12); month first,
+// the program's own order, otherwise.
+class date_order_finder {
+public:
+    void see(std::string_view cell, long line);
+    // True once a cell has shown the month first: no later cell can change the order.
+    bool settled() const { return month_first_seen_; }
+    date_order order() const;
+    // The first cell that showed the day first, and its line (for the closing message).
+    const std::string& day_first_cell() const { return day_first_cell_; }
+    long day_first_line() const { return day_first_line_; }
+
+private:
+    bool month_first_seen_ = false;
+    long day_first_line_ = 0;
+    std::string day_first_cell_;
+};
 
 // The lines of a QELM player file: its bytes from the line after the heading line, each
 // line without its ending (CR LF, CR or LF) and with every form feed removed, decoded as

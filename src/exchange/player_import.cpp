@@ -173,9 +173,18 @@ std::string unread_fields_path(std::string_view list_path)
     return path + "-unread.txt";
 }
 
+void add_unread_fields(std::vector<unread_field>& into, const player_line& line, bool added)
+{
+    for (const unread_field& f : line.unread) {
+        into.push_back(f);
+        into.back().kept = !added;
+    }
+}
+
 std::string unread_field_text(const unread_field& f)
 {
-    return "line " + std::to_string(f.line) + ", " + f.field + ": " + f.text;
+    return "line " + std::to_string(f.line) + ", " + f.field + ": " + f.text +
+           (f.kept ? " (kept)" : " (none)");
 }
 
 std::string unread_fields_note(const std::vector<unread_field>& fields, std::string_view file,
@@ -186,7 +195,8 @@ std::string unread_fields_note(const std::vector<unread_field>& fields, std::str
     std::string note = std::to_string(fields.size()) +
                        (fields.size() == 1 ? " field did" : " fields did") +
                        " not read as a date or a number and " +
-                       (fields.size() == 1 ? "was" : "were") + " stored as written:";
+                       (fields.size() == 1 ? "was" : "were") +
+                       " not stored: a known player kept his own (kept), a new player got none (none):";
     for (std::size_t i = 0; i < fields.size() && i < shown; ++i)
         note += "\n" + unread_field_text(fields[i]);
     if (fields.size() > shown)

@@ -23,11 +23,12 @@ struct player_values {
 };
 
 // A cell that did not read as what its field holds (a date that is no date, a rating that
-// is no number). The import stores it as its rules say and names it afterwards.
+// is no number). The import stores it for no one and names it afterwards.
 struct unread_field {
     long line = 0;          // line number in the file, from 1
     std::string field;      // "rating", "birth date", "expiration date", "last played"
     std::string text;       // the cell as it stands
+    bool kept = false;      // set once written: the line found a known player, who kept his value
     bool operator==(const unread_field&) const = default;
 };
 
@@ -39,7 +40,7 @@ struct player_line {
     player_values on_add;           // the fields a new player receives
     player_values on_update;        // the fields a known player takes
     // What the progress display shows for the line.
-    int shown_rating = 0;
+    std::string shown_rating;  // the rating read, or the cell as written when it is no number
     std::string shown_name;
     std::optional<std::string> shown_name_added;  // in its place when the line adds a player
     std::vector<unread_field> unread;             // the line's cells that did not read
@@ -52,10 +53,19 @@ struct line_refusal {
     std::string what;
 };
 
+// What the reading of a list found beside its lines.
+struct list_notes {
+    bool day_first = false;      // its dates were read day first
+    long day_first_line = 0;     // the first line whose date showed it
+    std::string day_first_cell;  // that date as it stands
+    bool operator==(const list_notes&) const = default;
+};
+
 // The lines a list reading gives, or the refusal that stops it.
 struct list_reading {
     std::vector<player_line> lines;
     std::optional<line_refusal> refused;
+    list_notes notes;
 };
 
 // Receives the checked lines of a list one at a time.
@@ -116,7 +126,10 @@ long import_list(const list_reader& read, std::optional<line_refusal>& refused,
 // extension, followed by "-unread.txt" ("c:\temp\ratings.txt" gives
 // "c:\temp\ratings-unread.txt").
 std::string unread_fields_path(std::string_view list_path);
-// One unread field as the message and the file name it: "line 4, birth date: 13/45/1990".
+// The unread fields of a line just written, marked kept when it found a known player.
+void add_unread_fields(std::vector<unread_field>& into, const player_line& line, bool added);
+// One unread field as the message and the file name it: "line 4, birth date: 13/45/1990
+// (kept)" for a known player, "... (none)" for a new one.
 std::string unread_field_text(const unread_field& f);
 // What the closing message adds for unread fields: how many, the first `shown` of them
 // and the file that lists them all (or why it could not be written). Empty for none.

@@ -17,6 +17,10 @@ namespace {
 
 std::string trimmed(std::string_view s) { return tilde_free(text::rtrim(s)); }
 
+// A stored date as the exports write it: "mm/dd/yyyy", nothing for no date, a text that
+// is no date as it stands.
+std::string export_date(std::string_view stored) { return tilde_free(text::shown_stored_date(stored, "mm/dd/yyyy")); }
+
 std::string amount(cents c) { return text::format_units(c, 2); }
 
 std::string join_columns(const std::vector<std::string>& columns)
@@ -75,8 +79,8 @@ std::string master_export_line(const player_row& p)
 {
     return join_columns({trimmed(p.fname), trimmed(p.lname), trimmed(p.address1),
                          trimmed(p.address2), trimmed(p.city), trimmed(p.state), trimmed(p.zip),
-                         trimmed(p.telnum), trimmed(p.korbanum), trimmed(p.club), trimmed(p.bday),
-                         export_rating(p.rating), trimmed(p.edate), p.tourn != 0 ? "1" : "0",
+                         trimmed(p.telnum), trimmed(p.korbanum), trimmed(p.club), export_date(p.bday),
+                         export_rating(p.rating), export_date(p.edate), p.tourn != 0 ? "1" : "0",
                          tilde_free(p.country)});
 }
 
@@ -122,8 +126,8 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
     if (!e.partner.empty() && !e.notes.empty())
         notes = tilde_free(text::trim(e.partner) + " " + text::trim(e.notes));
     return join_columns({trimmed(p.fname), trimmed(p.lname), trimmed(p.city), trimmed(p.state),
-                         trimmed(p.zip), trimmed(p.korbanum), trimmed(p.club), trimmed(p.bday),
-                         export_rating(p.rating), trimmed(p.edate), tilde_free(export_events(e.events)),
+                         trimmed(p.zip), trimmed(p.korbanum), trimmed(p.club), export_date(p.bday),
+                         export_rating(p.rating), export_date(p.edate), tilde_free(export_events(e.events)),
                          amount(due), amount(paid), amount(due - paid),
                          playnum == 0 ? std::string() : std::to_string(playnum),
                          export_codes(e, settings), notes});

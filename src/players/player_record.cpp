@@ -8,26 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-namespace {
-
-// The number formed by the leading digits of s (0 when there are none), held below a
-// bound far above any year or day so that a long run of digits cannot overflow.
-std::int64_t leading_number(std::string_view s)
-{
-    constexpr std::int64_t cap = 1'000'000'000'000LL;
-    std::int64_t n = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            break;
-        n = n * 10 + (c - '0');
-        if (n > cap)
-            n = cap;
-    }
-    return n;
-}
-
-}  // namespace
-
 std::optional<month_day_year_parts> split_month_day_year(std::string_view t)
 {
     const std::size_t first = t.find('-');
@@ -53,45 +33,6 @@ std::optional<month_day_year_parts> date_box_parts(std::string_view box)
     if (!p || !p->has_day)
         return std::nullopt;
     return p;
-}
-
-std::string normalise_date_text(std::string_view stored_text)
-{
-    // Blanks around the date are no part of it (a trailing blank would otherwise add a
-    // digit to the year). Inside it only digits and "-" are left: "/" separates like
-    // "-", anything else reads as 0.
-    const std::string trimmed = text::trim(stored_text);
-    const std::string_view stored = trimmed;
-    std::string t;
-    for (std::size_t i = 0; i < stored.size();) {
-        const text::utf8_char ch = text::decode_utf8(stored, i);
-        i += ch.size;
-        const char32_t c = ch.code;
-        if (c == '/' || c == '-')
-            t += '-';
-        else if (c >= '0' && c <= '9')
-            t += static_cast<char>(c);
-        else
-            t += '0';
-    }
-
-    std::int64_t month = 1, day = 1, year = 2000;
-    if (const auto parts = split_month_day_year(t)) {
-        year = leading_number(parts->year);
-        if (year > 9999) year -= 9999;
-        if (year < 100) year += 2000;
-        if (year > 900 && year < 1000) year += 1000;
-        day = leading_number(parts->day);
-        if (day > 31 || day < 1) day = 1;
-        month = leading_number(parts->month);
-        if (month > 12 || month < 1) month = 1;
-    }
-    if (year <= 9999 && text::valid_date(static_cast<int>(year), static_cast<int>(month),
-                                         static_cast<int>(day)))
-        return text::format_date(
-            {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)},
-            "mm-dd-yyyy");
-    return std::to_string(month) + "-" + std::to_string(day) + "-" + std::to_string(year);
 }
 
 std::string stored_date_text(std::string_view box)
@@ -129,10 +70,8 @@ player_boxes boxes_of_row(const store::table& players)
     b.team = p.team == 1 ? 1 : 0;
     b.sex = p.sex == "F" ? "F" : "M";
 
-    const std::string& bday = p.bday;
-    b.birthdate = text::trim(bday).empty() ? "" : normalise_date_text(bday);
-    const std::string& edate = p.edate;
-    b.expdate = text::trim(edate).empty() ? "" : normalise_date_text(edate);
+    b.birthdate = text::shown_stored_date(p.bday, date_box_pattern);
+    b.expdate = text::shown_stored_date(p.edate, date_box_pattern);
     return b;
 }
 

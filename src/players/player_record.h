@@ -20,17 +20,14 @@ struct month_day_year_parts {
 };
 std::optional<month_day_year_parts> split_month_day_year(std::string_view t);
 
-// The parts of a date box's text: a date box shows "mm-dd-yyyy", or the parts of a
-// stored date that is no real day as they came out ("2-30-2000"). Blanks around the
+// The parts of a date box's text: a date box shows "mm-dd-yyyy", or a stored text that
+// is no date as it stands ("2-30-2000" has parts, "LIFE" none). Blanks around the
 // text are ignored. Empty unless the text has a month, a day and a year (two "-").
 std::optional<month_day_year_parts> date_box_parts(std::string_view box);
 
-// A stored date as a date box shows it. Blanks around it are dropped; "/" becomes "-",
-// any other character that is no digit becomes "0"; the text before the first "-" is the month, then the day, then the
-// year (a year below 100 is in the 2000s, 901 to 999 in the 1900s); a month or day out of
-// range is 1, and without a "-" the date is 1 January 2000. A real date is shown as
-// "mm-dd-yyyy"; otherwise the parts are shown as they came out ("2-30-2000").
-std::string normalise_date_text(std::string_view stored);
+// How a date box shows a stored date (text::shown_stored_date): "mm-dd-yyyy", an empty
+// box for no date, a text that is no date as it stands.
+inline constexpr std::string_view date_box_pattern = "mm-dd-yyyy";
 
 // A date box's text as a date is stored: "mm/dd/yyyy" when it reads as a date (blanks
 // around it ignored), otherwise the trimmed text as it is.
@@ -41,7 +38,7 @@ struct player_boxes {
     std::string name2, name3;                   // last name, first name
     std::string address1, address2, city, state, zip, country;
     std::string korbanum, telnum, club, ittfrank, rating;
-    std::string birthdate, expdate;             // shown dates, "mm-dd-yyyy" or empty
+    std::string birthdate, expdate;             // shown dates (date_box_pattern)
     std::string sex = "M";                      // the "Sex" box
     int dbltm = 0, team = 0;                    // "Doubles Pair", "Team"
     bool operator==(const player_boxes&) const = default;

@@ -87,28 +87,13 @@ std::string membership_field(long membership)
 
 std::string expiration_field(const std::optional<std::string>& edate)
 {
-    std::string t;
-    if (!edate || *edate == "NULL") {
-        t = "mm/dd/yyyy";
-    } else {
-        const std::string trimmed = text::trim(*edate);
-        const auto d = text::parse_date_lenient(trimmed);
-        t = d ? text::format_date(*d, "mm/dd/yyyy") : *edate;
-    }
-    if (text::mid(t, 7, 3) == "190")
-        t = text::left(t, 6) + "200" + text::mid(t, 10);
+    const std::string t = letters_expiration_field(edate);
     return text::length(t) < 10 ? text::pad_right(t, 10) : t;
 }
 
 std::string letters_expiration_field(const std::optional<std::string>& edate)
 {
-    if (!edate)
-        return {};
-    const auto d = text::parse_date_lenient(text::trim(*edate));
-    std::string t = d ? text::format_date(*d, "mm/dd/yyyy") : *edate;
-    if (text::mid(t, 7, 3) == "190")
-        t = text::left(t, 6) + "200" + text::mid(t, 10);
-    return t;
+    return edate ? text::shown_stored_date(*edate, "mm/dd/yyyy") : std::string();
 }
 
 std::string events_field(const std::vector<int>& events)

@@ -34,13 +34,11 @@ std::string desk_rating_field(long rating);
 // bought, two blanks otherwise.
 std::string membership_field(long membership);
 
-// The expiration column: "mm/dd/yyyy" for a missing date (or the text "NULL"), a date
-// rewritten as two-digit month and day and four-digit year, any other text unchanged;
-// then "190" in characters 7 to 9 reads "200"; padded with blanks to 10.
+// The expiration column: the stored date as text::shown_stored_date shows it "mm/dd/yyyy"
+// (nothing for no date, a text that is no date as it stands), padded with blanks to 10.
 std::string expiration_field(const std::optional<std::string>& edate);
 
-// The Letters expiration: a date rewritten mm/dd/yyyy, any other text unchanged, nothing
-// for a missing date; "190" in characters 7 to 9 reads "200"; not padded.
+// The Letters expiration: the same, not padded.
 std::string letters_expiration_field(const std::optional<std::string>& edate);
 
 // The events column: a blank, then each event number without leading zeros followed by

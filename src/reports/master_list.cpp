@@ -37,6 +37,13 @@ std::string filled(std::string_view s, long n)
     return text::length(s) >= n ? std::string(s) : text::pad_right(s, n);
 }
 
+// The expiration date as the lists show a stored date, filled to 10 so that the club
+// column stays in place.
+std::string expiration_column(std::string_view edate)
+{
+    return filled(text::shown_stored_date(edate, "mm/dd/yyyy"), 10);
+}
+
 std::string rating_column(long rating) { return text::right("    " + std::to_string(rating), 4); }
 
 // Adds the rows of the players from the current record on, until a page is full or the
@@ -70,14 +77,14 @@ std::string master_list_row(const master_player& p)
     return text::pad_right(text::trim(p.lname), 20) + " " + text::pad_right(text::trim(p.fname), 20) +
            text::pad_right(text::trim(p.city), 15) + " " + text::pad_right(text::trim(p.state), 2) +
            " " + text::pad_right(text::trim(p.korbanum), 7) + "  " + rating_column(p.rating) + " " +
-           p.edate + " " + text::left(p.club, 10);
+           expiration_column(p.edate) + " " + text::left(p.club, 10);
 }
 
 std::string entire_list_line(const master_player& p)
 {
     return filled(text::trim(p.lname), 20) + " " + filled(text::left(p.fname, 15), 20) +
            filled(text::left(p.city, 15), 15) + " " + filled(p.state, 2) + " " +
-           filled(text::left(p.korbanum, 7), 7) + "  " + rating_column(p.rating) + " " + p.edate +
+           filled(text::left(p.korbanum, 7), 7) + "  " + rating_column(p.rating) + " " + expiration_column(p.edate) +
            " " + text::left(p.club, 10);
 }
 

@@ -13,7 +13,8 @@ TEST(label_rules, keys_by_position_and_address_blocks)
         std::string edate, key;
     } keys[] = {
         {"12/31/2030", "20301231"}, {"1/5/2024", "20240105"}, {"LIFE", "99990101"},
-        {"", ""},                   {"N/A", "N/AN/"},        {"2030", "2030200"},
+        {"", ""},                   {"N/A", ""},             {"2030", ""},
+        {"31/12/2027", ""},         {"1/1/1900", ""},        {" 12/31/2030 ", "20301231"},
     };
     for (const auto& k : keys) EXPECT_EQ(player_expiration_key(k.edate), k.key) << k.edate;
     EXPECT_EQ(expiration_key("1/5/2024"), "20241//2");  // typed without leading zeros

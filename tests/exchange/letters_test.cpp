@@ -36,7 +36,7 @@ TEST_F(letters_test, the_letters_rows_end_with_the_player_number)
     // Columns: name 23, rating 4, money 7 each after two blanks, a blank, membership 2,
     // two blanks, the expiration as long as it is, two blanks, number 7, two blanks,
     // events 20, eight blanks, player number.
-    EXPECT_EQ(list.rows[0].row, "Able, Al               1500  1234.50    $0.00  1234.50     01/05/2005       77"
+    EXPECT_EQ(list.rows[0].row, "Able, Al               1500  1234.50    $0.00  1234.50     01/05/1905       77"
                                 "   1 " + std::string(17, ' ') + std::string(8, ' ') + "7");
     EXPECT_EQ(list.rows[1].row, "Cole, Cy               1500    $0.00    $0.00    $0.00" + std::string(7, ' ') +
                                     "     88   12 " + std::string(16, ' ') + std::string(8, ' ') + "12345678");
@@ -56,13 +56,13 @@ TEST_F(letters_test, merge_values_come_from_the_player_and_the_entry)
     const std::vector<merge_values> v = letter_data(rows);
     ASSERT_EQ(v.size(), 5u);
     EXPECT_EQ(v[0], (merge_values{"Al", "Able", "", "", "Springfield", "IL", "", "1500", "$1234.50",
-                                  "$0.00", "$1234.50", " 0", "12-01-2001", "01-05-1905", "77", "01", ""}));
+                                  "$0.00", "$1234.50", " 0", "12-2001", "01-05-1905", "77", "01", ""}));
     EXPECT_EQ(v[1], (merge_values{"Cy", "Cole", "", "", "Springfield", "IL", "", "1500", "$0.00",
                                   "$0.00", "$0.00", " 0", "", "", "88", "12", ""}));
     EXPECT_EQ(v[2], (merge_values{"Quinn", "Quiet", "", "", "Springfield", "IL", "", "1500", "", "",
                                   "", "", "", "12-31-2030", "99", "", ""}));
     EXPECT_EQ(v[3], (merge_values{"John", "Smith", "1 Main St", "", "Springfield", "IL", "", "1500",
-                                  "$45.00", "$50.00", "($5.00)", " 3", "05-07-2085", "01-01-2000",
+                                  "$45.00", "$50.00", "($5.00)", " 3", "05-07-1985", "LIFE",
                                   "1123", "05, 12", "USA"}));
     EXPECT_EQ(v[4], (merge_values{"Gary", "Ghost"}));
     EXPECT_EQ(membership_type, 6);  // left as it was

@@ -1,6 +1,7 @@
 // Each list read and written into the master list: what new players get, what known
 // players take, which lines are passed over, and the refusals that import nothing.
 #include "exchange/list_imports.h"
+#include "exchange/list_text.h"
 #include "exchange_fixture.h"
 
 #include <functional>
@@ -66,7 +67,8 @@ TEST_F(list_imports_test, ratings_list_adds_and_updates_only_what_it_supplies)
     EXPECT_EQ(import(read_ratings_list(list)), 4);
 
     player_table expected;
-    // The NULL city and the empty birth date keep what is stored.
+    // The NULL city and the empty birth date keep what is stored; a quoted cell is read
+    // without its quotes.
     expected[5] = with(old, {{"address1", "1 New St"}, {"state", "IL"},
                              {"zip", "6060112345"}, {"rating", "1800"}, {"sex", "F"},
                              {"edate", "12/31/2026"}});
@@ -81,7 +83,7 @@ TEST_F(list_imports_test, ratings_list_adds_and_updates_only_what_it_supplies)
                              {"fullname", (long_last + " F").substr(0, 50)}, {"address1", " "},
                              {"address2", " "}, {"city", " "}, {"state", " "}, {"zip", " "},
                              {"telnum", " "}, {"club", " "}, {"rating", "0"}, {"sex", " "},
-                             {"edate", "\"LIFE\""}, {"bday", "1/2/3"}, {"country", " "}});
+                             {"edate", "LIFE"}, {"bday", "1/2/3"}, {"country", " "}});
     EXPECT_EQ(players(), expected);
 }
 
@@ -130,6 +132,10 @@ TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)
         {read_qelm_file, "head\n1,\"A, B\",\"99999\"\n", 2, "the rating 99999 is outside -32768 to 32767"},
         {read_qelm_file, "head\r\n1,\"A, B\"\r\n2,\"C\x01\"\r\n", 3, "it holds the control character of code 1 at position 5"},
         {read_fixed_position_list, "1\tA\n123456789\tX\n", 2, "the membership number 123456789 has more than 8 digits"},
+        {read_ratings_list, "ID\tCITY\n1\t\"Kent\n", 2, std::string(unclosed_quote_text)},
+        {read_ratings_list, "\"ID\tCITY\n1\tKent\n", 1, std::string(unclosed_quote_text)},
+        {tarnwell, "1;\"Smith, J\"\n2;\"Smith\"\"\n", 2, std::string(unclosed_quote_text)},
+        {read_fixed_position_list, "1\tA\t\"\"\"\n", 1, std::string(unclosed_quote_text)},
     };
     for (const auto& c : cases) {
         const list_reading r = c.read(c.bytes);
@@ -203,7 +209,7 @@ TEST_F(list_imports_test, headed_semicolon_list_rewrites_dates_and_stores_countr
     const std::string list =
         "ClubMemberID;LastName;FirstName;Zip;ZIPCODE;Country;Rating;ExpirationDate;LastPlayed;DOB;Sex\n"
         "10;New;Name;1;60601;CAN;1700;1/5/2025;3/7/1985;LIFE;M\n"
-        "11;Doe;Jane;2;60602;CAN;1650;12/31/2024;NULL;13/01/2024;F\n"
+        "11;Doe;Jane;2;60602;CAN;1650;12/31/2024;NULL;13/01/2024;F\n"  // no date month first
         "12;Roe;Ray\n";
     EXPECT_EQ(import(read_ostrow_list(list)), 3);
     player_table expected;
@@ -218,7 +224,7 @@ TEST_F(list_imports_test, headed_semicolon_list_rewrites_dates_and_stores_countr
     };
     expected[2] = added(2, "11", {{"lname", "Doe"}, {"fname", "Jane"}, {"fullname", "Doe Jane"},
                                   {"zip", "60602"}, {"country", "CAN"}, {"rating", "1650"},
-                                  {"edate", "12/31/2024"}, {"lplayed", " "}, {"bday", "13/01/2024"},
+                                  {"edate", "12/31/2024"}, {"lplayed", " "}, {"bday", " "},
                                   {"sex", "F"}});
     expected[3] = added(3, "12", {{"lname", "Roe"}, {"fname", "Ray"}, {"fullname", "Roe Ray"},
                                   {"zip", " "}, {"country", " "}, {"rating", "0"}, {"edate", " "},
@@ -357,42 +363,189 @@ TEST_F(list_imports_test, a_utf8_list_and_a_windows_1252_list_import_the_same_pl
     }
 }
 
-TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_and_named)
+TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_for_no_one_and_named)
 {
+    // Player 4 is known, rated 1850, born 02/02/1970; the others are new. The list shows
+    // both orders (31/12/2027 and 12/31/99), so it is read month first.
+    player_row four = known_player(4, "4");
+    four["rating"] = "1850";
+    add_player_row(four);
     const list_reading r = read_ratings_list(
         "ID\tLAST NAME\tRATING\tEDATE\tDOB\n"
         "1\tA\t1500\t31/12/2027\t13/45/1990\n"
         "2\tB\tUR\tLIFE\t1/2/1990\n"
         "3\tC\t 1725.0 \tlife\t\n"
-        "4\tD\t15OO\t2/30/2024\t12/31/99\n");
+        "4\tD\tabc\t2/30/2024\t12/31/99\n"
+        "5\tE\t15OO\t12/31/2027\t\n");
     ASSERT_FALSE(r.refused);
-    std::vector<unread_field> unread;
+    EXPECT_FALSE(r.notes.day_first);
+    std::vector<unread_field> read;
     for (const player_line& l : r.lines)
-        unread.insert(unread.end(), l.unread.begin(), l.unread.end());
-    EXPECT_EQ(unread, (std::vector<unread_field>{{2, "expiration date", "31/12/2027"},
-                                                 {2, "birth date", "13/45/1990"},
-                                                 {3, "rating", "UR"},
-                                                 {5, "rating", "15OO"},
-                                                 {5, "expiration date", "2/30/2024"}}));
-    // They are stored as the list's rules say: the date as written, the rating as read.
-    EXPECT_EQ(import(r), 4);
-    EXPECT_EQ(players()[1]["edate"], "31/12/2027");
-    EXPECT_EQ(players()[2]["rating"], "0");
-    EXPECT_EQ(players()[4]["rating"], "15");
+        read.insert(read.end(), l.unread.begin(), l.unread.end());
+    EXPECT_EQ(read, (std::vector<unread_field>{{2, "expiration date", "31/12/2027"},
+                                               {2, "birth date", "13/45/1990"},
+                                               {3, "rating", "UR"},
+                                               {5, "rating", "abc"},
+                                               {5, "expiration date", "2/30/2024"},
+                                               {6, "rating", "15OO"}}));
+    std::vector<std::string> shown;
+    for (const player_line& l : r.lines)
+        shown.push_back(l.shown_rating);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1500", "UR", "1725", "abc", "15OO"}));
+
+    // None of them is stored: the known player keeps his rating and expiry, a new player
+    // gets none (a blank date, rating 0); the cells beside them are stored.
+    std::vector<unread_field> unread;
+    write_player_lines(r.lines, [&](const player_line& line, bool added, long) {
+        add_unread_fields(unread, line, added);
+    });
+    player_table expected;
+    auto added = [](long n, const std::string& k, player_row f) {
+        player_row base{{"fname", " "}, {"address1", " "}, {"address2", " "}, {"city", " "},
+                        {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+                        {"country", " "}};
+        for (auto& [key, v] : f)
+            base[key] = v;
+        return added_row(n, k, base);
+    };
+    expected[4] = with(four, {{"bday", "12/31/99"}});
+    expected[5] = added(5, "1", {{"lname", "A"}, {"fullname", "A  "}, {"rating", "1500"},
+                                 {"edate", " "}, {"bday", " "}});
+    expected[6] = added(6, "2", {{"lname", "B"}, {"fullname", "B  "}, {"rating", "0"},
+                                 {"edate", "LIFE"}, {"bday", "1/2/1990"}});
+    expected[7] = added(7, "3", {{"lname", "C"}, {"fullname", "C  "}, {"rating", "1725"},
+                                 {"edate", "life"}, {"bday", " "}});
+    expected[8] = added(8, "5", {{"lname", "E"}, {"fullname", "E  "}, {"rating", "0"},
+                                 {"edate", "12/31/2027"}, {"bday", " "}});
+    EXPECT_EQ(players(), expected);
 
     EXPECT_EQ(unread_fields_path("c:\\temp\\ratings.txt"), "c:\\temp\\ratings-unread.txt");
     EXPECT_EQ(unread_fields_path("c:\\my.lists\\ratings"), "c:\\my.lists\\ratings-unread.txt");
     EXPECT_EQ(unread_fields_note({}, "x"), "");
-    EXPECT_EQ(unread_fields_note(unread, "c:\\temp\\ratings-unread.txt", {}, 2),
-              "5 fields did not read as a date or a number and were stored as written:\n"
-              "line 2, expiration date: 31/12/2027\n"
-              "line 2, birth date: 13/45/1990\n"
+    EXPECT_EQ(unread_fields_note(unread, "c:\\temp\\ratings-unread.txt", {}, 4),
+              "6 fields did not read as a date or a number and were not stored: a known player "
+              "kept his own (kept), a new player got none (none):\n"
+              "line 2, expiration date: 31/12/2027 (none)\n"
+              "line 2, birth date: 13/45/1990 (none)\n"
+              "line 3, rating: UR (none)\n"
+              "line 5, rating: abc (kept)\n"
               "...\n"
               "The whole list is in c:\\temp\\ratings-unread.txt.");
-    EXPECT_EQ(unread_fields_note({unread[2]}, "f", "the disk is full"),
-              "1 field did not read as a date or a number and was stored as written:\n"
-              "line 3, rating: UR\n"
+    EXPECT_EQ(unread_fields_note({unread[4]}, "f", "the disk is full"),
+              "1 field did not read as a date or a number and was not stored: a known player "
+              "kept his own (kept), a new player got none (none):\n"
+              "line 5, expiration date: 2/30/2024 (kept)\n"
               "The list could not be written: the disk is full");
+}
+
+TEST_F(list_imports_test, a_list_whose_dates_read_only_day_first_is_read_day_first_throughout)
+{
+    // Player 9 is known with his dates; a date that reads neither way keeps his.
+    const player_row nine = known_player(9, "9");
+    add_player_row(nine);
+    const list_reading r = read_ratings_list(
+        "ID\tLAST NAME\tEDATE\tDOB\n"
+        "1\tA\t31/12/2027\t5/6/1990\n"
+        "2\tB\t01/07/2027\t12/12/1980\n"
+        "3\tC\t13/1/27\tLIFE\n"
+        "9\tD\t30/02/2027\t31/04/1970\n"
+        "4\tE\t\t1/1/1901\n");
+    ASSERT_FALSE(r.refused);
+    EXPECT_EQ(r.notes, (list_notes{true, 2, "31/12/2027"}));
+    EXPECT_EQ(date_order_note(r.notes),
+              "The dates of this list were read day first (day/month/year), as line 2 shows with 31/12/2027.");
+    EXPECT_EQ(import(r), 5);
+    player_table expected;
+    auto added = [](long n, const std::string& k, player_row f) {
+        player_row base{{"fname", " "}, {"address1", " "}, {"address2", " "}, {"city", " "},
+                        {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+                        {"country", " "}, {"rating", "0"}};
+        for (auto& [key, v] : f)
+            base[key] = v;
+        return added_row(n, k, base);
+    };
+    // Every date is stored month first, as every screen reads it.
+    expected[9] = nine;
+    expected[10] = added(10, "1", {{"lname", "A"}, {"fullname", "A  "}, {"edate", "12/31/2027"},
+                                   {"bday", "06/05/1990"}});
+    expected[11] = added(11, "2", {{"lname", "B"}, {"fullname", "B  "}, {"edate", "07/01/2027"},
+                                   {"bday", "12/12/1980"}});
+    expected[12] = added(12, "3", {{"lname", "C"}, {"fullname", "C  "}, {"edate", "01/13/2027"},
+                                   {"bday", "LIFE"}});
+    expected[13] = added(13, "4", {{"lname", "E"}, {"fullname", "E  "}, {"edate", " "},
+                                   {"bday", "01/01/1901"}});
+    EXPECT_EQ(players(), expected);
+    std::vector<unread_field> unread;
+    for (const player_line& l : r.lines)
+        unread.insert(unread.end(), l.unread.begin(), l.unread.end());
+    EXPECT_EQ(unread, (std::vector<unread_field>{{5, "expiration date", "30/02/2027"},
+                                                 {5, "birth date", "31/04/1970"}}));
+
+    // The order on each side of its boundary, in each kind of list that has dates: a first
+    // part of 13 shows the day first, one of 12 does not; a second part of 13 anywhere
+    // keeps the list month first.
+    const auto tarnwell = [](std::string_view b) { return read_tarnwell_type_list(b); };
+    using reader = list_reading (*)(std::string_view);
+    const struct {
+        const char* kind;
+        reader read;
+        std::string bytes;
+        bool day_first;
+        std::string edate;  // the second line's stored expiry
+    } cases[] = {
+        {"ratings 13", read_ratings_list, "ID\tEDATE\n21\t13/01/2027\n22\t01/07/2027\n", true, "07/01/2027"},
+        {"ratings 12", read_ratings_list, "ID\tEDATE\n21\t12/01/2027\n22\t01/07/2027\n", false, "01/07/2027"},
+        {"ratings mixed", read_ratings_list, "ID\tEDATE\tDOB\n21\t13/01/2027\t01/13/1990\n22\t01/07/2027\n", false,
+         "01/07/2027"},
+        {"ostrow", read_ostrow_list, "MEMBERID;LASTPLAYED;EXPIRATIONDATE\n21;13/2/2024;\n22;;1/7/2027\n", true,
+         "07/01/2027"},
+        {"ostrow mixed", read_ostrow_list, "MEMBERID;LASTPLAYED;EXPIRATIONDATE\n21;13/2/2024;2/13/2024\n22;;1/7/2027\n",
+         false, "01/07/2027"},
+        {"tarnwell", tarnwell, "21;A;;;;;;;;;;;13/01/2027\n22;B;;;;;;;;;;;01/07/2027\n", true, "07/01/2027"},
+        {"tarnwell 12", tarnwell, "21;A;;;;;;;;;;;12/01/2027\n22;B;;;;;;;;;;;01/07/2027\n", false, "01/07/2027"},
+        {"qelm", read_qelm_file, "h\n21,\"A, B\",\"\",\"\",\"\",\"13/1/1990\"\n22,\"C, D\",\"\",\"\",\"\",\"\",\"\",\"1/7/2027\"\n",
+         true, "07/01/2027"},
+        {"fixed", read_fixed_position_list, "21\tA\t\t\t\t\t\t\t\t\t\t13/1/1990\n22\tB\t\t\t\t\t\t\t\t\t\t\t\t01/07/2027\n",
+         true, "07/01/2027"},
+    };
+    for (const auto& c : cases) {
+        clear_players();
+        const list_reading cr = c.read(c.bytes);
+        EXPECT_EQ(cr.notes.day_first, c.day_first) << c.kind;
+        EXPECT_EQ(import(cr), 2) << c.kind;
+        EXPECT_EQ(players()[2]["edate"], c.edate) << c.kind;
+    }
+}
+
+TEST_F(list_imports_test, quoted_cells_are_read_as_a_spreadsheet_wrote_them)
+{
+    // A spreadsheet quotes a cell holding the separator or a quote, and doubles the quote.
+    const std::string ratings =
+        "\"ID\"\t\"LAST NAME\"\tFIRST NAME\tADDRESS1\tADDRESS2\tCITY\n"
+        "31\t\"O\"\"Neil\"\t\"Bob \"\"Ace\"\"\"\t\"7 Cedar Ln, Unit 2\"\t\"a\tb\"\t\"\"\n";
+    const std::string tarnwell = "32;\"Li, Wei\";\"7 Cedar Ln; Unit 2\";\"\"\"\";Kent\n";
+    const std::string ostrow = "MEMBERID;LASTNAME;FIRSTNAME;ADDRESS1;CITY\n"
+                               "\"33\";\"Roe\";\"Ray\";\"7 Cedar Ln; Unit 2\";\"Kent\"x\n";
+    const std::string fixed = "34\t\"Doe\"\t\"Jane\"\t\"Q\"\t\"1 Rd\t2\"\n";
+    EXPECT_EQ(import(read_ratings_list(ratings)), 1);
+    EXPECT_EQ(import(read_tarnwell_type_list(tarnwell)), 1);
+    EXPECT_EQ(import(read_ostrow_list(ostrow)), 1);
+    EXPECT_EQ(import(read_fixed_position_list(fixed)), 1);
+    const player_table p = players();
+    auto fields = [&](long n, std::initializer_list<const char*> names) {
+        std::vector<std::string> v;
+        for (const char* f : names)
+            v.push_back(p.at(n).at(f));
+        return v;
+    };
+    using texts = std::vector<std::string>;
+    EXPECT_EQ(fields(1, {"korbanum", "lname", "fname", "fullname", "address1", "address2", "city"}),
+              (texts{"31", "O\"Neil", "Bob \"Ace\"", "O\"Neil Bob \"Ace\"", "7 Cedar Ln, Unit 2", "a\tb", " "}));
+    EXPECT_EQ(fields(2, {"korbanum", "lname", "fname", "address1", "address2", "city"}),
+              (texts{"32", "Li", "Wei", "7 Cedar Ln; Unit 2", "\"", "Kent"}));
+    EXPECT_EQ(fields(3, {"korbanum", "lname", "fname", "address1", "city"}),
+              (texts{"33", "Roe", "Ray", "7 Cedar Ln; Unit 2", "Kentx"}));
+    EXPECT_EQ(fields(4, {"korbanum", "lname", "fname", "address1"}), (texts{"34", "Doe", "Jane Q", "1 Rd\t2"}));
 }
 
 TEST_F(list_imports_test, checked_lines_give_back_every_line_as_it_was_read)

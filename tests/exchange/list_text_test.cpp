@@ -70,6 +70,78 @@ TEST(cell_reads_as_date, dates_life_and_blanks)
         EXPECT_FALSE(cell_reads_as_date(bad)) << bad;
 }
 
+TEST(cell_reads_as_date, in_the_order_of_the_list)
+{
+    const struct {
+        const char* cell;
+        bool month_first, day_first;
+    } cases[] = {
+        {"31/12/2027", false, true}, {"12/31/2027", true, false}, {"01/07/2027", true, true},
+        {"13/1/27", false, true},    {"12/13/27", true, false},   {"30/02/2027", false, false},
+        {"LIFE", true, true},        {" ", true, true},           {"N/A", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cell_reads_as_date(c.cell, date_order::month_first), c.month_first) << c.cell;
+        EXPECT_EQ(cell_reads_as_date(c.cell, date_order::day_first), c.day_first) << c.cell;
+    }
+}
+
+TEST(date_order_finder, day_first_only_when_no_cell_shows_the_month_first)
+{
+    const struct {
+        std::vector<const char*> cells;
+        date_order order;
+        long line;  // of the first cell that showed the day first
+    } cases[] = {
+        {{"01/07/2027", "31/12/2027", "12/12/1990"}, date_order::day_first, 2},
+        {{"13/01/2027"}, date_order::day_first, 1},           // a first part of 13
+        {{"12/01/2027", "01/07/2027"}, date_order::month_first, 0},  // 12 shows nothing
+        {{"31/12/2027", "12/13/2027"}, date_order::month_first, 1},  // a second part of 13
+        {{"12/13/2027", "31/12/2027"}, date_order::month_first, 0},  // settled at once
+        {{"LIFE", "", "30/02/2027", "13/13/2027"}, date_order::month_first, 0},
+        {{}, date_order::month_first, 0},
+    };
+    for (const auto& c : cases) {
+        date_order_finder f;
+        long line = 0;
+        for (const char* cell : c.cells)
+            f.see(cell, ++line);
+        EXPECT_EQ(f.order(), c.order) << (c.cells.empty() ? "" : c.cells[0]);
+        EXPECT_EQ(f.day_first_line(), c.line) << (c.cells.empty() ? "" : c.cells[0]);
+    }
+}
+
+TEST(quoted_cell_splitter, cuts_cells_as_a_spreadsheet_wrote_them)
+{
+    const struct {
+        const char* line;
+        char separator;
+        std::optional<lines> cells;  // nothing: a quoted cell is not closed
+    } cases[] = {
+        {"1\t Smith \t\tx", '\t', lines{"1", " Smith ", "", "x"}},
+        {"\"7 Cedar Ln, Unit 2\"\tKent", '\t', lines{"7 Cedar Ln, Unit 2", "Kent"}},
+        {"\"a;b\";c", ';', lines{"a;b", "c"}},
+        {"\"a\tb\"\t\"\"", '\t', lines{"a\tb", ""}},
+        {"\"Bob \"\"Ace\"\"\";\"\"\"\"", ';', lines{"Bob \"Ace\"", "\""}},
+        {"5'10\";x\"y;\"", ';', std::nullopt},
+        {"5'10\";x\"y", ';', lines{"5'10\"", "x\"y"}},  // a quote inside a cell is a character
+        {"\"Kent\"x;\"\"y", ';', lines{"Kentx", "y"}},
+        {"a;\"b\";", ';', lines{"a", "b", ""}},
+        {"\"\"", ';', lines{""}},
+        {"\"open;end", ';', std::nullopt},
+        {"a;\"b\"\"", ';', std::nullopt},
+    };
+    quoted_cell_splitter splitter;
+    std::vector<std::string_view> cells;
+    for (const auto& c : cases) {
+        const bool closed = splitter.split(c.line, c.separator, cells);
+        ASSERT_EQ(closed, c.cells.has_value()) << c.line;
+        if (closed) {
+            EXPECT_EQ(lines(cells.begin(), cells.end()), *c.cells) << c.line;
+        }
+    }
+}
+
 TEST(split_cells, keeps_every_cell_untrimmed)
 {
     EXPECT_EQ(split_cells("1\t Smith \t\t\"x\"", '\t'), (lines{"1", " Smith ", "", "\"x\""}));

@@ -24,7 +24,7 @@ TEST_F(text_exports_test, master_list_in_name_order_every_column)
                     "Bo~  Lee~~~Springfield~IL~~~77~Tilde-Club~~~LIFE~0~",
                     "Kim~Moss~~~Springfield~IL~~~1005~Hilltop~~1500~12/31/2030~0~",
                     "~Smith/Jones~~~Springfield~IL~~~0~Hilltop~~1500~12/31/2030~1~",
-                    "Ann~Zeta~1 Main St~ Apt 2~Springfield~IL~12345~555-1234~0~Hilltop~5/7/1985~-5~"
+                    "Ann~Zeta~1 Main St~ Apt 2~Springfield~IL~12345~555-1234~0~Hilltop~05/07/1985~-5~"
                     "12/31/2030~1~USA  "}));
 }
 
@@ -50,7 +50,7 @@ TEST_F(text_exports_test, entries_in_number_order_every_column_and_code)
     EXPECT_EQ(write_tourney_export(settings), 4);
     EXPECT_EQ(file("c:\\quorvex\\tourney.txt"),
               crlf({std::string(team_list_file_header),
-                    "Al~Able~Springfield~IL~~11~Hilltop~1/2/1990~1500~12/31/2030~01 12~40.00~25.00~"
+                    "Al~Able~Springfield~IL~~11~Hilltop~01/02/1990~1500~12/31/2030~01 12~40.00~25.00~"
                     "15.00~7~NS CI TS(   2) X (  10)~",
                     "Bea~Baker~Springfield~IL~~22~Hilltop~~~12/31/2030~~25.00~40.00~-15.00~~NM LT~"
                     "Smith x-y",

@@ -4,31 +4,31 @@
 #include "players/figures.h"
 #include "players/lookup.h"
 #include "players/player_record.h"
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
-TEST(normalise_date_text, stored_dates_as_the_date_boxes_show_them)
+TEST(date_boxes, stored_dates_as_the_date_boxes_show_them)
 {
+    // A stored text that is no date is shown as it stands, never as some other day.
     const std::pair<const char*, const char*> cases[] = {
-        {"5/12/80", "05-12-2080"},     // a two-digit year is in the 2000s
+        {"5/12/80", "05-12-1980"},     // a two-digit year falls in 1930 to 2029
         {"12/31/05", "12-31-2005"},
-        {"1/1/980", "01-01-1980"},     // 901 to 999 are in the 1900s
-        {"LIFE", "01-01-2000"},        // no separator: 1 January 2000
-        {"13/1/1990", "01-01-1990"},   // a month out of range is January
-        {"12-2005", "12-01-2005"},     // one separator: no day
-        {"2/30/2000", "2-30-2000"},    // no real date: the parts as they came out
-        {"19800412", "01-01-2000"},
+        {"1/1/980", "01-01-0980"},
+        {"LIFE", "LIFE"},
+        {"13/1/1990", "13/1/1990"},
+        {"12-2005", "12-2005"},
+        {"2/30/2000", "2/30/2000"},
+        {"19800412", "19800412"},
         {"04/12/1980", "04-12-1980"},
         {"4/12/1980 ", "04-12-1980"},  // blanks around the date are no part of it
-        {"4/1 2/1980", "04-01-1980"},  // a blank inside reads as 0: day 102 is out of range
-        {"1/32/2001", "01-01-2001"},   // a day out of range is 1
-        {"1-2-3-4", "01-02-2003"},     // the year is the leading digits after the day
-        {"6/15/12345", "06-15-2346"},  // a year above 9999 loses 9999
-        {"6/15/99999999999999999999", "6-15-999999990001"},
-        {"x/y/z", "01-01-2000"},
+        {"4/1 2/1980", "4/1 2/1980"},
+        {"1/32/2001", "1/32/2001"},
+        {"1/1/1900", ""},              // Add Player's date for none
+        {" ", ""},
     };
     for (const auto& [stored, shown] : cases)
-        EXPECT_EQ(normalise_date_text(stored), shown) << stored;
+        EXPECT_EQ(text::shown_stored_date(stored, date_box_pattern), shown) << stored;
 }
 
 TEST(stored_date_text, a_picked_date_is_stored_month_day_year)

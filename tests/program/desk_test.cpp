@@ -6,6 +6,8 @@
 
 #include "data/event_row.h"
 #include "events/screens/eventscr2.h"
+#include "exchange/label_export.h"
+#include "exchange/letters.h"
 #include "events/screens/eventsrpt.h"
 #include "players/screens/doubles.h"
 #include "players/screens/master.h"
@@ -14,6 +16,7 @@
 #include "players/screens/predbl.h"
 #include "players/screens/printteam.h"
 #include "players/team_list.h"
+#include "reports/entrant_money.h"
 #include "reports/screens/memb2.h"
 #include "register_all.h"
 #include "shell/screens/calendar.h"
@@ -396,7 +399,7 @@ TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_scr
     EXPECT_EQ(s.name2->text(), "Chen");
     EXPECT_EQ(s.city->text(), "Springfield");
     EXPECT_EQ(s.rating->text(), "1850");
-    EXPECT_EQ(s.birthdate->text(), "01-01-1900");  // none given when she was added
+    EXPECT_EQ(s.birthdate->text(), "");  // none given when she was added
 
     // Her birth date and membership expiry picked on the calendar and written to her
     // record by Change Player, which clears the screen.
@@ -509,6 +512,69 @@ TEST_F(desk, a_player_is_added_entered_charged_and_saved_on_the_player_entry_scr
     EXPECT_EQ(dialogs().beeps(), beeps + 1);
     EXPECT_EQ(s.Label33->caption(), "\u00B9 - An error with this event.");
     screenshot(&s, "master_refused");
+}
+
+// An expiry kept by an older import as "31/12/2027" is no date the program can read: every
+// screen, report, letter and export shows it as it stands, or nothing where only a date
+// fits; a date never given ("1/1/1900" from Add Player) shows nothing.
+TEST_F(desk, a_stored_date_that_is_no_date_shows_as_itself_everywhere)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Chen", "Li", "1850", "Springfield");
+    add_player(s, "Park", "Dana", "2150", "Columbus");
+    {
+        store::action act;
+        auto players = open_players();
+        players_rs.seek("=", 1L);
+        ASSERT_FALSE(players_rs.no_match());
+        players_rs.edit();
+        players_rs.set("edate", "31/12/2027");
+        players_rs.update();
+        players_rs.seek("=", 2L);
+        ASSERT_FALSE(players_rs.no_match());
+        players_rs.edit();
+        players_rs.set("edate", "7/1/2027");
+        players_rs.update();
+        players.close();
+    }
+    for (const char* name : {"Chen", "Park"}) {
+        look_up(s, name);
+        enter_event(s, "02");
+        expect_message("Player Events Saved.");
+        s.Command3->click();
+    }
+
+    look_up(s, "Chen");
+    ASSERT_EQ(current_playernum, 1);
+    EXPECT_EQ(s.expdate->text(), "31/12/2027");
+    EXPECT_EQ(s.birthdate->text(), "");
+    look_up(s, "Park");
+    EXPECT_EQ(s.expdate->text(), "07-01-2027");
+    s.Command2->click();
+
+    // The Financial Report's row: the expiration in columns 60 to 69.
+    const money_list list = entrant_money_list({money_row_layout::financial, {}, {}});
+    ASSERT_EQ(list.rows.size(), 2u);
+    EXPECT_EQ(text::mid(list.rows[0].row, 60, 10), "31/12/2027");
+    EXPECT_EQ(text::mid(list.rows[1].row, 60, 10), "07/01/2027");
+
+    // The letters' merge values: birth date 13th, expiry 14th.
+    const std::vector<exchange::merge_values> v = exchange::letter_data({{list.rows[0].row, 1}, {list.rows[1].row, 2}});
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0][12], "");
+    EXPECT_EQ(v[0][13], "31/12/2027");
+    EXPECT_EQ(v[1][13], "07-01-2027");
+
+    // labels.txt: a fixed yyyymmdd key; Chen's expiry gives none, so she is not chosen by
+    // expiry at all, and Park's is 1 July.
+    exchange::label_choice c;
+    c.file = quorvex + "labels.txt";
+    c.life = "N";
+    EXPECT_EQ(exchange::write_labels(c), 1);
+    EXPECT_EQ(files::read_bytes(c.file), "\"Dana Park\",\"\",\"Columbus  \",\"\",\"20270701\"\r\n");
 }
 
 TEST_F(desk, a_doubles_pair_is_made_listed_printed_and_removed)

@@ -187,8 +187,9 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         }
         const std::string bytes = files::read_bytes(*path);
         // Every line is checked before the first is written, and written as checked.
+        exchange::list_notes notes;
         const exchange::checked_list list = exchange::check_list(
-            [&](const exchange::line_sink& sink) { return read(bytes, sink); });
+            [&](const exchange::line_sink& sink) { return read(bytes, sink, &notes); });
         if (list.refused) {
             ui::msgbox(refusal_message(*path, *list.refused), ui::buttons::ok, ui::icon::exclamation);
             return;
@@ -204,7 +205,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             std::optional<exchange::player_line> last;
             bool last_added = false;
             auto show = [this](const exchange::player_line& line, bool added) {
-                Label1[0]->set_caption(std::to_string(line.shown_rating));
+                Label1[0]->set_caption(line.shown_rating);
                 Label1[1]->set_caption(exchange::membership_key(line.membership));
                 Label1[2]->set_caption(added && line.shown_name_added ? *line.shown_name_added
                                                                       : line.shown_name);
@@ -212,7 +213,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             try {
                 count = exchange::write_checked_lines(
                     list.lines, [&](const exchange::player_line& line, bool added, long) {
-                        unread.insert(unread.end(), line.unread.begin(), line.unread.end());
+                        exchange::add_unread_fields(unread, line, added);
                         last_added = added;
                         if (since_redraw.elapsed() < redraw_interval) {
                             last = line;
@@ -235,6 +236,8 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         show_state(state_finished);
         std::string message = text::str(static_cast<double>(count)) +
                               " players have been imported to master list sucessfully.";
+        if (const std::string note = exchange::date_order_note(notes); !note.empty())
+            message += "\n\n" + note;
         if (!unread.empty()) {
             // The players are in; the list of what did not read goes beside the file.
             const std::string list_path = exchange::unread_fields_path(*path);
@@ -261,8 +264,8 @@ void imports::ratings_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_ignoring_case,
-                    [](std::string_view bytes, const exchange::line_sink& sink) {
-                        return exchange::read_ratings_list(bytes, sink);
+                    [](std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes) {
+                        return exchange::read_ratings_list(bytes, sink, notes);
                     });
 }
 
@@ -271,8 +274,8 @@ void imports::tarnwell_type_import()
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_exact_case,
                     [options = exchange::tarnwell_options{Check4->value() == 1, Check14->value() == 1}](
-                        std::string_view bytes, const exchange::line_sink& sink) {
-                        return exchange::read_tarnwell_type_list(bytes, options, sink);
+                        std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes) {
+                        return exchange::read_tarnwell_type_list(bytes, options, sink, notes);
                     });
 }
 
@@ -280,16 +283,16 @@ void imports::ostrow_list_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_ignoring_case,
-                    [](std::string_view bytes, const exchange::line_sink& sink) {
-                        return exchange::read_ostrow_list(bytes, sink);
+                    [](std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes) {
+                        return exchange::read_ostrow_list(bytes, sink, notes);
                     });
 }
 
 void imports::qelm_import()
 {
     run_list_import({spaced_path_prompt, nullptr, nullptr}, file_check::exists,
-                    [](std::string_view bytes, const exchange::line_sink& sink) {
-                        return exchange::read_qelm_file(bytes, sink);
+                    [](std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes) {
+                        return exchange::read_qelm_file(bytes, sink, notes);
                     });
 }
 
@@ -297,8 +300,8 @@ void imports::fixed_position_tab_import()
 {
     run_list_import({path_prompt, "Import Path", "C:\\temp\\ratings.txt"},
                     file_check::directory_exact_case,
-                    [](std::string_view bytes, const exchange::line_sink& sink) {
-                        return exchange::read_fixed_position_list(bytes, sink);
+                    [](std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes) {
+                        return exchange::read_fixed_position_list(bytes, sink, notes);
                     });
 }
 

@@ -49,7 +49,7 @@ private:
     void build_controls();
     // One list import from its prompt to its closing message.
     using list_reading_of = std::function<std::optional<exchange::line_refusal>(
-        std::string_view bytes, const exchange::line_sink& sink)>;
+        std::string_view bytes, const exchange::line_sink& sink, exchange::list_notes* notes)>;
     void run_list_import(const prompt& p, file_check check, const list_reading_of& read);
     // The missing player table, made with its messages.
     void make_missing_players_table();

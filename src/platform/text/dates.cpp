@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/text/strings.h"
 
@@ -159,7 +160,9 @@ std::optional<date> parse_date_strict(std::string_view s)
     return checked(number(y), number(m), number(d));
 }
 
-std::optional<date> parse_date_lenient(std::string_view s)
+namespace {
+
+std::optional<date> lenient_date(std::string_view s, bool day_first)
 {
     const std::string_view v = trim_view(s);
     const std::size_t a = date_separator(v, 0);
@@ -171,13 +174,43 @@ std::optional<date> parse_date_lenient(std::string_view s)
         return std::nullopt;
     int year = number(y);
     if (y.size() <= 2) year += year < 30 ? 2000 : 1900;
-    return checked(year, number(m), number(d));
+    return day_first ? checked(year, number(d), number(m)) : checked(year, number(m), number(d));
 }
+
+}  // namespace
+
+std::optional<date> parse_date_lenient(std::string_view s) { return lenient_date(s, false); }
+
+std::optional<date> parse_date_day_first(std::string_view s) { return lenient_date(s, true); }
 
 std::optional<date> parse_mmddyyyy(std::string_view s)
 {
     if (s.size() != 8 || !all_digits(s)) return std::nullopt;
     return checked(number(s.substr(4, 4)), number(s.substr(0, 2)), number(s.substr(2, 2)));
+}
+
+stored_date read_stored_date(std::string_view stored)
+{
+    const std::string_view t = trim_view(stored);
+    if (t.empty() || t == "NULL")
+        return {};
+    const std::optional<date> d = parse_date_lenient(t);
+    if (!d)
+        return {stored_date_kind::other, {}, std::string(t)};
+    if (d->month == 1 && d->day == 1 && (d->year == 1900 || d->year == 1901))
+        return {};
+    return {stored_date_kind::day, *d, {}};
+}
+
+std::string shown_stored_date(std::string_view stored, std::string_view pattern)
+{
+    stored_date d = read_stored_date(stored);
+    switch (d.kind) {
+    case stored_date_kind::none: return {};
+    case stored_date_kind::day: return format_date(d.day, pattern);
+    case stored_date_kind::other: break;
+    }
+    return std::move(d.text);
 }
 
 std::string format_date(const date& d, std::string_view pattern)

@@ -66,9 +66,35 @@ std::optional<date> parse_date_strict(std::string_view s);
 // So "1/5/2024", "01-05-2024", "1-5-24" and "12/25/45" read as dates (the last in 1945).
 // Empty when the text is no real date ("LIFE", "13/01/2024", "2/30/2024", "").
 std::optional<date> parse_date_lenient(std::string_view s);
+// The same with the day first: "31/12/2027", "1-7-27" (1 July 2027).
+std::optional<date> parse_date_day_first(std::string_view s);
 
 // "MMDDYYYY", eight digits without separators ("01011900"). Empty unless a real date.
 std::optional<date> parse_mmddyyyy(std::string_view s);
+
+// ---- Dates as the tables keep them --------------------------------------------------
+// The player table keeps its dates (birth, membership expiry, last played) as texts: the
+// program writes them "mm/dd/yyyy", lists and older versions left other forms. Every
+// screen, report, letter and export reads such a text through read_stored_date, so one
+// stored text shows as one date everywhere, or as no date, or as itself.
+
+enum class stored_date_kind {
+    none,   // no date given: blank, "NULL", or the day the program writes for a date never
+            // given (1 January 1900 by the entry screen, 1 January 1901 by the list imports)
+    day,    // a real day, read month first as parse_date_lenient reads it
+    other,  // a text that is no date ("LIFE", "31/12/2027", "2/30/2005")
+};
+struct stored_date {
+    stored_date_kind kind = stored_date_kind::none;
+    date day;            // the day, for stored_date_kind::day
+    std::string text;    // the text without the blanks around it, for stored_date_kind::other
+};
+stored_date read_stored_date(std::string_view stored);
+
+// A stored date as screens, reports and letters show it: the day written by `pattern`,
+// nothing for no date, any other text as it stands (without the blanks around it), never
+// as some other day.
+std::string shown_stored_date(std::string_view stored, std::string_view pattern);
 
 // A date written by a pattern. Letters in either case: "yyyy" the four-digit year, "yy"
 // its last two digits, "mm" the two-digit month, "m" the month without a leading zero,

@@ -200,26 +200,47 @@ TEST_F(imports_test, a_busy_scope_drops_clicks_instead_of_queueing_them)
 
 TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_lists_them_beside_the_file)
 {
+    // A list saved by a spreadsheet: UTF-8 with its mark, quoted cells, dates day first
+    // (31/12/2027 shows it). Number 3 is added at 1850 on line 4 and found again on line 5.
     files::make_directory("c:\\temp");
     files::write_bytes("c:\\temp\\ratings.txt",
-                       "ID\tLAST NAME\tFIRST NAME\tRATING\tEDATE\tDOB\r\n"
-                       "1\tSmith\tJohn\t1500\t31/12/2027\t13/45/1990\r\n"
-                       "2\tDoe\tJane\tUR\tLIFE\t1/2/1990\r\n");
+                       "\xEF\xBB\xBFID\tLAST NAME\tFIRST NAME\tADDRESS1\tRATING\tEDATE\tDOB\r\n"
+                       "1\tSmith\tJohn\t\"7 Cedar Ln, Unit 2\"\t1500\t31/12/2027\t13/45/1990\r\n"
+                       "2\t\"M\xC3\xBCller\"\tJane\t\"Flat \"\"B\"\"\"\tUR\tLIFE\t1/2/1990\r\n"
+                       "3\tKnown\tKim\t\t1850\t01/07/2027\t\r\n"
+                       "3\tKnown\tKim\t\tabc\t30/02/2028\t\r\n");
     imports& s = screen();
     expect_input("c:\\temp\\ratings.txt", prompt_part);
-    expect_message(" 2 players have been imported to master list sucessfully.\n\n"
-                   "3 fields did not read as a date or a number and were stored as written:\n"
-                   "line 2, expiration date: 31/12/2027\n"
-                   "line 2, birth date: 13/45/1990\n"
-                   "line 3, rating: UR\n"
+    expect_message(" 4 players have been imported to master list sucessfully.\n\n"
+                   "The dates of this list were read day first (day/month/year), as line 2 shows "
+                   "with 31/12/2027.\n\n"
+                   "4 fields did not read as a date or a number and were not stored: a known "
+                   "player kept his own (kept), a new player got none (none):\n"
+                   "line 2, birth date: 13/45/1990 (none)\n"
+                   "line 3, rating: UR (none)\n"
+                   "line 5, rating: abc (kept)\n"
+                   "line 5, expiration date: 30/02/2028 (kept)\n"
                    "The whole list is in c:\\temp\\ratings-unread.txt.");
     s.Command4->click();
-    EXPECT_EQ(player_count(), 2);
-    EXPECT_EQ(field(1, "edate"), "31/12/2027");
+    EXPECT_EQ(player_count(), 3);
+    // The last line's rating as written: the progress shows no 0 for a rating kept.
+    EXPECT_EQ(s.Label1[0]->caption(), "abc");
+    const std::vector<std::string> stored{"lname", "address1", "rating", "edate", "bday"};
+    auto row = [&](long n) {
+        std::vector<std::string> v;
+        for (const std::string& f : stored)
+            v.push_back(field(n, f.c_str()));
+        return v;
+    };
+    using texts = std::vector<std::string>;
+    EXPECT_EQ(row(1), (texts{"Smith", "7 Cedar Ln, Unit 2", "1500", "12/31/2027", " "}));
+    EXPECT_EQ(row(2), (texts{"M\xC3\xBCller", "Flat \"B\"", "0", "LIFE", "02/01/1990"}));
+    EXPECT_EQ(row(3), (texts{"Known", " ", "1850", "07/01/2027", " "}));
     EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-unread.txt"),
-              "line 2, expiration date: 31/12/2027\r\n"
-              "line 2, birth date: 13/45/1990\r\n"
-              "line 3, rating: UR\r\n");
+              "line 2, birth date: 13/45/1990 (none)\r\n"
+              "line 3, rating: UR (none)\r\n"
+              "line 5, rating: abc (kept)\r\n"
+              "line 5, expiration date: 30/02/2028 (kept)\r\n");
 }
 
 TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)

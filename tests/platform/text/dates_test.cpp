@@ -103,6 +103,7 @@ TEST(text_dates, reading_date_texts)
         const char* in;
         std::optional<date> strict;
         std::optional<date> lenient;
+        std::optional<date> day_first = std::nullopt;
     };
     const std::optional<date> none;
     const row rows[] = {
@@ -121,7 +122,7 @@ TEST(text_dates, reading_date_texts)
         {"03-05/2025", none, date{2025, 3, 5}},
         {"02-30-2024", none, none},
         {"02-29-1900", none, none},
-        {"13-01-2024", none, none},
+        {"13-01-2024", none, none, date{2024, 1, 13}},
         {"LIFE", none, none},
         {"", none, none},
         {"1/5", none, none},
@@ -130,15 +131,65 @@ TEST(text_dates, reading_date_texts)
         {"001/5/2024", none, none},
         {"1/5/20245", none, none},
         {"-1/5/2024", none, none},
+        // The day first: the same reading with the first two parts the other way round.
+        {"31/12/2027", none, none, date{2027, 12, 31}},
+        {"13/01/2024", none, none, date{2024, 1, 13}},
+        {"12/13/2024", date{2024, 12, 13}, date{2024, 12, 13}, none},
+        {"01/07/2027", date{2027, 1, 7}, date{2027, 1, 7}, date{2027, 7, 1}},
+        {"12/12/2027", date{2027, 12, 12}, date{2027, 12, 12}, date{2027, 12, 12}},
+        {" 1-7-27 ", none, date{2027, 1, 7}, date{2027, 7, 1}},
+        {"29/2/2023", none, none, none},
+        {"29/2/2024", none, none, date{2024, 2, 29}},
     };
     for (const row& r : rows) {
         EXPECT_EQ(text::parse_date_strict(r.in), r.strict) << '"' << r.in << '"';
         EXPECT_EQ(text::parse_date_lenient(r.in), r.lenient) << '"' << r.in << '"';
+        if (r.day_first || !r.lenient) {
+            EXPECT_EQ(text::parse_date_day_first(r.in), r.day_first) << '"' << r.in << '"';
+        }
     }
     EXPECT_EQ(text::parse_mmddyyyy("01011900"), (date{1900, 1, 1}));
     EXPECT_EQ(text::parse_mmddyyyy("12252007"), (date{2007, 12, 25}));
     EXPECT_FALSE(text::parse_mmddyyyy("        "));
     EXPECT_FALSE(text::parse_mmddyyyy("02302024"));
+}
+
+// One stored text reads one way on every screen: a day, no date, or itself.
+TEST(text_dates, stored_date_texts_as_every_screen_shows_them)
+{
+    using k = text::stored_date_kind;
+    const struct {
+        const char* stored;
+        k kind;
+        const char* boxes;   // "mm-dd-yyyy"
+        const char* lists;   // "mm/dd/yyyy"
+        const char* fixed;   // "yyyymmdd", only for a day
+    } rows[] = {
+        {"12/31/2027", k::day, "12-31-2027", "12/31/2027", "20271231"},
+        {" 1/5/24 ", k::day, "01-05-2024", "01/05/2024", "20240105"},
+        {"07-04-1990", k::day, "07-04-1990", "07/04/1990", "19900704"},
+        {"01/02/1900", k::day, "01-02-1900", "01/02/1900", "19000102"},  // the day after none
+        {"12/31/1899", k::day, "12-31-1899", "12/31/1899", "18991231"},
+        {"1/1/1905", k::day, "01-01-1905", "01/01/1905", "19050101"},     // never 2005
+        {"31/12/2027", k::other, "31/12/2027", "31/12/2027", ""},         // never 1 December
+        {"2/30/2000", k::other, "2/30/2000", "2/30/2000", ""},
+        {"13-45-1990", k::other, "13-45-1990", "13-45-1990", ""},
+        {" LIFE ", k::other, "LIFE", "LIFE", ""},
+        {"19800412", k::other, "19800412", "19800412", ""},
+        {"1/1/1900", k::none, "", "", ""},   // what the entry screen writes for no date
+        {"01-01-1900", k::none, "", "", ""},
+        {"1/1/1901", k::none, "", "", ""},   // what the list imports write for no date
+        {"NULL", k::none, "", "", ""},
+        {" ", k::none, "", "", ""},
+        {"", k::none, "", "", ""},
+    };
+    for (const auto& r : rows) {
+        const text::stored_date d = text::read_stored_date(r.stored);
+        EXPECT_EQ(d.kind, r.kind) << r.stored;
+        EXPECT_EQ(text::shown_stored_date(r.stored, "mm-dd-yyyy"), r.boxes) << r.stored;
+        EXPECT_EQ(text::shown_stored_date(r.stored, "mm/dd/yyyy"), r.lists) << r.stored;
+        EXPECT_EQ(d.kind == k::day ? text::format_date(d.day, "yyyymmdd") : "", r.fixed) << r.stored;
+    }
 }
 
 TEST(text_dates, writing_dates_and_times)

@@ -78,7 +78,7 @@ TEST_F(master_screen, typing_lists_matches_and_enter_loads_the_first)
     EXPECT_EQ(s.address1->text(), "1 Main St");
     EXPECT_EQ(s.korbanum->text(), "1003");
     EXPECT_EQ(s.rating->text(), "1500");
-    EXPECT_EQ(s.birthdate->text(), "05-12-2080");
+    EXPECT_EQ(s.birthdate->text(), "05-12-1980");  // a two-digit year falls in 1930 to 2029
     EXPECT_EQ(s.expdate->text(), "12-31-2030");
     EXPECT_EQ(s.sex->text(), "M");
     EXPECT_TRUE(ui::is_shown(s.chg));
@@ -175,7 +175,7 @@ TEST_F(master_screen, change_player_writes_back_only_a_picked_date)
     master& s = open_master();
     load_by_name(s, "Long");
     ASSERT_EQ(current_playernum, 2);
-    EXPECT_EQ(s.expdate->text(), "01-01-2000");
+    EXPECT_EQ(s.expdate->text(), "LIFE");
 
     // The birth date is picked on the calendar: 4 July 1990.
     expect_modal<Calendar>([](Calendar& c) {

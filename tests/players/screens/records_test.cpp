@@ -153,7 +153,7 @@ TEST_F(records, change_keeps_stored_dates_the_user_did_not_change)
     // A date the user picked is written month/day/year; an emptied box keeps the date.
     player_boxes shown = typed("Date", "Case1");
     shown.birthdate = "05-12-1980";
-    shown.expdate = "01-01-2000";
+    shown.expdate = "LIFE";
     player_boxes b = shown;
     b.birthdate = "07-04-1990";
     b.expdate = "";
@@ -258,6 +258,6 @@ TEST_F(records, a_row_fills_the_boxes)
     EXPECT_EQ(b.dbltm, 1);
     EXPECT_EQ(b.team, 0);
     EXPECT_EQ(b.birthdate, "");
-    EXPECT_EQ(b.expdate, "01-01-2000");
+    EXPECT_EQ(b.expdate, "LIFE");
     EXPECT_EQ(b.address2, "");
 }

@@ -47,14 +47,16 @@ TEST(money_row_fields, rating_membership_expiration_and_events_columns)
         std::optional<std::string> stored;
         std::string shown;
     } dates[] = {
-        {std::nullopt, "mm/dd/yyyy"},
-        {"NULL", "mm/dd/yyyy"},
+        {std::nullopt, "          "},  // no date prints nothing
+        {"NULL", "          "},
         {"LIFE", "LIFE      "},
         {"", "          "},
         {"5/31/2005", "05/31/2005"},
         {"12/31/2030", "12/31/2030"},
-        {"1/1/1901", "01/01/2001"},   // "190" in characters 7-9 reads "200"
-        {"01/01/1900", "01/01/2000"},
+        {"1/1/1901", "          "},   // what the list imports store for no date
+        {"01/01/1900", "          "},   // what Add Player stores for no date
+        {"1/2/1901", "01/02/1901"},   // a day in 1901 is never shown as one in 2001
+        {"31/12/2027", "31/12/2027"}, // nor a text that is no date as some other day
         {"01/01/1899", "01/01/1899"},
         {"2/30/2005", "2/30/2005 "},  // no real day: as stored
         {"LIFETIME MEMBER", "LIFETIME MEMBER"},
@@ -232,7 +234,7 @@ TEST_F(money_walk, lists_the_entrants_of_the_selected_events_and_counts_the_tall
     EXPECT_EQ(numbers, (std::vector<long>{3, 8, 1}));  // Cole, Fox, Zed: in name order
     EXPECT_EQ(l.rows[2].row,
               text::pad_right("Zed, Amy", 23) + " UR " + "  " + " $45.00" + "  " + " $50.00" +
-                  "  " + "($5.00)" + " " + " 5" + "  " + "mm/dd/yyyy" + "  " + "   1001" + "  " +
+                  "  " + "($5.00)" + " " + " 5" + "  " + text::space(10) + "  " + "   1001" + "  " +
                   " 1 3 ");
     EXPECT_EQ(text::mid(l.rows[1].row, 30, 25), "  $0.00    $0.00    $0.00");
     EXPECT_EQ(text::mid(l.rows[1].row, 81), " 99 3 ");  // 00 and ab name no event

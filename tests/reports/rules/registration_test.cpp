@@ -36,7 +36,7 @@ TEST(registration_row, column_by_column_with_the_player_number_last)
 {
     const std::string row = registration_row(sample());
     EXPECT_EQ(row, text::pad_right("Lee, Ann", 30) + " 950" + "  " + " $45.00" + "  " + " $57.50" + "  " +
-                       "(12.50)" + " " + " 3" + "  " + "05/31/2005" + "  " + "  12345" + "  " + " 1 5 12 " +
+                       "(12.50)" + " " + " 3" + "  " + "05/31/1905" + "  " + "  12345" + "  " + " 1 5 12 " +
                        text::space(30) + "\\" + "      7");
     EXPECT_EQ(text::mid(row, 31, 4), " 950");
     EXPECT_EQ(text::mid(row, 37, 7), " $45.00");
@@ -56,7 +56,7 @@ TEST(registration_row, column_by_column_with_the_player_number_last)
     const std::string other = registration_row(e);
     EXPECT_EQ(text::left(other, 34), "Abcdefghijklmnopqrstuvwxyz, Bo1850");
     EXPECT_EQ(text::mid(other, 63, 2), "  ");
-    EXPECT_EQ(text::mid(other, 67, 10), "mm/dd/yyyy");
+    EXPECT_EQ(text::mid(other, 67, 10), text::space(10));
     EXPECT_EQ(text::mid(other, 88), " " + text::space(30) + "\\ 123456");
 
     const std::string header = money_list_header(money_row_layout::registration);
@@ -209,7 +209,7 @@ TEST_F(registration_sheet_test, every_line_of_a_full_sheet)
         "03-05-2025  10:00:00",
         "",
         text::pad_right("Lee, Ann", 30) + pad8 + "Rating - 1500",
-        text::pad_right("12 Oak St", 30) + pad8 + "Expiration Date - 05/31/2005",
+        text::pad_right("12 Oak St", 30) + pad8 + "Expiration Date - 05/31/1905",
         text::pad_right("Apt 4", 30) + pad8 + "KORBA # =    1001",
         text::pad_right("Springfield, IL  62701", 30),
         "",
