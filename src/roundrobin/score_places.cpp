@@ -1,11 +1,15 @@
 #include "roundrobin/score_places.h"
 
+#include "data/elimination_draw_file.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "platform/text/text.h"
 #include "roundrobin/advancers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,24 +72,92 @@ std::string place_cross_name(const score_place& p)
     return text::format_number(p.rating, "0000") + "  " + text::trim(p.fname) + " " + text::trim(p.lname);
 }
 
-std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv)
+std::vector<advancing_change> advancing_changes(const std::vector<std::optional<int>>& before,
+                                                const std::vector<std::optional<int>>& after, int adv)
+{
+    const auto advancing = [adv](const std::vector<std::optional<int>>& v, std::size_t i) -> std::optional<int> {
+        if (i < v.size() && v[i] && *v[i] >= 1 && *v[i] <= adv) return v[i];
+        return std::nullopt;
+    };
+    std::vector<advancing_change> changes;
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const auto b = advancing(before, i), a = advancing(after, i);
+        if (b != a) changes.push_back({static_cast<int>(i), b, a});
+    }
+    return changes;
+}
+
+namespace {
+
+std::string advancing_text(const std::optional<int>& p)
+{
+    return p ? "advancer " + std::to_string(*p) : std::string("not advancing");
+}
+
+// The note on an elimination draw made before the change; empty when nothing advancing
+// changed or the event has no draw.
+std::string draw_keeps_advancers_note(int eventnum, int groupnum, const std::vector<long>& players,
+                                      const std::vector<std::optional<int>>& before,
+                                      const std::vector<std::optional<int>>& after)
+{
+    if (!elimination_draw_file_exists(eventnum)) return {};
+    const auto event = read_event(eventnum);
+    if (!event) return {};
+    const auto changes = advancing_changes(before, after, event->adv);
+    if (changes.empty()) return {};
+    std::string note = "The elimination draw of event " + event_code(eventnum) + " (" +
+                       elimination_draw_file_name(eventnum) +
+                       ") was made before this change and still holds the earlier advancers. In group " +
+                       std::to_string(groupnum) + ":";
+    auto open = open_players();
+    for (const advancing_change& c : changes) {
+        const long num = players[static_cast<std::size_t>(c.position)];
+        const auto player = num > 0 ? find_player(players_rs, num) : std::nullopt;
+        const std::string name = player ? text::trim(player->fname) + " " + text::trim(player->lname)
+                                 : num > 0 ? "player " + std::to_string(num)
+                                           : "the bye at " + std::string(1, static_cast<char>('A' + c.position));
+        note += "\n" + name + ": was " + advancing_text(c.before) + ", now " + advancing_text(c.after);
+    }
+    note += "\nThe draw is kept as it is. Initialize Draw on the elimination screen makes it again from the "
+            "advancers now stored, and deletes its results.";
+    return note;
+}
+
+}  // namespace
+
+std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv,
+                                           std::string* draw_note)
 {
     const advancer_positions to_store = advancers_to_store(adv);
     if (to_store.repeated)
         return "Advance position " + std::to_string(*to_store.repeated) +
                " is given to more than one player.  Nothing was stored.";
     store::action act;
-    auto groups = open_rrgroups();
-    rrgroups_rs.seek(">=", key3(eventnum) + key3(groupnum));
-    if (rrgroups_rs.no_match()) return std::nullopt;
-    for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
-        rrgroups_row row = read_rrgroups_row(rrgroups_rs);
-        if (row.eventnum != eventnum || row.groupnum != groupnum) break;
-        const std::size_t cell = static_cast<std::size_t>(row.position);
-        row.advanceposition = cell < to_store.positions.size() ? to_store.positions[cell] : std::nullopt;
-        rrgroups_rs.edit();
-        write_rrgroups_fields(rrgroups_rs, row);
-        rrgroups_rs.update();
+    std::vector<long> players;
+    std::vector<std::optional<int>> before, after;
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.seek(">=", key3(eventnum) + key3(groupnum));
+        for (; !rrgroups_rs.no_match() && !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+            rrgroups_row row = read_rrgroups_row(rrgroups_rs);
+            if (row.eventnum != eventnum || row.groupnum != groupnum) break;
+            const std::size_t cell = static_cast<std::size_t>(row.position);
+            if (row.position >= 0) {
+                if (cell >= players.size()) {
+                    players.resize(cell + 1);
+                    before.resize(cell + 1);
+                    after.resize(cell + 1);
+                }
+                players[cell] = row.player;
+                before[cell] = row.advanceposition;
+            }
+            row.advanceposition = cell < to_store.positions.size() ? to_store.positions[cell] : std::nullopt;
+            if (row.position >= 0) after[cell] = row.advanceposition;
+            rrgroups_rs.edit();
+            write_rrgroups_fields(rrgroups_rs, row);
+            rrgroups_rs.update();
+        }
     }
+    if (draw_note) *draw_note = draw_keeps_advancers_note(eventnum, groupnum, players, before, after);
     return std::nullopt;
 }

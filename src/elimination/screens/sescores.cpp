@@ -235,9 +235,15 @@ bool sescores::update_scores()
     }
     // Deleting results already saved is asked first, with No as the default.
     if (!plan.question.empty() &&
-        !yes(ui::msgbox(plan.question, ui::buttons::yes_no, ui::icon::none, {}, 2)))
+        !yes(ui::msgbox(plan.question, ui::buttons::yes_no, ui::icon::none, {}, 2))) {
+        // The typed correction stays on the screen as unsaved work: say so, or it looks saved.
+        ui::msgbox("Nothing was saved.  The scores typed for round " + std::to_string(r) +
+                   " stay on the screen unsaved.");
         return false;
+    }
     save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys);
+    // The grid shows what the table now holds, not what was typed.
+    read_scores();
     take_snapshot();
     ui::msgbox("All scores updated.");
     return true;

@@ -35,6 +35,7 @@ private:
     void load() override;
     save_refusal store_entries() override;
     void fill_results() override { fill_in_scores(); }
+    void show_saved_entries() override { load_stored_games(); }
     std::string unsaved_question() const override;
 
     std::vector<long> letter_player_;  // the player of each place, A first; 0 for none

@@ -304,6 +304,44 @@ TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
     EXPECT_EQ(stored_rows(), 9);
 }
 
+// A singles decided before its last typed game is refused, naming it, and nothing of the
+// tie is written; decided exactly in its last typed game it saves.
+TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
+{
+    add_singles(5, 1, 101, 104, "W", "L");
+    const auto table = [] {
+        std::string t;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) {
+            const score_row r = read_score_row(scores_rs);
+            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
+            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
+            t += "\n";
+        }
+        return t;
+    };
+    const std::string before = table();
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "5{RIGHT}-5{RIGHT}5{RIGHT}5");
+    type(s.MSFlexGrid1, 4, 6, "-5{RIGHT}-5");  // B-X: 3-2 the other way, in game 5
+    type(s.MSFlexGrid1, 7, 7, "3");
+    expect_message("Match B-Z is decided in game 4, but game 5 (3) is typed after it.  Empty it or correct the "
+                   "games before.  Nothing was saved.");
+    s.Command1->click();
+    EXPECT_EQ(table(), before);
+    type(s.MSFlexGrid1, 7, 7, "{DEL}");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored_rows(), 9);  // the singles stored before between the rosters went
+    auto scores = open_scores();
+    const auto bx = find_score_row(scores_rs, rr_match_key(5, 1, 102, 104));  // B-X
+    ASSERT_TRUE(bx);
+    EXPECT_EQ(bx->games, (match_games{5, -5, 5, -5, -5}));
+    EXPECT_EQ(bx->matchstatep1 + bx->matchstatep2, "LW");
+}
+
 TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
 {
     teamsrrscores& s = open_screen();
