@@ -145,8 +145,9 @@ TEST_F(ties_screen, another_tie_or_leaving_with_typed_scores_asks_first)
 {
     teamsrrscores& s = open_screen();
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
-    const auto dclick = [&](int r, int c) {
-        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+    const auto dclick = [](int r, int c) {  // on the screen open now: the first one goes before the end
+        ui::grid* g = ui::find_screen<teamsrrscores>()->MSFlexGrid2;
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cell_rect(r, c).center());
     };
     dclick(1, 2);  // Bravo against Alpha
     pick_lineup(s);
@@ -332,6 +333,7 @@ TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
     s.Command1->click();
     EXPECT_EQ(table(), before);
     type(s.MSFlexGrid1, 7, 7, "{DEL}");
+    type(s.MSFlexGrid1, 1, 3, "007");  // stored as 7
     expect_message("All scores updated.");
     s.Command1->click();
     EXPECT_EQ(stored_rows(), 9);  // the singles stored before between the rosters went
@@ -340,6 +342,17 @@ TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
     ASSERT_TRUE(bx);
     EXPECT_EQ(bx->games, (match_games{5, -5, 5, -5, -5}));
     EXPECT_EQ(bx->matchstatep1 + bx->matchstatep2, "LW");
+    // The grid shows what is stored, singles by singles.
+    for (int r = 1; r <= 9; ++r) {
+        const auto row = find_score_row(scores_rs, rr_match_key(5, 1, tie_item_number(s.MSFlexGrid1->text_matrix(r, 1)),
+                                                                tie_item_number(s.MSFlexGrid1->text_matrix(r, 2))));
+        ASSERT_TRUE(row) << r;
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(s.MSFlexGrid1->text_matrix(r, 3 + k), row->games[k] ? std::to_string(*row->games[k]) : "")
+                << "singles " << r << " game " << k + 1;
+    }
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
+    EXPECT_FALSE(s.has_unsaved_scores());
 }
 
 TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
