@@ -75,55 +75,51 @@ std::string place_cross_name(const score_place& p)
 std::vector<advancing_change> advancing_changes(const std::vector<std::optional<int>>& before,
                                                 const std::vector<std::optional<int>>& after, int adv)
 {
-    const auto advancing = [adv](const std::vector<std::optional<int>>& v, std::size_t i) -> std::optional<int> {
-        if (i < v.size() && v[i] && *v[i] >= 1 && *v[i] <= adv) return v[i];
-        return std::nullopt;
+    const auto at = [](const std::vector<std::optional<int>>& v, std::size_t i) {
+        return i < v.size() ? v[i] : std::nullopt;
     };
+    const auto advancing = [adv](const std::optional<int>& p) { return p && *p >= 1 && *p <= adv ? p : std::nullopt; };
     std::vector<advancing_change> changes;
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-        const auto b = advancing(before, i), a = advancing(after, i);
-        if (b != a) changes.push_back({static_cast<int>(i), b, a});
-    }
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (advancing(at(before, i)) != advancing(at(after, i)))
+            changes.push_back({static_cast<int>(i), at(before, i), at(after, i)});
     return changes;
 }
 
-namespace {
-
-std::string advancing_text(const std::optional<int>& p)
-{
-    return p ? "advancer " + std::to_string(*p) : std::string("not advancing");
-}
-
-// The note on an elimination draw made before the change; empty when nothing advancing
-// changed or the event has no draw.
-std::string draw_keeps_advancers_note(int eventnum, int groupnum, const std::vector<long>& players,
-                                      const std::vector<std::optional<int>>& before,
-                                      const std::vector<std::optional<int>>& after)
+std::string elimination_draw_note(int eventnum, int groupnum, const std::vector<long>& players,
+                                  const std::vector<std::optional<int>>& before,
+                                  const std::vector<std::optional<int>>& after, advance_numbers numbers)
 {
     if (!elimination_draw_file_exists(eventnum)) return {};
     const auto event = read_event(eventnum);
     if (!event) return {};
     const auto changes = advancing_changes(before, after, event->adv);
     if (changes.empty()) return {};
+    const auto shown = [&](const std::optional<int>& p) -> std::string {
+        const bool advancing = p && *p >= 1 && *p <= event->adv;
+        if (numbers == advance_numbers::advancer)
+            return advancing ? "advancer " + std::to_string(*p) : std::string("not advancing");
+        if (!p) return "no place";
+        return "place " + std::to_string(*p) + (advancing ? "" : " (not advancing)");
+    };
     std::string note = "The elimination draw of event " + event_code(eventnum) + " (" +
                        elimination_draw_file_name(eventnum) +
                        ") was made before this change and still holds the earlier advancers. In group " +
                        std::to_string(groupnum) + ":";
     auto open = open_players();
     for (const advancing_change& c : changes) {
-        const long num = players[static_cast<std::size_t>(c.position)];
+        const std::size_t i = static_cast<std::size_t>(c.position);
+        const long num = i < players.size() ? players[i] : 0;
         const auto player = num > 0 ? find_player(players_rs, num) : std::nullopt;
         const std::string name = player ? text::trim(player->fname) + " " + text::trim(player->lname)
                                  : num > 0 ? "player " + std::to_string(num)
-                                           : "the bye at " + std::string(1, static_cast<char>('A' + c.position));
-        note += "\n" + name + ": was " + advancing_text(c.before) + ", now " + advancing_text(c.after);
+                                           : "the empty place " + std::string(1, static_cast<char>('A' + c.position % 26));
+        note += "\n" + name + ": was " + shown(c.before) + ", now " + shown(c.after);
     }
-    note += "\nThe draw is kept as it is. Initialize Draw on the elimination screen makes it again from the "
-            "advancers now stored, and deletes its results.";
+    note += "\nThe draw is kept as it is: Initialize Draw on the elimination screen makes it again from the "
+            "advancers stored, and deletes its results.";
     return note;
 }
-
-}  // namespace
 
 std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv,
                                            std::string* draw_note)
@@ -158,6 +154,7 @@ std::optional<std::string> store_advancers(int eventnum, int groupnum, const std
             rrgroups_rs.update();
         }
     }
-    if (draw_note) *draw_note = draw_keeps_advancers_note(eventnum, groupnum, players, before, after);
+    if (draw_note)
+        *draw_note = elimination_draw_note(eventnum, groupnum, players, before, after, advance_numbers::advancer);
     return std::nullopt;
 }

@@ -207,8 +207,9 @@ TEST(advancing_changes, only_positions_up_to_the_advancers_per_group_count)
     } rows[] = {
         {{1, 2, 3}, {1, 2, 3}, 2, {}},
         {{1, 2, 3}, {2, 1, 3}, 2, {{0, 1, 2}, {1, 2, 1}}},          // a swap within the advancers
-        {{1, 2, 3}, {1, 3, 2}, 2, {{1, 2, std::nullopt}, {2, std::nullopt, 2}}},  // across the boundary
-        {{1, 2, 3}, {1, 4, 3}, 2, {{1, 2, std::nullopt}}},
+        {{1, 2, 3}, {1, 3, 2}, 2, {{1, 2, 3}, {2, 3, 2}}},          // across the boundary
+        {{1, 2, 3}, {1, 4, 3}, 2, {{1, 2, 4}}},
+        {{1, 2, 3}, {1, 2, 4}, 2, {}},                               // outside it on both sides
         {{1, 3, 2}, {1, 2, 3}, 1, {}},                               // only the winner advances
         {{1, std::nullopt}, {std::nullopt, 1}, 1, {{0, 1, std::nullopt}, {1, std::nullopt, 1}}},
         {{1, 2}, {1, 2, 1}, 2, {{2, std::nullopt, 1}}},              // a place the old column lacked

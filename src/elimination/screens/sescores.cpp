@@ -382,7 +382,10 @@ void sescores::keep_def_presets()
 void sescores::remove_from_draw(int row, int col)
 {
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
-    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no))) return;
+    // No is the default, as for every question that takes something away.
+    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no,
+                        ui::icon::none, {}, 2)))
+        return;
     const auto next = remove_seed_from_draw_file(event_, read_place(cell, 1).seed);
     if (!next) return;
     draw_ = *next;

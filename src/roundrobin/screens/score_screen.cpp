@@ -148,7 +148,8 @@ bool score_screen::save_scores()
         show_saved_entries();
         remember_saved_scores();
         fill_results();
-        ui::msgbox("All scores updated.");
+        const std::string note = saved_note();
+        ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
     return saved;
 }

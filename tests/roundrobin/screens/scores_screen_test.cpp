@@ -298,9 +298,10 @@ TEST_F(scores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "W (3-0)");
 }
 
-// The elimination draw is made from the advancers once and kept: advancers stored after
-// it say that the draw holds the earlier ones and name whose advancing changed.
-TEST_F(scores_screen, advancers_changed_after_the_elimination_draw_are_named)
+// The elimination draw is made from the advancers once and kept: a correction that
+// changes the places after it, and advancers stored after it, say that the draw holds
+// the earlier advancers and name whose advancing changed.
+TEST_F(scores_screen, advancing_changed_after_the_elimination_draw_is_named)
 {
     {
         auto events = open_events();
@@ -310,32 +311,43 @@ TEST_F(scores_screen, advancers_changed_after_the_elimination_draw_are_named)
         events_rs.update();
     }
     rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
     ui::grid& cross = *s.MSFlexGrid2;
-    type(&cross, 1, 7, "1");
-    type(&cross, 2, 7, "2");
-    type(&cross, 3, 7, "3");
-    expect_message("Advancers updated");  // no draw yet: nothing more to say
+    // A beats B and C, B beats C: places 1, 2, 3 (and the bye 4), stored as the advance order.
+    type(&entry, 1, 3, "5{RIGHT}5{RIGHT}5");
+    type(&entry, 2, 3, "5{RIGHT}5{RIGHT}5");
+    type(&entry, 4, 3, "5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");  // no draw yet: nothing more to say
+    s.Command1->click();
+    expect_message("Advancers updated");
     s.updatescores->click();
 
     const std::string draw = tournament_path + "SEevent05.idx";
-    files::write_lines(draw, {"000011", "000012", "-00001", "-00002"});
+    const std::vector<std::string> draw_lines{"000011", "000012", "-00001", "-00002"};
+    files::write_lines(draw, draw_lines);
     expect_message("Advancers updated");  // the draw made: the same advancers again
     s.updatescores->click();
 
-    // B typed first: A and B change places; C stays out of the draw (the event takes 2).
-    type(&cross, 2, 7, "1");
-    type(&cross, 3, 7, "4");
-    expect_message("Advancers updated\n\nThe elimination draw of event 05 (SEevent05.idx) was made before this "
-                   "change and still holds the earlier advancers. In group 1:\n"
-                   "Ann SMITH: was advancer 1, now advancer 2\n"
-                   "Bo JONES: was advancer 2, now advancer 1\n"
-                   "The draw is kept as it is. Initialize Draw on the elimination screen makes it again from the "
-                   "advancers now stored, and deletes its results.");
+    const std::string head = "The elimination draw of event 05 (SEevent05.idx) was made before this change and still "
+                             "holds the earlier advancers. In group 1:\n";
+    const std::string tail = "The draw is kept as it is: Initialize Draw on the elimination screen makes it again "
+                             "from the advancers stored, and deletes its results.";
+    // B-C corrected: C won it, so C is second and B third.
+    type(&entry, 4, 3, "-5{RIGHT}-5{RIGHT}-5");
+    expect_message("All scores updated.\n\n" + head + "Bo JONES: was place 2, now place 3 (not advancing)\n" +
+                   "Di BROWN: was place 3 (not advancing), now place 2\n" + tail);
+    s.Command1->click();
+
+    // The advance order typed after it: 2 on C moves B's 2 to C and C's 3 to B.
+    type(&cross, 3, 7, "2");
+    EXPECT_EQ(cross.text_matrix(2, 7), " 3");
+    expect_message("Advancers updated\n\n" + head + "Bo JONES: was advancer 2, now not advancing\n" +
+                   "Di BROWN: was not advancing, now advancer 2\n" + tail);
     s.updatescores->click();
-    EXPECT_EQ(files::read_lines(draw), (std::vector<std::string>{"000011", "000012", "-00001", "-00002"}));
+    EXPECT_EQ(files::read_lines(draw), draw_lines);  // the draw is kept
     auto groups = open_rrgroups();
-    rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 1, 0, 12));
-    EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 1);
+    rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 2, 0, 14));
+    EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
 }
 
 TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
