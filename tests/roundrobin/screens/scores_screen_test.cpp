@@ -345,9 +345,24 @@ TEST_F(scores_screen, advancing_changed_after_the_elimination_draw_is_named)
                    "Di BROWN: was not advancing, now advancer 2\n" + tail);
     s.updatescores->click();
     EXPECT_EQ(files::read_lines(draw), draw_lines);  // the draw is kept
-    auto groups = open_rrgroups();
-    rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 2, 0, 14));
-    EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 2, 0, 14));
+        EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
+    }
+
+    // Corrected back in the game boxes: B second again, C third.
+    s.open_game_boxes(2, 3);
+    for (int i = 0; i < 3; ++i) {
+        s.Text5[i]->setFocus();
+        s.Text5[i]->selectAll();
+        ui::send_keys(s.Text5[i], "5");
+    }
+    expect_message("Scores saved.  Press Close Games Box to select another.\n\n" + head +
+                   "Bo JONES: was place 3 (not advancing), now place 2\n" +
+                   "Di BROWN: was place 2, now place 3 (not advancing)\n" + tail);
+    s.change->click();
+    EXPECT_EQ(files::read_lines(draw), draw_lines);
 }
 
 TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
