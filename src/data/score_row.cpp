@@ -117,9 +117,19 @@ event_result_counts count_event_results_by_kind(int eventnum)
     auto scores = open_scores();
     event_result_counts n;
     if (!seek_first_result(scores_rs, eventnum)) return n;
-    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
-        ++(scores_rs["typematch"].as_text() == "S" ? n.elimination : n.group);
+    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next()) {
+        const score_row row = read_score_row(scores_rs);
+        if (holds_result(row)) ++(row.typematch == "S" ? n.elimination : n.group);
+    }
     return n;
+}
+
+bool holds_result(const score_row& row)
+{
+    if (!row.matchstatep1.empty() || !row.matchstatep2.empty()) return true;
+    for (const auto& g : row.games)
+        if (g) return true;
+    return false;
 }
 
 bool event_has_results(int eventnum)

@@ -64,8 +64,14 @@ score_outcome read_score_outcome(const store::table& scores);
 long count_event_results(int eventnum);
 bool event_has_results(int eventnum);
 
-// The same rows told apart: those of the groups and team ties ("R") and those of the
-// elimination rounds ("S").
+// Whether a saved row holds a result: a game or a side's state. A row stored with nothing
+// entered (a pair saved blank, a later round's empty match) holds none; a bye's default
+// does.
+bool holds_result(const score_row& row);
+
+// The results of an event that hold something (holds_result), told apart: those of the
+// groups and team ties ("R") and those of the elimination rounds ("S"). What the
+// questions before a new group draw and before Initialize Draw count.
 struct event_result_counts {
     long group = 0;
     long elimination = 0;

@@ -30,13 +30,6 @@ long row_winner(const score_row& row)
     return 0;
 }
 
-bool holds_result(const score_row& row)
-{
-    if (!row.matchstatep1.empty() || !row.matchstatep2.empty()) return true;
-    for (const auto& g : row.games)
-        if (g) return true;
-    return false;
-}
 
 namespace {
 

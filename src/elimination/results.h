@@ -10,8 +10,6 @@
 
 // The player a saved row marks "W" (side 1 first); 0 when neither side is marked "W".
 long row_winner(const score_row& row);
-// Whether a saved row holds a result: a game or a side's state.
-bool holds_result(const score_row& row);
 
 // Every elimination row of the event, in key order, as stored. Opens and closes the score
 // table.

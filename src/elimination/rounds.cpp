@@ -215,6 +215,9 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
                 return plan;
             }
         }
+        const std::string match = "Match " + std::to_string(number) + " (round " + std::to_string(r) + ")";
+        plan.refusal = games_after_deciding_refusal(match, typed_games(rows[i].cells, best_of), best_of);
+        if (!plan.refusal.empty()) return plan;
         if ((rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
             plan.refusal = "Match " + std::to_string(number) + " (round " + std::to_string(r) +
                            ") has no player in one of its places yet, so it takes no games, Ret or Def. "
@@ -297,12 +300,4 @@ void delete_elimination_results(int eventnum)
         if (o.eventnum == eventnum) scores_rs.remove();
         scores_rs.move_next();
     }
-}
-
-long count_elimination_results(int eventnum)
-{
-    long n = 0;
-    for (const score_row& row : read_elimination_rows(eventnum))
-        if (holds_result(row)) ++n;
-    return n;
 }

@@ -105,8 +105,8 @@ struct round_match {
 // written.
 struct round_save_plan {
     // Why nothing may be saved: a game cell that is not a whole number with an optional
-    // "-" (or that does not fit a game field), or a result typed on a match with an empty
-    // place. Names the match by its running number and round. Empty when the save may go on.
+    // "-" (or that does not fit a game field), a match decided before its last typed game
+    // (games_after_deciding_refusal), or a result typed on a match with an empty place. Names the match by its running number and round. Empty when the save may go on.
     std::string refusal;
     // The saved rows of later rounds that the save undoes (a match's winner changes, and
     // what he played after it is no longer a result); deleted with the save.
@@ -132,7 +132,5 @@ void save_round(int eventnum, int r, int best_of, int points_per_game, const std
 
 // Whether the event has any saved elimination row.
 bool event_has_elimination_results(int eventnum);
-// How many of the event's elimination rows hold a result (a game or a state).
-long count_elimination_results(int eventnum);
 // Deletes the event's elimination results (its round-robin results stay).
 void delete_elimination_results(int eventnum);

@@ -92,7 +92,7 @@ std::string initialize_question(int eventnum)
     std::string label;
     if (const auto ev = read_event(eventnum)) label = event_code(eventnum) + " " + text::pad_right(ev->name, 30);
     std::string q = "Are you sure you want to initialize the SE Draw for Event #" + label;
-    if (const long results = count_elimination_results(eventnum); results > 0)
+    if (const long results = count_event_results_by_kind(eventnum).elimination; results > 0)
         q += "\nThis deletes the " + std::to_string(results) + " saved result" + (results == 1 ? "" : "s") +
              " of this event.";
     return q;

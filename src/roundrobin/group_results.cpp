@@ -43,9 +43,16 @@ void set_states(score_row& row, const std::optional<match_states>& s)
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
 {
     const int last = handled_games(best_of);
-    for (const match_entry& row : rows)
-        for (int g = 0; g < last; ++g)
-            if (!game_box_value(row.games[g]).ok) return game_refusal(row.label, g + 1, row.games[g]);
+    for (const match_entry& row : rows) {
+        match_games typed;
+        for (int g = 0; g < last; ++g) {
+            const game_box v = game_box_value(row.games[g]);
+            if (!v.ok) return game_refusal(row.label, g + 1, row.games[g]);
+            typed[g] = v.game;
+        }
+        if (std::string late = games_after_deciding_refusal("Match " + text::trim(row.label), typed, best_of); !late.empty())
+            return late;
+    }
     return std::nullopt;
 }
 
@@ -126,6 +133,8 @@ pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, cons
         if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
         typed[g] = v.game;
     }
+    if (std::string late = games_after_deciding_refusal("Match " + label, typed, best_of); !late.empty())
+        return {pair_games_saved::refused, late};
     store::action act;
     auto scores = open_scores();
     auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 std::string key_00h(long n) { return text::format_number(static_cast<double>(n), "00#"); }
 
@@ -90,6 +91,22 @@ void trim_after_deciding(match_games& games, int best_of)
     const int last = deciding_game(games, best_of);
     if (last == 0) return;
     for (int g = last; g < max_games; ++g) games[g].reset();
+}
+
+std::string games_after_deciding_refusal(std::string_view match, const match_games& typed, int best_of)
+{
+    const int deciding = deciding_game(typed, best_of);
+    if (deciding == 0) return {};
+    std::vector<std::string> after;
+    for (int g = deciding; g < max_games; ++g)
+        if (typed[g]) after.push_back("game " + std::to_string(g + 1) + " (" + std::to_string(*typed[g]) + ")");
+    if (after.empty()) return {};
+    std::string list;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == after.size() ? " and " : ", ") + after[i];
+    return std::string(match) + " is decided in game " + std::to_string(deciding) + ", but " + list +
+           (after.size() == 1 ? " is typed after it.  Empty it" : " are typed after it.  Empty them") +
+           " or correct the games before.  Nothing was saved.";
 }
 
 void show_stored_states(const match_states& stored, std::string& ret, std::string& def)

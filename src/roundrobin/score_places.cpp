@@ -1,11 +1,15 @@
 #include "roundrobin/score_places.h"
 
+#include "data/elimination_draw_file.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "platform/text/text.h"
 #include "roundrobin/advancers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -68,24 +72,89 @@ std::string place_cross_name(const score_place& p)
     return text::format_number(p.rating, "0000") + "  " + text::trim(p.fname) + " " + text::trim(p.lname);
 }
 
-std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv)
+std::vector<advancing_change> advancing_changes(const std::vector<std::optional<int>>& before,
+                                                const std::vector<std::optional<int>>& after, int adv)
+{
+    const auto at = [](const std::vector<std::optional<int>>& v, std::size_t i) {
+        return i < v.size() ? v[i] : std::nullopt;
+    };
+    const auto advancing = [adv](const std::optional<int>& p) { return p && *p >= 1 && *p <= adv ? p : std::nullopt; };
+    std::vector<advancing_change> changes;
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (advancing(at(before, i)) != advancing(at(after, i)))
+            changes.push_back({static_cast<int>(i), at(before, i), at(after, i)});
+    return changes;
+}
+
+std::string elimination_draw_note(int eventnum, int groupnum, const std::vector<long>& players,
+                                  const std::vector<std::optional<int>>& before,
+                                  const std::vector<std::optional<int>>& after, advance_numbers numbers)
+{
+    if (!elimination_draw_file_exists(eventnum)) return {};
+    const auto event = read_event(eventnum);
+    if (!event) return {};
+    const auto changes = advancing_changes(before, after, event->adv);
+    if (changes.empty()) return {};
+    const auto shown = [&](const std::optional<int>& p) -> std::string {
+        const bool advancing = p && *p >= 1 && *p <= event->adv;
+        if (numbers == advance_numbers::advancer)
+            return advancing ? "advancer " + std::to_string(*p) : std::string("not advancing");
+        if (!p) return "no place";
+        return "place " + std::to_string(*p) + (advancing ? "" : " (not advancing)");
+    };
+    std::string note = "The elimination draw of event " + event_code(eventnum) + " (" +
+                       elimination_draw_file_name(eventnum) +
+                       ") was made before this change and still holds the earlier advancers. In group " +
+                       std::to_string(groupnum) + ":";
+    auto open = open_players();
+    for (const advancing_change& c : changes) {
+        const std::size_t i = static_cast<std::size_t>(c.position);
+        const long num = i < players.size() ? players[i] : 0;
+        const auto player = num > 0 ? find_player(players_rs, num) : std::nullopt;
+        const std::string name = player ? text::trim(player->fname) + " " + text::trim(player->lname)
+                                 : num > 0 ? "player " + std::to_string(num)
+                                           : "the empty place " + std::string(1, static_cast<char>('A' + c.position % 26));
+        note += "\n" + name + ": was " + shown(c.before) + ", now " + shown(c.after);
+    }
+    note += "\nThe draw is kept as it is: Initialize Draw on the elimination screen makes it again from the "
+            "advancers stored, and deletes its results.";
+    return note;
+}
+
+std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv,
+                                           std::string* draw_note)
 {
     const advancer_positions to_store = advancers_to_store(adv);
     if (to_store.repeated)
         return "Advance position " + std::to_string(*to_store.repeated) +
                " is given to more than one player.  Nothing was stored.";
     store::action act;
-    auto groups = open_rrgroups();
-    rrgroups_rs.seek(">=", key3(eventnum) + key3(groupnum));
-    if (rrgroups_rs.no_match()) return std::nullopt;
-    for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
-        rrgroups_row row = read_rrgroups_row(rrgroups_rs);
-        if (row.eventnum != eventnum || row.groupnum != groupnum) break;
-        const std::size_t cell = static_cast<std::size_t>(row.position);
-        row.advanceposition = cell < to_store.positions.size() ? to_store.positions[cell] : std::nullopt;
-        rrgroups_rs.edit();
-        write_rrgroups_fields(rrgroups_rs, row);
-        rrgroups_rs.update();
+    std::vector<long> players;
+    std::vector<std::optional<int>> before, after;
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.seek(">=", key3(eventnum) + key3(groupnum));
+        for (; !rrgroups_rs.no_match() && !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+            rrgroups_row row = read_rrgroups_row(rrgroups_rs);
+            if (row.eventnum != eventnum || row.groupnum != groupnum) break;
+            const std::size_t cell = static_cast<std::size_t>(row.position);
+            if (row.position >= 0) {
+                if (cell >= players.size()) {
+                    players.resize(cell + 1);
+                    before.resize(cell + 1);
+                    after.resize(cell + 1);
+                }
+                players[cell] = row.player;
+                before[cell] = row.advanceposition;
+            }
+            row.advanceposition = cell < to_store.positions.size() ? to_store.positions[cell] : std::nullopt;
+            if (row.position >= 0) after[cell] = row.advanceposition;
+            rrgroups_rs.edit();
+            write_rrgroups_fields(rrgroups_rs, row);
+            rrgroups_rs.update();
+        }
     }
+    if (draw_note)
+        *draw_note = elimination_draw_note(eventnum, groupnum, players, before, after, advance_numbers::advancer);
     return std::nullopt;
 }

@@ -32,7 +32,32 @@ std::string place_letter_name(const score_place& p);
 // "0000  Bye" for a bye row; empty for no row or a skipped player.
 std::string place_cross_name(const score_place& p);
 
+// A place whose advancing changes between two sets of numbers (advance positions, or the
+// places of the standings). A number advances from 1 to adv (the event's advancers per
+// group); above it, or none, it does not. before and after are the numbers as given.
+struct advancing_change {
+    int position = 0;  // the place in the group, 0 first
+    std::optional<int> before, after;
+    bool operator==(const advancing_change&) const = default;
+};
+// The places (by position, 0 first) whose advancing differs between the two.
+std::vector<advancing_change> advancing_changes(const std::vector<std::optional<int>>& before,
+                                                const std::vector<std::optional<int>>& after, int adv);
+
+// The event's elimination draw is made from the advancers once and then kept. When its
+// draw file exists and who advances from the group changed (advance positions, or the
+// places a correction gave), the note that says the draw holds the earlier advancers and
+// names each player whose advancing changed; empty otherwise. `players` holds the player
+// of each position (0 for none); `numbers` names what the numbers are: "advancer" for
+// advance positions, "place" for the standings' places.
+enum class advance_numbers { advancer, place };
+std::string elimination_draw_note(int eventnum, int groupnum, const std::vector<long>& players,
+                                  const std::vector<std::optional<int>>& before,
+                                  const std::vector<std::optional<int>>& after, advance_numbers numbers);
+
 // Update Advancers: the Adv. column, row 1 first, stored into the group's rows (an empty
 // cell or one reading 0 as Null). Refused, with a message and nothing written, when one
 // position is given to two places.
-std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv);
+// `draw_note`, when given, takes the elimination_draw_note of the change.
+std::optional<std::string> store_advancers(int eventnum, int groupnum, const std::vector<std::string>& adv,
+                                           std::string* draw_note = nullptr);

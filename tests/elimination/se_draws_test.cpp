@@ -2,6 +2,9 @@
 
 #include "data/rrgroups_row.h"
 #include "elimination/draw_file.h"
+#include "roundrobin/draw_rules.h"
+#include "roundrobin/draw_tables.h"
+#include "roundrobin/match_result.h"
 #include "platform/files/files.h"
 #include "se_fixture.h"
 
@@ -165,6 +168,43 @@ TEST_F(se_draws, initialize_keeps_the_copy_and_the_round_robin_results_insert_re
     initialize_draw(1);
     EXPECT_FALSE(draw_file_exists(1));
     EXPECT_TRUE(files::exists("c:\\quorvex\\SEevent01.txt"));
+}
+
+// The question before a new group draw and the one before Initialize Draw count the same
+// things: saved rows that hold a game or a state. A bye's default counts; a row stored
+// with nothing (a pair saved blank, a later round's empty match) does not.
+TEST_F(se_draws, the_redraw_and_initialize_questions_count_the_same_results)
+{
+    add_event(1, "MENS SINGLES", 0, 0);
+    const auto add = [](const std::string& key, const char* type, int round, int match, long p1, long p2,
+                        const char* s1, const char* s2, match_games games) {
+        score_row r;
+        r.recordid = key;
+        r.eventnum = std::stoi(key.substr(0, 3)), r.numgames = 5, r.typegames = 11, r.groupnum = match, r.round = round;
+        r.typematch = type;
+        r.player1 = p1, r.player2 = p2;
+        r.matchstatep1 = s1, r.matchstatep2 = s2;
+        r.games = games;
+        store::action act;
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    };
+    add(rr_match_key(1, 1, 11, 12), "R", 1, 1, 11, 12, "W", "L", {5, 5, 5});
+    add(rr_match_key(1, 1, 11, 0), "R", 1, 1, 11, 0, "W", "D", {});    // the bye's default
+    add(rr_match_key(1, 1, 12, 0), "R", 1, 1, 12, 0, "", "", {});      // saved blank
+    add(rr_match_key(1, 1, 12, 13), "R", 1, 1, 12, 13, "", "", {5});   // a game, undecided
+    add(se_match_key(1, 1, 1, 11, -1), "S", 1, 1, 11, -1, "W", "D", {});  // a bye in round 1
+    add(se_match_key(1, 1, 2, 12, 13), "S", 1, 2, 12, 13, "L", "W", {-5, -5, -5});
+    add(se_match_key(1, 2, 1, 11, 13), "S", 2, 1, 11, 13, "", "", {});  // a later round's empty row
+    add(se_match_key(2, 1, 1, 21, 22), "S", 1, 1, 21, 22, "W", "L", {5, 5, 5});  // another event
+    ASSERT_EQ(score_rows(), 8);
+
+    const redraw_loss loss = read_redraw_loss(1);
+    EXPECT_EQ(loss.group_results, 3);
+    EXPECT_EQ(loss.elimination_results, 2);
+    EXPECT_NE(redraw_question(1, "MENS SINGLES", loss).find("2 saved elimination results"), std::string::npos);
+    EXPECT_EQ(initialize_question(1), "Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" +
+                                          std::string(18, ' ') + "\nThis deletes the 2 saved results of this event.");
 }
 
 TEST_F(se_draws, the_insert_list_leaves_out_pairs_hidden_and_blank_names)

@@ -114,4 +114,34 @@ TEST(decide_match, games_after_the_deciding_one_are_emptied)
     }
 }
 
+// A match is over at its deciding game: a game typed after it is refused, naming the
+// match and each such game; a match decided exactly in its last typed game is not.
+TEST(decide_match, a_game_typed_after_the_deciding_one_is_refused)
+{
+    struct row {
+        match_games g;
+        int best_of;
+        std::string want;  // empty: accepted
+    } rows[] = {
+        {games({5, -8, -9, 11, -12}), 5, ""},  // decided in its last game
+        {games({5, 5, 5, 11, -12}), 5,
+         "Match A-C is decided in game 3, but game 4 (11) and game 5 (-12) are typed after it.  Empty them or "
+         "correct the games before.  Nothing was saved."},
+        {games({5, 5, 5, 11}), 5,
+         "Match A-C is decided in game 3, but game 4 (11) is typed after it.  Empty it or correct the games "
+         "before.  Nothing was saved."},
+        {games({5, 5, 5}), 5, ""},
+        {games({5, 5, 1}), 3, "Match A-C is decided in game 2, but game 3 (1) is typed after it.  Empty it or "
+                              "correct the games before.  Nothing was saved."},
+        {games({5, -7}), 5, ""},                         // undecided
+        {games({0, 0, 0, 0}), 7, ""},                    // four to side 2 decide a best of 7 in game 4
+        {match_games{5, std::nullopt, 5, 5, std::nullopt, 3}, 5, "Match A-C is decided in game 4, but game 6 (3) is typed after it.  "
+                                         "Empty it or correct the games before.  Nothing was saved."},
+        {games({5, 5, 5, 5, 5, 5, 5, 5, 5}), 9,
+         "Match A-C is decided in game 5, but game 6 (5), game 7 (5), game 8 (5) and game 9 (5) are typed after "
+         "it.  Empty them or correct the games before.  Nothing was saved."},
+    };
+    for (const auto& r : rows) EXPECT_EQ(games_after_deciding_refusal("Match A-C", r.g, r.best_of), r.want);
+}
+
 }  // namespace

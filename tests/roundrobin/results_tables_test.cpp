@@ -194,4 +194,27 @@ TEST_F(results_tables, places_and_advancers)
     EXPECT_EQ(read_score_places(3, 1, 3)[0].advanceposition, std::nullopt);
 }
 
+// Who advances changes only within the event's advancers per group: a position up to adv
+// advances, one above it (or none) does not.
+TEST(advancing_changes, only_positions_up_to_the_advancers_per_group_count)
+{
+    using P = std::vector<std::optional<int>>;
+    using C = std::vector<advancing_change>;
+    struct row {
+        P before, after;
+        int adv;
+        C want;
+    } rows[] = {
+        {{1, 2, 3}, {1, 2, 3}, 2, {}},
+        {{1, 2, 3}, {2, 1, 3}, 2, {{0, 1, 2}, {1, 2, 1}}},          // a swap within the advancers
+        {{1, 2, 3}, {1, 3, 2}, 2, {{1, 2, 3}, {2, 3, 2}}},          // across the boundary
+        {{1, 2, 3}, {1, 4, 3}, 2, {{1, 2, 4}}},
+        {{1, 2, 3}, {1, 2, 4}, 2, {}},                               // outside it on both sides
+        {{1, 3, 2}, {1, 2, 3}, 1, {}},                               // only the winner advances
+        {{1, std::nullopt}, {std::nullopt, 1}, 1, {{0, 1, std::nullopt}, {1, std::nullopt, 1}}},
+        {{1, 2}, {1, 2, 1}, 2, {{2, std::nullopt, 1}}},              // a place the old column lacked
+    };
+    for (const auto& r : rows) EXPECT_EQ(advancing_changes(r.before, r.after, r.adv), r.want);
+}
+
 }  // namespace

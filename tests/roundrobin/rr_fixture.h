@@ -64,6 +64,8 @@ struct rr_table_helpers {
         scores_rs.add_new();
         scores_rs.set("recordid", recordid);
         scores_rs.set("eventnum", eventnum);
+        scores_rs.set("matchstatep1", "W");  // a decided match: a saved result
+        scores_rs.set("matchstatep2", "L");
         scores_rs.update();
     }
 

@@ -194,6 +194,7 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
     // Best of 3: games 4 to 9 are never written.
     set_event_games(5, 3, 11);
     auto rows = tie_rows({101, 102, 103}, {104, 105, 106});
+    for (match_entry& e : rows) e.games = {"5", "7"};  // two games decide a best of 3
     rows[0].games = {"5", "-8", "9", "4", "4"};
     ASSERT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows), std::nullopt);
     auto scores = open_scores();
@@ -254,7 +255,7 @@ TEST_F(tie_tables, each_refusal_writes_nothing)
 TEST_F(tie_tables, a_stored_tie_comes_back_on_its_own_sides_from_either_cell)
 {
     auto rows = tie_rows({102, 101, 103}, {106, 104, 105});
-    rows[0].games = {"0", "-8", "9", "-2", "11"};
+    rows[0].games = {"0", "8", "9", "-2", "11"};  // 3-2, decided in its last game
     rows[1].def = "2";
     rows[2].ret = "1";
     ASSERT_EQ(save_tie(5, 1, 5, 11, alpha_roster, bravo_roster, rows), std::nullopt);
@@ -274,7 +275,7 @@ TEST_F(tie_tables, a_stored_tie_comes_back_on_its_own_sides_from_either_cell)
         EXPECT_EQ(t.abc_picks, (std::array<std::string, 3>{"ALPHA2, Pat - 000102", "ALPHA1, Pat - 000101",
                                                            "ALPHA3, Pat - 000103"}));
         EXPECT_EQ(t.xyz_picks[0], "BRAVO4, Pat - 000106");
-        EXPECT_EQ(t.singles[0].games, (std::array<std::string, 9>{"0", "-8", "9", "-2", "11", "", "", "", ""}));
+        EXPECT_EQ(t.singles[0].games, (std::array<std::string, 9>{"0", "8", "9", "-2", "11", "", "", "", ""}));
         EXPECT_EQ(t.singles[0].abc_item, "ALPHA2, Pat - 000102");
         EXPECT_EQ(t.singles[1].def, "2");
         EXPECT_EQ(t.singles[1].ret, "");

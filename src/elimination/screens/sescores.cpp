@@ -235,9 +235,15 @@ bool sescores::update_scores()
     }
     // Deleting results already saved is asked first, with No as the default.
     if (!plan.question.empty() &&
-        !yes(ui::msgbox(plan.question, ui::buttons::yes_no, ui::icon::none, {}, 2)))
+        !yes(ui::msgbox(plan.question, ui::buttons::yes_no, ui::icon::none, {}, 2))) {
+        // The typed correction stays on the screen as unsaved work: say so, or it looks saved.
+        ui::msgbox("Nothing was saved.  The scores typed for round " + std::to_string(r) +
+                   " stay on the screen unsaved.");
         return false;
+    }
     save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys);
+    // The grid shows what the table now holds, not what was typed.
+    read_scores();
     take_snapshot();
     ui::msgbox("All scores updated.");
     return true;
@@ -376,7 +382,10 @@ void sescores::keep_def_presets()
 void sescores::remove_from_draw(int row, int col)
 {
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
-    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no))) return;
+    // No is the default, as for every question that takes something away.
+    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no,
+                        ui::icon::none, {}, 2)))
+        return;
     const auto next = remove_seed_from_draw_file(event_, read_place(cell, 1).seed);
     if (!next) return;
     draw_ = *next;

@@ -25,6 +25,8 @@ public:
     void read_scores();
     // Saves the round shown; false when it was refused or its question answered No.
     bool update_scores();
+    // Whether the grid holds result cells other than those shown or saved last.
+    bool has_unsaved_scores() const;
     void initialize_draw();
     void select_event();
     void round_down();
@@ -72,8 +74,6 @@ private:
     void show_sheet(ui::sheet s);
     void take_snapshot();
     void keep_def_presets();
-    // Whether the grid holds result cells other than those shown or saved last.
-    bool has_unsaved_scores() const;
     // Asks about typed scores not saved (Yes saves, No drops, Cancel stays); true to go on.
     bool settle_unsaved_scores();
     void set_round_box(const std::string& text, bool show);

@@ -96,7 +96,9 @@ void rrgroups::edit_key(char letter)
 void rrgroups::remove_to_bye()
 {
     const int row = key_row_, col = key_col_;
-    if (ui::msgbox(remove_question(MSFlexGrid1->text_matrix(row, col)), ui::buttons::yes_no) != ui::answer::yes)
+    // No is the default, as for every question that takes something away.
+    if (ui::msgbox(remove_question(MSFlexGrid1->text_matrix(row, col)), ui::buttons::yes_no, ui::icon::none, {}, 2) !=
+        ui::answer::yes)
         return;
     if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return;
     MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });

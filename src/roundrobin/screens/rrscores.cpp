@@ -59,6 +59,7 @@ void rrscores::load_stored_games()
 
 save_refusal rrscores::store_entries()
 {
+    places_at_save_ = shown_places_;
     return save_group_entries(eventnum_, groupnum_, best_of_, tyg_, group_entries(MSFlexGrid1->sheet(), letter_player_));
 }
 
@@ -70,11 +71,21 @@ void rrscores::fill_in_scores()
     MSFlexGrid2->edit([&](ui::sheet& s) {
         ranking = fill_group_standings(s, MSFlexGrid1->sheet(), places, results, best_of_, tyg_);
     });
+    shown_places_.clear();
     if (!ranking) return;
+    shown_places_.assign(ranking->places.begin(), ranking->places.end());
     List1->clear_items();
     for (std::size_t p = 0; p < ranking->points.size(); ++p)
         List1->add_item(ranking_key(ranking->points[p], static_cast<int>(p)));
 }
+
+std::string rrscores::places_note(const std::vector<std::optional<int>>& before) const
+{
+    if (before.empty()) return {};  // nothing ranked before: no earlier places to compare
+    return elimination_draw_note(eventnum_, groupnum_, letter_player_, before, shown_places_, advance_numbers::place);
+}
+
+std::string rrscores::saved_note() const { return places_note(places_at_save_); }
 
 void rrscores::open_game_boxes(int p, int q)
 {
@@ -115,11 +126,15 @@ void rrscores::save_game_boxes()
         }
         // The grid shows the stored games again; scores typed elsewhere stay unsaved.
         const bool typed = has_unsaved_scores();
+        const auto places_before = shown_places_;
         load_stored_games();
         if (!typed) remember_saved_scores();
         fill_in_scores();
-        if (out.result == pair_games_saved::stored)
-            ui::msgbox("Scores saved.  Press Close Games Box to select another.");
+        if (out.result == pair_games_saved::stored) {
+            const std::string note = places_note(places_before);
+            ui::msgbox("Scores saved.  Press Close Games Box to select another." +
+                       (note.empty() ? std::string() : "\n\n" + note));
+        }
     });
 }
 

@@ -35,10 +35,17 @@ private:
     void load() override;
     save_refusal store_entries() override;
     void fill_results() override { fill_in_scores(); }
+    void show_saved_entries() override { load_stored_games(); }
+    std::string saved_note() const override;
+    // The note on an elimination draw made before the places changed from `before`.
+    std::string places_note(const std::vector<std::optional<int>>& before) const;
     std::string unsaved_question() const override;
 
     std::vector<long> letter_player_;  // the player of each place, A first; 0 for none
     std::optional<std::pair<int, int>> box_pair_;
+    // The places the standings show, by position (none while nothing ranks), and those
+    // shown when the last Update Scores began.
+    std::vector<std::optional<int>> shown_places_, places_at_save_;
 };
 
 // Opens the scores of the group `g` on the registered score screen (nothing when none is

@@ -145,9 +145,11 @@ bool score_screen::save_scores()
             return;
         }
         saved = true;
+        show_saved_entries();
         remember_saved_scores();
         fill_results();
-        ui::msgbox("All scores updated.");
+        const std::string note = saved_note();
+        ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
     return saved;
 }
@@ -157,10 +159,11 @@ void score_screen::update_advancers()
     if (!ready_) return;
     ui::attempt([this] {
         const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
-        if (const auto refusal = store_advancers(eventnum_, groupnum_, adv)) {
+        std::string draw_note;
+        if (const auto refusal = store_advancers(eventnum_, groupnum_, adv, &draw_note)) {
             ui::msgbox(*refusal);
             return;
         }
-        ui::msgbox("Advancers updated");
+        ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
     });
 }

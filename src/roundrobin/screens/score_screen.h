@@ -77,6 +77,10 @@ protected:
     virtual void load() = 0;
     virtual save_refusal store_entries() = 0;
     virtual void fill_results() = 0;
+    // After a save: the match entry grid shows what the table now holds.
+    virtual void show_saved_entries() {}
+    // What "All scores updated." adds once the results are filled again; nothing by default.
+    virtual std::string saved_note() const { return {}; }
     virtual std::string unsaved_question() const = 0;
     // The Adv. column, row 1 first, as Update Advancers stores it by place.
     virtual std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const

@@ -73,6 +73,8 @@ void teamsrrscores::select_tie(int r, int c)
         const auto col_roster = read_tie_roster(col_team.recordnum);
         const restored_tie tie = restore_tie(eventnum_, groupnum_, row_team.recordnum, row_roster,
                                              col_team.recordnum, col_roster);
+        row_team_ = row_team.recordnum;
+        col_team_ = col_team.recordnum;
         for (auto* box : Combo2) box->clear_items();
         for (int i = 0; i < 6; ++i) Combo1[i]->clear_items();
         // Without a stored tie the row team plays A-B-C; a stored tie keeps its sides.
@@ -92,6 +94,15 @@ void teamsrrscores::select_tie(int r, int c)
         MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
         remember_saved_scores();
     });
+}
+
+// After a save the grid shows the tie as stored, read back as a selection reads it.
+void teamsrrscores::show_saved_entries()
+{
+    if (row_team_ == 0 || col_team_ == 0) return;
+    const restored_tie tie = restore_tie(eventnum_, groupnum_, row_team_, read_tie_roster(row_team_), col_team_,
+                                         read_tie_roster(col_team_));
+    MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
 }
 
 std::string teamsrrscores::unsaved_question() const

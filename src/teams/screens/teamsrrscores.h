@@ -38,8 +38,10 @@ private:
     std::vector<long> roster_numbers(int picker) const;
     save_refusal store_entries() override;
     void fill_results() override { fill_tie_results(); }
+    void show_saved_entries() override;
     std::string unsaved_question() const override;
     std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const override;
 
     tie_group group_;
+    long row_team_ = 0, col_team_ = 0;  // the tie selected last, as its cross-table cell names it
 };

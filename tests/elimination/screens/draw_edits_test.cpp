@@ -62,6 +62,7 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
     // D on a bye asks with its first line and keeps it a bye; answered No nothing changes.
     expect_message("Remove player (006) 0000 -00002 - Bye from this draw?", ui::answer::no);
     type(s, 3, col_player2, "D");
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
     expect_message("Remove player (006) 0000 -00002 - Bye from this draw?", ui::answer::yes);
     expect_message("Player Removed.");
     type(s, 3, col_player2, "D");

@@ -1,4 +1,5 @@
 #include "elimination/screens/se_screen_fixture.h"
+#include "elimination/round_sheet.h"
 
 
 TEST_F(sescores_screen, lists_the_elimination_events)
@@ -350,11 +351,17 @@ TEST_F(sescores_screen, corrections_empty_places_and_initialize_say_what_goes)
     win_row(s, 1, 2);
     const std::string correction = "Match 3 (round 2) was played by First1 Last1, who no longer wins match 1.\n"
                                    "Delete that result?";
+    const long rows_before_no = score_rows();
     expect_message(correction, ui::answer::no);
+    // No saves nothing and says so; the typed correction stays as unsaved work.
+    expect_message("Nothing was saved.  The scores typed for round 1 stay on the screen unsaved.");
     s.updatescores->click();
-    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(dialogs().history()[dialogs().history().size() - 2].default_button, 2);
     EXPECT_EQ(stored_row(se_match_key(1, 1, 1, 1, seed4))->matchstatep1, "W");
     EXPECT_TRUE(stored_row(se_match_key(1, 2, 1, 1, seed3)));
+    EXPECT_EQ(score_rows(), rows_before_no);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "-5");
+    EXPECT_TRUE(s.has_unsaved_scores());
     expect_message(correction, ui::answer::yes);
     expect_message("All scores updated.");
     s.updatescores->click();
@@ -440,4 +447,65 @@ TEST_F(sescores_screen, score_cells_type_like_boxes_and_are_checked_before_savin
     EXPECT_EQ(decided->games, (match_games{9, -4, -3, 5, 6}));
     EXPECT_EQ(decided->matchstatep1, "W");
     EXPECT_EQ(decided->matchstatep2, "L");
+}
+
+// A stored 5,-8,-9,11,-12 (decided in its last game) corrected by typing 5, 5, 5 over
+// games 1 to 3 is decided in game 3 with games 4 and 5 still typed: refused, naming the
+// match and the games, and nothing written. Emptied, it saves, and the grid shows what
+// the table holds.
+TEST_F(sescores_screen, a_match_decided_before_its_last_typed_game_is_refused)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    const auto table = [] {
+        std::string t;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) {
+            const score_row r = read_score_row(scores_rs);
+            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
+            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
+            t += "\n";
+        }
+        return t;
+    };
+    // Every match row's game cells against its stored row.
+    const auto expect_grid_shows_stored = [&s] {
+        const ui::sheet& g = s.MSFlexGrid1->sheet();
+        const auto players = sheet_players(g);
+        for (int r = 1; r < g.rows(); ++r) {
+            const auto row = stored_row(se_match_key(1, 1, r, players[r - 1].first, players[r - 1].second));
+            ASSERT_TRUE(row) << "match " << r;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(g.cell(r, col_game1 + k), row->games[k] ? game_cell_text(*row->games[k]) : "")
+                    << "match " << r << " game " << k + 1;
+        }
+    };
+    type(s, 1, col_game1, "5{RIGHT}-8{RIGHT}-9{RIGHT}11{RIGHT}-12");
+    type(s, 2, col_game1, "007{RIGHT}-0");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    const long p1 = number_at(s, 1, col_player1, 1), p2 = number_at(s, 1, col_player2, 1);
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->matchstatep2, "W");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1), " 7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1 + 1), " 0");
+    expect_grid_shows_stored();
+    EXPECT_FALSE(s.has_unsaved_scores());
+
+    const std::string before = table();
+    type(s, 1, col_game1, "5{RIGHT}5{RIGHT}5");
+    expect_message("Match 1 (round 1) is decided in game 3, but game 4 (11) and game 5 (-12) are typed after it.  "
+                   "Empty them or correct the games before.  Nothing was saved.");
+    s.updatescores->click();
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_game1 + 3), " 11");
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    type(s, 1, col_game1 + 3, "{DEL}{RIGHT}{DEL}");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->games, (match_games{5, 5, 5}));
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->matchstatep1, "W");
+    expect_grid_shows_stored();
 }

@@ -148,6 +148,7 @@ TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups
         scores_rs.set("recordid", key);
         scores_rs.set("eventnum", event);
         scores_rs.set("typematch", "S");
+        scores_rs.set("game1", 5);  // a game played: a saved result
         scores_rs.update();
     };
     add_elimination_result("005S1001000101000104", 5);

@@ -243,6 +243,7 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     expect_message("Remove  First Last105 from this draw?", ui::answer::no);
     type_on(s, 2, 1, "d");
     EXPECT_EQ(cell(s, 2, 1), b1);
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No, as for every destructive question
     expect_message("Remove  First Last105 from this draw?", ui::answer::yes);
     expect_message("Player Removed.");
     type_on(s, 2, 1, "D");

@@ -5,7 +5,9 @@
 #include "data/open.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/paths.h"
 #include "data/shared_state.h"
+#include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
@@ -94,6 +96,35 @@ protected:
     {
         auto scores = open_scores();
         return find_score_row(scores_rs, rr_match_key(5, group, p1, p2));
+    }
+
+    // Every stored row, every field a save writes: key, states and the nine games.
+    static std::string scores_table()
+    {
+        std::string t;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) {
+            const score_row r = read_score_row(scores_rs);
+            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
+            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
+            t += "\n";
+        }
+        return t;
+    }
+
+    // The game cells of every pair row of the entry grid against its stored row: each
+    // shows the stored game (" 7", "-7") or nothing for a Null game.
+    static void expect_grid_shows_stored(const rrscores& s, const std::vector<long>& letters)
+    {
+        const ui::grid& g = *s.MSFlexGrid1;
+        for (int r = 1; r < g.rows(); ++r) {
+            const std::string pair = g.text_matrix(r, 0);
+            const auto row = stored(letters[pair[0] - 'A'], letters[pair[2] - 'A']);
+            ASSERT_TRUE(row) << pair;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(g.text_matrix(r, 3 + k), row->games[k] ? game_cell_text(*row->games[k]) : "")
+                    << pair << " game " << k + 1;
+        }
     }
 };
 
@@ -210,6 +241,128 @@ TEST_F(scores_screen, a_save_decides_by_the_best_of_count_the_event_has_when_sav
     EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "WL");
     type(s.MSFlexGrid1, 1, 6, "9");
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), "");
+}
+
+// A stored 5,-8,-9,11,-12 (decided in its last game) corrected by typing 5, 5, 5 over
+// games 1 to 3: the match is decided in game 3 while games 4 and 5 still hold 11 and -12,
+// so Update Scores refuses it and writes nothing; the game boxes refuse the same. Once
+// games 4 and 5 are emptied it saves, and the grid shows what is stored.
+TEST_F(scores_screen, a_match_decided_before_its_last_typed_game_is_refused)
+{
+    const std::vector<long> letters{11, 12, 14, 0};
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    type(&entry, 1, 3, "5");
+    ui::send_keys(&entry, "{RIGHT}-8{RIGHT}-9{RIGHT}11{RIGHT}-12");
+    type(&entry, 2, 3, "007");  // stored as 7, shown " 7" once saved
+    ui::send_keys(&entry, "{RIGHT}-0{RIGHT}3");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "LW");
+    EXPECT_EQ(entry.text_matrix(2, 3), " 7");
+    EXPECT_EQ(entry.text_matrix(2, 4), " 0");
+    expect_grid_shows_stored(s, letters);
+    EXPECT_FALSE(s.has_unsaved_scores());
+
+    const std::string table = scores_table();
+    type(&entry, 1, 3, "5");
+    ui::send_keys(&entry, "{RIGHT}5{RIGHT}5");
+    EXPECT_EQ(entry.text_matrix(1, 6), " 11");
+    expect_message("Match A-B is decided in game 3, but game 4 (11) and game 5 (-12) are typed after it.  Empty "
+                   "them or correct the games before.  Nothing was saved.");
+    s.Command1->click();
+    EXPECT_EQ(scores_table(), table);
+    EXPECT_EQ(entry.text_matrix(1, 4), "5");  // the typed cells stay, unsaved
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    // The game boxes hold the stored games; 5, 5, 5 typed over the first three is refused.
+    s.open_game_boxes(1, 2);
+    for (int i = 0; i < 3; ++i) {
+        s.Text5[i]->setFocus();
+        s.Text5[i]->selectAll();
+        ui::send_keys(s.Text5[i], "5");
+    }
+    expect_message_containing("Match A-B is decided in game 3, but game 4 (11) and game 5 (-12)");
+    s.change->click();
+    EXPECT_EQ(scores_table(), table);
+    s.closegames->click();
+
+    // Games 4 and 5 emptied: the match is decided in its last typed game and saves.
+    type(&entry, 1, 6, "{DELETE}");
+    ui::send_keys(&entry, "{RIGHT}{DELETE}");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored(11, 12)->games, (match_games{5, 5, 5}));
+    EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "WL");
+    expect_grid_shows_stored(s, letters);
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "W (3-0)");
+}
+
+// The elimination draw is made from the advancers once and kept: a correction that
+// changes the places after it, and advancers stored after it, say that the draw holds
+// the earlier advancers and name whose advancing changed.
+TEST_F(scores_screen, advancing_changed_after_the_elimination_draw_is_named)
+{
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("adv", 2);
+        events_rs.update();
+    }
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    ui::grid& cross = *s.MSFlexGrid2;
+    // A beats B and C, B beats C: places 1, 2, 3 (and the bye 4), stored as the advance order.
+    type(&entry, 1, 3, "5{RIGHT}5{RIGHT}5");
+    type(&entry, 2, 3, "5{RIGHT}5{RIGHT}5");
+    type(&entry, 4, 3, "5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");  // no draw yet: nothing more to say
+    s.Command1->click();
+    expect_message("Advancers updated");
+    s.updatescores->click();
+
+    const std::string draw = tournament_path + "SEevent05.idx";
+    const std::vector<std::string> draw_lines{"000011", "000012", "-00001", "-00002"};
+    files::write_lines(draw, draw_lines);
+    expect_message("Advancers updated");  // the draw made: the same advancers again
+    s.updatescores->click();
+
+    const std::string head = "The elimination draw of event 05 (SEevent05.idx) was made before this change and still "
+                             "holds the earlier advancers. In group 1:\n";
+    const std::string tail = "The draw is kept as it is: Initialize Draw on the elimination screen makes it again "
+                             "from the advancers stored, and deletes its results.";
+    // B-C corrected: C won it, so C is second and B third.
+    type(&entry, 4, 3, "-5{RIGHT}-5{RIGHT}-5");
+    expect_message("All scores updated.\n\n" + head + "Bo JONES: was place 2, now place 3 (not advancing)\n" +
+                   "Di BROWN: was place 3 (not advancing), now place 2\n" + tail);
+    s.Command1->click();
+
+    // The advance order typed after it: 2 on C moves B's 2 to C and C's 3 to B.
+    type(&cross, 3, 7, "2");
+    EXPECT_EQ(cross.text_matrix(2, 7), " 3");
+    expect_message("Advancers updated\n\n" + head + "Bo JONES: was advancer 2, now not advancing\n" +
+                   "Di BROWN: was not advancing, now advancer 2\n" + tail);
+    s.updatescores->click();
+    EXPECT_EQ(files::read_lines(draw), draw_lines);  // the draw is kept
+    {
+        auto groups = open_rrgroups();
+        rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 2, 0, 14));
+        EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
+    }
+
+    // Corrected back in the game boxes: B second again, C third.
+    s.open_game_boxes(2, 3);
+    for (int i = 0; i < 3; ++i) {
+        s.Text5[i]->setFocus();
+        s.Text5[i]->selectAll();
+        ui::send_keys(s.Text5[i], "5");
+    }
+    expect_message("Scores saved.  Press Close Games Box to select another.\n\n" + head +
+                   "Bo JONES: was place 3 (not advancing), now place 2\n" +
+                   "Di BROWN: was place 2, now place 3 (not advancing)\n" + tail);
+    s.change->click();
+    EXPECT_EQ(files::read_lines(draw), draw_lines);
 }
 
 TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)

@@ -309,6 +309,56 @@ TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
     EXPECT_EQ(stored_rows(), 9);
 }
 
+// A singles decided before its last typed game is refused, naming it, and nothing of the
+// tie is written; decided exactly in its last typed game it saves.
+TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
+{
+    add_singles(5, 1, 101, 104, "W", "L");
+    const auto table = [] {
+        std::string t;
+        auto scores = open_scores();
+        for (; !scores_rs.eof(); scores_rs.move_next()) {
+            const score_row r = read_score_row(scores_rs);
+            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
+            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
+            t += "\n";
+        }
+        return t;
+    };
+    const std::string before = table();
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "5{RIGHT}-5{RIGHT}5{RIGHT}5");
+    type(s.MSFlexGrid1, 4, 6, "-5{RIGHT}-5");  // B-X: 3-2 the other way, in game 5
+    type(s.MSFlexGrid1, 7, 7, "3");
+    expect_message("Match B-Z is decided in game 4, but game 5 (3) is typed after it.  Empty it or correct the "
+                   "games before.  Nothing was saved.");
+    s.Command1->click();
+    EXPECT_EQ(table(), before);
+    type(s.MSFlexGrid1, 7, 7, "{DEL}");
+    type(s.MSFlexGrid1, 1, 3, "007");  // stored as 7
+    expect_message("All scores updated.");
+    s.Command1->click();
+    EXPECT_EQ(stored_rows(), 9);  // the singles stored before between the rosters went
+    auto scores = open_scores();
+    const auto bx = find_score_row(scores_rs, rr_match_key(5, 1, 102, 104));  // B-X
+    ASSERT_TRUE(bx);
+    EXPECT_EQ(bx->games, (match_games{5, -5, 5, -5, -5}));
+    EXPECT_EQ(bx->matchstatep1 + bx->matchstatep2, "LW");
+    // The grid shows what is stored, singles by singles.
+    for (int r = 1; r <= 9; ++r) {
+        const auto row = find_score_row(scores_rs, rr_match_key(5, 1, tie_item_number(s.MSFlexGrid1->text_matrix(r, 1)),
+                                                                tie_item_number(s.MSFlexGrid1->text_matrix(r, 2))));
+        ASSERT_TRUE(row) << r;
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(s.MSFlexGrid1->text_matrix(r, 3 + k), row->games[k] ? std::to_string(*row->games[k]) : "")
+                << "singles " << r << " game " << k + 1;
+    }
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
+    EXPECT_FALSE(s.has_unsaved_scores());
+}
+
 TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
 {
     teamsrrscores& s = open_screen();
