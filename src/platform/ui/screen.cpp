@@ -445,13 +445,16 @@ void screen::show_modeless()
         show();
         frame->work_area()->setActiveSubWindow(sub);
         sub->raise();
-        // Showing a child brings the main window forward with it; the activations run
-        // before the showing returns.
+        // Showing a child brings the main window forward with it, over the screens of
+        // their own; the activations run before the showing returns.
+        settle_stacking();
+        frame->raise();
         frame->activateWindow();
         fire_activation(frame);
         child_activated(this);
         return;
     }
+    settle_stacking();
     show();
     raise();
     activateWindow();
@@ -470,6 +473,7 @@ void screen::show_modal()
         hide();
     setWindowModality(Qt::ApplicationModal);
     in_modal_ = true;
+    settle_stacking();
     QPointer<screen> self(this);
     QEventLoop wait;
     connect(this, &screen::modal_ended, &wait, &QEventLoop::quit);
@@ -547,6 +551,8 @@ void screen::closeEvent(QCloseEvent* e)
     // A child screen closed by itself takes its frame in the work area with it.
     if (QMdiSubWindow* sub = sub_window())
         QMetaObject::invokeMethod(sub, "close", Qt::QueuedConnection);
+    if (is_child())
+        settle_stacking_soon();
 }
 
 void screen::keyPressEvent(QKeyEvent* e)
@@ -644,45 +650,6 @@ void step_aside_for(screen& s, screen* child)
             self->bring_forward();
     });
     s.hide();
-}
-
-void keep_above(screen& s, const QWidget* opener)
-{
-    auto* from = opener ? qobject_cast<screen*>(opener->window()) : nullptr;
-    if (!from || from == &s || s.is_closing() || from->is_closing())
-        return;
-    if (s.is_child()) {
-        step_aside_for(*from, &s);
-        return;
-    }
-    if (from->is_child())
-        return;  // a screen of its own is above the main window and its children already
-    s.winId();
-    from->winId();
-    QWindow* w = s.windowHandle();
-    QWindow* above = from->windowHandle();
-    if (!w || !above)
-        return;
-    if (w->transientParent() != above) {
-        // The window system reads the hint when the window is mapped: a screen already
-        // showing is shown again under its new opener.
-        const bool showing = s.isVisible();
-        if (showing)
-            s.hide();
-        w->setTransientParent(above);
-        if (showing)
-            s.show();
-        const QPointer<screen> self(&s);
-        const QPointer<QWindow> was(above);
-        QObject::connect(from, &screen::closed, &s, [self, was] {
-            if (!self || !self->windowHandle() || self->windowHandle()->transientParent() != was)
-                return;
-            main_frame* frame = main_window();
-            self->windowHandle()->setTransientParent(frame ? frame->windowHandle() : nullptr);
-        });
-    }
-    s.raise();
-    s.activateWindow();
 }
 
 void center_form(screen& s)
