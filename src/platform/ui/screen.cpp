@@ -2,6 +2,7 @@
 
 #include "platform/ui/failures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -365,7 +366,7 @@ int screen::client_height_twips() const { return client_height_.read(client_->he
 
 void screen::set_client_size_twips(int width, int height)
 {
-    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    const int menu = menu_bar_ ? std::max(menu_bar_->sizeHint().height(), menu_bar_->minimumHeight()) : 0;
     const QSize wanted(to_pixels(width), to_pixels(height) + menu);
     if (QMdiSubWindow* sub = sub_window())
         sub->resize(sub->size() - size() + wanted);
@@ -394,15 +395,23 @@ QMenuBar* screen::menu_bar()
         menu_bar_ = new QMenuBar(this);
         menu_bar_->setObjectName("menu_bar");
         menu_bar_->setNativeMenuBar(false);
+        // The bar is as high as it will be with its items from the start, and a client
+        // size set before it came keeps its room below it.
+        QAction* probe = menu_bar_->addAction(QStringLiteral("M"));
+        menu_bar_->setFixedHeight(menu_bar_->sizeHint().height());
+        menu_bar_->removeAction(probe);
+        delete probe;
         menu_bar_->show();
         layout_client();
+        if (client_width_.set && client_height_.set)
+            set_client_size_twips(client_width_.twips, client_height_.twips);
     }
     return menu_bar_;
 }
 
 void screen::layout_client()
 {
-    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    const int menu = menu_bar_ ? std::max(menu_bar_->sizeHint().height(), menu_bar_->minimumHeight()) : 0;
     if (menu_bar_)
         menu_bar_->setGeometry(0, 0, width(), menu);
     client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
