@@ -48,6 +48,7 @@ doubles::doubles()
         // A member list never scrolls sideways: its rows show from their start, the rating
         // and the name (the number at their end is the screen's, not the reader's).
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);  // the padding and number run out of sight
         QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, list, [list](int at) {
             if (at != 0) list->horizontalScrollBar()->setValue(0);
         });
