@@ -48,8 +48,8 @@ struct twips_memo {
 };
 
 // The main window: a multiple-document frame whose work area holds the child screens.
-// Top-level screens opened while it exists are owned by it (they stay above it and
-// close with it).
+// Top-level screens opened while it exists are owned by it (they close with it); which
+// window each stays above is the rule of settle_stacking.
 class main_frame : public QMainWindow {
     Q_OBJECT
 public:
