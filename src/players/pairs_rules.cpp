@@ -85,6 +85,12 @@ std::string created_team_line(creation_mode mode, long rating, std::string_view 
     return line + std::string(team_name) + "\\ " + std::string(pair);
 }
 
+std::string row_member_name(std::string_view row)
+{
+    if (row_playernum(row) == 0) return std::string(missing_player_name);
+    return text::trim(text::mid(row, 6, 40));
+}
+
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,
                              const std::array<std::string, team_places>& member_names)
 {

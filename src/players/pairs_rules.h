@@ -64,6 +64,10 @@ std::string pair_name(const std::vector<std::string>& short_names);
 std::string created_team_line(creation_mode mode, long rating, std::string_view pair,
                               std::string_view team_name);
 
+// A member's name in a new team's line, as the stored team's line shows it: the name of
+// the member's row (last and first name), or missing_player_name for an empty place.
+std::string row_member_name(std::string_view row);
+
 // A line as the screen builds it from a stored row: the rating as five digits, a blank,
 // the stored name and "\ ", then for a team the five members' names joined by "/".
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,

@@ -40,6 +40,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QWindow>
 #include <QFont>
@@ -714,6 +716,58 @@ TEST_F(desk, player_entry_stays_above_the_main_window_and_keeps_its_own_menu_sta
     own->setEnabled(true);
     w.refresh_menu_states();
     EXPECT_TRUE(own->isEnabled());
+}
+
+// A screen opened by the user comes to the front over Player Entry: the event screen,
+// opened from the menu or from the All Events Report, lives inside the main window, which
+// comes forward with it as the active window; Player Entry, kept above the main window
+// until then, is an ordinary window meanwhile, and stays above it again once the event
+// screen closes.
+TEST_F(desk, the_event_screen_comes_to_the_front_over_player_entry)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w).close_screen();
+    ui::do_events();
+    master& entry = player_entry(w);
+    const auto kept_above_main_window = [&] {
+        return entry.windowHandle() && entry.windowHandle()->transientParent() == w.windowHandle() &&
+               entry.windowType() == Qt::Dialog;
+    };
+    const auto main_window_active = [&] {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 2000);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &entry; }, 2000));
+    EXPECT_TRUE(kept_above_main_window());
+
+    ASSERT_TRUE(ui::choose_menu_item(&w, "eventi"));  // Databases > Event
+    auto* events = ui::find_screen<eventscr2>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(main_window_active());
+    EXPECT_EQ(w.work_area()->activeSubWindow(), events->sub_window());
+    EXPECT_FALSE(kept_above_main_window());
+    EXPECT_TRUE(entry.isVisible());
+    screenshot(events, "event_screen_over_player_entry");
+
+    // Player Entry brought forward again, then the event screen opened from the report.
+    ui::send_keys(&w, "^p");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &entry; }, 2000));
+    ASSERT_TRUE(ui::choose_menu_item(&w, "alleventinfo"));
+    auto* report = ui::find_screen<eventsrpt>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_EQ(report->List1->count(), 2);
+    double_click_row(report->List1, 1);
+    events = ui::find_screen<eventscr2>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->name2->text(), "OPEN DOUBLES");
+    EXPECT_TRUE(main_window_active());
+    EXPECT_EQ(w.work_area()->activeSubWindow(), events->sub_window());
+    EXPECT_FALSE(kept_above_main_window());
+
+    events->close_screen();
+    ui::do_events();
+    EXPECT_TRUE(kept_above_main_window());
+    EXPECT_TRUE(entry.isVisible());
 }
 
 // Enter after "Player Added." does not reach Exit: the Add Player button hid itself and

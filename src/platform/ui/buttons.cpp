@@ -8,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QToolButton>
+#include <QVariant>
 
 namespace ui {
 
@@ -19,14 +20,33 @@ label::label(QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
+namespace {
+
+// A caption's line breaks as the label shows them: a carriage return, alone or before a
+// line feed, ends a line as a line feed does.
+QString shown_lines(std::string_view c)
+{
+    QString t = qstr(c);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+}  // namespace
+
 std::string label::caption() const
 {
+    // The caption as set, unless the text was set since in another way.
+    const QVariant set = property("caption");
+    if (set.isValid() && shown_lines(set.toString().toStdString()) == QLabel::text())
+        return set.toString().toStdString();
     return str(QLabel::text());
 }
 
 void label::set_caption(std::string_view c)
 {
-    setText(qstr(c));
+    setProperty("caption", qstr(c));
+    setText(shown_lines(c));
 }
 
 void label::set_boxed(bool boxed)

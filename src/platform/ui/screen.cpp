@@ -4,6 +4,7 @@
 
 #include "platform/ui/failures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -369,7 +370,7 @@ int screen::client_height_twips() const { return client_height_.read(client_->he
 
 void screen::set_client_size_twips(int width, int height)
 {
-    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    const int menu = menu_bar_ ? std::max(menu_bar_->sizeHint().height(), menu_bar_->minimumHeight()) : 0;
     const QSize wanted(to_pixels(width), to_pixels(height) + menu);
     if (QMdiSubWindow* sub = sub_window())
         sub->resize(sub->size() - size() + wanted);
@@ -398,15 +399,23 @@ QMenuBar* screen::menu_bar()
         menu_bar_ = new QMenuBar(this);
         menu_bar_->setObjectName("menu_bar");
         menu_bar_->setNativeMenuBar(false);
+        // The bar is as high as it will be with its items from the start, and a client
+        // size set before it came keeps its room below it.
+        QAction* probe = menu_bar_->addAction(QStringLiteral("M"));
+        menu_bar_->setFixedHeight(menu_bar_->sizeHint().height());
+        menu_bar_->removeAction(probe);
+        delete probe;
         menu_bar_->show();
         layout_client();
+        if (client_width_.set && client_height_.set)
+            set_client_size_twips(client_width_.twips, client_height_.twips);
     }
     return menu_bar_;
 }
 
 void screen::layout_client()
 {
-    const int menu = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    const int menu = menu_bar_ ? std::max(menu_bar_->sizeHint().height(), menu_bar_->minimumHeight()) : 0;
     if (menu_bar_)
         menu_bar_->setGeometry(0, 0, width(), menu);
     client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
@@ -449,13 +458,16 @@ void screen::show_modeless()
         show();
         frame->work_area()->setActiveSubWindow(sub);
         sub->raise();
-        // Showing a child brings the main window forward with it; the activations run
-        // before the showing returns.
+        // Showing a child brings the main window forward with it, over the screens of
+        // their own; the activations run before the showing returns.
+        settle_stacking();
+        frame->raise();
         frame->activateWindow();
         fire_activation(frame);
         child_activated(this);
         return;
     }
+    settle_stacking();
     show();
     raise();
     activateWindow();
@@ -474,6 +486,7 @@ void screen::show_modal()
         hide();
     setWindowModality(Qt::ApplicationModal);
     in_modal_ = true;
+    settle_stacking();
     QPointer<screen> self(this);
     QEventLoop wait;
     connect(this, &screen::modal_ended, &wait, &QEventLoop::quit);
@@ -551,6 +564,8 @@ void screen::closeEvent(QCloseEvent* e)
     // A child screen closed by itself takes its frame in the work area with it.
     if (QMdiSubWindow* sub = sub_window())
         QMetaObject::invokeMethod(sub, "close", Qt::QueuedConnection);
+    if (is_child())
+        settle_stacking_soon();
 }
 
 void screen::keyPressEvent(QKeyEvent* e)
@@ -668,45 +683,6 @@ void step_aside_for(screen& s, screen* child)
             self->bring_forward();
     });
     s.hide();
-}
-
-void keep_above(screen& s, const QWidget* opener)
-{
-    auto* from = opener ? qobject_cast<screen*>(opener->window()) : nullptr;
-    if (!from || from == &s || s.is_closing() || from->is_closing())
-        return;
-    if (s.is_child()) {
-        step_aside_for(*from, &s);
-        return;
-    }
-    if (from->is_child())
-        return;  // a screen of its own is above the main window and its children already
-    s.winId();
-    from->winId();
-    QWindow* w = s.windowHandle();
-    QWindow* above = from->windowHandle();
-    if (!w || !above)
-        return;
-    if (w->transientParent() != above) {
-        // The window system reads the hint when the window is mapped: a screen already
-        // showing is shown again under its new opener.
-        const bool showing = s.isVisible();
-        if (showing)
-            s.hide();
-        w->setTransientParent(above);
-        if (showing)
-            s.show();
-        const QPointer<screen> self(&s);
-        const QPointer<QWindow> was(above);
-        QObject::connect(from, &screen::closed, &s, [self, was] {
-            if (!self || !self->windowHandle() || self->windowHandle()->transientParent() != was)
-                return;
-            main_frame* frame = main_window();
-            self->windowHandle()->setTransientParent(frame ? frame->windowHandle() : nullptr);
-        });
-    }
-    s.raise();
-    s.activateWindow();
 }
 
 void center_form(screen& s)

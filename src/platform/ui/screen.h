@@ -48,8 +48,8 @@ struct twips_memo {
 };
 
 // The main window: a multiple-document frame whose work area holds the child screens.
-// Top-level screens opened while it exists are owned by it (they stay above it and
-// close with it).
+// Top-level screens opened while it exists are owned by it (they close with it); which
+// window each stays above is the rule of settle_stacking.
 class main_frame : public QMainWindow {
     Q_OBJECT
 public:
@@ -304,10 +304,20 @@ void step_aside_for(screen& s, screen* child);
 // `s`, opened or loaded from the screen `opener` (a handler of `opener` ran it), stays
 // above it and comes to the front: a screen of its own is kept above the opener by the
 // window system (also after a click on the opener) until it closes or another screen
-// opens it, when it goes back to staying above the main window; a child screen inside
-// the main window has a top-level opener step aside (step_aside_for). Nothing when
-// `opener` is no screen, or is `s`.
+// opens it, when it goes back to the rule of settle_stacking; a child screen inside the
+// main window has a top-level opener step aside (step_aside_for). Nothing when `opener`
+// is no screen, or is `s`.
 void keep_above(screen& s, const QWidget* opener);
+
+// Gives every open screen of its own the window it is kept above: the screen it was
+// opened from (keep_above); else the main window while no child screen is open inside
+// it (a click on the main window's menus hides no screen); else none, so that a child
+// screen the user opens or clicks comes to the front with the main window, over every
+// other screen, and a click on another screen brings that one back. A modal screen
+// stays above the main window. Showing a screen runs it; so does the closing of a child
+// screen or of an opener (settle_stacking_soon, once control is back in the event loop).
+void settle_stacking();
+void settle_stacking_soon();
 
 // Called with each screen shown modally, once its modal wait has begun (tests drive
 // modal screens through it). An empty hook removes it.

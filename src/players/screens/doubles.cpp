@@ -9,6 +9,7 @@
 #include "players/screens/predbl.h"
 
 #include <QFont>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <set>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int list_lefts[team_places] = {240, 2880, 5520, 8160, 10800};
 constexpr int doubles_list_width = 5400;
-constexpr int team_list_width = 10000;
+constexpr int team_list_width = 13770;  // the screen's width: a team's line shows whole
 const char* const list_captions[team_places] = {"Player1", "Player2", "Player3", "player4",
                                                 "Player5"};
 
@@ -44,6 +45,13 @@ doubles::doubles()
         list = add<ui::list_box>(ui::indexed("player_lst", i), list_lefts[i], 360, 2500, 2760);
         list->set_sorted(true);
         if (i >= 2) list->set_selection(ui::list_box::selection::simple);
+        // A member list never scrolls sideways: its rows show from their start, the rating
+        // and the name (the number at their end is the screen's, not the reader's).
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideNone);  // the padding and number run out of sight
+        QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, list, [list](int at) {
+            if (at != 0) list->horizontalScrollBar()->setValue(0);
+        });
         auto& caption = Label4[static_cast<std::size_t>(i)];
         caption = add<ui::label>(ui::indexed("Label4", i), list_lefts[i], 120, 2500, 240);
         caption->set_caption(list_captions[i]);
@@ -149,6 +157,9 @@ void doubles::create_pair_or_team()
     p.mode = event_.mode;
     std::vector<std::string> short_names;
     std::vector<long> ratings;
+    // The members' whole names for a team's line, as the line of a stored team shows them.
+    std::array<std::string, team_places> member_names;
+    member_names.fill(std::string(missing_player_name));
     for (int i = 0; i < lists_in_use(); ++i) {
         const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
         const int row = chosen_row(list);
@@ -161,6 +172,7 @@ void doubles::create_pair_or_team()
         p.members[static_cast<std::size_t>(i)] = row_playernum(text);
         short_names.push_back(row_short_name(text));
         ratings.push_back(row_rating(text));
+        member_names[static_cast<std::size_t>(i)] = row_member_name(text);
     }
     for (int i = 0; i < team_places; ++i)
         for (int j = i + 1; j < team_places; ++j)
@@ -196,7 +208,8 @@ void doubles::create_pair_or_team()
         return;
     }
 
-    const int at = List1->add_item(created_team_line(event_.mode, p.rating, pair, team_name));
+    const int at = List1->add_item(team ? stored_team_line(event_.mode, p.rating, team_name, member_names)
+                                        : created_team_line(event_.mode, p.rating, pair, team_name));
     List1->set_item_data(at, static_cast<int>(stored.recordnum));
     std::set<long> members;
     for (long m : p.members)

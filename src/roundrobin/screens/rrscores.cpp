@@ -92,18 +92,25 @@ void rrscores::open_game_boxes(int p, int q)
     if (box_pair_ || !ready_) return;
     if (p < 1 || q <= p || q > group_size_) return;
     box_pair_ = {p, q};
+    // The pair's names show whole: the label grows to its lines (up towards the match
+    // grid, never over the cross table), and the boxes and buttons follow it.
+    Label3->set_caption(pair_caption(MSFlexGrid2->sheet(), p, q));
+    const QSize needed = Label3->sizeHint();
+    const int label_width = std::max(2175, ui::to_twips(needed.width() + 4));
+    const int label_height = std::clamp(ui::to_twips(needed.height() + 4), 615, 750);
+    ui::screen::place(Label3, 100, 3965 - label_height, label_width, label_height);
+    Label3->show();
+    const int left = 100 + label_width + 85;
     const int b = std::clamp(best_of_, 0, max_games);
     for (int i = 0; i < max_games; ++i) {
         Text5[i]->set_text("");
         Text5[i]->setVisible(i < b);
-        if (i < b) ui::screen::place(Text5[i], 2360 + 600 * i, 3400, 495, 350);
+        if (i < b) ui::screen::place(Text5[i], left + 600 * i, 3400, 495, 350);
     }
-    ui::screen::place(change, 2360 + 600 * b, 3400, 975, 495);
-    ui::screen::place(closegames, 3560 + 600 * b, 3400, 975, 495);
+    ui::screen::place(change, left + 600 * b, 3400, 975, 495);
+    ui::screen::place(closegames, left + 1200 + 600 * b, 3400, 975, 495);
     change->show();
     closegames->show();
-    Label3->set_caption(pair_caption(MSFlexGrid2->sheet(), p, q));
-    Label3->show();
     ui::attempt([&] {
         const auto boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
         for (std::size_t k = 0; k < boxes.size(); ++k) Text5[k]->set_text(boxes[k]);

@@ -1,6 +1,8 @@
 // The controls of the round-robin score screen.
 #include "roundrobin/screens/rrscores.h"
 
+#include "platform/ui/wrapped_caption.h"
+
 #include <QFont>
 
 void rrscores::build_controls()
@@ -28,6 +30,7 @@ void rrscores::build_controls()
     closegames = add<ui::command_button>("closegames", 0, 3400, 975, 495);
     closegames->set_caption("close game boxes");
     closegames->hide();
+    for (auto* b : {change, closegames}) ui::wrap_caption(b);  // the whole caption, on two lines
     Label3 = add<ui::label>("Label3", 100, 3350, 2175, 615);
     ui::set_back_color(Label3, ui::to_qcolor(0x00FFC0FF));
     Label3->hide();

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <tuple>
+
 namespace {
 
 const char* duration_captions[15] = {
@@ -44,8 +46,13 @@ void timeschedule::build_controls()
     clock_row("End Time", 680, Combo10, Combo11, Combo12, "Combo10", "Combo11", "Combo12");
     clock_row("Start Day", 1060, Combo15, Combo16, Combo17, "Combo15", "Combo16", "Combo17");
     clock_row("End Day", 1440, Combo18, Combo19, Combo20, "Combo18", "Combo19", "Combo20");
-    Combo17->resize(ui::to_pixels(840), Combo17->height());
-    Combo20->resize(ui::to_pixels(840), Combo20->height());
+    // The days' boxes: the month wide enough for its name ("May", "Dec"), the year wider.
+    for (auto [month, day, year] : {std::tuple{Combo15, Combo16, Combo17}, std::tuple{Combo18, Combo19, Combo20}}) {
+        const int top = ui::to_twips(month->y());
+        ui::screen::place(month, 2040, top, 800, 315);
+        ui::screen::place(day, 2885, top, 615, 315);
+        ui::screen::place(year, 3545, top, 840, 315);
+    }
     caption(time_frame, "Points to win a Game", 120, 1820, 1900);
     Combo13 = combo(time_frame, "Combo13", 2040, 1820, 615);
     caption(time_frame, "Max Games in RR/Tm", 120, 2200, 1900);
@@ -87,9 +94,9 @@ void timeschedule::build_controls()
     block_out_frame = ui::screen::add<ui::frame>("Frame3", 120, 5880, 9600, 3000);
     block_out_frame->set_caption("Block Out Data");
     caption(block_out_frame, "Date", 120, 300, 700);
-    Combo1 = combo(block_out_frame, "Combo1", 840, 300, 700);
-    Combo21 = combo(block_out_frame, "Combo21", 1580, 300, 615);
-    Combo22 = combo(block_out_frame, "Combo22", 2240, 300, 840);
+    Combo1 = combo(block_out_frame, "Combo1", 840, 300, 800);
+    Combo21 = combo(block_out_frame, "Combo21", 1685, 300, 615);
+    Combo22 = combo(block_out_frame, "Combo22", 2345, 300, 840);
     caption(block_out_frame, "Time", 3300, 300, 600);
     Combo2 = combo(block_out_frame, "Combo2", 3900, 300, 615);
     Combo3 = combo(block_out_frame, "Combo3", 4560, 300, 615);

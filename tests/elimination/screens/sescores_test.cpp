@@ -1,6 +1,8 @@
 #include "elimination/screens/se_screen_fixture.h"
 #include "elimination/round_sheet.h"
 
+#include <QFontMetrics>
+
 
 TEST_F(sescores_screen, lists_the_elimination_events)
 {
@@ -508,4 +510,39 @@ TEST_F(sescores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->games, (match_games{5, 5, 5}));
     EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->matchstatep1, "W");
     expect_grid_shows_stored();
+}
+
+// A doubles pair's long name shows on one line in the grid, however the first platform's
+// column width would have wrapped it: the player columns grow to the widest place (and
+// the grid with them), so the club and town lines stay inside the cell.
+TEST_F(sescores_screen, a_doubles_pairs_name_shows_on_one_line)
+{
+    add_event(2, "OPEN DOUBLES", 1, 1);
+    entrants(5, "02");
+    {
+        auto players = open_players();
+        players_rs.seek("=", 1L);
+        players_rs.edit();
+        players_rs.set("lname", "Nakamura-Fitzg/Vanderbilt-Mon");
+        players_rs.set("fname", " ");
+        players_rs.update();
+    }
+    sescores& s = open_screen();
+    s.set_state(ui::window_state::maximised);
+    ui::do_events();
+    pick(s, 0);
+    const QFontMetrics metrics(s.MSFlexGrid1->font());
+    int pair_rows = 0;
+    for (int r = 1; r < s.MSFlexGrid1->rows(); ++r)
+        for (int c : {col_player1, col_player2}) {
+            const std::string& cell = s.MSFlexGrid1->text_matrix(r, c);
+            const std::string first = cell.substr(0, cell.find('\n'));
+            if (first.find("Nakamura-Fitzg/Vanderbilt-Mon") != std::string::npos) ++pair_rows;
+            // the cell's text is drawn 2 pixels in from the left and 3 from the right
+            EXPECT_LE(metrics.horizontalAdvance(ui::qstr(first)), ui::to_pixels(s.MSFlexGrid1->col_width(c)) - 5)
+                << first;
+        }
+    EXPECT_EQ(pair_rows, 1);
+    EXPECT_EQ(s.MSFlexGrid1->col_width(col_player1), s.MSFlexGrid1->col_width(col_player2));
+    screenshot(&s, "sescores_doubles_pair");
 }

@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -248,6 +250,87 @@ TEST_F(screens, modal_screen_waits_until_closed_and_modeless_returns_at_once)
     demo& d = ui::show_screen<demo>();
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.is_modal());
+}
+
+// Whether the window system keeps `s` above `owner` (nullptr: above nothing).
+bool kept_above(const ui::screen& s, const QWidget* owner)
+{
+    const QWindow* above = owner ? owner->windowHandle() : nullptr;
+    return s.windowHandle() && s.windowHandle()->transientParent() == above &&
+           s.windowType() == (owner ? Qt::Dialog : Qt::Window);
+}
+
+bool becomes_active(const QWidget* w)
+{
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+}
+
+// A screen the user opens comes to the front, whatever else is open. A screen of its own
+// stays above the main window while no child screen is open; a child screen opened
+// meanwhile comes to the front with the main window (the screens of their own become
+// ordinary windows, which a click brings back), and once the child closes they stay
+// above the main window again. A screen opened from another stays above its opener
+// throughout, and a modal screen above the main window.
+TEST_F(screens, a_screen_the_user_opens_comes_to_the_front_over_every_other)
+{
+    demo_main& main = open_main_window<demo_main>();
+    demo& top = ui::show_screen<demo>();
+    top.move_twips(1500, 3000, 6000, 4500);
+    EXPECT_TRUE(becomes_active(&top));
+    EXPECT_TRUE(kept_above(top, &main));
+    const QRect stood = top.frameGeometry();
+
+    demo_child& child = ui::show_screen<demo_child>();
+    EXPECT_TRUE(becomes_active(&main));
+    EXPECT_EQ(main.work_area()->activeSubWindow(), child.sub_window());
+    EXPECT_TRUE(top.isVisible());
+    EXPECT_TRUE(kept_above(top, nullptr));
+    // shown again as an ordinary window, where it stood
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top.frameGeometry() == stood; }, 1000));
+    EXPECT_EQ(top.parentWidget(), &main);  // still closes with the main window
+
+    // Shown again, the screen comes back to the front, and does not cover the child
+    // screen for good.
+    top.bring_forward();
+    EXPECT_TRUE(becomes_active(&top));
+    EXPECT_TRUE(kept_above(top, nullptr));
+
+    // Opened from that screen: above it, even while the child screen is open.
+    demo_modal& opened = ui::show_screen<demo_modal>();
+    ui::keep_above(opened, top.update);
+    EXPECT_TRUE(kept_above(opened, &top));
+    EXPECT_TRUE(becomes_active(&opened));
+
+    // The last child screen closes: the screens of their own stay above the main window
+    // again; a second child first keeps them ordinary.
+    ui::show_screen<demo_child2>();
+    child.close_screen();
+    ui::do_events();
+    EXPECT_TRUE(kept_above(top, nullptr));
+    ui::find_screen<demo_child2>()->close_screen();
+    ui::do_events();
+    EXPECT_TRUE(kept_above(top, &main));
+    EXPECT_TRUE(kept_above(opened, &top));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return top.frameGeometry() == stood; }, 1000));
+    EXPECT_TRUE(top.isVisible());
+    EXPECT_TRUE(opened.isVisible());
+
+    // Its opener closed, the screen goes back to the main window.
+    top.close_screen();
+    ui::do_events();
+    EXPECT_TRUE(kept_above(opened, &main));
+    opened.close_screen();
+    ui::do_events();
+
+    // A modal screen stays above the main window while a child screen is open.
+    ui::show_screen<demo_child>();
+    bool above_main = false;
+    expect_modal<demo_modal>([&](demo_modal& m) {
+        above_main = kept_above(m, &main) && m.isVisible();
+        m.ok->click();
+    });
+    ui::show_screen_modal<demo_modal>();
+    EXPECT_TRUE(above_main);
 }
 
 TEST_F(screens, screen_keeps_its_state_maximised_or_normal)

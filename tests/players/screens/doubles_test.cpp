@@ -1,4 +1,6 @@
 #include "players/screens/doubles.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
 
 #include "data/shared_state.h"
@@ -6,6 +8,10 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "players/screens/predbl.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -196,7 +202,7 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     doubles& s = open_on(12);
     EXPECT_EQ(s.mode(), creation_mode::team);
     EXPECT_TRUE(ui::is_shown(s.player_lst[4]));
-    EXPECT_EQ(s.List1->width(), ui::to_pixels(10000));
+    EXPECT_EQ(s.List1->width(), ui::to_pixels(13770));
     EXPECT_EQ(s.caption(), "Team Creation - Please select team members.  4 players entered");
 
     choose(s, 0, 1234);
@@ -220,8 +226,10 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     expect_input("", "Enter Team Name");
     expect_input("  RIVERSIDE A  ", "Enter Team Name");
     s.Command1->click();
-    EXPECT_EQ(s.List1->items(), std::vector<std::string>{
-                                    "04399 RIVERSIDE A\\ Smith John/Jones Bob/Lee Ann//A Missing Playe"});
+    // The new team's line names its members as a stored team's line does, empty places
+    // as "A Missing Player-" whole.
+    EXPECT_EQ(s.List1->items(),
+              std::vector<std::string>{"04399 RIVERSIDE A\\ Smith John/Jones Bob/Lee Ann/A Missing Player-/A Missing Player-"});
     const auto rows = team_rows();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].teamname, "RIVERSIDE A");
@@ -258,6 +266,38 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     EXPECT_EQ(entry_count(), 5);
     EXPECT_EQ(again.List1->count(), 0);
     EXPECT_EQ(again.player_lst[0]->count(), 5);
+}
+
+// In team mode every control shows whole, and the member lists show their rows from the
+// start, never scrolled sideways, also once a long row is the current one; a team's line
+// with a long name and empty places shows whole in the list of teams.
+TEST_F(pair_screen, team_lists_show_their_rows_from_the_start_and_whole)
+{
+    add_entrant(9, "Vanderbilt-Montgomery", "Alexandrina", 1200, "12");
+    doubles& s = open_on(12);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    for (auto* list : s.player_lst) {
+        list->setFocus();
+        ui::send_keys(list, "{END}");
+        // a turn of a sideways wheel (or a touchpad's swipe) over the list
+        const QPointF at(5, 5);
+        QWheelEvent sideways(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(-360, 0), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &sideways);
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0) << ui::str(list->objectName());
+        const QString empty_place = ui::qstr(empty_place_row()).left(22);  // "0000 A Missing Player-"
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(empty_place), list->viewport()->width());
+    }
+    for (int i = 0; i < team_places; ++i) choose(s, i, 0);
+    expect_input("SPRINGFIELD TABLE TENNIS CLUB", "Enter Team Name");
+    s.Command1->click();
+    ASSERT_EQ(s.List1->count(), 1);
+    const QString line = ui::qstr(s.List1->item_text(0));
+    EXPECT_TRUE(line.endsWith("A Missing Player-/A Missing Player-")) << ui::str(line);
+    EXPECT_LE(s.List1->fontMetrics().horizontalAdvance(line), s.List1->viewport()->width());
+    screenshot(&s, "doubles_team_lists");
 }
 
 TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)

@@ -1,12 +1,16 @@
 #pragma once
 // What a user cannot see whole on a screen: a shown control that reaches beyond the
-// screen's client area, a label whose text is wider or taller than the label, and a
-// button whose caption does not fit (a caption wrapped onto several lines is read from
-// the label drawn over the button).
+// screen's client area (or beyond the frame it sits in), a label whose text is wider or
+// taller than the label, a button whose caption does not fit (a caption wrapped onto
+// several lines is read from the label drawn over the button), and a combo box whose
+// text does not fit its field (a fixed box may show it in a smaller size, not cut).
+#include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -20,14 +24,14 @@ inline bool text_fits(const QWidget* w, const QString& text, bool wraps)
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-inline std::vector<std::string> controls_cut_off(const ui::screen& s)
+inline void collect_cut_off(QWidget* within, std::vector<std::string>& cut)
 {
-    std::vector<std::string> cut;
-    const QRect client = s.client()->rect();
-    for (QWidget* w : s.client()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(s.client()) || w->objectName().isEmpty()) continue;
+    const QRect room = within->rect();
+    for (QWidget* w : within->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(within) || w->objectName().isEmpty()) continue;
         const std::string name = ui::str(w->objectName());
-        if (!client.contains(w->geometry())) cut.push_back(name + " beyond the screen");
+        if (!room.contains(w->geometry()))
+            cut.push_back(name + (qobject_cast<QGroupBox*>(within) ? " beyond its frame" : " beyond the screen"));
         if (auto* l = qobject_cast<QLabel*>(w); l && !text_fits(l, l->text(), l->wordWrap()))
             cut.push_back(name + " text cut");
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
@@ -36,6 +40,22 @@ inline std::vector<std::string> controls_cut_off(const ui::screen& s)
                                     : b->fontMetrics().horizontalAdvance(b->text()) + 8 <= b->width();
             if (!fits) cut.push_back(name + " caption cut");
         }
+        if (auto* c = qobject_cast<ui::combo_box*>(w)) {
+            if (const QLineEdit* e = c->lineEdit()) {
+                // A line edit keeps two pixels free on either side of its text.
+                if (QFontMetrics(e->font()).horizontalAdvance(e->text()) > e->contentsRect().width() - 4)
+                    cut.push_back(name + " text cut");
+            } else if (c->shown_text().text != c->currentText()) {
+                cut.push_back(name + " text cut");
+            }
+        }
+        if (qobject_cast<QGroupBox*>(w)) collect_cut_off(w, cut);
     }
+}
+
+inline std::vector<std::string> controls_cut_off(const ui::screen& s)
+{
+    std::vector<std::string> cut;
+    collect_cut_off(s.client(), cut);
     return cut;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/screens/register_results.h"
+#include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/group_printouts.h"
@@ -22,6 +23,8 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -567,6 +570,37 @@ TEST_F(scores_screen, the_game_boxes_correct_one_pair_and_its_states)
     EXPECT_EQ(stored(11, 12)->games[1], -6);
     s.closegames->click();
     EXPECT_FALSE(s.Text5[0]->isVisibleTo(&s));
+}
+
+// With the game boxes open every control shows whole: the two buttons' captions and the
+// pair's names, however long; the boxes and buttons make room for the names.
+TEST_F(scores_screen, every_control_shows_whole_with_the_game_boxes_open)
+{
+    {
+        auto players = open_players();
+        for (const auto& [num, last, first] : {std::tuple{11L, "VANDERBILT-MONTGOMERY", "Alexandrina"},
+                                               std::tuple{12L, "PAPADOPOULOS", "Konstantinos"}}) {
+            players_rs.seek("=", num);
+            players_rs.edit();
+            players_rs.set("lname", last);
+            players_rs.set("fname", first);
+            players_rs.update();
+        }
+    }
+    rrscores& s = open_scores_screen();
+    ui::do_events();
+    s.open_game_boxes(1, 2);
+    ui::do_events();
+    // (The help texts at the right reach past a headless test's small desktop.)
+    std::vector<std::string> cut = controls_cut_off(s);
+    std::erase_if(cut, [](const std::string& c) { return c.starts_with("Label1 ") || c.starts_with("Label2 "); });
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    const std::string shown = ui::str(s.Label3->text());
+    EXPECT_NE(shown.find("Alexandrina VANDERBILT-MONTGOMERY\n      vs \n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Konstantinos PAPADOPOULOS"), std::string::npos) << shown;
+    EXPECT_GT(s.Text5[0]->x(), s.Label3->geometry().right());
+    screenshot(&s, "rrscores_game_boxes");
 }
 
 TEST_F(scores_screen, the_group_commands_print_one_job_each)

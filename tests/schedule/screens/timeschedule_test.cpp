@@ -14,6 +14,9 @@
 #include "schedule/screens/tsgrid.h"
 #include "schedule/timesch_table.h"
 #include "shell/screens/main_window.h"
+#include "roundrobin/screens/cut_off.h"
+#include "roundrobin/screens/overlaps.h"
+#include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QMdiArea>
@@ -208,6 +211,30 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
     s.Text1[0]->set_text("0");
     ui::send_keys(s.text3, "{BS}{BS}");
     screenshot(&s, "timeschedule");
+}
+
+// Every control shows whole, inside its frame too: the days' boxes show the month's name
+// whole in every month, and the screen keeps its whole height below its menu bar.
+TEST_F(timeschedule_screen, EveryControlShowsWhole)
+{
+    add_event(1, "MENS SINGLES", "9:00A", 1, 1);
+    add_player(7, "Ann", "Smith", "01");
+    for (int month : {12, 5, 11, 3}) {
+        SCOPED_TRACE(month);
+        settings_record r = empty_settings_record();
+        r.start_date = text::serial_of({2025, month, 28});
+        r.end_date = text::serial_of({2025, month, 30});
+        store_settings_record(r);
+        auto& s = ui::show_screen<timeschedule>();
+        ui::do_events();
+        EXPECT_EQ(s.Combo15->text(), std::string(month_names.substr(3 * (month - 1), 3)));
+        EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+        EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+        EXPECT_EQ(s.client_height_twips(), 9000);
+        screenshot(&s, "timeschedule_whole");
+        s.close_screen();
+        ui::do_events();
+    }
 }
 
 TEST_F(timeschedule_screen, WithoutEventsTheScreenClosesAndTheMenuShowsNothing)

@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "roundrobin/draw_tables.h"
+#include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
@@ -19,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMdiArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -199,6 +204,45 @@ TEST_F(team_screens, every_control_shows_whole)
     ui::do_events();
     EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+}
+
+// The team draw screen, opened from the team groups screen for an event without a draw,
+// comes to the front over the players' Round Robin Groups window and stays there when it
+// is clicked: the main window it lives in is the active window, and Round Robin Groups is
+// an ordinary window meanwhile (kept above the main window again once the draw closes).
+TEST_F(team_screens, draw_screen_comes_to_the_front_over_the_round_robin_groups)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    rrgroups& players_groups = ui::show_screen<rrgroups>();
+    const auto kept_above_main_window = [&] {
+        return players_groups.windowHandle() &&
+               players_groups.windowHandle()->transientParent() == ui::main_window()->windowHandle() &&
+               players_groups.windowType() == Qt::Dialog;
+    };
+    const auto active = [](const QWidget* w) {
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    };
+    ASSERT_TRUE(active(&players_groups));
+    EXPECT_TRUE(kept_above_main_window());
+
+    open_on(5);
+    ui::do_events();
+    auto* draws = ui::find_screen<teamsrrdraws>();
+    ASSERT_TRUE(draws);
+    EXPECT_TRUE(active(ui::main_window()));
+    EXPECT_EQ(ui::main_window()->work_area()->activeSubWindow(), draws->sub_window());
+    EXPECT_FALSE(kept_above_main_window());
+    EXPECT_TRUE(players_groups.isVisible());
+
+    QTest::mouseClick(draws->List, Qt::LeftButton, {}, QPoint(5, 5));
+    ui::do_events();
+    EXPECT_TRUE(active(ui::main_window()));
+    EXPECT_EQ(ui::main_window()->work_area()->activeSubWindow(), draws->sub_window());
+
+    draws->close_screen();
+    ui::do_events();
+    EXPECT_TRUE(kept_above_main_window());
 }
 
 TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deleting_results)

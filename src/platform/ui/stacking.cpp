@@ -1,0 +1,153 @@
+// Which window each screen of its own is kept above.
+//
+// The window system keeps a window above the one it is owned by (a dialog kind of
+// window with a transient parent); an ordinary window comes to the front when it is
+// clicked. The rule, for every open screen of its own:
+//   - opened from another screen (keep_above): owned by that screen while it is open, by
+//     the main window when the opener is a child screen inside it;
+//   - otherwise, while the main window holds no child screen: owned by the main window, so
+//     a click on the main window's menus does not hide it;
+//   - otherwise an ordinary window: the child screen the user opens or clicks comes to the
+//     front with the main window, and a click on the screen brings it back.
+// A modal screen stays owned by the main window. The rule runs each time a screen is
+// shown, a child screen closes, and an opener closes.
+#include "platform/ui/screen.h"
+
+#include <QMdiArea>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// (screen, the screen it was opened from), as keep_above recorded them.
+std::vector<std::pair<QPointer<screen>, QPointer<screen>>>& openers()
+{
+    static std::vector<std::pair<QPointer<screen>, QPointer<screen>>> pairs;
+    return pairs;
+}
+
+screen* opener_of(const screen& s)
+{
+    auto& pairs = openers();
+    pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
+                               [](const auto& p) { return !p.first || !p.second || p.second->is_closing(); }),
+                pairs.end());
+    for (const auto& p : pairs)
+        if (p.first == &s)
+            return p.second;
+    return nullptr;
+}
+
+bool main_window_holds_a_child()
+{
+    for (screen* s : open_screens())
+        if (s->is_child() && !s->is_closing() && s->sub_window())
+            return true;
+    return false;
+}
+
+// The window `s` is to be kept above, nullptr for none.
+QWidget* owner_of(const screen& s, bool child_open)
+{
+    main_frame* frame = main_window();
+    if (screen* from = opener_of(s))
+        return from->is_child() ? static_cast<QWidget*>(frame) : from;
+    if (!frame)
+        return nullptr;
+    if (s.is_modal() || !child_open)
+        return frame;
+    return nullptr;
+}
+
+Qt::WindowFlags flags_for(bool owned)
+{
+    if (!owned)
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+               Qt::WindowCloseButtonHint;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+           Qt::WindowCloseButtonHint;
+}
+
+// Gives `s` its owner. The window system reads the kind of a window and its owner when
+// the window is mapped: a screen that is showing is shown again, where it stood.
+void set_owner(screen& s, QWidget* owner)
+{
+    s.winId();
+    if (owner)
+        owner->winId();
+    QWindow* above = owner ? owner->windowHandle() : nullptr;
+    const Qt::WindowType kind = owner ? Qt::Dialog : Qt::Window;
+    if (s.windowType() == kind && s.windowHandle() && s.windowHandle()->transientParent() == above)
+        return;
+    if (s.is_modal() && s.isVisible())
+        return;  // hiding it would end its wait
+    const bool showing = s.isVisible();
+    const QPoint at = s.pos();
+    if (showing)
+        s.hide();
+    if (s.windowType() != kind)
+        s.setWindowFlags(flags_for(owner != nullptr));
+    s.winId();
+    if (QWindow* w = s.windowHandle()) {
+        w->setTransientParent(above);
+        // Shown again with its frame where it stood: the window system may not have told
+        // a window of another kind the size of its frame yet.
+        if (showing)
+            w->setFramePosition(at);
+    }
+    if (showing)
+        s.show();
+}
+
+}  // namespace
+
+void settle_stacking_soon()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        settle_stacking();
+    });
+}
+
+void settle_stacking()
+{
+    const bool child_open = main_window_holds_a_child();
+    for (screen* s : open_screens())
+        if (!s->is_child() && !s->is_closing())
+            set_owner(*s, owner_of(*s, child_open));
+}
+
+void keep_above(screen& s, const QWidget* opener)
+{
+    auto* from = opener ? qobject_cast<screen*>(opener->window()) : nullptr;
+    if (!from || from == &s || s.is_closing() || from->is_closing())
+        return;
+    if (s.is_child()) {
+        step_aside_for(*from, &s);
+        return;
+    }
+    if (opener_of(s) != from) {
+        auto& pairs = openers();
+        pairs.erase(std::remove_if(pairs.begin(), pairs.end(), [&](const auto& p) { return p.first == &s; }),
+                    pairs.end());
+        pairs.emplace_back(&s, from);
+        // When the opener closes, `s` goes back to the rule for a screen opened by the user.
+        QObject::connect(from, &screen::closed, &s, [] { settle_stacking_soon(); });
+    }
+    settle_stacking();
+    s.raise();
+    s.activateWindow();
+}
+
+}  // namespace ui
