@@ -95,9 +95,18 @@ bool label_wanted(const player_row& p, const label_choice& c)
         if (state.empty() || c.states.find(state) == std::string::npos)
             return false;
     }
-    const double v = key_value(key);
-    if (v < key_value(lower_key(c)) || v > key_value(upper_key(c)))
-        return false;
+    if (key.empty()) {
+        // No date to compare. A blank expiration is below every range; a stored text that is
+        // no date (the "none" Player Entry and the imports store, or a text no date rule
+        // reads) is on the labels while no range is typed, and outside any typed range.
+        if (text::trim(p.edate).empty() || !expiration_key(c.from_date).empty() ||
+            !expiration_key(c.to_date).empty())
+            return false;
+    } else {
+        const double v = key_value(key);
+        if (v < key_value(lower_key(c)) || v > key_value(upper_key(c)))
+            return false;
+    }
     if (c.city_rule && (text::trim(p.city).empty() || p.city.find('*') != std::string::npos))
         return false;
     return true;

@@ -60,6 +60,12 @@ TEST(label_rules, the_six_rules_in_order)
         {"year 9999, N", [](player_row& p, label_choice&) { p.edate = "3/1/9999"; }, false},
         {"life, Y", [](player_row& p, label_choice& c) { p.edate = "LIFE"; c.life = "y"; }, true},
         {"blank expiration", [](player_row& p, label_choice&) { p.edate = " "; }, false},
+        // A stored expiration that is no date (the "none" of Player Entry and the imports, or
+        // a text no date rule reads) is on the labels while no range is typed, outside any.
+        {"none stored, no range", [](player_row& p, label_choice&) { p.edate = "1/1/1900"; }, true},
+        {"no date text, no range", [](player_row& p, label_choice&) { p.edate = "31/12/2027"; }, true},
+        {"none stored, lower bound", [](player_row& p, label_choice& c) { p.edate = "1/1/1901"; c.from_date = "01/01/1900"; }, false},
+        {"no date text, upper bound", [](player_row& p, label_choice& c) { p.edate = "31/12/2027"; c.to_date = "12/31/2099"; }, false},
         {"states listed", [](player_row&, label_choice& c) { c.states = "NY,NJ"; }, true},
         {"states lower case", [](player_row&, label_choice& c) { c.states = "ny,nj"; }, false},
         {"state blank", [](player_row& p, label_choice& c) { p.state = " "; c.states = "NJ"; }, false},

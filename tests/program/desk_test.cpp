@@ -570,11 +570,15 @@ TEST_F(desk, a_stored_date_that_is_no_date_shows_as_itself_everywhere)
     EXPECT_EQ(v[0][13], "31/12/2027");
     EXPECT_EQ(v[1][13], "07-01-2027");
 
-    // labels.txt: a fixed yyyymmdd key; Chen's expiry gives none, so she is not chosen by
-    // expiry at all, and Park's is 1 July.
+    // labels.txt: a fixed yyyymmdd key; Chen's expiry gives none (she is on the labels while
+    // no range is typed, outside any typed range), and Park's is 1 July.
     exchange::label_choice c;
     c.file = quorvex + "labels.txt";
     c.life = "N";
+    EXPECT_EQ(exchange::write_labels(c), 2);
+    EXPECT_EQ(files::read_bytes(c.file), "\"Li Chen\",\"\",\"Springfield  \",\"\",\"\"\r\n"
+                                         "\"Dana Park\",\"\",\"Columbus  \",\"\",\"20270701\"\r\n");
+    c.from_date = "01/01/2027";
     EXPECT_EQ(exchange::write_labels(c), 1);
     EXPECT_EQ(files::read_bytes(c.file), "\"Dana Park\",\"\",\"Columbus  \",\"\",\"20270701\"\r\n");
 }
