@@ -1,4 +1,5 @@
 #include "elimination/screens/se_screen_fixture.h"
+#include "support/scores_table.h"
 #include "elimination/round_sheet.h"
 
 #include <QFontMetrics>
@@ -461,17 +462,7 @@ TEST_F(sescores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     entrants(4, "01");
     sescores& s = open_screen();
     pick(s, 0);
-    const auto table = [] {
-        std::string t;
-        auto scores = open_scores();
-        for (; !scores_rs.eof(); scores_rs.move_next()) {
-            const score_row r = read_score_row(scores_rs);
-            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
-            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
-            t += "\n";
-        }
-        return t;
-    };
+    const auto table = [] { return scores_table_text(); };
     // Every match row's game cells against its stored row.
     const auto expect_grid_shows_stored = [&s] {
         const ui::sheet& g = s.MSFlexGrid1->sheet();

@@ -19,6 +19,7 @@
 #include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrscores.h"
 #include "support/qt/mouse.h"
+#include "support/scores_table.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QTest>
@@ -102,18 +103,7 @@ protected:
     }
 
     // Every stored row, every field a save writes: key, states and the nine games.
-    static std::string scores_table()
-    {
-        std::string t;
-        auto scores = open_scores();
-        for (; !scores_rs.eof(); scores_rs.move_next()) {
-            const score_row r = read_score_row(scores_rs);
-            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
-            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
-            t += "\n";
-        }
-        return t;
-    }
+    static std::string scores_table() { return scores_table_text(); }
 
     // The game cells of every pair row of the entry grid against its stored row: each
     // shows the stored game (" 7", "-7") or nothing for a Null game.

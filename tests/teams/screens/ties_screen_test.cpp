@@ -1,6 +1,7 @@
 // The team tie score screen driven through its pickers, grids and buttons, and the tie
 // match sheets as printed from a groups grid and for the selected teams.
 #include "data/open.h"
+#include "support/scores_table.h"
 #include "data/score_row.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
@@ -314,17 +315,7 @@ TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
 TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
 {
     add_singles(5, 1, 101, 104, "W", "L");
-    const auto table = [] {
-        std::string t;
-        auto scores = open_scores();
-        for (; !scores_rs.eof(); scores_rs.move_next()) {
-            const score_row r = read_score_row(scores_rs);
-            t += r.recordid + " " + r.matchstatep1 + "/" + r.matchstatep2;
-            for (const auto& g : r.games) t += g ? " " + std::to_string(*g) : std::string(" .");
-            t += "\n";
-        }
-        return t;
-    };
+    const auto table = [] { return scores_table_text(); };
     const std::string before = table();
     teamsrrscores& s = open_screen();
     s.select_tie(2, 1);
