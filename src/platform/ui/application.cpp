@@ -4,6 +4,7 @@
 #include "platform/ui/screen.h"
 
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <utility>
 
@@ -40,14 +41,24 @@ bool application::notify(QObject* receiver, QEvent* e)
     } catch (...) {
         report_failure();
     }
-    if (--depth_ == 0 && !waiting_deletion_.empty()) {
-        // Nothing of the program's is running now: the deletions go back to the event
-        // loop, which runs them once this event's delivery has unwound.
-        for (const QPointer<QObject>& o : std::exchange(waiting_deletion_, {}))
-            if (o)
-                o->deleteLater();
+    if (--depth_ == 0 && !waiting_deletion_.empty() && !deletion_scheduled_) {
+        // Nothing of the program's is running now: the deletions are done from the event
+        // loop once this event's delivery has unwound.
+        deletion_scheduled_ = true;
+        QTimer::singleShot(0, this, [this] { delete_waiting(); });
     }
     return handled;
+}
+
+void application::delete_waiting()
+{
+    deletion_scheduled_ = false;
+    // The timer's own event is the only one being handled, unless a handler's pending
+    // events ran it: then the deletions wait for the next return to the event loop.
+    if (depth_ > 1)
+        return;
+    for (const QPointer<QObject>& o : std::exchange(waiting_deletion_, {}))
+        delete o.data();  // nothing when already gone (a child screen goes with its frame)
 }
 
 }  // namespace ui

@@ -6,7 +6,8 @@
 // It also keeps every screen alive while a handler runs: a handler that lets pending
 // events run (ui::do_events, a message box) may meet the deferred deletion of a screen
 // closed meanwhile, its own among them. Such a deletion waits until the event being
-// handled when it came has been handled whole, and then goes back to the event loop.
+// handled when it came has been handled whole; it is then done from the event loop, as
+// soon as no handler is running.
 #include <QApplication>
 #include <QPointer>
 
@@ -21,8 +22,11 @@ public:
     bool notify(QObject* receiver, QEvent* e) override;
 
 private:
+    void delete_waiting();
+
     int depth_ = 0;  // events being handled, one inside another
     std::vector<QPointer<QObject>> waiting_deletion_;
+    bool deletion_scheduled_ = false;
 };
 
 }  // namespace ui

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -214,9 +215,11 @@ TEST_F(groups_screen, recreate_draw_then_create_draw_frees_no_screen_under_its_c
     // A window manager activates the main window again while the click's handler runs
     // pending events; the groups screen is activated with it and runs them once more.
     QTimer::singleShot(0, ui::main_window(), [] { ui::activate(ui::main_window()); });
+    const QPointer<rrdraws> closed(draws);
     QTest::mouseClick(draws->createdraw, Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
+    EXPECT_FALSE(closed) << "the closed draw screen is deleted once its click has been handled";
     rrgroups* again = ui::find_screen<rrgroups>();
     ASSERT_TRUE(again);
     // The snake draw replaced the straight one, and the groups screen shows it.
