@@ -92,7 +92,7 @@ bool sescores::load_round_one()
 {
     const draw_load load = load_or_create_draw(
         event_, [](const std::string& q) { return yes(ui::msgbox(q, ui::buttons::yes_no)); },
-        [] { return sys::random(); });
+        sys::new_lot());
     if (!load.message.empty()) ui::msgbox(load.message);
     if (load.close_screen) {
         close_screen();

@@ -20,9 +20,10 @@ bool seed_pinned = false;
 
 std::mt19937_64& generator()
 {
-    // Until randomize() or set_random_seed() runs, the sequence is the same on
-    // every start, as the classic generator's was.
-    static std::mt19937_64 engine{327680};
+    // Seeded from the clock at its first use, so that no two starts of the program
+    // draw the same lots, even where a draw forgot to reseed; a test pins its seed.
+    static std::mt19937_64 engine{static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count())};
     return engine;
 }
 
@@ -118,6 +119,12 @@ void randomize()
         return;
     const moment m = clock::now();
     set_random_seed(static_cast<std::uint64_t>(text::day_number(m.day) * ms_per_day + ms_of_day(m)));
+}
+
+std::function<double()> new_lot()
+{
+    randomize();
+    return [] { return random(); };
 }
 
 void set_random_seed(std::uint64_t seed)

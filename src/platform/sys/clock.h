@@ -2,13 +2,14 @@
 // The clock and the random generator as services that tests can pin down.
 //
 // Screens ask the clock for today's date (default dates of the setup screens, age
-// cut-offs) and the time of day, and draw lots with random(). A test fixes the clock
-// and the seed so that what a screen shows and what a draw by lot produces are the
-// same on every run. Rules take dates and numbers as values and never ask.
+// cut-offs) and the time of day, and draw lots with new_lot(). The generator starts
+// seeded from the clock. A test fixes the clock and the seed so that what a screen
+// shows and what a draw by lot produces are the same on every run. Rules take dates and numbers as values and never ask.
 #include "platform/text/dates.h"
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ std::optional<moment> fixed_clock();
 double random();
 // Seeds the generator from the clock. Does nothing while a fixed seed is pinned.
 void randomize();
+// The numbers of one draw by lot, from 0 up to but not including 1: reseeds the
+// generator from the clock first (unless a seed is pinned). Every draw by lot takes
+// its numbers here, so each draws a new lot.
+std::function<double()> new_lot();
 // Seeds the generator with a number: the same seed gives the same sequence.
 void set_random_seed(std::uint64_t seed);
 // Seeds the generator with `seed` and keeps randomize() from reseeding it until

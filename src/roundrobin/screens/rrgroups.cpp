@@ -141,8 +141,7 @@ void rrgroups::create_seedings_file()
         ui::msgbox(too_many_advancers_message(advancers));
         return;
     }
-    sys::randomize();
-    write_seedings_file(shown_event(), tier_shuffle(size, [] { return sys::random(); }));
+    write_seedings_file(shown_event(), tier_shuffle(size, sys::new_lot()));
     ui::msgbox("SE Group seedings initialized.");
     hand_over_event();
     ui::open_screen(seedings_screen, shown_event());

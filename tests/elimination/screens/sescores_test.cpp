@@ -537,3 +537,37 @@ TEST_F(sescores_screen, a_doubles_pairs_name_shows_on_one_line)
     EXPECT_EQ(s.MSFlexGrid1->col_width(col_player1), s.MSFlexGrid1->col_width(col_player2));
     screenshot(&s, "sescores_doubles_pair");
 }
+
+// Each start of the program draws a new lot: the same event drawn from the same state of
+// the generator at two moments (two sessions an hour apart, as if the program had just
+// started each time) gets two different draws; a pinned seed gives the same draw.
+TEST_F(sescores_screen, every_draw_by_lot_is_a_new_lot_unless_the_seed_is_pinned)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(12, "01");
+    const auto draw_at = [&](const sys::moment& when, bool pinned) {
+        sys::set_fixed_clock(when);
+        if (pinned)
+            sys::set_fixed_random_seed(4711);
+        else {
+            sys::clear_fixed_random_seed();
+            sys::set_random_seed(327680);
+        }
+        sescores& s = open_screen();
+        pick(s, 0);
+        const std::vector<long> draw = read_draw_file(1);
+        ui::close_all_screens();
+        ui::do_events();
+        files::remove_file("c:\\quorvex\\SEevent01.idx");
+        files::remove_file("c:\\quorvex\\SEevent01.txt");
+        return draw;
+    };
+    const sys::moment first = fixed_now();
+    const sys::moment hour_later = sys::add_milliseconds(first, 3'600'000);
+    const std::vector<long> a = draw_at(first, false);
+    ASSERT_EQ(a.size(), 16u);
+    EXPECT_NE(draw_at(hour_later, false), a);
+    EXPECT_EQ(draw_at(first, false), a);  // the clock alone picks the lot
+    const std::vector<long> pinned = draw_at(first, true);
+    EXPECT_EQ(draw_at(hour_later, true), pinned);
+}

@@ -4,7 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -90,6 +97,60 @@ TEST_F(clock_and_random, random_numbers_repeat_for_a_seed_and_stay_below_one)
     sys::set_fixed_clock(sys::add_milliseconds(ten_am, 1));
     sys::randomize();
     EXPECT_NE(draw(10), a);
+}
+
+TEST_F(clock_and_random, every_lot_is_drawn_anew_unless_the_seed_is_pinned)
+{
+    const auto lot = [] {
+        const std::function<double()> uniform = sys::new_lot();
+        std::vector<double> out;
+        for (int i = 0; i < 10; ++i)
+            out.push_back(uniform());
+        return out;
+    };
+    // Pinned: the lot repeats at any moment, the clock is not asked.
+    sys::set_fixed_random_seed(seed);
+    const auto pinned = lot();
+    sys::set_fixed_random_seed(seed);
+    sys::set_fixed_clock(sys::add_milliseconds(ten_am, 3'600'000));
+    EXPECT_EQ(lot(), pinned);
+    sys::set_fixed_clock(ten_am);
+
+    // Unpinned: a lot drawn from the same state of the generator at another moment is
+    // another lot; the clock standing still repeats it.
+    sys::clear_fixed_random_seed();
+    sys::set_random_seed(seed);
+    const auto first = lot();
+    sys::set_random_seed(seed);
+    EXPECT_EQ(lot(), first);
+    sys::set_random_seed(seed);
+    sys::set_fixed_clock(sys::add_milliseconds(ten_am, 1));
+    EXPECT_NE(lot(), first);
+    EXPECT_NE(first, pinned);
+}
+
+// Two starts of the program: the generator's first numbers differ, so a draw by lot made
+// as the first action of a session is not known before it is made.
+TEST(random_start, two_starts_of_the_program_draw_different_lots)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("first_lot_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    const auto start = [&](int n) {
+        const std::filesystem::path out = dir / ("start" + std::to_string(n) + ".txt");
+        const std::string command = "\"" + std::string(FIRST_LOT_PROBE) + "\" > \"" + out.string() + "\"";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = start(1);
+    const std::string second = start(2);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 8) << first;
+    EXPECT_NE(first, second);
 }
 
 }  // namespace
