@@ -7,6 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
+#include "players/entry.h"
 
 #include <cmath>
 
@@ -96,7 +97,7 @@ std::vector<std::string> finance_totals_lines(const money_list& list, const even
         }
     }
     lines.push_back(rating_fee_line(t.rating_fee_count, settings.rating_fee));
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= fee_button_count; ++i) {
         const auto b = static_cast<std::size_t>(i);
         if (t.button_qty[b] > 0)
             lines.push_back(fee_button_line(settings.button_desc[b], settings.button_code[b],

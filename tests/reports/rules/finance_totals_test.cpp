@@ -1,3 +1,4 @@
+#include "data/entry_row.h"
 #include "data/paths.h"
 #include "desk_fixture.h"
 #include "platform/files/files.h"
@@ -5,6 +6,8 @@
 #include "reports/finance_totals.h"
 
 #include <sqlite3.h>
+
+#include <array>
 
 namespace {
 
@@ -176,6 +179,66 @@ TEST_F(finance_build, fee_button_money_is_rounded_to_the_cent)
     selected[1] = true;
     const money_list l = entrant_money_list({money_row_layout::financial, selected, {}});
     const std::vector<std::string> lines = finance_totals_lines(l, selected, s);
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
+}
+
+// The fee buttons at both ends: entries buy buttons 1 and 10 (one buys 10 alone, one has
+// 10's quantity typed but its flag off), and the report's button lines are the sums of
+// the entries table for every button, as any SQLite tool reads the ten fields.
+TEST_F(finance_build, fee_buttons_one_and_ten_sum_the_entries_table)
+{
+    add_event(1, "OPEN SINGLES");
+    const std::string nine_unbought = "   0   0   0   0   0   0   0   0";
+    const std::string nine_none = "                                ";
+    add_player(1, "Lee", "Ann");
+    add_entry(1, "01", "10", "10", {{"misc_but", "   1" + nine_unbought + "   1"},
+                                    {"misc_qty", "   2" + nine_none + "   3"}});
+    add_player(2, "Moe", "Bo");
+    add_entry(2, "01", "10", "10", {{"misc_but", "   0" + nine_unbought + "   1"},
+                                    {"misc_qty", "    " + nine_none + " 1.5"}});
+    add_player(3, "Ng", "Cy");
+    add_entry(3, "01", "10", "10", {{"misc_but", "   1" + nine_unbought + "   0"},
+                                    {"misc_qty", "   4" + nine_none + "   7"}});
+
+    settings_record s = empty_settings_record();
+    for (std::size_t b = 1; b <= 10; ++b) {
+        s.button_desc[b] = "Button " + std::to_string(b);
+        s.button_code[b] = "B" + std::to_string(b % 10);
+        s.button_price[b] = 1.25f * static_cast<float>(b);
+    }
+    event_flags selected{};
+    selected[1] = true;
+    const money_list l = entrant_money_list({money_row_layout::financial, selected, {}});
+    const std::vector<std::string> lines = finance_totals_lines(l, selected, s);
+
+    store::release_connections();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(host("c:\\quorvex\\tourny.mdb").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::array<double, 11> sold{};
+    std::vector<std::string> expected;
+    for (int b = 1; b <= 10; ++b) {
+        const std::string at = std::to_string((b - 1) * 4 + 1);
+        const std::string sql = "SELECT total(CAST(substr(" + std::string(entry_fields::misc_qty) + ", " + at +
+                                ", 4) AS REAL)) FROM tourny WHERE CAST(substr(" +
+                                std::string(entry_fields::misc_but) + ", " + at + ", 4) AS REAL) > 0";
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        sold[static_cast<std::size_t>(b)] = sqlite3_column_double(st, 0);
+        sqlite3_finalize(st);
+        const auto i = static_cast<std::size_t>(b);
+        if (sold[i] > 0)
+            expected.push_back(fee_button_line(s.button_desc[i], s.button_code[i], s.button_price[i], sold[i]));
+    }
+    sqlite3_close(db);
+
+    EXPECT_EQ(l.tallies.button_qty, sold);
+    EXPECT_EQ(sold[1], 6.0);
+    EXPECT_EQ(sold[10], 4.5);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(expected[1], text::pad_right("Button 10", 15) + "  B0  " + "  12.50" + "    " + "   4.50" +
+                               "   " + "    56.25");
     ASSERT_GE(lines.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
 }
