@@ -1,6 +1,8 @@
 #include "platform/print/surface.h"
 
 #include "platform/print/metrics.h"
+#include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,6 +280,54 @@ void surface::text(std::string_view s)
         if (i + 1 < parts.size())
             new_line();
     }
+}
+
+void surface::cell_text(std::string_view s, double right)
+{
+    check_open();
+    const double set_size = font_size_;
+    const double right_in = to_in(right);
+    const auto parts = split_lines(s);
+    // Each line starts where text() would print it: the first at x, the others at 0.
+    const auto fits = [&](double points) {
+        const font_spec spec{font_name_, points, bold_, italic_, underline_};
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if ((i == 0 ? x_in_ : 0.0) + text_width_in(spec, parts[i]) > right_in + same_place_in)
+                return false;
+        return true;
+    };
+    double points = set_size;
+    while (!fits(points) && points > smallest_cell_points)
+        points = std::max(smallest_cell_points, points - 0.5);
+    font_size_ = points;
+    std::string shown;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            shown += '\n';
+        const font_spec spec{font_name_, points, bold_, italic_, underline_};
+        const double room = right_in - (i == 0 ? x_in_ : 0.0) + same_place_in;
+        std::string_view line = parts[i];
+        if (text_width_in(spec, line) > room) {
+            // The longest beginning of the line, in whole characters, that fits.
+            std::size_t end = 0;
+            for (std::size_t at = 0; at < line.size();) {
+                const std::size_t next = at + text::decode_utf8(line, at).size;
+                if (text_width_in(spec, line.substr(0, next)) > room)
+                    break;
+                end = at = next;
+            }
+            shown += text::rtrim(line.substr(0, end));
+        } else {
+            shown += line;
+        }
+    }
+    try {
+        text(shown);
+    } catch (...) {
+        font_size_ = set_size;
+        throw;
+    }
+    font_size_ = set_size;
 }
 
 void surface::line_text(std::string_view s)

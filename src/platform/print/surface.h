@@ -44,6 +44,9 @@ inline constexpr double letter_margin_in = 0.25;
 inline constexpr double letter_printable_width_in = 8.0;
 inline constexpr double letter_printable_height_in = 10.5;
 
+// The smallest size cell_text() shrinks a text to before it cuts it.
+inline constexpr double smallest_cell_points = 6;
+
 struct color {
     std::uint8_t red = 0, green = 0, blue = 0;
     friend bool operator==(const color&, const color&) = default;
@@ -175,6 +178,12 @@ public:
     void text(std::string_view s);       // print, stay on the line
     void line_text(std::string_view s);  // print, end the line
     void new_line();                     // end the line (an empty line when nothing is on it)
+    // Prints `s` as text() does, kept inside a cell whose right edge is `right` (in the
+    // current scale), so that no line of it runs over the next cell: a text too wide
+    // is printed in a smaller size of its font, down to smallest_cell_points, and a
+    // line still too wide is cut after its last character that fits. The font size is
+    // the set one again afterwards. Every printout prints names into cells this way.
+    void cell_text(std::string_view s, double right);
 
     // Measures in the current font and scale. A text of several lines is as wide as its
     // widest line and as high as its lines together; an empty text is one line high.

@@ -257,3 +257,61 @@ TEST(print_surface, nothing_can_be_drawn_after_the_end_of_the_document)
 }
 
 }  // namespace
+
+namespace {
+
+// A name printed into a cell never runs past the cell's right edge: it keeps its size when
+// it fits, is made smaller (down to the smallest cell size) when that is enough, and is
+// cut after its last whole character otherwise; the set size is kept for what follows.
+TEST(print_surface, a_text_in_a_cell_is_made_smaller_or_cut_at_the_cells_edge)
+{
+    const std::string long_name = "1555 Maximiliana-Josephine Vanderbergh-Oosterhout";
+    const double wide = [&] {
+        print::recording_surface p("measure");
+        p.inches();
+        p.font("Times New Roman", 9);
+        return p.text_width(long_name);
+    }();
+    struct fit_case {
+        std::string text;
+        double left, right;
+        bool same_size, whole;
+    };
+    const fit_case cases[] = {
+        {"Ann Lee", 1.0, 2.0, true, true},
+        {long_name, 1.0, 1.0 + 0.9 * wide, false, true},  // a little too wide: smaller, whole
+        {long_name, 1.0, 2.0, false, false},             // far too wide: smallest, cut
+        {long_name + "\n          (Club)", 0.35, 1.5, false, false},
+        {"Wörth-Ćosić Ærenlund-Þórsdóttir Éloïse", 0.5, 1.2, false, false},
+        {"", 1.0, 2.0, true, true},
+    };
+    for (const fit_case& c : cases) {
+        print::recording_surface p("cells");
+        p.inches();
+        p.font("Times New Roman", 9);
+        p.at(c.left, 1.0);
+        p.cell_text(c.text, c.right);
+        EXPECT_EQ(p.font_size(), 9) << c.text;
+        std::string printed;
+        for (const auto& t : p.drawing().texts()) {
+            if (t.text.empty()) continue;
+            EXPECT_LE(t.left_in + t.width_in, c.right + eps) << t.text;
+            EXPECT_GE(t.font_size, print::smallest_cell_points) << t.text;
+            EXPECT_EQ(t.font_size == 9, c.same_size) << t.text;
+            // What is printed is the text's own beginning, in whole characters.
+            printed += (printed.empty() ? "" : "\n") + t.text;
+        }
+        if (c.whole) {
+            EXPECT_EQ(printed, c.text);
+        } else {
+            EXPECT_NE(printed, c.text);
+            const std::string first = printed.substr(0, printed.find('\n'));
+            EXPECT_EQ(c.text.rfind(first, 0), 0u) << first;
+            EXPECT_GT(first.size(), 3u);
+            for (const auto& t : p.drawing().texts())
+                if (!t.text.empty()) EXPECT_EQ(t.font_size, print::smallest_cell_points) << t.text;
+        }
+    }
+}
+
+}  // namespace
