@@ -4,6 +4,9 @@
 
 namespace {
 
+// The blank kept between a name and what stands to its right.
+constexpr double name_gap = 0.05;
+
 bracket_geometry make_screen(double left0, const std::array<double, 5>& closing)
 {
     bracket_geometry g;
@@ -83,6 +86,31 @@ const bracket_geometry& seedings_paper_geometry()
     return g;
 }
 
+double match_number_left(const bracket_geometry& g, int c)
+{
+    const auto i = static_cast<std::size_t>(c);
+    // A negative offset counts from the column's right end.
+    return g.number_left < 0 ? g.left[i] + g.length[i] + g.number_left : g.left[i] + g.number_left;
+}
+
+double first_names_right(const bracket_geometry& g) { return match_number_left(g, 0) - name_gap; }
+
+namespace {
+
+// The right edges of the result columns: result column k stands on frame column
+// k + `shift` while there is one, the last on the closing line.
+std::vector<double> result_rights(const bracket_geometry& g, int shift, std::size_t count)
+{
+    std::vector<double> right;
+    for (std::size_t k = 1; k <= count; ++k) {
+        const int c = static_cast<int>(k) - 1 + shift;
+        right.push_back((c < 5 ? match_number_left(g, c) : g.left[4] + g.length[4] + g.closing_length) - name_gap);
+    }
+    return right;
+}
+
+}  // namespace
+
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption)
 {
@@ -109,8 +137,7 @@ void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std:
         int match = col.first_match;
         for (int i = 0; i + 1 < col.lines; i += 2) {
             p.line(x + w, y0 + d * i, x + w, y0 + d * (i + 1));
-            // A negative offset counts from the column's right end.
-            p.at(g.number_left < 0 ? x + w + g.number_left : x + g.number_left, y0 + d * i + d / 3 + g.number_drop);
+            p.at(match_number_left(g, c), y0 + d * i + d / 3 + g.number_drop);
             p.text(text::str(match++));
         }
         closing_x = x + w;
@@ -127,7 +154,8 @@ const result_positions& screen_page_results()
 {
     static const result_positions r{{2.25, 3.75, 5.25, 6.75, 8.25},
                                     {0.43, 0.6, 1.1, 2.0, 3.73},
-                                    {0.44, 0.88, 1.75, 3.5, 0}};
+                                    {0.44, 0.88, 1.75, 3.5, 0},
+                                    result_rights(screen_page_geometry(), 1, 5)};
     return r;
 }
 
@@ -136,7 +164,8 @@ const result_positions& screen_finals_results()
     // A sixth column carries the final of the largest draw onto its closing line.
     static const result_positions r{{0.75, 2.25, 3.75, 5.25, 6.75, 8.25},
                                     {0.32, 0.43, 0.6, 1.1, 2.0, 3.33},
-                                    {0.22, 0.44, 0.88, 1.75, 3.5, 0}};
+                                    {0.22, 0.44, 0.88, 1.75, 3.5, 0},
+                                    result_rights(screen_finals_geometry(), 0, 6)};
     return r;
 }
 
@@ -144,7 +173,8 @@ const result_positions& paper_page_results()
 {
     static const result_positions r{{1.75, 3.05, 4.35, 5.65, 6.95},
                                     {1.43, 1.67, 2.1, 3.0, 4.73},
-                                    {0.55, 1.095, 2.2, 4.4, 0}};
+                                    {0.55, 1.095, 2.2, 4.4, 0},
+                                    result_rights(paper_geometry(), 1, 5)};
     return r;
 }
 
@@ -153,7 +183,8 @@ const result_positions& paper_finals_results()
     // Column 1 steps by its line spacing, 0.275.
     static const result_positions r{{0.15, 1.75, 3.05, 4.35, 5.65, 6.95},
                                     {1.37, 1.43, 1.67, 2.1, 3.0, 4.73},
-                                    {0.275, 0.55, 1.095, 2.2, 4.4, 0}};
+                                    {0.275, 0.55, 1.095, 2.2, 4.4, 0},
+                                    result_rights(paper_geometry(), 0, 6)};
     return r;
 }
 
@@ -169,10 +200,10 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
         if (c >= at.left.size()) continue;
         const double y = at.top[c] + at.step[c] * r.line;
         p.at(at.left[c], y);
-        p.text(names[i]);
+        p.cell_text(names[i], at.right[c]);
         if (r.show_result && !r.result.empty()) {
             p.at(at.left[c], y + 0.2);
-            p.text(r.result);
+            p.cell_text(r.result, at.right[c]);
         }
     }
 }

@@ -32,22 +32,30 @@ const bracket_geometry& paper_geometry();
 const bracket_geometry& seedings_screen_geometry();
 const bracket_geometry& seedings_paper_geometry();
 
+// Where the match numbers of column `c` (from 0) begin: a name written on the column
+// ends before them, so it runs over neither the number nor the next column.
+double match_number_left(const bracket_geometry& g, int c);
+// The right edge of the first column's names, a little before its match numbers.
+double first_names_right(const bracket_geometry& g);
+
 // Draws the columns, each captioned by the round caption rule, and the closing line
 // captioned `closing_caption`. Leaves the surface at 8 points, plain.
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption);
 
 // Where the winners of each result column are written (name at left, top + step x
-// (line), the result line 0.2 lower): one row for each result column from 1.
+// (line), the result line 0.2 lower): one row for each result column from 1. A name
+// ends before `right`: the match numbers of the column it stands on, or the closing
+// line's end.
 struct result_positions {
-    std::vector<double> left, top, step;
+    std::vector<double> left, top, step, right;
 };
 const result_positions& screen_page_results();
 const result_positions& screen_finals_results();
 const result_positions& paper_page_results();
 const result_positions& paper_finals_results();
 
-// Writes the winners; `names` gives each winner's shown name.
+// Writes the winners, each name inside its cell; `names` gives each winner's shown name.
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
                           const std::vector<std::string>& names);
 

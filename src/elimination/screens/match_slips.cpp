@@ -19,9 +19,9 @@ void slip_side(print::surface& p, double y, const char* label, const std::string
     p.at(0.75, y);
     p.text(label);
     p.x(2.35);
-    p.text(text::str(side.number));
+    p.cell_text(text::str(side.number), 3.4);
     p.x(3.45);
-    p.text(side.name);
+    p.cell_text(side.name, 6.65);
     p.x(6.7);
     p.line_text(text::val(side.rating) == 0 ? "UR" : side.rating);
 }

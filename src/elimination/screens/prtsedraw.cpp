@@ -158,9 +158,10 @@ void prtsedraw::draw_bracket_page()
             const std::string prefix = " (" + text::zero_pad(seed, 3) + ") ";
             p.at(0.1, 0.12 + 0.22 * (j + 1));
             p.bold(!player);
-            p.text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
-                                text::rtrim(player->lname)
-                          : prefix + text::space(12) + "Bye");
+            p.cell_text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
+                                     text::rtrim(player->lname)
+                               : prefix + text::space(12) + "Bye",
+                        first_names_right(screen_page_geometry()));
             p.bold(false);
             ui::do_events();
         }
@@ -318,9 +319,10 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
                 p.at(0.1, 1.05 + 0.275 * (j + 1));
                 p.bold(!player);
-                p.text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
-                                    text::rtrim(player->lname)
-                              : text::space(12) + "Bye");
+                p.cell_text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
+                                         text::rtrim(player->lname)
+                                   : text::space(12) + "Bye",
+                            first_names_right(paper_geometry()));
                 p.bold(false);
                 ui::do_events();
             }

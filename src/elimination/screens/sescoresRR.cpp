@@ -198,7 +198,7 @@ void sescoresRR::draw_seedings_page()
             p.text("   Bye");
         } else {
             p.bold(false);
-            p.text(screen_seed_label(v, groups_, advancers_));
+            p.cell_text(screen_seed_label(v, groups_, advancers_), first_names_right(seedings_screen_geometry()));
         }
         p.bold(false);
         ui::do_events();
@@ -337,7 +337,8 @@ void sescoresRR::print_seedings_pages(int from, int to)
             const long v = seed_advancers_[static_cast<std::size_t>(order[page_position(n, page, j) - 1] - 1)];
             p.at(0.1, 1.05 + 0.275 * (j + 1));
             p.bold(v > advancers);
-            p.text(v > advancers ? "   Bye" : paper_seed_label(v, groups_, advancers_, n));
+            p.cell_text(v > advancers ? "   Bye" : paper_seed_label(v, groups_, advancers_, n),
+                        first_names_right(seedings_paper_geometry()));
             p.bold(false);
         }
         ui::do_events();

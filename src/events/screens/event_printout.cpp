@@ -74,9 +74,9 @@ void print_event_entrants_to(print::surface& p, std::string_view tournament_name
             header_due = false;
         }
         p.x(0);
-        p.text(text::rtrim(e.korbanum));
+        p.cell_text(text::rtrim(e.korbanum), 0.95);
         p.x(1.0);
-        p.text(text::rtrim(e.lname) + ", " + text::rtrim(e.fname));
+        p.cell_text(text::rtrim(e.lname) + ", " + text::rtrim(e.fname), 4.35);
         p.x(4.4);
         p.text(e.rating <= 0 ? std::string(" UR") : text::str(e.rating));
         p.x(5.5);

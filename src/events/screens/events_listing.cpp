@@ -34,7 +34,7 @@ void print_events_listing_to(print::surface& p, std::string_view tournament_name
         p.x(0.6);
         p.text(text::format_number(e.eventnum, "00"));
         p.x(1.5);
-        p.text(e.name);
+        p.cell_text(e.name, 3.95);
         p.x(4.0);
         const std::string day = e.day ? event_day_name(start_date, *e.day) : "";
         p.text(day.empty() ? day : day + ".");

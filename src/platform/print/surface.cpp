@@ -287,47 +287,65 @@ void surface::cell_text(std::string_view s, double right)
     check_open();
     const double set_size = font_size_;
     const double right_in = to_in(right);
-    const auto parts = split_lines(s);
-    // Each line starts where text() would print it: the first at x, the others at 0.
+    // Each line starts where text() would print it (the first at x, the others at 0);
+    // the blanks that indent a line keep their width at the set size, so a smaller
+    // line stays where it stood.
+    struct part {
+        double left_in;
+        std::string_view ink;
+    };
+    std::vector<part> parts;
+    {
+        const font_spec set{font_name_, set_size, bold_, italic_, underline_};
+        const auto lines = split_lines(s);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
+            parts.push_back({(i == 0 ? x_in_ : 0.0) + text_width_in(set, lines[i].substr(0, lead)),
+                             lines[i].substr(lead)});
+        }
+    }
     const auto fits = [&](double points) {
         const font_spec spec{font_name_, points, bold_, italic_, underline_};
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            if ((i == 0 ? x_in_ : 0.0) + text_width_in(spec, parts[i]) > right_in + same_place_in)
-                return false;
-        return true;
+        return std::all_of(parts.begin(), parts.end(), [&](const part& p) {
+            return p.left_in + text_width_in(spec, p.ink) <= right_in + same_place_in;
+        });
     };
+    if (fits(set_size)) {
+        text(s);
+        return;
+    }
     double points = set_size;
     while (!fits(points) && points > smallest_cell_points)
         points = std::max(smallest_cell_points, points - 0.5);
+    struct size_back {
+        double& size;
+        double value;
+        ~size_back() { size = value; }
+    } back{font_size_, set_size};
     font_size_ = points;
-    std::string shown;
+    const font_spec spec{font_name_, points, bold_, italic_, underline_};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
-            shown += '\n';
-        const font_spec spec{font_name_, points, bold_, italic_, underline_};
-        const double room = right_in - (i == 0 ? x_in_ : 0.0) + same_place_in;
-        std::string_view line = parts[i];
-        if (text_width_in(spec, line) > room) {
+            new_line();
+        std::string_view ink = parts[i].ink;
+        const double room = right_in - parts[i].left_in + same_place_in;
+        std::string shown;
+        if (text_width_in(spec, ink) > room) {
             // The longest beginning of the line, in whole characters, that fits.
             std::size_t end = 0;
-            for (std::size_t at = 0; at < line.size();) {
-                const std::size_t next = at + text::decode_utf8(line, at).size;
-                if (text_width_in(spec, line.substr(0, next)) > room)
+            for (std::size_t at = 0; at < ink.size();) {
+                const std::size_t next = at + text::decode_utf8(ink, at).size;
+                if (text_width_in(spec, ink.substr(0, next)) > room)
                     break;
                 end = at = next;
             }
-            shown += text::rtrim(line.substr(0, end));
+            shown = text::rtrim(ink.substr(0, end));
         } else {
-            shown += line;
+            shown = std::string(ink);
         }
+        x_in_ = parts[i].left_in;
+        print_segment(shown);
     }
-    try {
-        text(shown);
-    } catch (...) {
-        font_size_ = set_size;
-        throw;
-    }
-    font_size_ = set_size;
 }
 
 void surface::line_text(std::string_view s)

@@ -37,7 +37,8 @@ void print_group_cross_table(print::surface& s, const group_sheet_info& info)
         s.text(std::string(1, place_letter(i)));
         s.bold(false);
         s.at(0.35, 1.55 + 0.5 * (i - 1));
-        if (i <= static_cast<int>(info.place_texts.size())) s.text(info.place_texts[i - 1]);
+        // The place's text ends before the table's first result column.
+        if (i <= static_cast<int>(info.place_texts.size())) s.cell_text(info.place_texts[i - 1], 2.2);
     }
     s.at(2.25 + 0.5 * n, 1.5 + 0.5 * n);
 }

@@ -156,7 +156,9 @@ void group_block(print::surface& s, const posting_group& group, int g, double y0
             s.plain();
             s.font_size(10);
             print_at(s, 2.8, y, person.rating == 0 ? std::string("UR") : number_form(person.rating));
-            print_at(s, 0.58, y + 0.1675, text::rtrim(person.lname) + ", " + text::rtrim(person.fname));
+            // The name ends before the rating column.
+            s.at(0.58, y + 0.1675);
+            s.cell_text(text::rtrim(person.lname) + ", " + text::rtrim(person.fname), 2.5);
             for (int k = 1; k <= 4; ++k) {
                 const int* v = &group.games[r - 1][static_cast<std::size_t>(5 * (k - 1))];
                 const posting_slot slot = posting_slot_result(v, needed);

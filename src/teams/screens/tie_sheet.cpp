@@ -65,15 +65,24 @@ void header_block(print::surface& s, const tie_sheet_values& v)
     text_at(s, 1.0, 1.0, "Time: " + v.time + "        Table(s): ___________");
 }
 
+// `t` at (x, y), ending before `right`.
+void text_in_cell(print::surface& s, double x, double y, std::string_view t, double right)
+{
+    s.at(x, y);
+    s.cell_text(t, right);
+}
+
+// A team's block is 2 inches wide: the next team's block, or the group table, follows.
 void team_block(print::surface& s, double x, const tie_sheet_team& t)
 {
+    const double right = x + 1.95;
     set_font(s, 12);
     text_at(s, x, 1.5, " Team " + letter(t.letter));
     set_font(s, 12, true);
-    text_at(s, x, 1.7, text::left(t.name, 50));
+    text_in_cell(s, x, 1.7, text::left(t.name, 50), right);
     set_font(s, 12);
     for (int k = 0; k < tie_sheet_member_lines; ++k)
-        text_at(s, x, 1.9 + 0.2 * k, text::left(t.members[static_cast<std::size_t>(k)], 50));
+        text_in_cell(s, x, 1.9 + 0.2 * k, text::left(t.members[static_cast<std::size_t>(k)], 50), right);
 }
 
 void group_table(print::surface& s, const tie_sheet_values& v)
@@ -100,7 +109,7 @@ void group_table(print::surface& s, const tie_sheet_values& v)
         letter_font(k);
         text_at(s, 4.15, y, letter(k));
         name_font(k);
-        text_at(s, 4.35, y, v.place_names[static_cast<std::size_t>(k - 1)]);
+        text_in_cell(s, 4.35, y, v.place_names[static_cast<std::size_t>(k - 1)], 5.92);
     }
     set_font(s, 9);
     text_at(s, 5.8 + 0.2 * second, 1.55 + 0.2 * (first - 1), letter(second));

@@ -4,6 +4,7 @@
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
+#include "support/print_boxes.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -202,4 +203,37 @@ TEST_F(bracket_view, a_missing_draw_file_draws_nothing_and_the_commands_do_nothi
     v->UpDown1->click_down();
     EXPECT_EQ(printed().count(), 0u);
     EXPECT_TRUE(v->drawing().empty());
+}
+
+// A doubles pair's 46-character name keeps to its cell of the bracket, on the window and
+// on paper, in the first column and as a winner further on: made smaller or cut, it runs
+// over no match number, no other name and no line joining a match.
+TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_paper)
+{
+    make_draw(8, 3);
+    {
+        auto players = open_players();
+        for (long k : {1L, 4L}) {
+            players_rs.seek("=", k);
+            players_rs.edit();
+            players_rs.set("fname", "Maximiliana-Jos");
+            players_rs.set("lname", "Vanderbergh-Oosterhout/Evans-B");
+            players_rs.update();
+        }
+    }
+    const std::string name = "Maximiliana-Jos Vanderbergh-Oosterhout/Evans-B";
+    ASSERT_EQ(name.size(), 46u);
+    prtsedraw& v = open_view();
+    const auto check = [&](const print::recording& r, const char* where) {
+        int shown = 0;
+        for (const print::text_item& t : r.texts())
+            if (t.text.find("Maximiliana") != std::string::npos) ++shown;
+        EXPECT_EQ(shown, 2 + 4) << where << "\n" << r.dump();  // two first-round places; 1 wins 3, 4 wins 1
+        for (const std::string& fault : print_boxes::faults_of(r, "Maximiliana"))
+            ADD_FAILURE() << where << ": " << fault;
+    };
+    check(v.drawing(), "window");
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    check(printed().job(0), "paper");
 }

@@ -1,6 +1,7 @@
 #include "roundrobin/screens/group_sheets.h"
 
 #include "roundrobin/order_of_play.h"
+#include "support/print_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -209,3 +210,27 @@ TEST(results_sheet, records_list_and_one_page_for_ten)
 }
 
 }  // namespace
+
+// A 46-character name keeps to its place's cell on both sheets that print the group's
+// table: made smaller or cut, it runs over no result cell, letter or line of the table.
+TEST(results_sheet, a_long_name_keeps_to_its_cell)
+{
+    const std::string name = "Maximiliana-Josephine Vanderbergh-Oosterhout-E";
+    ASSERT_EQ(name.size(), 46u);
+    group_sheet_info info = info_for(4);
+    info.place_texts[1] = "1555  " + name + "\n          (Spin Club)\n          Springfield, IL";
+    std::vector<std::optional<stored_result>> pairs(6, stored_result{{"W", "L"}, games({5, -7, 9, 8})});
+    for (const bool results : {true, false}) {
+        print::recording_surface s;
+        if (results) print_group_results(s, info, pairs);
+        else print_match_sheet(s, info);
+        const auto& r = s.drawing();
+        const print::text_item* shown = r.find("1555  Maximiliana");
+        ASSERT_TRUE(shown) << r.dump();
+        EXPECT_LE(print_boxes::box_of(*shown).right, 2.25) << shown->text;
+        // Every line of every place keeps to its cell.
+        for (const char* part : {"1555  Maximiliana", "Spin Club", "Springfield", "Ann Player", "City, ST"})
+            for (const std::string& fault : print_boxes::faults_of(r, part))
+                ADD_FAILURE() << (results ? "results: " : "match sheet: ") << fault;
+    }
+}
