@@ -11,9 +11,12 @@ namespace {
 
 std::string rating4(long rating) { return text::zero_pad(rating < 1 ? 0 : rating, 4); }
 
+// The names padded to 40 characters; a longer name whole, a blank after it, so that
+// what follows never runs into it.
 std::string name40(std::string_view lname, std::string_view fname)
 {
-    return text::pad_right(text::trim(lname) + " " + text::trim(fname), 40);
+    const std::string name = text::trim(lname) + " " + text::trim(fname);
+    return text::length(name) < 40 ? text::pad_right(name, 40) : name + " ";
 }
 
 long whole(double x)
@@ -88,7 +91,19 @@ std::string created_team_line(creation_mode mode, long rating, std::string_view 
 std::string row_member_name(std::string_view row)
 {
     if (row_playernum(row) == 0) return std::string(missing_player_name);
-    return text::trim(text::mid(row, 6, 40));
+    if (row.size() < 5 + 6) return {};
+    // The name runs from the 6th character to the number; a returned row has its rating
+    // again before the number.
+    std::string name = text::trim(row.substr(5, row.size() - 5 - 6));
+    const std::string again = " " + std::string(row.substr(0, 4));
+    if (name.size() >= again.size() && name.compare(name.size() - again.size(), again.size(), again) == 0)
+        name = text::trim(std::string_view(name).substr(0, name.size() - again.size()));
+    return name;
+}
+
+std::string row_shown_part(std::string_view row)
+{
+    return std::string(row.substr(0, std::min<std::size_t>(row.size(), 5))) + row_member_name(row);
 }
 
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,

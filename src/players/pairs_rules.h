@@ -28,8 +28,8 @@ bool offers_pairs(long dbl, long tem);
 inline constexpr std::string_view missing_player_name = "A Missing Player-";
 
 // A member list's row: the rating as four digits (below 1 shown as 0000), a blank, the
-// trimmed last and first names joined by a blank and padded or cut to 40 characters,
-// and the player number as six digits.
+// trimmed last and first names joined by a blank and padded to 40 characters (a longer
+// name whole and a blank), and the player number as six digits.
 std::string member_row(long rating, std::string_view lname, std::string_view fname,
                        long playernum);
 
@@ -37,7 +37,7 @@ std::string member_row(long rating, std::string_view lname, std::string_view fna
 std::string empty_place_row();
 
 // The row a member of a removed pair or team is given back with: the stored rating as
-// four digits (below 1 shown as 0000), a blank, the 40-character name, a blank, the rating again as member_row
+// four digits (below 1 shown as 0000), a blank, the name as member_row pads it, a blank, the rating again as member_row
 // writes it, a blank and the six-digit number. It reads back like a member_row.
 std::string returned_member_row(long stored_rating, std::string_view lname,
                                 std::string_view fname, long playernum);
@@ -65,8 +65,10 @@ std::string created_team_line(creation_mode mode, long rating, std::string_view 
                               std::string_view team_name);
 
 // A member's name in a new team's line, as the stored team's line shows it: the name of
-// the member's row (last and first name), or missing_player_name for an empty place.
+// the member's row (last and first name, whole), or missing_player_name for an empty place.
 std::string row_member_name(std::string_view row);
+// What a reader reads of a member row: its rating, a blank and the member's name.
+std::string row_shown_part(std::string_view row);
 
 // A line as the screen builds it from a stored row: the rating as five digits, a blank,
 // the stored name and "\ ", then for a team the five members' names joined by "/".

@@ -40,26 +40,43 @@ TEST(pairs_rules, member_rows_read_back_number_rating_and_short_name)
         std::string row;
         long number, rating;
         std::string short_name;
+        std::string name;  // the member's whole name
     } cases[] = {
-        {member_row(1600, " Smith ", "John ", 1234), 1234, 1600, "Smith John"},
-        {member_row(0, "Lee", "Ann", 7), 7, 0, "Lee Ann"},
-        {member_row(-40, "Lee", "Ann", 7), 7, 0, "Lee Ann"},
-        {member_row(950, "Vanderberghe-Smith", "Alexander", 55), 55, 950, "Vanderberghe-Sm"},
-        {member_row(1200, "Van  Dam", "Jo", 8), 8, 1200, "Van"},
-        {empty_place_row(), 0, 0, "A Missing Playe"},
-        {returned_member_row(1400, "Jones", "Bob", 87), 87, 1400, "Jones Bob"},
-        {returned_member_row(-3, "Jones", "Bob", 87), 87, 0, "Jones Bob"},
+        {member_row(1600, " Smith ", "John ", 1234), 1234, 1600, "Smith John", "Smith John"},
+        {member_row(0, "Lee", "Ann", 7), 7, 0, "Lee Ann", "Lee Ann"},
+        {member_row(-40, "Lee", "Ann", 7), 7, 0, "Lee Ann", "Lee Ann"},
+        {member_row(950, "Vanderberghe-Smith", "Alexander", 55), 55, 950, "Vanderberghe-Sm",
+         "Vanderberghe-Smith Alexander"},
+        {member_row(1200, "Van  Dam", "Jo", 8), 8, 1200, "Van", "Van  Dam Jo"},
+        {empty_place_row(), 0, 0, "A Missing Playe", "A Missing Player-"},
+        {returned_member_row(1400, "Jones", "Bob", 87), 87, 1400, "Jones Bob", "Jones Bob"},
+        {returned_member_row(-3, "Jones", "Bob", 87), 87, 0, "Jones Bob", "Jones Bob"},
+        // names of 39, 40 and 46 characters show whole, the number apart from them
+        {member_row(1555, "Vanderbergh-Oostenbrugge", "Maximiliana-Jos", 321), 321, 1555, "Vanderbergh-Oos",
+         "Vanderbergh-Oostenbrugge Maximiliana-Jos"},
+        {member_row(1555, "Vanderbergh-Oostenbrugge", "Maximiliana-Jo", 321), 321, 1555, "Vanderbergh-Oos",
+         "Vanderbergh-Oostenbrugge Maximiliana-Jo"},
+        {member_row(1555, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 321), 321, 1555, "Vanderbergh-Oos",
+         "Vanderbergh-Oostenbrugge Maximiliana-Josephine"},
+        {returned_member_row(1555, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 321), 321, 1555,
+         "Vanderbergh-Oos", "Vanderbergh-Oostenbrugge Maximiliana-Josephine"},
+        {returned_member_row(-3, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 321), 321, 0,
+         "Vanderbergh-Oos", "Vanderbergh-Oostenbrugge Maximiliana-Josephine"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         EXPECT_EQ(row_playernum(c.row), c.number);
         EXPECT_EQ(row_rating(c.row), c.rating);
         EXPECT_EQ(row_short_name(c.row), c.short_name);
+        EXPECT_EQ(row_member_name(c.row), c.name);
+        EXPECT_EQ(row_shown_part(c.row), c.row.substr(0, 5) + c.name);
     }
     EXPECT_EQ(member_row(1600, "Smith", "John", 1234),
               "1600 Smith John" + text::space(30) + "001234");
     EXPECT_EQ(member_row(-40, "Lee", "Ann", 7).substr(0, 5), "0000 ");
     EXPECT_EQ(empty_place_row(), "0000 A Missing Player-" + text::space(23) + "000000");
+    EXPECT_EQ(member_row(1555, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 321),
+              "1555 Vanderbergh-Oostenbrugge Maximiliana-Josephine 000321");
     EXPECT_EQ(returned_member_row(1400, "Jones", "Bob", 87),
               "1400 Jones Bob" + text::space(31) + " 1400 000087");
     // Unrated entrants and the empty place come before every rated entrant.

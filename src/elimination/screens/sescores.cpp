@@ -20,8 +20,6 @@
 #include "platform/ui/keys.h"
 #include "platform/store/store.h"
 
-#include <QFontMetrics>
-
 #include <algorithm>
 #include <cctype>
 
@@ -124,26 +122,13 @@ bool sescores::layout_first_round()
 
 void sescores::show_sheet(ui::sheet s)
 {
-    // A place's first line (seed, rating, number and name, a doubles pair's two names
-    // too) shows on one line: the two player columns grow to the widest, the grid with
-    // them as far as the screen allows.
-    const QFontMetrics metrics(MSFlexGrid1->font());
-    int widest = 0;
-    for (int r = s.fixed_rows(); r < s.rows(); ++r)
-        for (int c : {col_player1, col_player2}) {
-            const std::string& cell = s.cell(r, c);
-            const QString first = ui::qstr(std::string_view(cell).substr(0, cell.find('\n'))).remove(QLatin1Char('\r'));
-            widest = std::max(widest, metrics.horizontalAdvance(first));
-        }
-    const int player_width = std::max(s.col_width(col_player1), ui::to_twips(widest + 8));
-    int total = 0;
-    for (int c = 0; c < s.cols(); ++c) {
-        if (c == col_player1 || c == col_player2) s.set_col_width(c, player_width);
-        total += s.col_width(c);
-    }
-    const int room = std::max(14285, ui::to_twips(client()->width()) - 400);
-    MSFlexGrid1->resize(ui::to_pixels(std::clamp(total + 285, 14285, room)), MSFlexGrid1->height());
+    // A place's lines (seed, rating, number and name, a doubles pair's two names too)
+    // show whole: the two player columns are fitted to their texts, alike, and the grid
+    // grows with them as far as the screen allows.
+    MSFlexGrid1->fit_columns_to_text({col_player1, col_player2}, true);
     MSFlexGrid1->set_sheet(std::move(s));
+    const int room = std::max(14285, ui::to_twips(client()->width()) - 400);
+    MSFlexGrid1->resize(ui::to_pixels(std::clamp(MSFlexGrid1->full_width(), 14285, room)), MSFlexGrid1->height());
     take_snapshot();
 }
 

@@ -254,13 +254,30 @@ public:
     void on_enter(std::function<void()> h) { on_enter_ = std::move(h); }
     void on_delete_key(std::function<void()> h) { on_delete_key_ = std::move(h); }
 
+    // ---- Items read whole ----------------------------------------------------------
+    // The part of an item's text a reader reads (a name without the padding and the key
+    // after it); the whole text when no screen says otherwise.
+    void set_shown_part(std::function<std::string(std::string_view item)> part) { shown_part_ = std::move(part); }
+    std::string shown_part(int index) const;
+    // The width in twips that shows the shown part of every item whole: the widest, the
+    // list's frame and margins and the room of a vertical scroll bar.
+    int text_width() const;
+    // Whether the shown part of an item shows whole at the list's width.
+    bool shows_whole(int index) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Where the director points at an item cut at the list's edge, its shown part shows whole.
+    bool viewportEvent(QEvent* e) override;
 
 private:
     void search_typed(const QString& typed);
+    int item_text_px(int index) const;
+    int room_px() const;
+
+    std::function<std::string(std::string_view)> shown_part_;
 
     selection selection_ = selection::single;
     bool sorted_ = false;

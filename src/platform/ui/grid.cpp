@@ -1,12 +1,17 @@
 #include "platform/ui/grid.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace ui {
@@ -16,6 +21,15 @@ namespace {
 constexpr int twips_per_pixel = 15;
 
 int twips_to_px(int twips) { return (twips + twips_per_pixel / 2) / twips_per_pixel; }
+
+// A cell's text is drawn inside its rectangle less 2 pixels on the left and 3 on the
+// right (paint_cell), the grid line on its last pixel.
+constexpr int text_margin_px = 6;
+
+QString cell_qtext(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).remove(QLatin1Char('\r'));
+}
 
 QColor scheme_colour(unsigned index)
 {
@@ -106,6 +120,7 @@ void grid::set_sheet(ui::sheet s)
 
 void grid::sheet_changed(int old_row, int old_col)
 {
+    fit_texts();
     layout_changed();
     if ((sheet_.row() != old_row || sheet_.col() != old_col) && on_current_cell_change_)
         on_current_cell_change_(sheet_.row(), sheet_.col());
@@ -123,6 +138,7 @@ void grid::set_fixed_cols(int count) { edit([&](ui::sheet& s) { s.set_fixed_cols
 void grid::set_col_width(int col, int twips)
 {
     sheet_.set_col_width(col, twips);
+    fit_texts();
     layout_changed();
 }
 
@@ -142,6 +158,81 @@ void grid::set_word_wrap(bool on)
 {
     sheet_.set_word_wrap(on);
     viewport()->update();
+}
+
+// ---- Columns fitted to their texts -----------------------------------------------------
+
+void grid::fit_columns_to_text(std::vector<int> cols, bool alike)
+{
+    fit_all_ = cols.empty();
+    fitted_cols_ = std::move(cols);
+    fit_alike_ = alike;
+    fit_texts();
+    layout_changed();
+}
+
+bool grid::is_fitted(int col) const
+{
+    return fit_all_ || std::find(fitted_cols_.begin(), fitted_cols_.end(), col) != fitted_cols_.end();
+}
+
+// The pixels the widest line of a cell's text takes, in the cell's font size, with the
+// margins paint_cell keeps; 0 for an empty cell.
+int grid::cell_text_px(int row, int col) const
+{
+    const std::string& text = sheet_.cell(row, col);
+    if (text.empty()) return 0;
+    QFont f = font();
+    f.setPointSizeF(sheet_.font_size(row, col));
+    const QFontMetricsF metrics(f);
+    qreal widest = 0;
+    for (const QString& line : cell_qtext(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return static_cast<int>(std::ceil(widest)) + text_margin_px;
+}
+
+int grid::text_width(int col) const
+{
+    if (col < 0 || col >= cols()) return 0;
+    int widest = 0;
+    for (int r = 0; r < rows(); ++r) widest = std::max(widest, cell_text_px(r, col));
+    return widest * twips_per_pixel;
+}
+
+void grid::fit_texts(int only_row, int only_col)
+{
+    if (!fit_all_ && fitted_cols_.empty()) return;
+    std::vector<int> cols;
+    for (int c = 0; c < this->cols(); ++c)
+        if (is_fitted(c)) cols.push_back(c);
+    if (cols.empty()) return;
+    if (only_col >= 0 && !is_fitted(only_col)) return;
+    std::vector<int> needed;
+    for (int c : cols)
+        needed.push_back(only_col >= 0 ? (c == only_col ? cell_text_px(only_row, c) * twips_per_pixel : 0)
+                                       : text_width(c));
+    if (fit_alike_) {
+        int widest = 0;
+        for (std::size_t i = 0; i < cols.size(); ++i) widest = std::max({widest, needed[i], sheet_.col_width(cols[i])});
+        std::fill(needed.begin(), needed.end(), widest);
+    }
+    bool changed = false;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (needed[i] > sheet_.col_width(cols[i])) {
+            sheet_.set_col_width(cols[i], needed[i]);
+            changed = true;
+        }
+    if (!changed) return;
+    layout_changed();
+    if (on_columns_fitted_) on_columns_fitted_();
+}
+
+int grid::full_width() const
+{
+    int twips = 0;
+    for (int c = 0; c < cols(); ++c) twips += sheet_.col_width(c);
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return twips + (2 * frameWidth() + scroll_bar + 1) * twips_per_pixel;
 }
 
 int grid::col_px(int col) const { return twips_to_px(sheet_.col_width(col)); }
@@ -168,6 +259,7 @@ void grid::set_text_matrix(int row, int col, std::string_view text)
 {
     check_cell(row, col);
     sheet_.set(row, col, text);
+    fit_texts(row, col);
     viewport()->update();
 }
 
@@ -222,6 +314,7 @@ void grid::set_cell_font_size(int row, int col, double points)
 {
     check_cell(row, col);
     sheet_.set_font_size(row, col, points);
+    fit_texts(row, col);
     viewport()->update();
 }
 
@@ -387,8 +480,7 @@ void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) co
         painter.setPen(to_qcolor(s.fore_colour(row, col)));
         int flags = static_cast<int>(qt_alignment(s.alignment(row, col), cell_text));
         if (s.word_wrap()) flags |= Qt::TextWordWrap;
-        QString text = QString::fromUtf8(cell_text.data(), static_cast<qsizetype>(cell_text.size()));
-        text.remove(QLatin1Char('\r'));
+        const QString text = cell_qtext(cell_text);
         const QRect inner = rect.adjusted(2, 1, -3, -2);
         if (row == this->row() && col == this->col() && s.selected() && hasFocus() && !fixed) {
             // A selected text is drawn as selected: the next key typed replaces it.
@@ -401,6 +493,32 @@ void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) co
     painter.setPen(fixed ? palette().color(QPalette::Dark) : palette().color(QPalette::Midlight).darker(115));
     painter.drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     painter.drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+}
+
+// Where the director points at a cell whose text does not show whole (a column no screen
+// fitted, a grid too small for it), the whole text shows beside the pointer.
+bool grid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    int r = 0, c = 0;
+    if (cell_at(help->pos(), r, c) && !sheet_.cell(r, c).empty()) {
+        const QRect inner = cell_rect(r, c).adjusted(2, 1, -3, -2);
+        QFont f = font();
+        f.setPointSizeF(sheet_.font_size(r, c));
+        const QString text = cell_qtext(sheet_.cell(r, c));
+        const QRect needed = QFontMetrics(f).boundingRect(QRect(inner.topLeft(), QSize(inner.width(), 100000)),
+                                                          Qt::AlignLeft | Qt::AlignTop |
+                                                              (sheet_.word_wrap() ? Qt::TextWordWrap : 0),
+                                                          text);
+        if (needed.width() > inner.width() || needed.height() > inner.height()) {
+            QToolTip::showText(help->globalPos(), text, viewport(), cell_rect(r, c));
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void grid::paintEvent(QPaintEvent*)

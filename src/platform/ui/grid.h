@@ -24,6 +24,11 @@
 // Sizes are in twips, 15 twips to a pixel. A row is as high as its own height or
 // the grid's least row height, whichever is more.
 //
+// A column that shows names is fitted to its texts (fit_columns_to_text): whatever the
+// screen writes, it stays at least as wide as the widest line of its cells, so a long
+// name shows whole; the screen learns of the new width (on_columns_fitted) and grows the
+// grid to full_width() as far as its layout allows, the grid scrolling sideways beyond.
+//
 // A new grid has 2 rows and 2 columns, one of each fixed, and cell (1, 1) current;
 // screens set the shape they need before filling it.
 #include "platform/sheet/sheet.h"
@@ -87,6 +92,19 @@ public:
     bool word_wrap() const { return sheet_.word_wrap(); }
     void set_word_wrap(bool on);
 
+    // ---- Columns fitted to their texts ------------------------------------------------
+    // From now on the columns `cols` (every column for all_columns) are kept at least as
+    // wide as the widest line of their cells, with the room the grid keeps around a text,
+    // whatever sheet or text is shown after; the width the screen gives a column is the
+    // least it takes. alike: each of them as wide as the widest of them.
+    static inline const std::vector<int> all_columns{};
+    void fit_columns_to_text(std::vector<int> cols, bool alike = false);
+    // The width in twips that shows every line of column `col` whole (0 without a text).
+    int text_width(int col) const;
+    // The width in twips that shows every column without scrolling sideways: the
+    // columns, the frame and the room of a vertical scroll bar.
+    int full_width() const;
+
     static constexpr int default_col_width = ui::sheet::default_col_width;
     static constexpr int default_row_height = ui::sheet::default_row_height;
 
@@ -137,6 +155,8 @@ public:
     void on_cell_double_click(std::function<void(int row, int col)> h) { on_cell_double_click_ = std::move(h); }
     // The current cell moved, by the user or by code.
     void on_current_cell_change(std::function<void(int row, int col)> h) { on_current_cell_change_ = std::move(h); }
+    // A column fitted to its texts changed its width (full_width() is the new need).
+    void on_columns_fitted(std::function<void()> h) { on_columns_fitted_ = std::move(h); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,6 +168,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void check_cell(int row, int col) const;
@@ -161,10 +182,19 @@ private:
     int col_px(int col) const;
     int row_px(int row) const;
     void paint_cell(QPainter& painter, const QRect& rect, int row, int col) const;
+    bool is_fitted(int col) const;
+    int cell_text_px(int row, int col) const;
+    // Widens the fitted columns to their texts (only_col: just that column's one cell
+    // at only_row changed); runs on_columns_fitted when a width changed.
+    void fit_texts(int only_row = -1, int only_col = -1);
 
     ui::sheet sheet_;
     std::function<void(int)> on_key_typed_;
     std::function<void(int, int)> on_cell_click_, on_cell_double_click_, on_current_cell_change_;
+    std::function<void()> on_columns_fitted_;
+    bool fit_all_ = false;
+    bool fit_alike_ = false;
+    std::vector<int> fitted_cols_;
 
     // Pixel offsets of each column's left and each row's top edge (one more entry
     // than columns / rows), rebuilt when a size changes.

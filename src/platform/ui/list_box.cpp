@@ -4,10 +4,16 @@
 #include "platform/ui/screen.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -303,6 +309,54 @@ void list_box::focusOutEvent(QFocusEvent* e)
 {
     search_.clear();
     QListWidget::focusOutEvent(e);
+}
+
+// ---- Items read whole ------------------------------------------------------------------
+
+namespace {
+
+// The room an item view keeps on either side of an item's text.
+constexpr int item_margin_px = 8;
+
+}  // namespace
+
+std::string list_box::shown_part(int index) const
+{
+    const std::string text = item_text(index);
+    return shown_part_ ? shown_part_(text) : text;
+}
+
+int list_box::item_text_px(int index) const
+{
+    const QFontMetricsF metrics(font());
+    return static_cast<int>(std::ceil(metrics.horizontalAdvance(ui::qstr(shown_part(index)))));
+}
+
+// The pixels an item's text has: the viewport less the item's margins.
+int list_box::room_px() const { return viewport()->width() - item_margin_px; }
+
+int list_box::text_width() const
+{
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, item_text_px(i));
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return to_twips(widest + item_margin_px + 2 * frameWidth() + scroll_bar);
+}
+
+bool list_box::shows_whole(int index) const { return item_text_px(index) <= room_px(); }
+
+bool list_box::viewportEvent(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip) return QListWidget::viewportEvent(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex at = indexAt(help->pos());
+    if (at.isValid() && !shows_whole(at.row())) {
+        QToolTip::showText(help->globalPos(), ui::qstr(shown_part(at.row())), viewport(), visualRect(at));
+        return true;
+    }
+    QToolTip::hideText();
+    e->ignore();
+    return true;
 }
 
 }  // namespace ui

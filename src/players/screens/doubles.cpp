@@ -9,6 +9,8 @@
 #include "players/screens/predbl.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -16,7 +18,10 @@
 
 namespace {
 
-constexpr int list_lefts[team_places] = {240, 2880, 5520, 8160, 10800};
+constexpr int list_margin = 240;       // left of the first member list, right of the last
+constexpr int list_gap = 140;          // between two member lists
+constexpr int member_list_width = 2500;  // the least width of a member list
+constexpr int screen_width = 14010;      // the least width of the screen's client
 constexpr int doubles_list_width = 5400;
 constexpr int team_list_width = 13770;  // the screen's width: a team's line shows whole
 const char* const list_captions[team_places] = {"Player1", "Player2", "Player3", "player4",
@@ -37,13 +42,15 @@ doubles::doubles()
     : ui::screen("doubles")
 {
     set_caption("Doubles Creation");
-    set_client_size_twips(14010, 8790);
+    set_client_size_twips(screen_width, 8790);
     setFont(ui::screen_font("MS Sans Serif", 8.25, true));
 
     for (int i = 0; i < team_places; ++i) {
         auto& list = player_lst[static_cast<std::size_t>(i)];
-        list = add<ui::list_box>(ui::indexed("player_lst", i), list_lefts[i], 360, 2500, 2760);
+        const int left = list_margin + i * (member_list_width + list_gap);
+        list = add<ui::list_box>(ui::indexed("player_lst", i), left, 360, member_list_width, 2760);
         list->set_sorted(true);
+        list->set_shown_part(row_shown_part);
         if (i >= 2) list->set_selection(ui::list_box::selection::simple);
         // A member list never scrolls sideways: its rows show from their start, the rating
         // and the name (the number at their end is the screen's, not the reader's).
@@ -53,7 +60,7 @@ doubles::doubles()
             if (at != 0) list->horizontalScrollBar()->setValue(0);
         });
         auto& caption = Label4[static_cast<std::size_t>(i)];
-        caption = add<ui::label>(ui::indexed("Label4", i), list_lefts[i], 120, 2500, 240);
+        caption = add<ui::label>(ui::indexed("Label4", i), left, 120, member_list_width, 240);
         caption->set_caption(list_captions[i]);
     }
     Label3 = add<ui::label>("Label3", 240, 3240, 5160, 1035);
@@ -126,8 +133,31 @@ void doubles::load_pair_lists()
         list->add_item(empty_place_row());
         for (const auto& row : data.member_rows) list->add_item(row);
     }
+    lay_out_member_lists();
     set_caption("Team Creation - Please select team members.  " +
                 std::to_string(data.entered_count) + " players entered");
+}
+
+void doubles::lay_out_member_lists()
+{
+    // The member lists in use stand side by side, each as wide as the widest rating and
+    // name it holds, and the screen grows to hold them as far as the desktop has room.
+    // Five lists of long names may want more: they share the room, and a name cut at a
+    // list's edge shows whole where the director points.
+    const int n = lists_in_use();
+    int width = member_list_width;
+    for (int i = 0; i < n; ++i) width = std::max(width, player_lst[static_cast<std::size_t>(i)]->text_width());
+    const QScreen* desk = QGuiApplication::primaryScreen();
+    const int room = std::max(screen_width, desk ? ui::to_twips(desk->availableGeometry().width()) - 300 : 0);
+    width = std::min(width, (room - 2 * list_margin - (n - 1) * list_gap) / n);
+    for (int i = 0; i < team_places; ++i) {
+        const int left = list_margin + i * (width + list_gap);
+        ui::screen::place(player_lst[static_cast<std::size_t>(i)], left, 360, width, 2760);
+        ui::screen::place(Label4[static_cast<std::size_t>(i)], left, 120, width, 240);
+    }
+    const int needed = std::max(screen_width, 2 * list_margin + n * width + (n - 1) * list_gap);
+    if (state() == ui::window_state::normal && needed != client_width_twips())
+        set_client_size_twips(needed, client_height_twips());
 }
 
 void doubles::create_pair_or_team()
@@ -237,6 +267,7 @@ void doubles::remove_pair_or_team()
     ui::attempt([&] { rows = returned_member_rows(removed->members); });
     for (auto* list : player_lst)
         for (const auto& row : rows) list->add_item(row);
+    lay_out_member_lists();
     List1->remove_item(at);
     ui::msgbox(name + " removed");
 }

@@ -28,6 +28,11 @@ drawn_groups_screen::drawn_groups_screen(const setup& s)
 
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, s.grid_base_height + s.row_height * 2);
     MSFlexGrid1->set_word_wrap(false);
+    // A place's lines show whole: every group's column is as wide as its widest line.
+    MSFlexGrid1->fit_columns_to_text(ui::grid::all_columns);
+    MSFlexGrid1->on_columns_fitted([this] {
+        if (MSFlexGrid1->isVisibleTo(this)) place_grid();
+    });
     MSFlexGrid1->hide();
     MSFlexGrid1->on_key_typed([this](int key) { grid_key(key); });
 
@@ -167,11 +172,7 @@ void drawn_groups_screen::load_group_grid()
 
     ui::grid& g = *MSFlexGrid1;
     g.edit([&](ui::sheet& s) { show_groups_on_sheet(s, *groups, setup_.row_height); });
-    // As wide and high as the groups want, within the screen: a grid reaching beyond it
-    // would hide its own scroll bars and the places under them.
-    const int height = setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1);
-    ui::screen::place(&g, 100, 1500, std::min(15000, client_width_twips() - 100 - 60),
-                      std::min(height, client_height_twips() - 1500 - 60));
+    place_grid();
     g.show();
     show_commands();
     g.setFocus();
@@ -236,6 +237,16 @@ void drawn_groups_screen::swap_with_mark()
     if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return;
     MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
     ui::msgbox("Players Swapped.");
+}
+
+void drawn_groups_screen::place_grid()
+{
+    // As wide and high as the groups want, within the screen: a grid reaching beyond it
+    // would hide its own scroll bars and the places under them (the grid scrolls instead).
+    const int height = setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1);
+    const int width = std::max(15000, MSFlexGrid1->full_width());
+    ui::screen::place(MSFlexGrid1, 100, 1500, std::min(width, client_width_twips() - 100 - 60),
+                      std::min(height, client_height_twips() - 1500 - 60));
 }
 
 void drawn_groups_screen::place_list() { ui::screen::place(List, 5000, 2500, 3000, 5000); }

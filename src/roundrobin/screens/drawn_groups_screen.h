@@ -103,6 +103,7 @@ protected:
 
 private:
     bool grid_view() const;
+    void place_grid();
     void hide_commands();
     void show_commands();
     void swap_with_mark();

@@ -44,6 +44,11 @@ void score_screen::build_score_controls(const layout& l)
     MSFlexGrid1->hide();
     MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, l.cross_table_top, 7300, 1800);
     MSFlexGrid2->hide();
+    // The names show whole: the two sides of the match grid (alike) and the name column
+    // of the cross table are fitted to their texts, and the grids grow with them.
+    MSFlexGrid1->fit_columns_to_text({1, 2}, true);
+    MSFlexGrid2->fit_columns_to_text({0});
+    for (ui::grid* g : {MSFlexGrid1, MSFlexGrid2}) g->on_columns_fitted([this] { lay_out_grids(); });
 
     Command1 = add_at<ui::command_button>("Command1", l.update_scores);
     Command1->set_caption("Update Scores");
@@ -100,18 +105,45 @@ bool score_screen::event_found()
 
 void score_screen::show_entry_sheet(ui::sheet s)
 {
-    const rect& r = layout_.entry_grid;
-    ui::screen::place(MSFlexGrid1, r.left, r.top, r.width, r.height);
     MSFlexGrid1->set_sheet(std::move(s));
+    lay_out_grids();
     MSFlexGrid1->show();
 }
 
 void score_screen::show_cross_table(ui::sheet s)
 {
-    const int n = s.rows() - 1;
-    ui::screen::place(MSFlexGrid2, 200, layout_.cross_table_top, 600 * n + 5500, 400 * n + 600);
     MSFlexGrid2->set_sheet(std::move(s));
+    lay_out_grids();
     MSFlexGrid2->show();
+}
+
+void score_screen::lay_out_grids()
+{
+    // The match grid grows to its columns as far as the screen has room to its right, and
+    // the controls that stand there move along with its right edge (beyond, the game
+    // columns scroll under the names); the cross table grows to its columns.
+    const rect& e = layout_.entry_grid;
+    const std::pair<QWidget*, const rect*> beside[] = {{Command1, &layout_.update_scores},
+                                                       {Label1, &layout_.scoring_help},
+                                                       {updatescores, &layout_.update_advancers},
+                                                       {Label2, &layout_.advancer_help}};
+    const auto stands_beside = [&](const rect& r) { return r.left >= e.left + e.width; };
+    int right = e.left + e.width;
+    for (const auto& [w, r] : beside)
+        if (stands_beside(*r)) right = std::max(right, r->left + r->width);
+    const int room = std::max(0, client_width_twips() - 200 - right);
+    const int grown = std::clamp(MSFlexGrid1->full_width() - e.width, 0, room);
+    ui::screen::place(MSFlexGrid1, e.left, e.top, e.width + grown, e.height);
+    for (const auto& [w, r] : beside) ui::screen::place(w, r->left + (stands_beside(*r) ? grown : 0), r->top, r->width, r->height);
+    const int n = std::max(MSFlexGrid2->rows() - 1, 0);
+    ui::screen::place(MSFlexGrid2, 200, layout_.cross_table_top, std::max(600 * n + 5500, MSFlexGrid2->full_width()),
+                      400 * n + 600);
+}
+
+void score_screen::resizeEvent(QResizeEvent* e)
+{
+    ui::screen::resizeEvent(e);
+    if (Label2) lay_out_grids();  // once every control is there
 }
 
 void score_screen::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), typed_from_); }

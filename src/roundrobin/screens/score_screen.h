@@ -67,6 +67,9 @@ protected:
     // Shows the grids at their places.
     void show_entry_sheet(ui::sheet s);
     void show_cross_table(ui::sheet s);
+    // Places the grids as wide as their columns (the names whole) and what stands beside.
+    void lay_out_grids();
+    void resizeEvent(QResizeEvent* e) override;
     void remember_saved_scores();
     // Update Scores as both screens run it: the event read again, the rows stored (a
     // refusal shown, nothing written), the cross table filled again, then "All scores

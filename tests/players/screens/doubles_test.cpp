@@ -10,6 +10,8 @@
 #include "players/screens/predbl.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -360,6 +362,56 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     ui::do_events();
     open_pair_screen(1);
     EXPECT_EQ(ui::find_screen("doubles"), nullptr);
+}
+
+// A long name shows whole in the member lists: for a doubles event the two lists are as
+// wide as their widest rating and name, inside the screen; a team event's five lists
+// share the room the desktop gives, and a name cut at a list's edge shows whole where the
+// director points.
+TEST_F(pair_screen, a_long_name_shows_whole_in_the_member_lists)
+{
+    const std::string name = "Vanderbergh-Oostenbrugge Maximiliana-Josephine";
+    add_entrant(9, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 1555, "0712");
+    doubles& s = open_on(7);
+    ui::do_events();
+    for (int i = 0; i < 2; ++i) {
+        const ui::list_box& list = *s.player_lst[static_cast<std::size_t>(i)];
+        const int row = row_of(list, 9);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(list.shown_part(row), "1555 " + name);
+        EXPECT_EQ(list_items_cut(list), std::vector<std::string>{}) << i;
+    }
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    screenshot(&s, "doubles_long_name");
+
+    // A pair made with him gives his row back whole when it is removed.
+    choose_pair(s, 9, 5);
+    s.Command1->click();
+    ASSERT_EQ(row_of(*s.player_lst[0], 9), -1);
+    expect_message_containing("removed");
+    press_delete_on(s, "");
+    const int back = row_of(*s.player_lst[0], 9);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(s.player_lst[0]->shown_part(back), "1555 " + name);
+    EXPECT_EQ(list_items_cut(*s.player_lst[0]), std::vector<std::string>{});
+
+    // Five lists: each row reads whole, in its list or where the pointer rests on it.
+    s.close_screen();
+    doubles& t = open_on(12);
+    ui::do_events();
+    EXPECT_EQ(controls_cut_off(t), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(t), std::vector<std::string>{});
+    for (auto* list : t.player_lst) {
+        const int row = row_of(*list, 9);
+        ASSERT_GE(row, 0);
+        if (list_items_cut(*list).empty()) continue;
+        const QRect place = list->visualRect(list->model()->index(row, 0));
+        QHelpEvent pointed(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(list->viewport(), &pointed);
+        EXPECT_EQ(ui::str(QToolTip::text()), "1555 " + name) << ui::str(list->objectName());
+        QToolTip::hideText();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // several lines is read from the label drawn over the button), and a combo box whose
 // text does not fit its field (a fixed box may show it in a smaller size, not cut).
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 
 #include <QAbstractButton>
@@ -57,5 +58,35 @@ inline std::vector<std::string> controls_cut_off(const ui::screen& s)
 {
     std::vector<std::string> cut;
     collect_cut_off(s.client(), cut);
+    return cut;
+}
+
+// The lines of a grid's cells that do not show whole: wider, in the grid's font at the
+// cell's size, than the cell's width less the 2 pixels left and 3 right the grid draws
+// a text within. Each is named with its cell.
+inline std::vector<std::string> grid_lines_cut(const ui::grid& g)
+{
+    std::vector<std::string> cut;
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c) {
+            QFont f = g.font();
+            f.setPointSizeF(g.cell_font_size(r, c));
+            const QFontMetrics m(f);
+            const int room = ui::to_pixels(g.col_width(c)) - 5;
+            for (const QString& line : ui::qstr(g.text_matrix(r, c)).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+                if (m.horizontalAdvance(line) > room)
+                    cut.push_back("(" + std::to_string(r) + "," + std::to_string(c) + ") " + ui::str(line));
+        }
+    return cut;
+}
+
+// The items of a list whose text a reader reads (its shown part) is cut at the list's
+// edge: wider in the list's font than the item's place less the item view's margins.
+inline std::vector<std::string> list_items_cut(const ui::list_box& l)
+{
+    std::vector<std::string> cut;
+    const QFontMetrics m(l.font());
+    for (int i = 0; i < l.count(); ++i)
+        if (m.horizontalAdvance(ui::qstr(l.shown_part(i))) > l.viewport()->width() - 8) cut.push_back(l.shown_part(i));
     return cut;
 }

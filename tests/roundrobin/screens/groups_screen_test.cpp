@@ -167,6 +167,53 @@ TEST_F(groups_screen, every_control_shows_whole)
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
 }
 
+// A long name shows whole on the groups grid: each group's column is as wide as its
+// widest line, and stays so when a place takes a longer name; the grid stays inside the
+// screen and scrolls to the groups beyond it.
+TEST_F(groups_screen, a_long_name_shows_whole_in_its_group)
+{
+    const std::string name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
+    ASSERT_EQ(name.size(), 46u);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 104L);
+        players_rs.edit();
+        players_rs.set("fname", "Maximiliana-Josephine");
+        players_rs.set("lname", "Vanderbergh-Oostenbrugge");
+        players_rs.set("club", "TTV Oostbrug");
+        players_rs.update();
+    }
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    ui::do_events();
+    int shown = 0;
+    for (int r = 1; r < s.MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < s.MSFlexGrid1->cols(); ++c)
+            if (cell(s, r, c).find(name) != std::string::npos) ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    // the other groups keep their width
+    int narrow = 0;
+    for (int c = 0; c < s.MSFlexGrid1->cols(); ++c) narrow += s.MSFlexGrid1->col_width(c) == 2500;
+    EXPECT_EQ(narrow, 2);
+    screenshot(&s, "groups_long_name");
+
+    // A place exchanged into another group takes its width along.
+    int long_col = -1, long_row = -1;
+    for (int c = 0; c < s.MSFlexGrid1->cols(); ++c)
+        for (int r = 1; r < s.MSFlexGrid1->rows(); ++r)
+            if (cell(s, r, c).find(name) != std::string::npos) long_row = r, long_col = c;
+    const int other = long_col == 0 ? 1 : 0;
+    expect_message_containing("Swap Player", ui::answer::yes);
+    expect_message("Players Swapped.");
+    type_on(s, long_row, long_col, "S");
+    type_on(s, 1, other, "X");
+    ASSERT_NE(cell(s, 1, other).find(name), std::string::npos);
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+}
+
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
 {
     draw(5, 4, draw_kind::straight);

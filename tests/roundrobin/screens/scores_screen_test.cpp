@@ -593,6 +593,60 @@ TEST_F(scores_screen, every_control_shows_whole_with_the_game_boxes_open)
     screenshot(&s, "rrscores_game_boxes");
 }
 
+// A long name shows whole on the score screen: the match grid's two sides and the cross
+// table's name column are as wide as their widest line (no name wraps onto a line the
+// row hides), the match grid grows as far as the screen has room, and the controls
+// beside it move along. On a screen too narrow for that the names still show whole,
+// the game columns scrolling under them.
+TEST_F(scores_screen, a_long_name_shows_whole_in_both_grids)
+{
+    const std::string name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
+    {
+        auto players = open_players();
+        players_rs.seek("=", 11L);
+        players_rs.edit();
+        players_rs.set("fname", "Maximiliana-Josephine");
+        players_rs.set("lname", "Vanderbergh-Oostenbrugge");
+        players_rs.update();
+    }
+    rrscores& s = open_scores_screen();
+    ui::do_events();
+    const auto count_whole = [&](const ui::grid& g, int col) {
+        int whole = 0;
+        for (int r = 1; r < g.rows(); ++r) whole += g.text_matrix(r, col).find(name) != std::string::npos;
+        return whole;
+    };
+    const auto expect_whole = [&](const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(count_whole(*s.MSFlexGrid1, 1) + count_whole(*s.MSFlexGrid1, 2), 3);  // A-B, A-C, A-D
+        EXPECT_EQ(count_whole(*s.MSFlexGrid2, 0), 1);
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid2), std::vector<std::string>{});
+        EXPECT_EQ(s.MSFlexGrid1->col_width(1), s.MSFlexGrid1->col_width(2));
+        EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    };
+    expect_whole("a headless test's small desktop");
+
+    s.set_state(ui::window_state::normal);
+    s.set_client_size_twips(24000, s.client_height_twips());
+    ui::do_events();
+    expect_whole("a wide screen");
+    // the whole match grid shows, and every control whole inside the screen
+    EXPECT_GE(s.MSFlexGrid1->width(), ui::to_pixels(s.MSFlexGrid1->full_width()));
+    EXPECT_GE(s.MSFlexGrid2->width(), ui::to_pixels(s.MSFlexGrid2->full_width()));
+    EXPECT_GT(s.Command1->x(), s.MSFlexGrid1->geometry().right());
+    EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
+
+    // A save fills the cross table again: it keeps its width.
+    type(s.MSFlexGrid1, 1, 3, "7");
+    type(s.MSFlexGrid1, 1, 4, "7");
+    type(s.MSFlexGrid1, 1, 5, "7");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    expect_whole("after a save");
+    screenshot(&s, "rrscores_long_name");
+}
+
 TEST_F(scores_screen, the_group_commands_print_one_job_each)
 {
     ASSERT_TRUE(run_group_printout("print_match_sheet", {5, 1, 4, 5}, {}));
