@@ -196,9 +196,7 @@ TEST_F(label_export_test, values_changed_and_players_left_out_are_counted_named_
     EXPECT_EQ(notes.left_out_count(), 10);
     const std::string note = notes.closing_note(c.file);
     EXPECT_EQ(note,
-              "\n\n5 values were changed in the file, where it could not stand as it is (a separator of "
-              "the file's fields, a tab or line ending, or a character Windows-1252 has no place for); "
-              "each stays whole in the program's data:\n"
+              "\n\n5 values could not stand in the file as they are and were changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); they stay whole in the program's data:\n"
               "N/A Łódź Club: N/A Łódź Club (\"Ł\" written as \"?\", \"ź\" written as \"?\")\n"
               "Al O'Brien; \"Rocky\"~ Ł: Al O'Brien; \"Rocky\"~ Ł (a tab written as \" \", \"Ł\" written as \"?\")\n"
               "Małgorzata Wójcik: Małgorzata Wójcik (\"ł\" written as \"?\")\n"

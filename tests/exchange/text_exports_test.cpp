@@ -108,7 +108,7 @@ TEST_F(text_exports_test, values_holding_separators_are_changed_counted_and_name
                       who + ": O'Brien; \"Rocky\"~ Ł (\";\" written as \" \", a tab written as \" \", \"Ł\" written as \"?\")",
                       who + ": 12;34 (\";\" written as \" \")"}));
         const std::string note = s.notes.closing_note("c:\\quorvex\\exptourn.txt");
-        EXPECT_EQ(note.substr(0, 25), "\n\n2 values were changed i");
+        EXPECT_EQ(note.rfind("\n\n2 values could not stand in the file as they are and were changed (", 0), 0u);
         EXPECT_NE(note.find(s.notes.lines()[0]), std::string::npos);
         EXPECT_NE(note.find("The whole list is in c:\\quorvex\\exptourn-notes.txt."), std::string::npos);
     }

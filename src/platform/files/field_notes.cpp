@@ -54,11 +54,6 @@ std::string listed(std::string_view s)
     return out;
 }
 
-std::string counted(long n, std::string_view one, std::string_view many)
-{
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
 }  // namespace
 
 std::string safe_field(std::string_view value, const field_format& format)
@@ -139,17 +134,18 @@ std::vector<std::string> field_notes::lines() const
     return all;
 }
 
-std::string field_notes::closing_note(std::string_view written_file, std::string_view records) const
+std::string field_notes::closing_note(std::string_view written_file, std::string_view record) const
 {
     if (changes_.empty() && left_out_.empty())
         return {};
     std::string note;
     if (!changes_.empty())
-        note += "\n\n" + shown_lines(counted(changed_, "value was", "values were") +
-                                         " changed in the file, where it could not stand as it is (a "
-                                         "separator of the file's fields, a tab or line ending, or a "
-                                         "character Windows-1252 has no place for); each stays whole "
-                                         "in the program's data:",
+        note += "\n\n" + shown_lines(std::to_string(changed_) +
+                                         (changed_ == 1 ? " value could not stand in the file as it is and was changed"
+                                                        : " values could not stand in the file as they are and were changed") +
+                                         " (a separator of the file's fields, a tab or line ending, or a character "
+                                         "Windows-1252 has no place for); " +
+                                         (changed_ == 1 ? "it stays" : "they stay") + " whole in the program's data:",
                                      changes_, shown);
     if (!left_out_.empty()) {
         // The reasons in the order they first came, each with its count.
@@ -164,8 +160,8 @@ std::string field_notes::closing_note(std::string_view written_file, std::string
             if (named.size() < shown)
                 named.push_back(r.who + " (" + r.why + ")");
         }
-        std::string heading = std::to_string(left_out_.size()) + " " + std::string(records) +
-                              (left_out_.size() == 1 ? " was" : " were") + " left out: ";
+        std::string heading = std::to_string(left_out_.size()) + " " + std::string(record) +
+                              (left_out_.size() == 1 ? " was" : "s were") + " left out: ";
         for (std::size_t i = 0; i < reasons.size(); ++i)
             heading += (i ? ", " : "") + std::to_string(reasons[i].second) + " for " + reasons[i].first;
         std::vector<std::string> all = named;

@@ -55,11 +55,11 @@ public:
     // The lines of the list: the values changed, then the records left out.
     std::vector<std::string> lines() const;
 
-    // What the closing message adds, with `records` naming what was left out ("players"):
+    // What the closing message adds, with `record` naming what was left out ("player"):
     // nothing when every value was written whole and nothing was left out; otherwise a
     // blank line, the counts with the first few named, and the list written beside
     // `written_file` (a failure to write it is told in the note).
-    std::string closing_note(std::string_view written_file, std::string_view records = "players") const;
+    std::string closing_note(std::string_view written_file, std::string_view record = "player") const;
 
 private:
     long changed_ = 0;
