@@ -205,7 +205,7 @@ void master_export_store(benchmark::State& state)
     make_tournament();
     // As the screen runs it: counting the values the file cannot hold.
     for (auto _ : state) {
-        exchange::lost_characters lost;
+        files::field_notes lost;
         benchmark::DoNotOptimize(exchange::write_master_export(&lost));
     }
 }
@@ -257,7 +257,7 @@ void labels_store(benchmark::State& state)
     make_tournament();
     const auto c = label_choice_of("c:\\quorvex\\labels.txt");
     for (auto _ : state) {
-        exchange::lost_characters lost;
+        files::field_notes lost;
         if (exchange::write_labels(c, {}, {}, &lost) == 0) state.SkipWithError("no labels");
     }
 }
@@ -343,7 +343,7 @@ void entries_store(benchmark::State& state)
 {
     make_tournament();
     for (auto _ : state) {
-        exchange::lost_characters lost;
+        files::field_notes lost;
         if (exchange::write_tourney_export(tournament_settings, &lost) != player_count / entry_every)
             state.SkipWithError("not every entry written");
     }

@@ -5,6 +5,8 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
+#include <vector>
+
 namespace exchange {
 
 namespace {
@@ -20,9 +22,21 @@ std::string label_field(std::string_view v)
     return out + "\"";
 }
 
-std::string label_name(const player_row& p) { return text::rtrim(p.fname) + " " + text::rtrim(p.lname); }
+// The label file's fields are quoted, so only tabs and line endings are changed.
+constexpr files::field_format label_format{};
+
+// One line from the name, the address block and the key, each value made safe.
+std::string safe_label_line(files::field_notes& notes, const std::string& name,
+                            const std::array<std::string, 3>& address, std::string_view key)
+{
+    auto safe = [&](std::string_view v) { return notes.field(v, name, label_format); };
+    const std::string safe_name = safe(name);  // each in turn, so the notes keep the line's order
+    return label_line(safe_name, {safe(address[0]), safe(address[1]), safe(address[2])}, key);
+}
 
 }  // namespace
+
+std::string label_name(const player_row& p) { return text::rtrim(p.fname) + " " + text::rtrim(p.lname); }
 
 const std::array<std::string_view, 30> club_keywords = {
     "CLUB", " TT",   "BOYS",   "GIRLS",  "TABLE", " REC",  "YM",      "YW",    "SPORT", "ATHLE",
@@ -80,37 +94,47 @@ std::string upper_key(const label_choice& c)
     return k.empty() ? "99991231" : k;
 }
 
-bool label_wanted(const player_row& p, const label_choice& c)
+label_verdict label_verdict_of(const player_row& p, const label_choice& c)
 {
     if (!p.lname.empty() &&
         (p.lname.front() == '\0' || p.lname.front() == ' ' || is_hidden_player(p.lname)))
-        return false;
+        return {};
     if (text::rtrim(p.lname).empty() && text::rtrim(p.fname).empty())
-        return false;
+        return {};
     const std::string key = player_expiration_key(p.edate);
     if (text::upper(c.life) != "Y" && text::val(text::left(key, 4)) == 9999)
-        return false;
+        return {};
     if (!text::trim(c.states).empty()) {
         const std::string state = text::upper(text::rtrim(p.state));
         if (state.empty() || c.states.find(state) == std::string::npos)
-            return false;
+            return {};
     }
+    std::vector<std::string> why;
     if (key.empty()) {
         // No date to compare. A blank expiration is below every range; a stored text that is
         // no date (the "none" Player Entry and the imports store, or a text no date rule
         // reads) is on the labels while no range is typed, and outside any typed range.
-        if (text::trim(p.edate).empty() || !expiration_key(c.from_date).empty() ||
-            !expiration_key(c.to_date).empty())
-            return false;
+        if (text::trim(p.edate).empty())
+            why.emplace_back("no expiration date");
+        else if (!expiration_key(c.from_date).empty() || !expiration_key(c.to_date).empty())
+            why.emplace_back("an expiration that is no date");
     } else {
         const double v = key_value(key);
         if (v < key_value(lower_key(c)) || v > key_value(upper_key(c)))
-            return false;
+            return {};
     }
-    if (c.city_rule && (text::trim(p.city).empty() || p.city.find('*') != std::string::npos))
-        return false;
-    return true;
+    if (c.city_rule) {
+        if (text::trim(p.city).empty())
+            why.emplace_back("no address");
+        else if (p.city.find('*') != std::string::npos)
+            why.emplace_back("an address marked *");
+    }
+    if (why.empty())
+        return {true, {}};
+    return {false, why.size() == 1 ? why[0] : why[0] + " and " + why[1]};
 }
+
+bool label_wanted(const player_row& p, const label_choice& c) { return label_verdict_of(p, c).written; }
 
 bool club_name(std::string_view fullname)
 {
@@ -127,8 +151,10 @@ std::string club_list_name(const player_row& p)
 }
 
 long write_labels(const label_choice& c, const row_progress& each_row, const label_progress& written,
-                  lost_characters* lost)
+                  files::field_notes* notes)
 {
+    files::field_notes own;
+    files::field_notes& kept = notes ? *notes : own;
     long count = 0;
     files::text_writer out(c.file);
     auto players = open_players_by_name();
@@ -136,13 +162,14 @@ long write_labels(const label_choice& c, const row_progress& each_row, const lab
         if (each_row)
             each_row();
         const player_row p = read_player_row(players_rs);
-        if (!label_wanted(p, c))
+        const label_verdict verdict = label_verdict_of(p, c);
+        if (!verdict.written) {
+            if (!verdict.left_out_why.empty())
+                kept.left_out(label_name(p), verdict.left_out_why);
             continue;
+        }
         const std::string name = label_name(p);
-        const std::array<std::string, 3> address = address_block(p);
-        if (lost)
-            lost->check({name, address[0], address[1], address[2]}, name);
-        out.line(label_line(name, address, player_expiration_key(p.edate)));
+        out.line(safe_label_line(kept, name, address_block(p), player_expiration_key(p.edate)));
         ++count;
         if (written)
             written(count, name);
@@ -152,8 +179,10 @@ long write_labels(const label_choice& c, const row_progress& each_row, const lab
     return count;
 }
 
-long write_club_list(const row_progress& each_row, const label_progress& written, lost_characters* lost)
+long write_club_list(const row_progress& each_row, const label_progress& written, files::field_notes* notes)
 {
+    files::field_notes own;
+    files::field_notes& kept = notes ? *notes : own;
     long count = 0;
     files::text_writer out(club_list_path);
     auto players = open_players_by_name();
@@ -164,10 +193,7 @@ long write_club_list(const row_progress& each_row, const label_progress& written
         if (!club_name(p.fullname))
             continue;
         const std::string name = club_list_name(p);
-        const std::array<std::string, 3> address = address_block(p);
-        if (lost)
-            lost->check({name, address[0], address[1], address[2]}, name);
-        out.line(label_line(name, address, ""));
+        out.line(safe_label_line(kept, name, address_block(p), ""));
         ++count;
         if (written)
             written(count, name);

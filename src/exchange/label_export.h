@@ -3,9 +3,10 @@
 // names) for the players chosen by state, membership expiration and life membership,
 // and the club address list c:\club.lst of every row whose name holds an organisation
 // keyword. Each line holds five quoted fields joined by commas; a quotation mark inside
-// a value is doubled. Only the player table is read.
+// a value is doubled, and a tab or line ending is written as a blank. Only the player
+// table is read.
 #include "data/player_row.h"
-#include "exchange/lost_characters.h"
+#include "platform/files/field_notes.h"
 
 #include <array>
 #include <functional>
@@ -49,8 +50,20 @@ struct label_choice {
 std::string lower_key(const label_choice& c);
 std::string upper_key(const label_choice& c);
 
-// Whether a player's line is written, by the six rules in order.
+// Whether a player's line is written, by the six rules in order. A player the
+// director's choice takes in (rules 1 to 4, and a dated expiration inside the range) and
+// who is left out all the same has a reason the closing message tells: "no expiration
+// date", "an expiration that is no date" (outside a typed range), "no address" (no
+// city), "an address marked *", or two of them joined by " and ".
+struct label_verdict {
+    bool written = false;
+    std::string left_out_why;  // empty when written or not chosen
+};
+label_verdict label_verdict_of(const player_row& p, const label_choice& c);
 bool label_wanted(const player_row& p, const label_choice& c);
+
+// The name a label gives a player: first name, a blank, last name.
+std::string label_name(const player_row& p);
 
 // The thirty organisation keywords of the club list.
 extern const std::array<std::string_view, 30> club_keywords;
@@ -66,12 +79,13 @@ using label_progress = std::function<void(long count, const std::string& name)>;
 using row_progress = std::function<void()>;
 
 // Writes the label file whole; returns the lines written. The checks of the choice are
-// the screen's. `lost`, when given, counts the values written with "?" for characters
-// the file cannot hold. A table that cannot be opened or a file that cannot be written
-// throws a failure naming it, and nothing is written.
+// the screen's. `notes`, when given, keeps the values the file could not hold as they
+// stand and (labels only) the players left out with their reason. A table that cannot
+// be opened or a file that cannot be written throws a failure naming it, and nothing is
+// written.
 long write_labels(const label_choice& c, const row_progress& each_row = {},
-                  const label_progress& written = {}, lost_characters* lost = nullptr);
+                  const label_progress& written = {}, files::field_notes* notes = nullptr);
 long write_club_list(const row_progress& each_row = {}, const label_progress& written = {},
-                     lost_characters* lost = nullptr);
+                     files::field_notes* notes = nullptr);
 
 }  // namespace exchange

@@ -112,12 +112,19 @@ std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
     return out;
 }
 
-merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows)
+merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
+                              files::field_notes* notes)
 {
     const std::string letter = files::read_bytes(letter_path);
     documents::merge_rows data;
     for (std::string_view n : merge_column_names) data.names.emplace_back(n);
-    for (const merge_values& v : letter_data(rows)) data.rows.emplace_back(v.begin(), v.end());
+    files::field_notes own;
+    files::field_notes& kept = notes ? *notes : own;
+    for (const merge_values& v : letter_data(rows)) {
+        const std::string who = v[0] + " " + v[1];
+        std::vector<std::string>& cells = data.rows.emplace_back();
+        for (const std::string& value : v) cells.push_back(kept.field(value, who, merge_format));
+    }
 
     merge_documents out;
     out.data_document = documents::rtf_table(data.names, data.rows);

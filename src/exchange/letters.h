@@ -2,6 +2,8 @@
 // The letters: the Letters screen's list (the entrant money list in its Letters layout)
 // and the data its letters are merged from, one row of seventeen named values per
 // listed entrant.
+#include "platform/files/field_notes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -52,9 +54,16 @@ struct merge_documents {
     std::string merged_extension;    // the letter's own (".docx", ".odt")
 };
 
-// The data document and the merged letters from the letter file and the list rows. A
-// letter that cannot be read, is of another format or names a field that is not one
-// of the seventeen throws a failure that says so; nothing is written.
-merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows);
+// A value as a cell of the data document and a field of the merged letters holds it: a
+// tab or line ending as a blank; every character is written (RTF writes the ones
+// Windows-1252 lacks by their Unicode number).
+inline constexpr files::field_format merge_format{"", ' ', true};
+
+// The data document and the merged letters from the letter file and the list rows;
+// `notes`, when given, keeps the values that were changed. A letter that cannot be read,
+// is of another format or names a field that is not one of the seventeen throws a
+// failure that says so; nothing is written.
+merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
+                              files::field_notes* notes = nullptr);
 
 }  // namespace exchange

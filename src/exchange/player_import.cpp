@@ -1,5 +1,7 @@
 #include "exchange/player_import.h"
 
+#include "platform/files/field_notes.h"
+
 #include "data/create.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -165,12 +167,7 @@ long import_list(const list_reader& read, std::optional<line_refusal>& refused,
 
 std::string unread_fields_path(std::string_view list_path)
 {
-    std::string path(list_path);
-    const std::size_t slash = path.find_last_of("\\/");
-    const std::size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        path.erase(dot);
-    return path + "-unread.txt";
+    return files::beside_path(list_path, "-unread.txt");
 }
 
 void add_unread_fields(std::vector<unread_field>& into, const player_line& line, bool added)
@@ -192,20 +189,15 @@ std::string unread_fields_note(const std::vector<unread_field>& fields, std::str
 {
     if (fields.empty())
         return {};
-    std::string note = std::to_string(fields.size()) +
-                       (fields.size() == 1 ? " field did" : " fields did") +
-                       " not read as a date or a number and " +
-                       (fields.size() == 1 ? "was" : "were") +
-                       " not stored: a known player kept his own (kept), a new player got none (none):";
-    for (std::size_t i = 0; i < fields.size() && i < shown; ++i)
-        note += "\n" + unread_field_text(fields[i]);
-    if (fields.size() > shown)
-        note += "\n...";
-    if (file_failure.empty())
-        note += "\nThe whole list is in " + std::string(file) + ".";
-    else
-        note += "\nThe list could not be written: " + std::string(file_failure);
-    return note;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < fields.size() && i <= shown; ++i)
+        lines.push_back(unread_field_text(fields[i]));
+    return files::listed_note(std::to_string(fields.size()) +
+                                  (fields.size() == 1 ? " field did" : " fields did") +
+                                  " not read as a date or a number and " +
+                                  (fields.size() == 1 ? "was" : "were") +
+                                  " not stored: a known player kept his own (kept), a new player got none (none):",
+                              lines, file, file_failure, shown);
 }
 
 bool players_table_missing()

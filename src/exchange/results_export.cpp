@@ -54,14 +54,17 @@ long free_temporary_number(long counter)
 // A side's membership number as the match line writes it.
 std::string side_number(std::string_view korbanum)
 {
-    return text::trim(korbanum).empty() ? number_form(0) : std::string(korbanum);
+    return text::trim(korbanum).empty() ? number_form(0) : files::safe_field(korbanum, results_format);
 }
 
-// Each side's stored membership number; empty for a side without a row.
-std::string korbanum_of(long playernum)
+std::string player_name(const player_row& p) { return text::rtrim(p.fname) + " " + text::rtrim(p.lname); }
+
+// Each side's stored membership number, a change to it kept in `notes`; empty for a
+// side without a row.
+std::string korbanum_of(long playernum, files::field_notes& notes)
 {
     const std::optional<player_row> p = find_player(players_rs, playernum);
-    return p ? p->korbanum : std::string();
+    return p ? notes.field(p->korbanum, player_name(*p), results_format) : std::string();
 }
 
 }  // namespace
@@ -80,9 +83,13 @@ long long membership_number_value(std::string_view korbanum)
 }
 
 std::string results_player_line(std::string_view lname, std::string_view fname, long long number,
-                                std::optional<int> rating)
+                                std::optional<int> rating, files::field_notes* notes)
 {
-    return text::rtrim(lname) + ", " + text::rtrim(fname) + ";" + std::to_string(number) + ";" +
+    const std::string last = text::rtrim(lname), first = text::rtrim(fname);
+    auto safe = [&](const std::string& v) {
+        return notes ? notes->field(v, first + " " + last, results_format) : files::safe_field(v, results_format);
+    };
+    return safe(last) + ", " + safe(first) + ";" + std::to_string(number) + ";" +
            (rating ? std::to_string(*rating) : std::string()) + ";";
 }
 
@@ -150,10 +157,9 @@ results_export_summary write_results_export(const std::function<void()>& yield)
                 if (yield)
                     yield();
             }
-            summary.lost.check({text::rtrim(p->lname), text::rtrim(p->fname)},
-                               text::rtrim(p->fname) + " " + text::rtrim(p->lname));
-            player_lines.push_back(results_player_line(
-                p->lname, p->fname, number, rated ? std::optional<int>(p->rating) : std::nullopt));
+            player_lines.push_back(results_player_line(p->lname, p->fname, number,
+                                                       rated ? std::optional<int>(p->rating) : std::nullopt,
+                                                       &summary.notes));
         }
         entries.close();
     }
@@ -195,7 +201,8 @@ results_export_summary write_results_export(const std::function<void()>& yield)
             if (ev.dbl == 1 || ev.tem == 1)
                 continue;
             const auto line =
-                results_match_line(match, korbanum_of(match.player1), korbanum_of(match.player2));
+                results_match_line(match, korbanum_of(match.player1, summary.notes),
+                                   korbanum_of(match.player2, summary.notes));
             if (line) {
                 out.line(*line);
                 ++summary.matches;

@@ -8,7 +8,7 @@
 // row. The numbers and the file land together: a failure stores no number and leaves
 // the old file as it was.
 #include "data/score_row.h"
-#include "exchange/lost_characters.h"
+#include "platform/files/field_notes.h"
 
 #include <functional>
 #include <optional>
@@ -29,14 +29,19 @@ std::string number_form(long long n);
 // is empty or not a number.
 long long membership_number_value(std::string_view korbanum);
 
-// A player line: last name, ", ", first name (each without trailing blanks), ";", the
-// membership number in plain digits, ";", the rating (nothing when absent), ";".
+// How the file keeps its items apart: ";" between items, "," between games and between
+// last and first name. Either inside a value is written as a blank.
+inline constexpr files::field_format results_format{";,", ' '};
+
+// A player line: last name, ", ", first name (each without trailing blanks and made safe
+// for its item), ";", the membership number in plain digits, ";", the rating (nothing
+// when absent), ";". `notes`, when given, keeps a name that was changed.
 std::string results_player_line(std::string_view lname, std::string_view fname, long long number,
-                                std::optional<int> rating);
+                                std::optional<int> rating, files::field_notes* notes = nullptr);
 
 // A match line from the stored result and each side's membership number as stored (a
-// side without one is written as 0 in number form); nothing for a match that names no
-// winner.
+// side without one is written as 0 in number form, a separator inside one as a blank);
+// nothing for a match that names no winner.
 std::optional<std::string> results_match_line(const score_row& match, std::string_view korbanum1,
                                               std::string_view korbanum2);
 
@@ -49,7 +54,7 @@ struct results_export_summary {
     long matches = 0;    // match lines
     long numbered = 0;   // temporary numbers given
     std::vector<std::string> player_lines;  // the players section, in its order
-    lost_characters lost;  // names written with "?" for characters the file cannot hold
+    files::field_notes notes;  // values the file could not hold as they stand
 };
 
 // Writes the file and stores the temporary numbers, as one action. `yield` runs after

@@ -15,11 +15,28 @@ namespace exchange {
 
 namespace {
 
-std::string trimmed(std::string_view s) { return tilde_free(text::rtrim(s)); }
+// A column's value made safe, noted against the player when notes are kept.
+class columns_of {
+public:
+    columns_of(const player_row& p, files::field_notes* notes) : p_(p), notes_(notes) {}
+    std::string operator()(std::string_view v)
+    {
+        if (!notes_)
+            return files::safe_field(v, tilde_format);
+        if (who_.empty())
+            who_ = text::rtrim(p_.fname) + " " + text::rtrim(p_.lname);
+        return notes_->field(v, who_, tilde_format);
+    }
+    std::string trimmed(std::string_view v) { return (*this)(text::rtrim(v)); }
+    // A stored date as the exports write it: "mm/dd/yyyy", nothing for no date, a text
+    // that is no date as it stands.
+    std::string date(std::string_view stored) { return (*this)(text::shown_stored_date(stored, "mm/dd/yyyy")); }
 
-// A stored date as the exports write it: "mm/dd/yyyy", nothing for no date, a text that
-// is no date as it stands.
-std::string export_date(std::string_view stored) { return tilde_free(text::shown_stored_date(stored, "mm/dd/yyyy")); }
+private:
+    const player_row& p_;
+    files::field_notes* notes_;
+    std::string who_;
+};
 
 std::string amount(cents c) { return text::format_units(c, 2); }
 
@@ -42,46 +59,18 @@ constexpr player_field_set export_fields{
     player_field::korbanum, player_field::club, player_field::bday,   player_field::tourn,
     player_field::rating, player_field::edate, player_field::country};
 
-// The player a line belongs to, as the closing message names him.
-std::string export_player_name(const player_row& p)
-{
-    return text::rtrim(p.fname) + " " + text::rtrim(p.lname);
-}
-
-// A line is written whole or its columns are counted one by one: a "~" inside a value
-// is written "-", so the line's "~" are exactly the column breaks.
-void check_line(lost_characters* lost, const std::string& line, const player_row& p)
-{
-    if (!lost || files::cp1252_holds(line))
-        return;
-    std::vector<std::string> columns;
-    std::size_t start = 0;
-    for (std::size_t tilde; (tilde = line.find('~', start)) != std::string::npos; start = tilde + 1)
-        columns.push_back(line.substr(start, tilde - start));
-    columns.push_back(line.substr(start));
-    lost->check(columns, export_player_name(p));
-}
-
 }  // namespace
-
-std::string tilde_free(std::string_view value)
-{
-    std::string s(value);
-    for (char& c : s)
-        if (c == '~')
-            c = '-';
-    return s;
-}
 
 std::string export_rating(long rating) { return rating == 0 ? std::string() : std::to_string(rating); }
 
-std::string master_export_line(const player_row& p)
+std::string master_export_line(const player_row& p, files::field_notes* notes)
 {
-    return join_columns({trimmed(p.fname), trimmed(p.lname), trimmed(p.address1),
-                         trimmed(p.address2), trimmed(p.city), trimmed(p.state), trimmed(p.zip),
-                         trimmed(p.telnum), trimmed(p.korbanum), trimmed(p.club), export_date(p.bday),
-                         export_rating(p.rating), export_date(p.edate), p.tourn != 0 ? "1" : "0",
-                         tilde_free(p.country)});
+    columns_of c(p, notes);
+    return join_columns({c.trimmed(p.fname), c.trimmed(p.lname), c.trimmed(p.address1),
+                         c.trimmed(p.address2), c.trimmed(p.city), c.trimmed(p.state), c.trimmed(p.zip),
+                         c.trimmed(p.telnum), c.trimmed(p.korbanum), c.trimmed(p.club), c.date(p.bday),
+                         export_rating(p.rating), c.date(p.edate), p.tourn != 0 ? "1" : "0",
+                         c(p.country)});
 }
 
 std::string export_events(std::string_view stored_events)
@@ -113,27 +102,28 @@ std::string export_codes(const entry_row& e, const settings_record& settings)
         codes += text::pad_right(settings.button_code[static_cast<std::size_t>(n)], 2) + "(" +
                  fee_button_field(e.misc_qty, n - 1) + ") ";
     }
-    return tilde_free(text::rtrim(codes));
+    return text::rtrim(codes);
 }
 
 std::string tourney_export_line(const entry_row& e, const player_row& p,
-                                const settings_record& settings)
+                                const settings_record& settings, files::field_notes* notes)
 {
+    columns_of c(p, notes);
     const cents due = figure_cents(e.totaldue);
     const cents paid = figure_cents(e.totalpaid);
     const long playnum = e.playnum.value_or(0);
-    std::string notes;
+    std::string entry_notes;
     if (!e.partner.empty() && !e.notes.empty())
-        notes = tilde_free(text::trim(e.partner) + " " + text::trim(e.notes));
-    return join_columns({trimmed(p.fname), trimmed(p.lname), trimmed(p.city), trimmed(p.state),
-                         trimmed(p.zip), trimmed(p.korbanum), trimmed(p.club), export_date(p.bday),
-                         export_rating(p.rating), export_date(p.edate), tilde_free(export_events(e.events)),
+        entry_notes = c(text::trim(e.partner) + " " + text::trim(e.notes));
+    return join_columns({c.trimmed(p.fname), c.trimmed(p.lname), c.trimmed(p.city), c.trimmed(p.state),
+                         c.trimmed(p.zip), c.trimmed(p.korbanum), c.trimmed(p.club), c.date(p.bday),
+                         export_rating(p.rating), c.date(p.edate), c(export_events(e.events)),
                          amount(due), amount(paid), amount(due - paid),
                          playnum == 0 ? std::string() : std::to_string(playnum),
-                         export_codes(e, settings), notes});
+                         c(export_codes(e, settings)), entry_notes});
 }
 
-long write_master_export(lost_characters* lost)
+long write_master_export(files::field_notes* notes)
 {
     long count = 0;
     auto players = open_players_by_name();
@@ -143,9 +133,7 @@ long write_master_export(lost_characters* lost)
         const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
-        const std::string line = master_export_line(p);
-        check_line(lost, line, p);
-        out.line(line);
+        out.line(master_export_line(p, notes));
         ++count;
     }
     players.close();
@@ -153,7 +141,7 @@ long write_master_export(lost_characters* lost)
     return count;
 }
 
-long write_tourney_export(const settings_record& settings, lost_characters* lost)
+long write_tourney_export(const settings_record& settings, files::field_notes* notes)
 {
     long count = 0;
     auto entries = open_tourny();
@@ -168,9 +156,7 @@ long write_tourney_export(const settings_record& settings, lost_characters* lost
         const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
-        const std::string line = tourney_export_line(e, p, settings);
-        check_line(lost, line, p);
-        out.line(line);
+        out.line(tourney_export_line(e, p, settings, notes));
         ++count;
     }
     players.close();

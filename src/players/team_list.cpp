@@ -44,8 +44,10 @@ event_flags all_events_selected()
     return f;
 }
 
-std::vector<std::string> build_team_list(const event_flags& selected)
+std::vector<std::string> build_team_list(const event_flags& selected, files::field_notes* notes)
 {
+    files::field_notes own;
+    files::field_notes& kept = notes ? *notes : own;
     std::vector<std::string> rows;
     auto players = open_players();
     auto teams = open_teams();
@@ -55,15 +57,17 @@ std::vector<std::string> build_team_list(const event_flags& selected)
         if (eventnum < 1 || eventnum >= static_cast<long>(selected.size()) ||
             !selected[static_cast<std::size_t>(eventnum)])
             continue;
+        const std::string who = text::rtrim(row.teamname);
         std::array<std::string, team_places> members;
         for (std::size_t i = 0; i < members.size(); ++i) {
             members[i] = empty_team_list_member;
             const long m = row.members[i];
             if (m <= 0) continue;
             if (const auto p = find_player(players_rs, m))
-                members[i] = team_list_member(p->fname, p->lname);
+                members[i] = kept.field(team_list_member(p->fname, p->lname), who, team_list_format);
         }
-        rows.push_back(team_list_row(eventnum, row.teamrating, row.teamname, members));
+        rows.push_back(team_list_row(eventnum, row.teamrating, kept.field(row.teamname, who, team_list_format),
+                                     members));
     }
     return rows;
 }
@@ -81,5 +85,7 @@ void write_team_list_file(const std::vector<std::string>& rows)
     lines.reserve(rows.size() + 1);
     lines.emplace_back(team_list_file_header);
     lines.insert(lines.end(), rows.begin(), rows.end());
-    files::write_lines(tournament_path + std::string(team_list_file_name), lines);
+    files::write_lines(team_list_file_path(), lines);
 }
+
+std::string team_list_file_path() { return tournament_path + std::string(team_list_file_name); }

@@ -2,6 +2,8 @@
 // The team list: every doubles pair and team of the tournament as one line with its
 // event, rating, name and members, as the Print Teams screen shows, prints and writes it
 // to teamlist.txt.
+#include "platform/files/field_notes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -29,10 +31,15 @@ std::string team_count_caption(long count);
 using event_flags = std::array<bool, 100>;
 event_flags all_events_selected();
 
-// The lines of the pairs and teams of the selected events, in stored order. Opens and
-// closes the pair and team table and the master list; throws store::error naming the
-// file when one cannot be opened.
-std::vector<std::string> build_team_list(const event_flags& selected);
+// How a team list line keeps its parts apart for a reader of teamlist.txt: "\" between
+// members, and "~" as its header promises. Either inside a name is written as "-".
+inline constexpr files::field_format team_list_format{"~\\", '-'};
+
+// The lines of the pairs and teams of the selected events, in stored order, each name
+// made safe for its place; `notes`, when given, keeps the names that were changed. Opens
+// and closes the pair and team table and the master list; throws store::error naming
+// the file when one cannot be opened.
+std::vector<std::string> build_team_list(const event_flags& selected, files::field_notes* notes = nullptr);
 
 // Lines in the order a sorted list keeps them (the program's text order).
 void sort_as_listed(std::vector<std::string>& lines);
@@ -48,3 +55,5 @@ inline constexpr std::string_view team_list_file_name = "teamlist.txt";
 // the header, then the rows as given, each line ended by CR LF. Throws files::error
 // naming the file when it cannot be written (an old file then stays as it was).
 void write_team_list_file(const std::vector<std::string>& rows);
+// The path of teamlist.txt.
+std::string team_list_file_path();

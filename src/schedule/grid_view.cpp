@@ -173,17 +173,38 @@ std::string day_label(long day_number, const std::string& date_text)
     return "Schedule for " + text::weekday_full_name(text::weekday(day_number)) + " " + date_text;
 }
 
-std::string grid_text_dump(const ui::sheet& s)
+std::string grid_text_dump(const ui::sheet& s, files::field_notes* notes)
 {
+    // A cell's lines keep their line feeds; each line is made safe for the tab-separated
+    // field, noted against the cell's first line (its time or its event).
+    constexpr files::field_format tab_format{"\t", ' '};
+    files::field_notes own;
+    files::field_notes& kept = notes ? *notes : own;
     std::string out;
     for (int r = 0; r < s.rows(); ++r) {
-        for (int c = 0; c < s.cols(); ++c) out += s.cell(r, c) + "\t";
+        for (int c = 0; c < s.cols(); ++c) {
+            const std::string& cell = s.cell(r, c);
+            const std::string who = cell.substr(0, cell.find('\n'));
+            for (std::size_t start = 0;;) {
+                const std::size_t lf = cell.find('\n', start);
+                out += kept.field(std::string_view(cell).substr(start, lf == std::string::npos ? lf : lf - start), who,
+                                  tab_format);
+                if (lf == std::string::npos)
+                    break;
+                out += "\n";
+                start = lf + 1;
+            }
+            out += "\t";
+        }
         out += "\r\n";
     }
     return out;
 }
 
-void write_grid_dump(const ui::sheet& s)
+std::string write_grid_dump(const ui::sheet& s)
 {
-    files::write_bytes(player_path + "penhaletest.xls", files::to_cp1252(grid_text_dump(s)));
+    files::field_notes notes;
+    const std::string path = player_path + "penhaletest.xls";
+    files::write_bytes(path, files::to_cp1252(grid_text_dump(s, &notes)));
+    return notes.closing_note(path);
 }

@@ -4,6 +4,7 @@
 // as tab-separated text.
 #include "data/rrgroups_row.h"
 #include "data/shared_state.h"
+#include "platform/files/field_notes.h"
 #include "platform/sheet/sheet.h"
 #include "schedule/schedule_settings.h"
 #include "schedule/timesch_table.h"
@@ -72,8 +73,10 @@ std::string outside_rows_message(int count);
 std::string day_label(long day_number, const std::string& date_text);
 
 // The grid as tab-separated text: every cell followed by a TAB, CR LF after each row,
-// line feeds inside cells kept.
-std::string grid_text_dump(const ui::sheet& s);
-// Writes it to penhaletest.xls in the player data directory.
-void write_grid_dump(const ui::sheet& s);
+// line feeds inside cells kept, a tab inside a cell written as a blank. `notes`, when
+// given, keeps what was changed.
+std::string grid_text_dump(const ui::sheet& s, files::field_notes* notes = nullptr);
+// Writes it to penhaletest.xls in the player data directory; returns what the closing
+// message adds for the values changed (empty for none).
+std::string write_grid_dump(const ui::sheet& s);
 

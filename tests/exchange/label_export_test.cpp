@@ -135,31 +135,103 @@ TEST_F(label_export_test, label_file_and_club_list_in_name_order)
     EXPECT_EQ(file("c:\\quorvex\\labels.txt"), "");
 }
 
-TEST_F(label_export_test, labels_and_club_list_count_the_values_the_file_cannot_hold)
+// A line as a spreadsheet's CSV reader takes it: fields between quotation marks, a
+// doubled mark inside one, fields joined by commas.
+std::vector<std::string> csv_fields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+TEST_F(label_export_test, values_changed_and_players_left_out_are_counted_named_and_listed_beside_the_file)
 {
     add_player(1, "Wójcik", "Małgorzata", {{"address1", "ul. Źródłowa 3"}, {"city", "Łódź"},
                                               {"fullname", "Wójcik Małgorzata"}});
     add_player(2, "Müller", "Jürgen", {{"fullname", "Müller Jürgen"}});
     add_player(3, "Łódź Club", "N/A", {{"fullname", "Łódź Club N/A"}});
-    lost_characters lost;
+    add_player(4, "O'Brien; \"Rocky\"~\tŁ", "Al", {{"address1", "1 \"A\", St"}, {"fullname", "O'Brien Al"}});
+    // Left out: no address, no expiration, both; and seven more without an address.
+    add_player(5, "Noaddr", "Ned", {{"city", " "}, {"fullname", "Noaddr Ned"}});
+    add_player(6, "Nodate", "Nia", {{"edate", " "}, {"fullname", "Nodate Nia"}});
+    add_player(7, "Neither", "Nat", {{"edate", " "}, {"city", " "}, {"fullname", "Neither Nat"}});
+    add_player(8, "Starred", "Sue", {{"city", "*Town"}, {"fullname", "Starred Sue"}});
+    for (long n = 9; n <= 14; ++n)
+        add_player(n, "Zz" + std::to_string(n), "Zed", {{"city", " "}, {"fullname", "Zz" + std::to_string(n) + " Zed"}});
+    // Chosen out by the director or hidden: never named.
+    add_player(20, "-Hidden", "Hal", {{"city", " "}, {"fullname", "-Hidden Hal"}});
+    add_player(21, "Life", "Lou", {{"edate", "LIFE"}, {"city", " "}, {"fullname", "Life Lou"}});
+
+    files::field_notes notes;
     const label_choice c{"c:\\quorvex\\labels.txt", "", "N", "", "", true};
-    EXPECT_EQ(write_labels(c, {}, {}, &lost), 3);
+    EXPECT_EQ(write_labels(c, {}, {}, &notes), 4);
+    const std::vector<std::string> lines = files::read_lines("c:\\quorvex\\labels.txt");
+    ASSERT_EQ(lines.size(), 4u);
+    for (const std::string& l : lines) EXPECT_EQ(csv_fields(l).size(), 5u) << l;
     // Each line in Windows-1252 bytes, wherever the name order puts it.
     const std::string written = file("c:\\quorvex\\labels.txt");
     for (const std::string& line :
          {crlf({"\"Ma?gorzata W\xF3jcik\",\"ul. ?r\xF3" "d?owa 3\",\"?\xF3" "d? IL \",\"\",\"20301231\""}),
           crlf({"\"J\xFCrgen M\xFCller\",\"\",\"Springfield IL \",\"\",\"20301231\""}),
-          crlf({"\"N/A ?\xF3" "d? Club\",\"\",\"Springfield IL \",\"\",\"20301231\""})})
+          crlf({"\"N/A ?\xF3" "d? Club\",\"\",\"Springfield IL \",\"\",\"20301231\""}),
+          crlf({"\"Al O'Brien; \"\"Rocky\"\"~ ?\",\"1 \"\"A\"\", St\",\"Springfield IL \",\"\",\"20301231\""})})
         EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
-    EXPECT_EQ(lost.values(), 3 + 1);  // name, street, city line; the club's name
-    std::vector<std::string> named = lost.players();
-    std::sort(named.begin(), named.end());
-    EXPECT_EQ(named, (std::vector<std::string>{"Małgorzata Wójcik", "N/A Łódź Club"}));
+    const auto obrien = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("Brien") != std::string::npos; });
+    ASSERT_NE(obrien, lines.end());
+    EXPECT_EQ(csv_fields(*obrien), (std::vector<std::string>{"Al O'Brien; \"Rocky\"~ ?", "1 \"A\", St",
+                                                             "Springfield IL ", "", "20301231"}));
 
-    lost_characters clubs;
+    EXPECT_EQ(notes.changed(), 3 + 1 + 1);  // name, street, city line; the club's name; O'Brien
+    EXPECT_EQ(notes.left_out_count(), 10);
+    const std::string note = notes.closing_note(c.file);
+    EXPECT_EQ(note,
+              "\n\n5 values could not stand in the file as they are and were changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); they stay whole in the program's data:\n"
+              "N/A Łódź Club: N/A Łódź Club (\"Ł\" written as \"?\", \"ź\" written as \"?\")\n"
+              "Al O'Brien; \"Rocky\"~ Ł: Al O'Brien; \"Rocky\"~ Ł (a tab written as \" \", \"Ł\" written as \"?\")\n"
+              "Małgorzata Wójcik: Małgorzata Wójcik (\"ł\" written as \"?\")\n"
+              "Małgorzata Wójcik: ul. Źródłowa 3 (\"Ź\" written as \"?\", \"ł\" written as \"?\")\n"
+              "Małgorzata Wójcik: Łódź IL  (\"Ł\" written as \"?\", \"ź\" written as \"?\")\n\n"
+              "10 players were left out: 1 for no expiration date and no address, 7 for no address, "
+              "1 for no expiration date, 1 for an address marked *:\n"
+              "Nat Neither (no expiration date and no address)\n"
+              "Ned Noaddr (no address)\n"
+              "Nia Nodate (no expiration date)\n"
+              "Sue Starred (an address marked *)\n"
+              "Zed Zz10 (no address)\n"
+              "...\n"
+              "The whole list is in c:\\quorvex\\labels-notes.txt.");
+    // The whole list, in UTF-8 with its mark so that every name shows whole.
+    const std::string listed = files::read_bytes("c:\\quorvex\\labels-notes.txt");
+    EXPECT_EQ(listed.substr(0, 3), "\xEF\xBB\xBF");
+    std::string want;
+    for (const std::string& l : notes.lines()) want += l + "\r\n";
+    EXPECT_EQ(listed.substr(3), want);
+    EXPECT_EQ(notes.lines().size(), 15u);
+    EXPECT_EQ(notes.lines().back(), "Zed Zz9 (no address)");
+
+    files::field_notes clubs;
     EXPECT_EQ(write_club_list({}, {}, &clubs), 1);
-    EXPECT_EQ(clubs.values(), 1);
-    EXPECT_EQ(clubs.players(), std::vector<std::string>{"Łódź Club"});
+    EXPECT_EQ(clubs.changed(), 1);
+    EXPECT_EQ(clubs.left_out_count(), 0);
+    EXPECT_EQ(clubs.lines(), std::vector<std::string>{"Łódź Club: Łódź Club (\"Ł\" written as \"?\", \"ź\" written as \"?\")"});
+
+    // The flag-records export keeps no city rule: nobody is left out for an address.
+    files::field_notes flagged;
+    label_choice f = c;
+    f.city_rule = false;
+    write_labels(f, {}, {}, &flagged);
+    EXPECT_EQ(flagged.left_out_count(), 2);  // the two without an expiration date
 }
 
 TEST_F(label_export_test, a_file_that_cannot_be_made_writes_nothing_and_leaves_no_table_open)

@@ -1,6 +1,9 @@
 #include "export_fixture.h"
+#include "exchange/results_export.h"
 #include "exchange/text_exports.h"
 #include "players/team_list.h"
+
+#include <functional>
 
 namespace {
 
@@ -59,53 +62,86 @@ TEST_F(text_exports_test, entries_in_number_order_every_column_and_code)
                     "Cy~Cole~Springfield~IL~~66~Hilltop~~1500~12/31/2030~01~0.00~0.00~0.00~~~"}));
 }
 
-// Windows-1252 stays the files' encoding: a letter it has no byte for is written "?",
-// and the export counts each value that lost one and names the first players.
-TEST_F(text_exports_test, values_beyond_windows_1252_are_counted_with_their_players_named)
+// The fields of a line as a peer's reader takes them: split at the separator.
+std::vector<std::string> split(const std::string& line, char separator)
 {
-    person(1, "Nowak", "Paweł", "0", {{"city", "Łódź"}, {"fullname", "Nowak Paweł"}});
-    person(2, "Öst", "Zoë", "0", {{"fullname", "Öst Zoë"}});  // Windows-1252 holds both
-    const char* const others[] = {"Abel", "Bird", "Cole", "Dunn", "Egan", "Ford"};
-    for (long i = 0; i < 6; ++i)
-        person(3 + i, others[i], "Ŝam", "0", {{"fullname", std::string(others[i]) + " Ŝam"}});
-    for (long n = 1; n <= 8; ++n) entry(n);
-
-    lost_characters lost;
-    EXPECT_EQ(write_master_export(&lost), 8);
-    const std::vector<std::string> lines = files::read_lines("c:\\quorvex\\master.txt");
-    ASSERT_EQ(lines.size(), 9u);
-    // The bytes: "?" for each of ł, Ł and ź, 0xF3 for ó; "Öst" and "Zoë" whole.
-    EXPECT_NE(file("c:\\quorvex\\master.txt").find("Pawe?~Nowak~~~?\xF3" "d?~IL~~~0~Hilltop~"), std::string::npos);
-    EXPECT_NE(file("c:\\quorvex\\master.txt").find("Zo\xEB~\xD6st~"), std::string::npos);
-    EXPECT_EQ(lost.values(), 6 + 2);
-    EXPECT_EQ(lost.players(), (std::vector<std::string>{"Ŝam Abel", "Ŝam Bird", "Ŝam Cole",
-                                                        "Ŝam Dunn", "Ŝam Egan"}));
-    EXPECT_EQ(lost.note(),
-              "\n\n8 values hold characters the file's character set (Windows-1252) has no place for; "
-              "they were written as \"?\" in the file and stay whole in the player list. Players: "
-              "Ŝam Abel, Ŝam Bird, Ŝam Cole, Ŝam Dunn, Ŝam Egan and 2 more.");
-
-    // The entries' file: the same count, one player.
-    {
-        auto tourny = open_tourny();
-        for (long n = 3; n <= 8; ++n) {
-            tourny_rs.seek("=", n);
-            tourny_rs.remove();
-        }
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == separator)
+            fields.emplace_back();
+        else
+            fields.back() += c;
     }
-    lost_characters entries;
-    EXPECT_EQ(write_tourney_export(tournament_settings, &entries), 2);
-    EXPECT_EQ(entries.values(), 2);  // first name and city
-    EXPECT_EQ(entries.note(),
-              "\n\n2 values hold characters the file's character set (Windows-1252) has no place for; "
-              "they were written as \"?\" in the file and stay whole in the player list. Player: "
-              "Paweł Nowak.");
+    return fields;
+}
 
-    // A list that Windows-1252 holds whole adds nothing to the message.
-    lost_characters none;
-    none.check({"Zoë", "€ 5"}, "Zoë Öst");
-    EXPECT_EQ(none.values(), 0);
-    EXPECT_EQ(none.note(), "");
+// A value holding the separators of every file, a tab and a letter Windows-1252 lacks:
+// each file reads back with its fields in place, and the closing message names it.
+TEST_F(text_exports_test, values_holding_separators_are_changed_counted_and_named_in_every_file)
+{
+    const std::string odd = "O'Brien; \"Rocky\"~\tŁ";
+    add_event(1, "OPEN SINGLES");
+    person(1, odd, "Al", "12;34", {{"club", "A,B"}, {"fullname", "O'Brien Al"}});
+    person(2, "Plain", "Pat", "555", {{"fullname", "Plain Pat"}});
+    entry(1, "01", {{"partner", "x"}, {"notes", "tab\there"}});
+    entry(2);
+    result("001R1001000001000002", 1, 1, "W", 2, "L", {5, 7, 9});
+
+    const std::string who = "Al O'Brien; \"Rocky\"~ Ł";
+    // exptourn.txt: ";" between items, "," between last and first name and between games.
+    {
+        const results_export_summary s = write_results_export();
+        const std::vector<std::string> lines = files::read_lines("c:\\quorvex\\exptourn.txt");
+        ASSERT_EQ(lines.size(), 10u);
+        for (int i : {3, 4}) {
+            const std::vector<std::string> items = split(lines[static_cast<std::size_t>(i)], ';');
+            ASSERT_EQ(items.size(), 4u) << lines[static_cast<std::size_t>(i)];
+            EXPECT_EQ(split(items[0], ',').size(), 2u) << items[0];
+        }
+        EXPECT_EQ(lines[3], "O'Brien  \"Rocky\"~ ?, Al;12;1500;");
+        const std::vector<std::string> match = split(lines[6], ';');
+        ASSERT_EQ(match.size(), 3u) << lines[6];
+        EXPECT_EQ(match[0], "12 34");
+        EXPECT_EQ(split(match[2], ',').size(), 14u);
+        EXPECT_EQ(s.notes.lines(),
+                  (std::vector<std::string>{
+                      who + ": O'Brien; \"Rocky\"~ Ł (\";\" written as \" \", a tab written as \" \", \"Ł\" written as \"?\")",
+                      who + ": 12;34 (\";\" written as \" \")"}));
+        const std::string note = s.notes.closing_note("c:\\quorvex\\exptourn.txt");
+        EXPECT_EQ(note.rfind("\n\n2 values could not stand in the file as they are and were changed (", 0), 0u);
+        EXPECT_NE(note.find(s.notes.lines()[0]), std::string::npos);
+        EXPECT_NE(note.find("The whole list is in c:\\quorvex\\exptourn-notes.txt."), std::string::npos);
+    }
+    // master.txt and tourney.txt: "~" between columns.
+    const struct {
+        const char* path;
+        std::size_t columns;
+        std::function<long(files::field_notes*)> write;
+        std::vector<std::string> changed;
+    } tilde_files[] = {
+        {"c:\\quorvex\\master.txt", 15, [](files::field_notes* n) { return write_master_export(n); },
+         {who + ": O'Brien; \"Rocky\"~ Ł (\"~\" written as \"-\", a tab written as \" \", \"Ł\" written as \"?\")"}},
+        {"c:\\quorvex\\tourney.txt", 17,
+         [](files::field_notes* n) { return write_tourney_export(tournament_settings, n); },
+         {who + ": x tab here (a tab written as \" \")",
+          who + ": O'Brien; \"Rocky\"~ Ł (\"~\" written as \"-\", a tab written as \" \", \"Ł\" written as \"?\")"}},
+    };
+    for (const auto& f : tilde_files) {
+        files::field_notes notes;
+        EXPECT_EQ(f.write(&notes), 2) << f.path;
+        const std::vector<std::string> lines = files::read_lines(f.path);
+        ASSERT_EQ(lines.size(), 3u) << f.path;
+        for (const std::string& l : lines) EXPECT_EQ(split(l, '~').size(), f.columns) << l;
+        EXPECT_NE(lines[1].find("O'Brien; \"Rocky\"- ?~"), std::string::npos) << lines[1];
+        EXPECT_EQ(notes.lines(), f.changed) << f.path;
+        EXPECT_NE(notes.closing_note(f.path).find(f.changed.back()), std::string::npos);
+    }
+
+    // A list Windows-1252 holds whole, with no separator, adds nothing to the message.
+    files::field_notes none;
+    EXPECT_EQ(none.field("Zoë € 5", "Zoë Öst", tilde_format), "Zoë € 5");
+    EXPECT_EQ(none.changed(), 0);
+    EXPECT_EQ(none.closing_note("c:\\quorvex\\master.txt"), "");
 }
 
 TEST_F(text_exports_test, empty_tables_give_the_header_alone_and_a_missing_table_writes_nothing)

@@ -120,6 +120,16 @@ TEST(ScheduleGrid, DayLabelAndTextDump)
     ui::sheet s = empty_schedule_grid(g, 1, grid_view_kind::initial);
     s.set(1, 1, "a\nb");
     EXPECT_EQ(grid_text_dump(s), "Time/Tbl\t 1\t 2\t\r\n9:00 Am\ta\nb\t\t\r\n9:15 Am\t\t\t\r\n");
+
+    // A tab inside a cell would start a new column for a spreadsheet: it is written as a
+    // blank and named, the cell's own line feeds kept.
+    s.set(1, 2, "001 OPEN\tA\nNowak\tPawe\u0142");
+    files::field_notes notes;
+    EXPECT_EQ(grid_text_dump(s, &notes),
+              "Time/Tbl\t 1\t 2\t\r\n9:00 Am\ta\nb\t001 OPEN A\nNowak Pawe\u0142\t\r\n9:15 Am\t\t\t\r\n");
+    EXPECT_EQ(notes.lines(), (std::vector<std::string>{
+                                 "001 OPEN A: 001 OPEN A (a tab written as \" \")",
+                                 "001 OPEN A: Nowak Pawe\u0142 (a tab written as \" \", \"\u0142\" written as \"?\")"}));
 }
 
 class ScheduleTables : public se_test {};

@@ -1,5 +1,6 @@
 #include "exchange/screens/exports.h"
 
+#include "data/paths.h"
 #include "data/settings.h"
 #include "exchange/results_export.h"
 #include "exchange/text_exports.h"
@@ -65,7 +66,7 @@ void exports::export_results()
     }
     List1->clear_items();
     for (const std::string& line : summary.player_lines) List1->add_item(line);
-    ui::msgbox("Printed" + summary.lost.note());
+    ui::msgbox("Printed" + summary.notes.closing_note(tournament_path + std::string(exchange::results_file_name)));
     close_screen();
 }
 
@@ -82,10 +83,11 @@ dbexp::dbexp() : ui::screen("dbexp")
 
 void dbexp::export_master()
 {
-    exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { exchange::write_master_export(&lost); }, "master.txt was not written.\n"))
+    files::field_notes notes;
+    if (!ui::attempt([&notes] { exchange::write_master_export(&notes); }, "master.txt was not written.\n"))
         return;
-    ui::msgbox("Export Complete." + lost.note());
+    ui::msgbox("Export Complete." +
+               notes.closing_note(tournament_path + std::string(exchange::master_export_file_name)));
     close_screen();
 }
 
@@ -102,10 +104,11 @@ dbexp2::dbexp2() : ui::screen("dbexp2")
 
 void dbexp2::export_tournament()
 {
-    exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { exchange::write_tourney_export(tournament_settings, &lost); },
+    files::field_notes notes;
+    if (!ui::attempt([&notes] { exchange::write_tourney_export(tournament_settings, &notes); },
                      "tourney.txt was not written.\n"))
         return;
-    ui::msgbox("Export Complete." + lost.note());
+    ui::msgbox("Export Complete." +
+               notes.closing_note(tournament_path + std::string(exchange::tourney_export_file_name)));
     close_screen();
 }

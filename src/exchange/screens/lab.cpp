@@ -98,30 +98,30 @@ void lab::label_export(bool city_rule)
         return;
     }
     long count = 0;
-    exchange::lost_characters lost;
+    files::field_notes notes;
     try {
         ui::busy_scope busy;
         count = exchange::write_labels(choice, [] { ui::do_events(); },
                                        [this](long n, const std::string& name) { show_progress(n, name); },
-                                       &lost);
+                                       &notes);
     } catch (...) {
         ui::report_failure("No label was written.\n");
         return;
     }
-    ui::msgbox(records_printed(count) + lost.note());
+    ui::msgbox(records_printed(count) + notes.closing_note(choice.file));
 }
 
 void lab::clubs_only()
 {
     long count = 0;
-    exchange::lost_characters lost;
+    files::field_notes notes;
     try {
         ui::busy_scope busy;
         count = exchange::write_club_list(
-            {}, [this](long n, const std::string& name) { show_progress(n, name); }, &lost);
+            {}, [this](long n, const std::string& name) { show_progress(n, name); }, &notes);
     } catch (...) {
         ui::report_failure("The club list was not written.\n");
         return;
     }
-    ui::msgbox(records_printed(count) + lost.note());
+    ui::msgbox(records_printed(count) + notes.closing_note(exchange::club_list_path));
 }

@@ -150,9 +150,10 @@ void Letters::print_letters()
     const std::string data_path = tournament_path + std::string(exchange::data_document_name);
     std::string merged_path;
     bool opened = false;
+    files::field_notes notes;
     try {
         ui::busy_scope busy;
-        const exchange::merge_documents docs = exchange::prepare_merge(letter, rows);
+        const exchange::merge_documents docs = exchange::prepare_merge(letter, rows, &notes);
         merged_path = tournament_path + std::string(exchange::merged_letters_name) + docs.merged_extension;
         files::write_bytes(data_path, docs.data_document);
         files::write_bytes(merged_path, docs.merged_letters);
@@ -161,10 +162,11 @@ void Letters::print_letters()
         ui::report_failure("The letters were not merged.\n");
         return;
     }
+    const std::string changed = notes.closing_note(data_path);
     if (opened)
-        ui::msgbox("Mail Merge Complete.\n\nThe merged letters are in " + merged_path + ".");
+        ui::msgbox("Mail Merge Complete.\n\nThe merged letters are in " + merged_path + "." + changed);
     else
         ui::msgbox("Mail Merge Complete.\n\nThe merged letters are in " + merged_path +
-                       ", but no program opened them. Open that file with your office program.",
+                       ", but no program opened them. Open that file with your office program." + changed,
                    ui::buttons::ok, ui::icon::exclamation);
 }

@@ -31,11 +31,11 @@ public:
 // A document holding one table: the header row, then one row per entry of `rows`, each
 // with as many cells as the header. Texts are UTF-8; the file is in code page 1252
 // ("\", "{" and "}" escaped, characters above 127 as \'hh, a character the code page
-// lacks as "?").
+// lacks by its Unicode number, \uN followed by "?" for readers that know no \u).
 std::string rtf_table(const std::vector<std::string>& header,
                       const std::vector<std::vector<std::string>>& rows);
 
-// The text of an RTF string as 1252 text: escaped as rtf_table escapes a cell.
+// The text of an RTF string: escaped as rtf_table escapes a cell.
 std::string rtf_escape(std::string_view utf8);
 
 // ---- letters ---------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 #include <atomic>
 #include <cerrno>
 #include <exception>
+#include <mutex>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -9,9 +11,14 @@
 #include "platform/files/native.h"
 
 #ifndef _WIN32
+#include <signal.h>
 #include <unistd.h>
 #else
 #include <process.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #endif
 
 namespace files {
@@ -26,6 +33,85 @@ long process_id()
 #else
     return static_cast<long>(::getpid());
 #endif
+}
+
+// Whether a process of that number runs now. One we may not signal runs too.
+bool process_running(long long pid)
+{
+#ifdef _WIN32
+    HANDLE h = ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!h) return ::GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = ::WaitForSingleObject(h, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(h);
+    return running;
+#else
+    if (pid <= 0) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// The temporary files this process's writers hold open now.
+std::mutex open_temps_mutex;
+std::set<std::filesystem::path>& open_temps()
+{
+    static std::set<std::filesystem::path> temps;
+    return temps;
+}
+
+void hold_temp(const std::filesystem::path& p)
+{
+    const std::lock_guard<std::mutex> lock(open_temps_mutex);
+    open_temps().insert(p);
+}
+
+void let_go_temp(const std::filesystem::path& p)
+{
+    const std::lock_guard<std::mutex> lock(open_temps_mutex);
+    open_temps().erase(p);
+}
+
+// The writer's temporary files are named "." + the file's name + "." + the writing
+// process's number + "-" + a counter + ".tmp". The process number of such a name, or -1
+// for a name of any other form.
+long long temp_owner(std::string_view name, std::string_view target)
+{
+    const std::string head = "." + std::string(target) + ".";
+    if (name.size() <= head.size() + 4 || name.substr(0, head.size()) != head ||
+        name.substr(name.size() - 4) != ".tmp")
+        return -1;
+    const std::string_view middle = name.substr(head.size(), name.size() - head.size() - 4);
+    const std::size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == middle.size() || dash > 10)
+        return -1;
+    for (std::size_t i = 0; i < middle.size(); ++i)
+        if (i != dash && (middle[i] < '0' || middle[i] > '9'))
+            return -1;
+    return std::stoll(std::string(middle.substr(0, dash)));
+}
+
+// Removes what writers of this file left behind when their program ended half way (a
+// kill, a crash, a power cut): the temporary files of its own name form whose process is
+// no longer running, and this process's own that no writer holds. Another running
+// program's file, and every other file, stay. Nothing here stops the writing.
+void remove_stale_temps(const std::filesystem::path& target)
+{
+    const std::string target_name = detail::utf8_name(target.filename());
+    const long long me = process_id();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(target.parent_path(), ec);
+    for (const std::filesystem::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const long long owner = temp_owner(detail::utf8_name(it->path().filename()), target_name);
+        if (owner < 0) continue;
+        if (owner == me) {
+            const std::lock_guard<std::mutex> lock(open_temps_mutex);
+            if (open_temps().count(it->path())) continue;
+        } else if (process_running(owner)) {
+            continue;
+        }
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(it->symlink_status(ignored)))
+            std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -102,6 +188,7 @@ text_writer::text_writer(std::string_view windows_path, mode how) : path_(window
         std::fclose(probe);
     }
 
+    remove_stale_temps(target_);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && !f_; ++attempt) {
         temp_ = dir / detail::fs_path("." + detail::utf8_name(target_.filename()) + "." +
@@ -110,6 +197,7 @@ text_writer::text_writer(std::string_view windows_path, mode how) : path_(window
         if (!f_ && err != EEXIST) break;
     }
     if (!f_) detail::fail(write_action, path_, detail::reason_errno(err));
+    hold_temp(temp_);
 
     if (how == mode::append && existed) {
         try {
@@ -148,11 +236,13 @@ void text_writer::close()
     std::error_code ec;
     if (!flushed || !closed) {
         std::filesystem::remove(temp_, ec);
+        let_go_temp(temp_);
         detail::fail(write_action, path_, detail::reason_errno(e ? e : EIO));
     }
     const std::filesystem::file_status old = std::filesystem::status(target_, ec);
     if (!ec && std::filesystem::exists(old)) std::filesystem::permissions(temp_, old.permissions(), ec);
     std::filesystem::rename(temp_, target_, ec);
+    let_go_temp(temp_);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp_, ignored);
@@ -166,6 +256,7 @@ void text_writer::discard() noexcept
     std::fclose(std::exchange(f_, nullptr));
     std::error_code ignored;
     std::filesystem::remove(temp_, ignored);
+    let_go_temp(temp_);
 }
 
 }  // namespace files

@@ -89,8 +89,9 @@ void printteam::build_team_list()
     const event_flags selected = filter_->selection(filter_numbering::by_position);
     List1->add_item(team_list_header());
     std::vector<std::string> rows;
+    list_notes_ = {};
     try {
-        rows = ::build_team_list(selected);
+        rows = ::build_team_list(selected, &list_notes_);
     } catch (...) {
         ui::report_failure();
     }
@@ -119,5 +120,5 @@ void printteam::output_to_file()
         ui::report_failure();
         return;
     }
-    ui::msgbox("Report printed.");
+    ui::msgbox("Report printed." + list_notes_.closing_note(team_list_file_path()));
 }

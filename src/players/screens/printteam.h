@@ -1,6 +1,7 @@
 #pragma once
 // Print Teams: every doubles pair and team of the tournament, one line each, narrowed to
 // chosen events through the event filter, printed or written to teamlist.txt.
+#include "platform/files/field_notes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -37,5 +38,6 @@ protected:
 private:
     void lay_out();
     std::unique_ptr<event_filter> filter_;
+    files::field_notes list_notes_;  // the names of the list changed to stand in the file
     ui::busy_flag busy_;
 };

@@ -103,8 +103,8 @@ tsgrid::tsgrid() : schedule_grid_screen("tsgrid", grid_view_kind::schedule, "Tim
 
 void tsgrid::print()
 {
-    write_grid_dump(MSHFlexGrid1->sheet());
-    ui::msgbox("done");
+    const std::string changed = write_grid_dump(MSHFlexGrid1->sheet());
+    ui::msgbox("done" + changed);
 }
 
 temptsgrid::temptsgrid()

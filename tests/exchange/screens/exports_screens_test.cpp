@@ -96,36 +96,59 @@ TEST_F(export_screens_test, text_exports_ok_writes_and_says_export_complete)
     EXPECT_EQ(ui::find_screen("dbexp2"), nullptr);
 }
 
-// A name Windows-1252 cannot hold: every export's closing message counts it and names
-// the player.
-TEST_F(export_screens_test, closing_messages_say_which_values_lost_characters)
+// A name Windows-1252 cannot hold, a name holding the files' separators and a player
+// without an address: every export's closing message counts and names what it changed
+// and whom it left out, and the list beside the file names them all.
+TEST_F(export_screens_test, closing_messages_name_the_values_changed_and_the_players_left_out)
 {
     add_player(1, "Nowak", "Paweł", {{"address1", "1 Rynek"}});
+    add_player(2, "O'Brien; \"Rocky\"~", "Al");
+    add_player(3, "Zed", "Nocity", {{"city", " "}});
     add_entry(1);
-    const std::string note =
-        "\n\n1 value holds characters the file's character set (Windows-1252) has no place for; they "
-        "were written as \"?\" in the file and stay whole in the player list. Player: Paweł Nowak.";
+    add_entry(2);
+    const std::string one = "1 value could not stand in the file as it is and was changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); it stays whole in the program's data:\n";
+    const std::string two = "2 values could not stand in the file as they are and were changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); they stay whole in the program's data:\n";
 
     auto& m = ui::show_screen<dbexp>();
-    expect_message("Export Complete." + note);
+    expect_message("Export Complete.\n\n" + two +
+                   "Paweł Nowak: Paweł (\"ł\" written as \"?\")\n"
+                   "Al O'Brien; \"Rocky\"~: O'Brien; \"Rocky\"~ (\"~\" written as \"-\")\n"
+                   "The whole list is in c:\\quorvex\\master-notes.txt.");
     m.Command1->click();
     EXPECT_NE(files::read_bytes("c:\\quorvex\\master.txt").find("Pawe?~Nowak~"), std::string::npos);
+    EXPECT_NE(files::read_bytes("c:\\quorvex\\master.txt").find("Al~O'Brien; \"Rocky\"-~"), std::string::npos);
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\master-notes.txt"),
+              "\xEF\xBB\xBFPaweł Nowak: Paweł (\"ł\" written as \"?\")\r\n"
+              "Al O'Brien; \"Rocky\"~: O'Brien; \"Rocky\"~ (\"~\" written as \"-\")\r\n");
 
     auto& t = ui::show_screen<dbexp2>();
-    expect_message("Export Complete." + note);
+    expect_message_containing("Paweł Nowak: Paweł (\"ł\" written as \"?\")\nAl O'Brien; \"Rocky\"~: O'Brien; \"Rocky\"~ (\"~\" written as \"-\")\n"
+                              "The whole list is in c:\\quorvex\\tourney-notes.txt.");
     t.Command1->click();
 
     auto& s = ui::show_screen<lab>();
-    expect_message(" 1 Records Printed. " + note);
+    expect_message(" 2 Records Printed. \n\n" + one +
+                   "Paweł Nowak: Paweł Nowak (\"ł\" written as \"?\")\n\n"
+                   "1 player was left out: 1 for no address:\n"
+                   "Nocity Zed (no address)\n"
+                   "The whole list is in c:\\quorvex\\labels-notes.txt.");
     s.Command1->click();
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels.txt"),
-              "\"Pawe? Nowak\",\"1 Rynek\",\"Town NJ \",\"\",\"20301231\"\r\n");
+              "\"Pawe? Nowak\",\"1 Rynek\",\"Town NJ \",\"\",\"20301231\"\r\n"
+              "\"Al O'Brien; \"\"Rocky\"\"~\",\"\",\"Town NJ \",\"\",\"20301231\"\r\n");
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels-notes.txt"),
+              "\xEF\xBB\xBFPaweł Nowak: Paweł Nowak (\"ł\" written as \"?\")\r\nNocity Zed (no address)\r\n");
     EXPECT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
 
-    // The results file names him too.
+    // The results file names both too: its separators are ";" and ",".
     auto& r = ui::show_screen<exports>();
-    expect_message("Printed" + note);
+    expect_message("Printed\n\n" + two +
+                   "Paweł Nowak: Paweł (\"ł\" written as \"?\")\n"
+                   "Al O'Brien; \"Rocky\"~: O'Brien; \"Rocky\"~ (\";\" written as \" \")\n"
+                   "The whole list is in c:\\quorvex\\exptourn-notes.txt.");
     r.Command1->click();
+    EXPECT_NE(files::read_bytes("c:\\quorvex\\exptourn.txt").find("\r\nO'Brien  \"Rocky\"~, Al;999998;1500;\r\n"),
+              std::string::npos);
 }
 
 TEST_F(export_screens_test, label_screen_checks_its_boxes_and_writes_labels_and_clubs)

@@ -206,6 +206,37 @@ TEST_F(letters_screen_test, merge_writes_the_data_document_and_opens_the_merged_
     s.prtletters->click();
 }
 
+// A name holding separators of other files, a tab and a letter Windows-1252 lacks: the
+// data document keeps seventeen cells a row, writes the letter by its Unicode number and
+// the tab as a blank, and the message names the name changed.
+TEST_F(letters_screen_test, the_data_document_keeps_every_value_in_its_cell_and_names_what_changed)
+{
+    add_player(9, "O'Brien; \"Rocky\"~\tŁ", "Al", "12/31/2030");
+    add_entry(9, "01", "5", "0", 0);
+    files::write_bytes("c:\\quorvex\\letter.docx", letter_with("LastName"));
+    Letters& s = open_letters();
+    choose(s, "letter.docx");
+    expect_message("Mail Merge Complete.\n\nThe merged letters are in c:\\quorvex\\MergedLetters.docx.\n\n"
+                   "1 value could not stand in the file as it is and was changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); it stays whole in the program's data:\n"
+                   "Al O'Brien; \"Rocky\"~ Ł: O'Brien; \"Rocky\"~ Ł (a tab written as \" \")\n"
+                   "The whole list is in c:\\quorvex\\DataDoc1-notes.txt.");
+    s.prtletters->click();
+    const std::string data = files::read_bytes("c:\\quorvex\\DataDoc1.doc");
+    // Read as a word processor reads the table: rows end at \row, cells at \cell.
+    int rows = 0;
+    for (std::size_t start = data.find("\\trowd"), end; start != std::string::npos; start = data.find("\\trowd", end)) {
+        end = data.find("\\row\r\n", start);
+        ASSERT_NE(end, std::string::npos);
+        const std::string row = data.substr(start, end - start);
+        int cells = 0;
+        for (std::size_t at = row.find("\\cell\r\n"); at != std::string::npos; at = row.find("\\cell\r\n", at + 1)) ++cells;
+        EXPECT_EQ(cells, 17) << row;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 1 + 4);
+    EXPECT_NE(data.find("\\pard\\intbl O'Brien; \"Rocky\"~ \\u321?\\cell"), std::string::npos);
+}
+
 TEST_F(letters_screen_test, each_failure_stops_the_merge_and_writes_nothing)
 {
     files::write_bytes("c:\\quorvex\\unknown.docx", letter_with("Nickname"));

@@ -38,7 +38,9 @@ const documents::merge_rows three_rows{
 TEST(rtf_table, header_and_rows_with_escapes_in_code_page_1252)
 {
     EXPECT_EQ(documents::rtf_escape("a\\b{c}"), "a\\\\b\\{c\\}");
-    EXPECT_EQ(documents::rtf_escape("Zo\u00eb \u20ac \u4e00"), "Zo\\'eb \\'80 ?");
+    // A character the code page lacks goes by its Unicode number, "?" for older readers.
+    EXPECT_EQ(documents::rtf_escape("Zo\u00eb \u20ac \u4e00 \u0141 \U0001F600"),
+              "Zo\\'eb \\'80 \\u19968? \\u321? \\u-10179?\\u-8704?");
     const std::string rtf = documents::rtf_table({"A", "B"}, {{"x", "Zo\u00eb"}, {"{y}", ""}});
     const std::string cells = "\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx";
     const std::string row = "\\trowd\\trgaph60\\trleft-60" + cells + "840" + cells + "1680\r\n";

@@ -1,5 +1,11 @@
 #include "files_fixture.h"
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using text_files = drive_fixture;
@@ -81,6 +87,51 @@ TEST_F(text_files, nothing_reaches_the_file_until_close)
 }
 
 #ifndef _WIN32
+// A program killed while it writes leaves its temporary file; the next writing of that
+// file removes it. Temporary files of a running program, of other files and of other
+// name forms stay.
+TEST_F(text_files, a_temporary_file_left_by_a_killed_writer_is_removed_by_the_next)
+{
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        files::text_writer w("c:\\labels.txt");
+        w.line("half way");
+        for (;;) ::pause();
+    }
+    auto temps = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(root_))
+            if (e.path().filename().string().rfind(".labels.txt.", 0) == 0) names.push_back(e.path().filename().string());
+        return names;
+    };
+    for (int i = 0; i < 500 && temps().empty(); ++i) ::usleep(10000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::vector<std::string> left = temps();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(".labels.txt." + std::to_string(child) + "-", 0), 0u) << left[0];
+
+    // Of this process, no writer holding it (a run before a restart gave the same number).
+    const std::string mine = ".labels.txt." + std::to_string(::getpid()) + "-99999.tmp";
+    put(mine, "old");
+    // Not of this name form or of another file, or of a program that runs (process 1).
+    const std::string kept[] = {".labels.txt.1-0.tmp", ".labels.txt.x-1.tmp", ".labels.txt.12-.tmp",
+                                ".other.txt." + std::to_string(child) + "-1.tmp",
+                                "labels.txt." + std::to_string(child) + "-1.tmp", ".labels.txt.bak"};
+    for (const std::string& k : kept) put(k, "keep");
+
+    {
+        files::text_writer open_one("c:\\labels.txt");  // this process's own, held: stays
+        files::write_lines("c:\\labels.txt", {"whole"});
+        EXPECT_EQ(get("labels.txt"), "whole\r\n");
+        EXPECT_EQ(temps().size(), 1u + 4u);  // the held one and the four kept of this name
+    }
+    for (const std::string& k : kept) EXPECT_EQ(get(k), "keep") << k;
+    EXPECT_FALSE(std::filesystem::exists(root_ / left[0]));
+    EXPECT_FALSE(std::filesystem::exists(root_ / mine));
+}
+
 TEST_F(text_files, a_read_only_file_is_refused_and_kept)
 {
     const std::filesystem::path p = put("ro.txt", "keep\r\n");

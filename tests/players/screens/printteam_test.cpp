@@ -9,6 +9,8 @@
 #include "players/team_list.h"
 #include "players/team_records.h"
 
+#include <algorithm>
+
 namespace {
 
 class team_list_screen : public pairs_test {
@@ -122,6 +124,34 @@ TEST_F(team_list_screen, lists_filters_prints_and_writes_the_pairs_and_teams)
     activate(&s);
     EXPECT_EQ(s.List->items(), all);
     screenshot(&s, "printteam");
+}
+
+// Names holding the file's separators ("\" between members, "~" as its header has it),
+// a tab and a letter Windows-1252 lacks: every line keeps its parts and the message
+// names each name changed, with the whole list beside the file.
+TEST_F(team_list_screen, names_holding_separators_are_changed_and_named_when_written_to_the_file)
+{
+    add_player(1, "O'Brien\\Rocky", "Al", 1500);
+    add_player(2, "Nowak", "Paweł", 1500);
+    add_team(4, 3000, "Ł~Club\tA", {1, 2, 0, 0, 0});
+    printteam& s = open_list();
+    const std::string row = "4 03000 " + text::pad_right("Ł-Club A", 30) + " Al O'Brien-Rocky\\Paweł Nowak\\ \\ \\ ";
+    EXPECT_EQ(s.List->items(), std::vector<std::string>{row});
+
+    expect_message("Report printed.\n\n3 values could not stand in the file as they are and were changed (a separator of the file's fields, a tab or line ending, or a character Windows-1252 has no place for); they stay whole in the program's data:\n"
+                   "Ł~Club A: Al O'Brien\\Rocky (\"\\\" written as \"-\")\n"
+                   "Ł~Club A: Paweł Nowak (\"ł\" written as \"?\")\n"
+                   "Ł~Club A: Ł~Club A (\"Ł\" written as \"?\", \"~\" written as \"-\", a tab written as \" \")\n"
+                   "The whole list is in c:\\quorvex\\teamlist-notes.txt.");
+    s.Command3->click();
+    const std::vector<std::string> lines = files::read_lines(tournament_path + "teamlist.txt");
+    ASSERT_EQ(lines.size(), 2u);
+    auto count = [](const std::string& l, char c) { return std::count(l.begin(), l.end(), c); };
+    EXPECT_EQ(count(lines[0], '~'), 16);
+    EXPECT_EQ(count(lines[1], '~'), 0);
+    EXPECT_EQ(count(lines[1], '\\'), 4);  // five members
+    EXPECT_EQ(lines[1], "4 03000 " + text::pad_right("?-Club A", 30) + " Al O'Brien-Rocky\\Pawe? Nowak\\ \\ \\ ");
+    EXPECT_TRUE(files::exists(tournament_path + "teamlist-notes.txt"));
 }
 
 TEST_F(team_list_screen, an_empty_tournament_lists_and_prints_nothing_but_the_frame)
