@@ -72,6 +72,13 @@ protected:
         return {s.max_games[0]->caption(), s.max_games[1]->caption(), s.max_games[2]->caption(),
                 s.advancers->caption(),    s.seedout->caption(),      s.max_entry->text()};
     }
+    // Another program removes the row of an event.
+    static void remove_stored_event(int eventnum)
+    {
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        events_rs.remove();
+    }
     static long long row_count()
     {
         auto events = open_events();
@@ -411,11 +418,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(stored(3), blank);
 
     // An event that is not found shows its number only, and Change says so.
-    {
-        auto events = open_events();
-        events_rs.seek("=", 3);
-        events_rs.remove();
-    }
+    remove_stored_event(3);
     double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "03");
     s.name2->set_text("X");
@@ -759,11 +762,7 @@ TEST_F(event_screen, a_change_never_writes_over_a_row_it_did_not_read)
     EXPECT_EQ(stored(2), theirs);
 
     // A row that was missing when it was loaded and stands there now was never read.
-    {
-        auto events = open_events();
-        events_rs.seek("=", 2);
-        events_rs.remove();
-    }
+    remove_stored_event(2);
     double_click_row(s.list, 1);
     EXPECT_EQ(s.number2->text(), "02");
     store_events({sample_event(2, "ADDED ELSEWHERE")});
