@@ -929,6 +929,74 @@ TEST_F(desk, every_way_out_asks_about_a_changed_player_box)
     EXPECT_EQ(again.play_events->count(), 1);
 }
 
+// The way out of the program asks every screen that holds typed work, the event screen
+// as Player Entry: Cancel on either keeps every window with its work, and Yes to both
+// stores both before the program ends.
+TEST_F(desk, leaving_the_program_asks_the_event_screen_and_player_entry)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    eventscr2& events = add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Okafor", "Ada", "1500", "Lagos");
+    look_up(s, "Oka");
+    s.city->setFocus();
+    ui::send_keys(s.city, "^aIbadan");
+
+    activate(&w);
+    activate(&events);
+    double_click_row(events.list, 1);  // 02 - OPEN DOUBLES
+    ASSERT_EQ(events.number2->text(), "2");
+    QTest::mouseClick(events.team, Qt::LeftButton);
+    const std::string event_question = "Event 02 - OPEN DOUBLES has changes that are not saved.\n\nSave them first?";
+    const std::string player_question =
+        "The player information of Ada Okafor has changes that are not saved.\n\nSave them first?";
+    const auto team_mark = [] {
+        auto table = open_events();
+        events_rs.seek("=", 2);
+        return events_rs.get("tem").as_int();
+    };
+
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    // Asked in the order the screens were opened: Cancel on the event screen.
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(event_question, ui::answer::cancel);
+    ui::choose_menu_item(&w, "exit1");
+    // Yes on the event screen, Cancel on Player Entry: every window stays.
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(event_question, ui::answer::no);
+    expect_message(player_question, ui::answer::cancel);
+    ui::choose_menu_item(&w, "exit1");
+    // The main window's close box asks the same way.
+    expect_message(event_question, ui::answer::cancel);
+    EXPECT_FALSE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(ui::find_screen<eventscr2>(), &events);
+    ASSERT_EQ(ui::find_screen<master>(), &s);
+    EXPECT_EQ(events.team->value(), 1);
+    EXPECT_EQ(s.city->text(), "Ibadan");
+    EXPECT_EQ(team_mark(), 0);
+    screenshot(&w, "leaving_with_two_screens_of_work");
+
+    // Yes to both: each stores its work, then the program ends.
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(event_question, ui::answer::yes);
+    expect_message(player_question, ui::answer::yes);
+    expect_message("Player Information Saved.");
+    ui::choose_menu_item(&w, "exit1");
+    set_program_end({});
+    EXPECT_EQ(ends, 1);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(team_mark(), 1);
+    auto players = open_players();  // Ada alone
+    EXPECT_EQ(players_rs.get("city").as_text(), "Ibadan");
+}
+
 // A box bound to a table field takes no more than the field keeps.
 TEST_F(desk, record_boxes_take_no_more_than_their_fields_keep)
 {

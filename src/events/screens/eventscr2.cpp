@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/unsaved_work.h"
 
 #include <QColor>
 
@@ -38,6 +39,7 @@ eventscr2::eventscr2() : ui::screen("eventscr2", kind::child)
     set_caption("Access Event Information");
     build();
     load_screen_data();
+    remember_shown();
 }
 
 void eventscr2::showEvent(QShowEvent* e)
@@ -117,16 +119,45 @@ void eventscr2::load_screen_data()
     Combo5->set_text(format_rr_to_se);
 }
 
-void eventscr2::step(ui::label* target, int which, bool up)
+std::string eventscr2::limit_text(event_limit which) const
 {
-    const limit_step s = step_limit(static_cast<event_limit>(which), shown_number(target->caption()), up);
+    switch (which) {
+    case event_limit::rr_games: return max_games[0]->caption();
+    case event_limit::se_games: return max_games[1]->caption();
+    case event_limit::points: return max_games[2]->caption();
+    case event_limit::advancers: return advancers->caption();
+    case event_limit::seedouts: return seedout->caption();
+    case event_limit::max_entry: return max_entry->text();
+    }
+    return {};
+}
+
+void eventscr2::set_limit_text(event_limit which, const std::string& text)
+{
+    switch (which) {
+    case event_limit::rr_games: max_games[0]->set_caption(text); break;
+    case event_limit::se_games: max_games[1]->set_caption(text); break;
+    case event_limit::points: max_games[2]->set_caption(text); break;
+    case event_limit::advancers: advancers->set_caption(text); break;
+    case event_limit::seedouts: seedout->set_caption(text); break;
+    case event_limit::max_entry:
+        max_entry->set_text(text);
+        // Stepped while it has the focus, the box's number stays selected for typing over.
+        if (max_entry->hasFocus()) max_entry->selectAll();
+        break;
+    }
+}
+
+void eventscr2::step(event_limit which, bool up)
+{
+    const limit_step s = step_limit(which, shown_number(limit_text(which)), up);
     if (!s.value) return;
-    target->set_caption(number_text(*s.value));
+    set_limit_text(which, number_text(*s.value));
     if (!s.propose) return;
     const auto proposal = propose_max_entrants(shown_number(seedout->caption()),
                                                shown_number(advancers->caption()),
                                                tournament_settings.entrant_cap_base);
-    if (proposal) max_entry->set_caption(number_text(*proposal));
+    if (proposal) set_limit_text(event_limit::max_entry, number_text(*proposal));
 }
 
 int eventscr2::list_line_of(int eventnum) const
@@ -151,19 +182,32 @@ void eventscr2::select_event()
 {
     if (list->list_index() < 0) return;
     const std::string line = list->text();
+    // What the boxes hold is settled before another event replaces it.
+    if (!settle_unsaved_event()) return;
     const auto number = event_item_number(line);
-    number2->set_text(number ? event_code(*number) : text::left(line, 2));
-    if (!number) return;
+    if (!number) {
+        number2->set_text(text::left(line, 2));
+        loaded_.reset();
+        return;
+    }
 
+    // The row is read before anything on the screen changes.
     std::optional<event_row> found;
     try {
         auto events = open_events();
         events_rs.seek("=", *number);
         if (!events_rs.no_match()) found = read_event_row(events_rs);
     } catch (...) {
-        ui::report_failure("The event could not be read: ");
+        // The screen holds nothing of that event, and no event at all, so no later
+        // Change can write what it shows over the stored row.
+        reset_controls();
+        list->set_list_index(-1);
+        ui::report_failure("Event " + std::to_string(*number) + " cannot be loaded; the screen shows no event.\n",
+                           {}, ui::icon::exclamation);
         return;
     }
+    number2->set_text(event_code(*number));
+    loaded_ = found;
     if (!found) return;
     const event_row& e = *found;
     kept_ = {};
@@ -199,13 +243,13 @@ void eventscr2::select_event()
     if (format) {
         Combo5->set_text(*format);
     } else {
-        Combo5->set_text("");
+        Combo5->set_list_index(-1);
         kept_.format = true;
         kept_.typ = e.typ;
         kept_.pty = e.pty;
     }
 
-    max_entry->set_caption(std::to_string(e.mxe));
+    max_entry->set_text(std::to_string(e.mxe));
     Check1->set_value(e.irt == 1 ? 1 : 0);
     advancers->set_caption(std::to_string(e.adv));
     seedout->set_caption(std::to_string(e.sdo));
@@ -222,6 +266,7 @@ void eventscr2::select_event()
     }
     chk_disabled->set_value(e.dis == 1 ? 1 : 0);
     max_games[2]->set_caption(e.tyg == 0 ? "11" : std::to_string(e.tyg));
+    remember_shown();
 }
 
 bool eventscr2::read_controls(event_row& row)
@@ -284,7 +329,19 @@ bool eventscr2::read_controls(event_row& row)
         row.typ.reset();
         row.pty.reset();
     }
-    row.mxe = static_cast<int>(shown_number(max_entry->caption()));
+    // The draws read the format: an event is never stored without one.
+    if (!row.typ || !row.pty) {
+        ui::msgbox("Event Format cannot be blank");
+        Combo5->setFocus();
+        return false;
+    }
+    const auto max_entrants = parse_whole_number16(max_entry->text());
+    if (!max_entrants) {
+        ui::msgbox("Max. Entrants must be a whole number from -32768 to 32767");
+        max_entry->setFocus();
+        return false;
+    }
+    row.mxe = *max_entrants;
     row.irt = Check1->value() == 1 ? 1 : 0;
     row.adv = static_cast<int>(shown_number(advancers->caption()));
     row.sdo = static_cast<int>(shown_number(seedout->caption()));
@@ -303,10 +360,10 @@ bool eventscr2::read_controls(event_row& row)
     return true;
 }
 
-void eventscr2::add_event()
+bool eventscr2::add_event()
 {
     event_row row;
-    if (!read_controls(row)) return;
+    if (!read_controls(row)) return false;
     // The table is closed again before any message shows.
     std::string refusal;
     try {
@@ -330,56 +387,152 @@ void eventscr2::add_event()
         }
     } catch (...) {
         ui::report_failure("The event was not added: ");
-        return;
+        return false;
     }
     if (!refusal.empty()) {
         ui::msgbox(refusal);
-        return;
+        return false;
     }
     list->add_item(event_list_item(row.eventnum, row.name, event_item_style::dash));
     ++events_added;
     reset_controls();
+    return true;
 }
 
-void eventscr2::change_event()
+bool eventscr2::change_event()
 {
     const long long number = shown_number(number2->text());
     if (number == 0) {
         ui::msgbox("Event Number can not be zero!");
-        return;
+        return false;
     }
-    if (list->list_index() < 0) return;
+    if (list->list_index() < 0) return false;
+    return store_changed_event();
+}
+
+bool eventscr2::store_changed_event()
+{
+    const int number = static_cast<int>(shown_number(number2->text()));
     event_row row;
-    if (!read_controls(row)) return;
+    if (!read_controls(row)) return false;
+    // The stored row is written over only while it is the row this screen read: a load
+    // that failed read nothing, and another program may have changed it meanwhile.
+    enum class outcome { changed, not_found, not_read, changed_since } result = outcome::changed;
+    std::optional<event_row> stored;
     // The table is closed again before any message shows.
-    bool found = false;
     try {
         store::action act;
         auto events = open_events();
         events_rs.seek("=", static_cast<long long>(number));
-        found = !events_rs.no_match();
-        if (found) {
-            events_rs.edit();
-            row.eventnum = static_cast<int>(number);
-            write_event_row(events_rs, row);
-            events_rs.update();
+        if (events_rs.no_match()) {
+            result = outcome::not_found;
+        } else {
+            stored = read_event_row(events_rs);
+            if (!loaded_ || loaded_->eventnum != number) {
+                result = outcome::not_read;
+            } else if (!(*stored == *loaded_)) {
+                result = outcome::changed_since;
+            } else {
+                events_rs.edit();
+                row.eventnum = number;
+                write_event_row(events_rs, row);
+                events_rs.update();
+            }
         }
     } catch (...) {
-        ui::report_failure("The event was not changed: ");
-        return;
+        ui::report_failure("Event " + std::to_string(number) + " was not changed: ");
+        return false;
     }
-    if (!found) {
+    const std::string named = stored ? event_list_item(number, stored->name, event_item_style::dash) : std::string();
+    switch (result) {
+    case outcome::not_found:
         ui::msgbox("event not found.");
-        return;
+        return false;
+    case outcome::not_read:
+        ui::msgbox("Event " + named + " was not read when it was loaded, so it was not changed.\n\n"
+                   "Load it again from the list, then make the change.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    case outcome::changed_since:
+        ui::msgbox("Event " + named + " was changed by another program after it was loaded, so it was not "
+                   "changed.\n\nLoad it again from the list, then make the change.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    case outcome::changed:
+        break;
     }
-    const int line = list_line_of(static_cast<int>(number));
-    if (line >= 0) list->set_item_text(line, event_list_item(static_cast<int>(number), row.name, event_item_style::dash));
+    const int line = list_line_of(number);
+    if (line >= 0) list->set_item_text(line, event_list_item(number, row.name, event_item_style::dash));
     reset_controls();
+    return true;
+}
+
+// ---- unsaved work ------------------------------------------------------------------------
+
+std::string eventscr2::shown_state() const
+{
+    std::string s;
+    const auto add = [&s](const std::string& part) {
+        s += part;
+        s += '\x1f';
+    };
+    add(name2->text());
+    add(std::to_string(day2->list_index()));
+    for (const ui::combo_box* c : {Combo1, Combo2, Combo3, Combo4, Combo5}) add(c->text());
+    for (auto limit : {event_limit::rr_games, event_limit::se_games, event_limit::points, event_limit::advancers,
+                       event_limit::seedouts, event_limit::max_entry})
+        add(limit_text(limit));
+    for (const ui::check_box* b : {rate0, age0, Check1, chk_disabled, team, dbls}) add(std::to_string(b->value()));
+    for (const ui::text_box* t : {rate2, rate4, age2}) add(t->text());
+    add(age1[1]->value() ? "under" : "over");
+    add(std::to_string(sex->list_index()));
+    return s;
+}
+
+void eventscr2::remember_shown()
+{
+    shown_state_ = shown_state();
+}
+
+bool eventscr2::has_unsaved_work() const
+{
+    return shown_state() != shown_state_;
+}
+
+bool eventscr2::settle_unsaved_event()
+{
+    if (!has_unsaved_work()) return true;
+    const int number = static_cast<int>(shown_number(number2->text()));
+    std::string question;
+    if (number == 0) {
+        const std::string typed = text::trim(text::upper(name2->text()));
+        question = "The new event " + (typed.empty() ? std::string("typed") : typed) +
+                   " is not added.\n\nAdd the event first?";
+    } else {
+        const std::string name = loaded_ ? loaded_->name : text::trim(text::upper(name2->text()));
+        question = "Event " + event_list_item(number, name, event_item_style::dash) +
+                   " has changes that are not saved.\n\nSave them first?";
+    }
+    return ui::settle_unsaved_work(
+        question,
+        [this, number] {
+            // The question took the focus from the name box, which upper-cases its text.
+            name2->set_text(text::upper(name2->text()));
+            return number == 0 ? add_event() : store_changed_event();
+        },
+        // What is shown next replaces the typed work; it is not asked about again.
+        [this] { remember_shown(); });
+}
+
+bool eventscr2::query_close()
+{
+    return settle_unsaved_event();
 }
 
 void eventscr2::reset_controls()
 {
     kept_ = {};
+    loaded_.reset();
     number2->set_text("");
     name2->set_text("");
     if (day2->count() > 0) day2->set_list_index(0);
@@ -389,7 +542,7 @@ void eventscr2::reset_controls()
     if (poformat->count() > 0) poformat->set_list_index(0);
     advancers->set_caption("1");
     seedout->set_caption("0");
-    max_entry->set_caption("64");
+    max_entry->set_text("64");
     Check1->set_value(0);
     rate0->set_value(0);
     age0->set_value(0);
@@ -401,6 +554,7 @@ void eventscr2::reset_controls()
     team->set_value(0);
     if (sex->count() > 0) sex->set_list_index(0);
     chk_disabled->set_value(0);
+    remember_shown();
 }
 
 void open_event_screen(int eventnum)

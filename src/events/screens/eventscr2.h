@@ -2,6 +2,7 @@
 // The event screen, "Access Event Information": adds and changes the events of the
 // tournament. A child window of the main window.
 #include "data/event_row.h"
+#include "events/event_rules.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 
@@ -16,6 +17,12 @@ public:
     // the list holding the focus. False (and nothing loaded) when the list has no line of
     // that number.
     bool show_event(int eventnum);
+
+    // Asked before the screen closes (OK, the close box, the main window's close, File >
+    // Exit): an event typed and not added, or a change to the loaded event, is asked about.
+    bool query_close() override;
+    // True while a box shows something other than what was loaded, added or changed last.
+    bool has_unsaved_work() const;
 
     // The controls, by their names on the screen.
     ui::text_box* number2;
@@ -35,7 +42,7 @@ public:
     ui::up_down* UpDown2;
     ui::label* seedout;
     ui::up_down* UpDown1;
-    ui::label* max_entry;
+    ui::text_box* max_entry;  // takes typed digits as well as its arrows
     ui::up_down* UpDown3;
     ui::frame* criteria;
     ui::check_box* rate0;
@@ -74,15 +81,32 @@ private:
     void build();
     void load_screen_data();
     void select_event();
-    void add_event();
-    void change_event();
+    // Add and Change, each true when it stored the event.
+    bool add_event();
+    bool change_event();
+    // Change without the button's own condition of a selected list line.
+    bool store_changed_event();
     void reset_controls();
     void show_criteria();
-    void step(ui::label* target, int which, bool up);
+    void step(event_limit which, bool up);
+    std::string limit_text(event_limit which) const;
+    void set_limit_text(event_limit which, const std::string& text);
     // Reads the controls into `row` (all but EventNum); shows the refusal and returns
     // false when something cannot be stored.
     bool read_controls(event_row& row);
     int list_line_of(int eventnum) const;
+
+    // What the boxes show, as one text: a change of any box the user can change.
+    std::string shown_state() const;
+    // Takes what the boxes show now as the saved state.
+    void remember_shown();
+    // Asks about unsaved work: Yes adds or changes the event as the buttons do, No
+    // drops it, Cancel stays. True when the screen may go on.
+    bool settle_unsaved_event();
+    std::string shown_state_;
+    // The loaded event as it was read; a Change writes over the stored row only while
+    // it is still this one.
+    std::optional<event_row> loaded_;
 
     // Values of the loaded event that no choice on the screen shows (a day beyond the
     // day list, a sex or format the lists do not have): kept as stored unless the user

@@ -93,18 +93,33 @@ void eventscr2::build()
     seedout = add<ui::label>("seedout", field, 3800, 480, 315);
     UpDown1 = add<ui::up_down>("UpDown1", 2300, 3800, 255, 315);
     caption_label(*this, c, "Label16", "Max. Entrants", 120, 4230, 1600);
-    max_entry = add<ui::label>("max_entry", field, 4200, 480, 315);
+    // The maximum of entrants is also typed: a click on it or its arrows takes the focus,
+    // and the digits typed then replace its number.
+    max_entry = add<ui::text_box>("max_entry", field, 4200, 480, 315);
+    max_entry->setAlignment(Qt::AlignCenter);
+    max_entry->set_max_length(3);
+    max_entry->set_key_filter(ui::key_filter::digits());
+    max_entry->set_select_all_on_focus(true);
     UpDown3 = add<ui::up_down>("UpDown3", 2300, 4200, 255, 315);
-    for (ui::label* l : {max_games[0], max_games[1], max_games[2], advancers, seedout, max_entry}) {
+    // The other limits change only with their arrows; a click on one or on its arrows
+    // still takes the focus, so nothing typed afterwards goes into the box left before.
+    for (ui::label* l : {max_games[0], max_games[1], max_games[2], advancers, seedout}) {
         l->set_boxed(true);
         l->setAlignment(Qt::AlignCenter);
+        l->setFocusPolicy(Qt::ClickFocus);
     }
+    UpDown4->set_buddy(max_games[0]);
+    UpDown5->set_buddy(max_games[1]);
+    UpDown6->set_buddy(max_games[2]);
+    UpDown2->set_buddy(advancers);
+    UpDown1->set_buddy(seedout);
+    UpDown3->set_buddy(max_entry);
     max_games[0]->set_caption("5");
     max_games[1]->set_caption("5");
     max_games[2]->set_caption("11");
     advancers->set_caption("1");
     seedout->set_caption("0");
-    max_entry->set_caption("64");
+    max_entry->set_text("64");
 
     criteria = add<ui::frame>("criteria", 120, 4640, 5580, 1900);
     criteria->set_caption("Criteria");
@@ -163,27 +178,29 @@ void eventscr2::build()
     Label8 = caption_label(*this, c, "Label8", "0", 5880, 4500, 600);
     Label8->hide();
 
-    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo4, Combo5}) {
+    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo4})
         box->set_style(ui::combo_box::style::editable);
+    // The format is one of its three items, chosen from the list and never typed.
+    Combo5->set_style(ui::combo_box::style::fixed);
+    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo4, Combo5})
         box->set_key_filter(ui::key_filter::digits());
-    }
 
     // Handlers.
     rate0->on_click([this] { show_criteria(); });
     age0->on_click([this] { show_criteria(); });
     show_criteria();
-    UpDown4->on_up([this] { step(max_games[0], 0, true); });
-    UpDown4->on_down([this] { step(max_games[0], 0, false); });
-    UpDown5->on_up([this] { step(max_games[1], 1, true); });
-    UpDown5->on_down([this] { step(max_games[1], 1, false); });
-    UpDown6->on_up([this] { step(max_games[2], 2, true); });
-    UpDown6->on_down([this] { step(max_games[2], 2, false); });
-    UpDown2->on_up([this] { step(advancers, 3, true); });
-    UpDown2->on_down([this] { step(advancers, 3, false); });
-    UpDown1->on_up([this] { step(seedout, 4, true); });
-    UpDown1->on_down([this] { step(seedout, 4, false); });
-    UpDown3->on_up([this] { step(max_entry, 5, true); });
-    UpDown3->on_down([this] { step(max_entry, 5, false); });
+    UpDown4->on_up([this] { step(event_limit::rr_games, true); });
+    UpDown4->on_down([this] { step(event_limit::rr_games, false); });
+    UpDown5->on_up([this] { step(event_limit::se_games, true); });
+    UpDown5->on_down([this] { step(event_limit::se_games, false); });
+    UpDown6->on_up([this] { step(event_limit::points, true); });
+    UpDown6->on_down([this] { step(event_limit::points, false); });
+    UpDown2->on_up([this] { step(event_limit::advancers, true); });
+    UpDown2->on_down([this] { step(event_limit::advancers, false); });
+    UpDown1->on_up([this] { step(event_limit::seedouts, true); });
+    UpDown1->on_down([this] { step(event_limit::seedouts, false); });
+    UpDown3->on_up([this] { step(event_limit::max_entry, true); });
+    UpDown3->on_down([this] { step(event_limit::max_entry, false); });
     list->on_double_click([this] { select_event(); });
     list->on_enter([this] { select_event(); });
     addbut->on_click([this] { add_event(); });

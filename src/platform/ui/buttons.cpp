@@ -256,6 +256,9 @@ up_down::up_down(QWidget* parent)
     down_->setArrowType(Qt::DownArrow);
     up_->setAutoRepeat(true);
     down_->setAutoRepeat(true);
+    for (QToolButton* arrow : {up_, down_}) {
+        connect(arrow, &QToolButton::pressed, this, [this] { focus_buddy(); });
+    }
     connect(up_, &QToolButton::clicked, this, [this] {
         if (on_up_)
             on_up_();
@@ -264,6 +267,12 @@ up_down::up_down(QWidget* parent)
         if (on_down_)
             on_down_();
     });
+}
+
+void up_down::focus_buddy()
+{
+    if (buddy_ && buddy_->isEnabled() && buddy_->isVisible() && (buddy_->focusPolicy() & Qt::ClickFocus))
+        buddy_->setFocus(Qt::OtherFocusReason);
 }
 
 void up_down::click_up()

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -78,6 +79,8 @@ public:
     int max_length() const { return max_length_; }
     void set_key_filter(const key_filter& f) { on_key_press_ = f.handler(); }
     void on_key_press(key_press_handler h) { on_key_press_ = std::move(h); }
+    // Entering the box selects its whole text, also when a click brings the focus (the
+    // click then places no cursor), so typing replaces it.
     void set_select_all_on_focus(bool on) { select_all_on_focus_ = on; }
     // The text is shown but cannot be typed into (it can still take the focus).
     void set_locked(bool locked) { setReadOnly(locked); }
@@ -90,11 +93,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     bool room_for(int characters) const;
     int max_length_ = 0;
     bool select_all_on_focus_ = false;
+    bool select_after_press_ = false;
     handler<void(int&)> on_key_press_;
     handler<void()> on_change_, on_got_focus_, on_lost_focus_;
 };
@@ -374,13 +379,17 @@ private:
 
 // ---- Up-down --------------------------------------------------------------------------
 
-// Two arrows that report clicks only; the control keeps no value of its own.
+// Two arrows that report clicks only; the control keeps no value of its own. A click on
+// an arrow takes no focus itself; it gives the focus to the buddy (the box whose number
+// the arrows step), when one is set and can take it, so that what is typed next goes
+// there and not to the box that had the focus before.
 class up_down : public QWidget {
     Q_OBJECT
 public:
     explicit up_down(QWidget* parent = nullptr);
     void on_up(std::function<void()> h) { on_up_ = std::move(h); }
     void on_down(std::function<void()> h) { on_down_ = std::move(h); }
+    void set_buddy(QWidget* buddy) { buddy_ = buddy; }
     void click_up();
     void click_down();
     QToolButton* up_arrow() const { return up_; }
@@ -390,8 +399,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void focus_buddy();
     QToolButton* up_;
     QToolButton* down_;
+    QPointer<QWidget> buddy_;
     handler<void()> on_up_, on_down_;
 };
 

@@ -67,15 +67,28 @@ void text_box::keyPressEvent(QKeyEvent* e)
 void text_box::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (select_all_on_focus_)
+    if (select_all_on_focus_) {
         selectAll();
+        // The press that brought the focus would place the cursor and drop the selection.
+        select_after_press_ = e->reason() == Qt::MouseFocusReason;
+    }
     if (on_got_focus_ && e->reason() != Qt::ActiveWindowFocusReason &&
         e->reason() != Qt::PopupFocusReason)
         on_got_focus_();
 }
 
+void text_box::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (select_after_press_) {
+        select_after_press_ = false;
+        selectAll();
+    }
+}
+
 void text_box::focusOutEvent(QFocusEvent* e)
 {
+    select_after_press_ = false;
     QLineEdit::focusOutEvent(e);
     if (on_lost_focus_ && e->reason() != Qt::ActiveWindowFocusReason &&
         e->reason() != Qt::PopupFocusReason)

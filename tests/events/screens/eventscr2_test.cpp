@@ -5,7 +5,15 @@
 #include "platform/ui/keys.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -62,7 +70,14 @@ protected:
     static std::vector<std::string> captions(eventscr2& s)
     {
         return {s.max_games[0]->caption(), s.max_games[1]->caption(), s.max_games[2]->caption(),
-                s.advancers->caption(),    s.seedout->caption(),      s.max_entry->caption()};
+                s.advancers->caption(),    s.seedout->caption(),      s.max_entry->text()};
+    }
+    // Another program removes the row of an event.
+    static void remove_stored_event(int eventnum)
+    {
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        events_rs.remove();
     }
     static long long row_count()
     {
@@ -389,18 +404,21 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     picked.pty = 1;
     EXPECT_EQ(stored(2), picked);
 
-    // Fields without a value stay without one.
+    // Fields without a value stay without one; an event without a format is refused.
     double_click_row(s.list, 2);
     EXPECT_EQ(s.day2->list_index(), -1);
+    EXPECT_EQ(s.Combo5->text(), "");
+    expect_message("Event Format cannot be blank");
     s.chg->click();
+    EXPECT_EQ(stored(3), blank);
+    s.Combo5->choose_item(1);
+    s.chg->click();
+    blank.typ = 0;
+    blank.pty = 0;
     EXPECT_EQ(stored(3), blank);
 
     // An event that is not found shows its number only, and Change says so.
-    {
-        auto events = open_events();
-        events_rs.seek("=", 3);
-        events_rs.remove();
-    }
+    remove_stored_event(3);
     double_click_row(s.list, 2);
     EXPECT_EQ(s.number2->text(), "03");
     s.name2->set_text("X");
@@ -418,12 +436,12 @@ TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
     auto& s = open_screen();
     s.UpDown2->click_up();
     EXPECT_EQ(s.advancers->caption(), "2");
-    EXPECT_EQ(s.max_entry->caption(), "40");  // a cap base of 0 is no cap
+    EXPECT_EQ(s.max_entry->text(), "40");  // a cap base of 0 is no cap
     s.UpDown2->click_up();                      // at 2: nothing, and no proposal
     s.UpDown3->click_up();
-    EXPECT_EQ(s.max_entry->caption(), "41");
+    EXPECT_EQ(s.max_entry->text(), "41");
     s.UpDown1->click_up();
-    EXPECT_EQ(s.max_entry->caption(), "35");
+    EXPECT_EQ(s.max_entry->text(), "35");
     s.UpDown4->click_down();
     s.UpDown4->click_down();
     EXPECT_EQ(s.max_games[0]->caption(), "3");
@@ -431,10 +449,10 @@ TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
 
     tournament_settings.entrant_cap_base = 5;
     s.UpDown1->click_down();
-    EXPECT_EQ(s.max_entry->caption(), "25");
+    EXPECT_EQ(s.max_entry->text(), "25");
     tournament_settings.entrant_cap_base = 538976288;  // the blank settings record
     s.UpDown1->click_up();
-    EXPECT_EQ(s.max_entry->caption(), "35");
+    EXPECT_EQ(s.max_entry->text(), "35");
 
     // An event stored with no advancers: a seed-out step proposes nothing.
     auto none = sample_event(1, "NONE");
@@ -442,10 +460,12 @@ TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)
     none.mxe = 48;
     store_events({none});
     s.list->add_item("01 - NONE");
+    // The stepped limits are typed work, dropped here.
+    expect_message("The new event typed is not added.\n\nAdd the event first?", ui::answer::no);
     double_click_row(s.list, 0);
     s.UpDown1->click_up();
     EXPECT_EQ(s.seedout->caption(), "1");
-    EXPECT_EQ(s.max_entry->caption(), "48");
+    EXPECT_EQ(s.max_entry->text(), "48");
 }
 
 TEST_F(event_screen, typing_and_the_tab_order)
@@ -456,10 +476,6 @@ TEST_F(event_screen, typing_and_the_tab_order)
     s.Combo1->lineEdit()->end(false);
     ui::send_keys(s.Combo1, "a{BS}x91");  // Backspace edits
     EXPECT_EQ(s.Combo1->text(), " 91");
-    s.Combo5->setFocus();
-    s.Combo5->lineEdit()->end(false);
-    ui::send_keys(s.Combo5, "q");
-    EXPECT_EQ(s.Combo5->text(), "Round Robin to Single Elim");
 
     // Tab goes from the name box to the day list and on to the visible hour box, never
     // into the price box beyond the screen's edge.
@@ -486,6 +502,336 @@ TEST_F(event_screen, show_event_loads_the_line_of_that_number)
     EXPECT_EQ(s.name2->text(), "EVENT 1");
     EXPECT_FALSE(s.show_event(13));
     EXPECT_EQ(s.number2->text(), "1");
+}
+
+// Another program's hold on a table file while the test runs: a second SQLite
+// connection holding the file in an exclusive transaction, or the file moved away.
+class file_hold {
+public:
+    enum class kind { exclusive, missing };
+    file_hold(kind k, std::string_view windows_path) : kind_(k), path_(files::host_path(windows_path))
+    {
+        if (k == kind::missing) {
+            std::filesystem::rename(path_, moved());
+            return;
+        }
+        EXPECT_EQ(sqlite3_open(path_.string().c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~file_hold()
+    {
+        if (kind_ == kind::missing) {
+            std::filesystem::rename(moved(), path_);
+            return;
+        }
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    file_hold(const file_hold&) = delete;
+    file_hold& operator=(const file_hold&) = delete;
+
+private:
+    std::filesystem::path moved() const { return path_.string() + ".away"; }
+    kind kind_;
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+};
+
+// Whatever is typed on the screen is asked about on every way out: OK, the close box and
+// the main window's close; Cancel keeps the screen and the main window with what was
+// typed, Yes adds or changes the event as the buttons do, No drops it.
+TEST_F(event_screen, every_way_out_asks_about_an_event_typed_or_changed)
+{
+    store_numbered_events(2);
+    auto& main = open_main_window();
+    auto& s = open_screen();
+    EXPECT_FALSE(s.has_unsaved_work());
+
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "open singles");
+    s.Combo4->setFocus();
+    ui::send_keys(s.Combo4->lineEdit(), "^a25");
+    const std::string new_question = "The new event OPEN SINGLES is not added.\n\nAdd the event first?";
+    const std::function<void()> ways_out[] = {
+        [&] { QTest::mouseClick(s.exit, Qt::LeftButton); },  // OK
+        [&] { s.sub_window()->close(); },                     // the close box
+        [&] { EXPECT_FALSE(main.close()); },                  // the main window's close
+    };
+    for (const auto& way_out : ways_out) {
+        expect_message(new_question, ui::answer::cancel);
+        way_out();
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<eventscr2>(), &s);
+        EXPECT_TRUE(main.isVisible());
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(text::upper(s.name2->text()), "OPEN SINGLES");
+        EXPECT_EQ(s.Combo4->text(), "25");
+    }
+    EXPECT_EQ(row_count(), 2);
+
+    // Yes adds the event as Add does, with its checks.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^a{BS}");
+    expect_message("The new event typed is not added.\n\nAdd the event first?", ui::answer::yes);
+    expect_message("Event Name cannot be blank");
+    QTest::mouseClick(s.exit, Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<eventscr2>(), &s);
+    ui::send_keys(s.name2, "open singles");
+    expect_message(new_question, ui::answer::yes);
+    QTest::mouseClick(s.exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+    auto added = sample_event(3, "OPEN SINGLES");
+    added.price.units = 25 * 10000;
+    EXPECT_EQ(stored_events(), (std::vector<event_row>{sample_event(1, "EVENT 1"), sample_event(2, "EVENT 2"), added}));
+
+    // A loaded event changed: No drops the change.
+    auto& again = open_screen();
+    double_click_row(again.list, 1);
+    QTest::mouseClick(again.dbls, Qt::LeftButton);
+    const std::string change_question = "Event 02 - EVENT 2 has changes that are not saved.\n\nSave them first?";
+    expect_message(change_question, ui::answer::no);
+    QTest::mouseClick(again.exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+    EXPECT_EQ(stored(2), sample_event(2, "EVENT 2"));
+
+    // Yes to the main window's close stores the change before everything closes.
+    auto& third = open_screen();
+    double_click_row(third.list, 1);
+    QTest::mouseClick(third.dbls, Qt::LeftButton);
+    expect_message(change_question, ui::answer::yes);
+    EXPECT_TRUE(main.close());
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+    auto doubles = sample_event(2, "EVENT 2");
+    doubles.dbl = 1;
+    EXPECT_EQ(stored(2), doubles);
+}
+
+// Every box the user can change counts as typed work; loading another event asks first.
+TEST_F(event_screen, every_box_counts_as_typed_work)
+{
+    auto first = sample_event(1, "FIRST");
+    first.ety = 3;  // the criteria boxes show
+    store_events({first, sample_event(2, "SECOND")});
+    auto& s = open_screen();
+    struct change {
+        const char* box;
+        std::function<void(eventscr2&)> make;
+    };
+    const change changes[] = {
+        {"name2", [](eventscr2& e) { ui::send_keys(e.name2, "X"); }},
+        {"day2", [](eventscr2& e) { e.day2->choose_item(1); }},
+        {"Combo1", [](eventscr2& e) { e.Combo1->choose_item(3); }},
+        {"Combo2", [](eventscr2& e) { e.Combo2->choose_item(2); }},
+        {"Combo3", [](eventscr2& e) { e.Combo3->choose_item(1); }},
+        {"Combo4", [](eventscr2& e) { ui::send_keys(e.Combo4->lineEdit(), "5"); }},
+        {"Combo5", [](eventscr2& e) { e.Combo5->choose_item(0); }},
+        {"UpDown6", [](eventscr2& e) { QTest::mouseClick(e.UpDown6->up_arrow(), Qt::LeftButton); }},
+        {"UpDown4", [](eventscr2& e) { QTest::mouseClick(e.UpDown4->down_arrow(), Qt::LeftButton); }},
+        {"UpDown5", [](eventscr2& e) { QTest::mouseClick(e.UpDown5->up_arrow(), Qt::LeftButton); }},
+        {"UpDown2", [](eventscr2& e) { QTest::mouseClick(e.UpDown2->up_arrow(), Qt::LeftButton); }},
+        {"UpDown1", [](eventscr2& e) { QTest::mouseClick(e.UpDown1->up_arrow(), Qt::LeftButton); }},
+        {"max_entry", [](eventscr2& e) {
+             QTest::mouseClick(e.max_entry, Qt::LeftButton);
+             ui::send_keys(e.max_entry, "9");
+         }},
+        {"rate0", [](eventscr2& e) { QTest::mouseClick(e.rate0, Qt::LeftButton); }},
+        {"rate2", [](eventscr2& e) { ui::send_keys(e.rate2, "1"); }},
+        {"rate4", [](eventscr2& e) { ui::send_keys(e.rate4, "1"); }},
+        {"age0", [](eventscr2& e) { QTest::mouseClick(e.age0, Qt::LeftButton); }},
+        {"age1(1)", [](eventscr2& e) { QTest::mouseClick(e.age1[1], Qt::LeftButton); }},
+        {"age2", [](eventscr2& e) { ui::send_keys(e.age2, "1"); }},
+        {"sex", [](eventscr2& e) { e.sex->choose_item(2); }},
+        {"Check1", [](eventscr2& e) { QTest::mouseClick(e.Check1, Qt::LeftButton); }},
+        {"chk_disabled", [](eventscr2& e) { QTest::mouseClick(e.chk_disabled, Qt::LeftButton); }},
+        {"team", [](eventscr2& e) { QTest::mouseClick(e.team, Qt::LeftButton); }},
+        {"dbls", [](eventscr2& e) { QTest::mouseClick(e.dbls, Qt::LeftButton); }},
+    };
+    double_click_row(s.list, 0);
+    for (const auto& c : changes) {
+        ASSERT_FALSE(s.has_unsaved_work()) << c.box;
+        c.make(s);
+        EXPECT_TRUE(s.has_unsaved_work()) << c.box;
+        // Loading the event again asks first; No drops the change.
+        expect_message("Event 01 - FIRST has changes that are not saved.\n\nSave them first?", ui::answer::no);
+        double_click_row(s.list, 0);
+        EXPECT_EQ(s.number2->text(), "1") << c.box;
+    }
+    EXPECT_EQ(stored(1), first);
+
+    // Cancel keeps the typed work and the loaded event; Yes stores it, then loads the other.
+    ui::send_keys(s.name2, "^aFIRST OPEN");
+    const std::string question = "Event 01 - FIRST has changes that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    double_click_row(s.list, 1);
+    EXPECT_EQ(s.number2->text(), "1");
+    EXPECT_EQ(s.name2->text(), "FIRST OPEN");
+    expect_message(question, ui::answer::yes);
+    double_click_row(s.list, 1);
+    EXPECT_EQ(s.number2->text(), "2");
+    auto renamed = first;
+    renamed.name = "FIRST OPEN";
+    EXPECT_EQ(stored(1), renamed);
+    EXPECT_EQ(s.list->item_text(0), "01 - FIRST OPEN");
+}
+
+// A load that fails (the file held by another program, or missing for a moment) leaves
+// the screen with no event, and nothing written later goes over the stored row: the
+// stored event is, field by field, the row read before.
+TEST_F(event_screen, a_load_that_fails_leaves_nothing_to_write_over)
+{
+    auto paid = sample_event(2, "OPEN DOUBLES");
+    paid.price.units = 50 * 10000;
+    paid.dbl = 1;
+    paid.typ = 1;
+    paid.pty = 1;
+    store_events({sample_event(1, "OPEN SINGLES"), paid});
+    const event_row before = stored(2);
+    auto& main = open_main_window();
+    auto& s = open_screen();
+    for (auto hold : {file_hold::kind::exclusive, file_hold::kind::missing}) {
+        SCOPED_TRACE(hold == file_hold::kind::exclusive ? "held" : "missing");
+        double_click_row(s.list, 0);  // an event loaded before
+        ASSERT_EQ(s.number2->text(), "1");
+        {
+            const file_hold held(hold, "c:\\quorvex\\events.mdb");
+            expect_message_containing("Event 2 cannot be loaded; the screen shows no event.\n");
+            double_click_row(s.list, 1);
+        }
+        EXPECT_EQ(s.number2->text(), "");
+        EXPECT_EQ(s.name2->text(), "");
+        EXPECT_EQ(s.list->list_index(), -1);
+        EXPECT_FALSE(s.has_unsaved_work());
+
+        // The lock ends; what is typed now is a new event, never event 2.
+        s.name2->setFocus();
+        ui::send_keys(s.name2, "MIXED");
+        expect_message("Event Number can not be zero!");
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        expect_message("The new event MIXED is not added.\n\nAdd the event first?", ui::answer::cancel);
+        EXPECT_FALSE(main.close());
+        EXPECT_EQ(stored(2), before);
+        expect_message("The new event MIXED is not added.\n\nAdd the event first?", ui::answer::no);
+        double_click_row(s.list, 0);
+    }
+    EXPECT_EQ(stored_events(), (std::vector<event_row>{sample_event(1, "OPEN SINGLES"), before}));
+}
+
+// A stored event that is no longer the row the screen read (another program changed it,
+// or it could not be read when it was loaded) is not written over: Change and a Yes on
+// the way out refuse, naming the event, and the screen stays.
+TEST_F(event_screen, a_change_never_writes_over_a_row_it_did_not_read)
+{
+    store_events({sample_event(1, "OPEN SINGLES"), sample_event(2, "JUNIORS")});
+    auto& main = open_main_window();
+    auto& s = open_screen();
+    double_click_row(s.list, 1);
+    event_row theirs = sample_event(2, "JUNIORS");
+    theirs.price.units = 15 * 10000;
+    {
+        auto events = open_events();
+        events_rs.seek("=", 2);
+        events_rs.edit();
+        write_event_row(events_rs, theirs);
+        events_rs.update();
+    }
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aJUNIORS U14");
+    const std::string refusal = "Event 02 - JUNIORS was changed by another program after it was loaded, so it "
+                                "was not changed.\n\nLoad it again from the list, then make the change.";
+    expect_message(refusal);
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_EQ(stored(2), theirs);
+    expect_message("Event 02 - JUNIORS has changes that are not saved.\n\nSave them first?", ui::answer::yes);
+    expect_message(refusal);
+    EXPECT_FALSE(main.close());
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), &s);
+    EXPECT_EQ(stored(2), theirs);
+
+    // Loaded again, the change is made over what is stored now.
+    expect_message("Event 02 - JUNIORS has changes that are not saved.\n\nSave them first?", ui::answer::no);
+    double_click_row(s.list, 1);
+    EXPECT_EQ(s.Combo4->text(), "15");
+    ui::send_keys(s.name2, "^aJUNIORS U14");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    theirs.name = "JUNIORS U14";
+    EXPECT_EQ(stored(2), theirs);
+
+    // A row that was missing when it was loaded and stands there now was never read.
+    remove_stored_event(2);
+    double_click_row(s.list, 1);
+    EXPECT_EQ(s.number2->text(), "02");
+    store_events({sample_event(2, "ADDED ELSEWHERE")});
+    ui::send_keys(s.name2, "^aMINE");
+    expect_message("Event 02 - ADDED ELSEWHERE was not read when it was loaded, so it was not changed.\n\n"
+                   "Load it again from the list, then make the change.");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_EQ(stored(2), sample_event(2, "ADDED ELSEWHERE"));
+}
+
+// The format is one of its three items, chosen and never typed; a click on any limit box
+// or its arrows takes the focus, and the maximum of entrants takes typed digits.
+TEST_F(event_screen, the_format_is_chosen_and_the_limit_boxes_take_the_focus)
+{
+    auto& s = open_screen();
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "open");
+    EXPECT_EQ(s.Combo5->box_style(), ui::combo_box::style::fixed);
+    EXPECT_EQ(s.Combo5->lineEdit(), nullptr);
+    QTest::mouseClick(s.Combo5, Qt::LeftButton);  // opens the list
+    s.Combo5->hidePopup();
+    EXPECT_EQ(QApplication::focusWidget(), s.Combo5);
+    s.Combo5->choose_item(2);  // "Single Elim Only"
+    ui::send_keys(QApplication::focusWidget(), "150");
+    EXPECT_EQ(s.Combo5->text(), "Single Elim Only");
+
+    // The arrows of the advancers take the focus off the format box.
+    QTest::mouseClick(s.UpDown2->up_arrow(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), s.advancers);
+    ui::send_keys(QApplication::focusWidget(), "2");
+    EXPECT_EQ(s.advancers->caption(), "2");
+    EXPECT_EQ(s.Combo5->text(), "Single Elim Only");
+
+    // A click on Max. Entrants takes the focus; typed digits replace its number.
+    QTest::mouseClick(s.max_entry, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), s.max_entry);
+    ui::send_keys(QApplication::focusWidget(), "150");
+    EXPECT_EQ(s.max_entry->text(), "150");
+    EXPECT_EQ(s.Combo5->text(), "Single Elim Only");
+    // Its arrows step what was typed and leave the number selected for typing over.
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    QTest::mouseClick(s.UpDown3->up_arrow(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), s.max_entry);
+    EXPECT_EQ(s.max_entry->text(), "151");
+    ui::send_keys(QApplication::focusWidget(), "1x2{BS}9");
+    EXPECT_EQ(s.max_entry->text(), "19");
+    // Each limit label takes the focus on a click.
+    for (ui::label* l : {s.max_games[0], s.max_games[1], s.max_games[2], s.seedout}) {
+        QTest::mouseClick(s.name2, Qt::LeftButton);
+        QTest::mouseClick(l, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), l) << l->objectName().toStdString();
+    }
+
+    s.addbut->click();
+    event_row added = sample_event(1, "OPEN");
+    added.typ = 1;
+    added.pty = 1;
+    added.adv = 2;
+    added.mxe = 19;
+    EXPECT_EQ(stored(1), added);
+
+    // An empty maximum is refused, nothing stored.
+    s.name2->set_text("NEXT");
+    QTest::mouseClick(s.max_entry, Qt::LeftButton);
+    ui::send_keys(s.max_entry, "{BS}");
+    expect_message("Max. Entrants must be a whole number from -32768 to 32767");
+    s.addbut->click();
+    EXPECT_EQ(QApplication::focusWidget(), s.max_entry);
+    EXPECT_EQ(row_count(), 1);
 }
 
 }  // namespace
