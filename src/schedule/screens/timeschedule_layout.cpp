@@ -141,7 +141,7 @@ void timeschedule::build_controls()
           "&Settings",
           {{"clearsettings_menu", "&Clear", {}, [this] { ui::attempt([this] { clear_settings(); }); }, "F3"},
            {"readsettings_menu", "&Read", {}, run(&timeschedule::read_settings), "F4"},
-           {"savesettings_menu", "Sa&ve", {}, run(&timeschedule::save_settings), "F8"},
+           {"savesettings_menu", "Sa&ve", {}, [this] { save_settings(); }, "F8"},
            {"printsettings_menu", "&Print", {}, [] {}},
            {"recalculate_time", "&Recalculate RR's Groups Times", {}, run(&timeschedule::recalculate_group_lengths)}}},
          {"player_schedules_menu", "&Player Schedules", {{"printall_menu", "Print &All Individual", {}, [] {}}}},

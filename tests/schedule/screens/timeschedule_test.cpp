@@ -18,6 +18,7 @@
 #include "roundrobin/screens/overlaps.h"
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/ways_out.h"
 
 #include <QMdiArea>
 
@@ -316,6 +317,8 @@ TEST_F(timeschedule_screen, CreatesTheScheduleAndShowsItInBothViews)
     s.Text1[2]->set_text("1");
     expect_message_containing("rows of the schedule lie outside the grid");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     s.close_screen();
     ui::do_events();
     expect_message_containing("rows of the schedule lie outside the grid");
@@ -406,6 +409,75 @@ TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
     EXPECT_EQ(cell(*grid, 1, 1), "");
     EXPECT_EQ(grid->Label1->caption().substr(0, 23), "Schedule for Wednesday ");
     EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
+}
+
+// The settings typed on the screen are kept by Settings > Save alone (the next opening
+// reads them from timsch.txt), so every way out asks about settings that differ from
+// what was read or saved: Cancel keeps every window with them, No lets them go, Yes is
+// Settings > Save.
+TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
+{
+    small_tournament();
+    MDIForm1& w = open_main_window<MDIForm1>();
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    const auto type_tables = [](timeschedule& s) {
+        s.Text1[2]->setFocus();
+        ui::send_keys(s.Text1[2], "^a12");
+        s.Combo24[6]->setFocus();
+        ui::send_keys(s.Combo24[6], "^a4");
+    };
+    const std::filesystem::path file = files::host_path(tournament_path + "timsch.txt");
+    for (const way_out& way : ways_out(w)) {
+        SCOPED_TRACE(way.name);
+        auto& s = ui::show_screen<timeschedule>();
+        EXPECT_EQ(s.Text1[2]->text(), "0");
+        type_tables(s);
+        for (ui::answer reply : {ui::answer::cancel, ui::answer::no}) {
+            if (way.asks_are_you_sure)
+                expect_message("Are you sure?", ui::answer::yes);
+            expect_message(question, reply);
+            way.leave(s);
+            ui::do_events();
+            if (reply == ui::answer::no)
+                break;
+            ASSERT_EQ(ui::find_screen<timeschedule>(), &s);
+            EXPECT_TRUE(s.isVisible());
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(s.Text1[2]->text(), "12");
+            EXPECT_EQ(s.Combo24[6]->text(), "4");
+        }
+        EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);
+        ends = 0;
+        w.show();
+    }
+    set_program_end({});
+
+    // Yes saves them as Settings > Save does, and the next opening shows them.
+    auto& s = ui::show_screen<timeschedule>();
+    type_tables(s);
+    expect_message(question, ui::answer::yes);
+    expect_message("Settings Saved");
+    s.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    auto& again = ui::show_screen<timeschedule>();
+    EXPECT_EQ(again.Text1[2]->text(), "12");
+    EXPECT_EQ(again.Combo24[6]->text(), "4");
+    // Read as saved, or saved after a change: nothing is asked.
+    again.frame_widget()->close();
+    ui::do_events();
+    auto& third = ui::show_screen<timeschedule>();
+    third.Text1[0]->setFocus();
+    ui::send_keys(third.Text1[0], "^a2");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&third, "savesettings_menu"));
+    EXPECT_TRUE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
 }
 
 }  // namespace
