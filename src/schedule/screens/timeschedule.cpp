@@ -213,6 +213,12 @@ bool timeschedule::save_settings()
     return true;
 }
 
+void timeschedule::clear_command()
+{
+    if (query_close())
+        clear_settings();
+}
+
 bool timeschedule::has_unsaved_settings() const
 {
     return loaded_ && !(settings() == saved_);
@@ -224,7 +230,10 @@ bool timeschedule::query_close()
         return true;
     return ui::settle_unsaved_work(
         "The time schedule settings have changes that are not saved.\n\nSave them first?",
-        [this] { return save_settings(); }, [this] { saved_ = settings(); });
+        [this] { return save_settings(); },
+        // Nothing to let go: the settings file keeps what it holds, and what is shown
+        // next (the defaults of Clear) is measured against it.
+        [] {});
 }
 
 void timeschedule::recalculate_group_lengths()

@@ -15,6 +15,8 @@ public:
 
     // Settings.
     bool clear_settings();  // false when it closed the screen (no events)
+    // Settings > Clear: the defaults, once settings not saved are settled.
+    void clear_command();
     void read_settings();
     // Writes the settings file; true when written. Refused (message shown) while the
     // settings file could not be read, so that nothing is written over settings the

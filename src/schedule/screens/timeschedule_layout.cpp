@@ -139,7 +139,7 @@ void timeschedule::build_controls()
         {{"file_menu", "&File", {{"exit_menu", "E&xit", {}, [] {}, "F7"}}},
          {"settings_menu",
           "&Settings",
-          {{"clearsettings_menu", "&Clear", {}, [this] { ui::attempt([this] { clear_settings(); }); }, "F3"},
+          {{"clearsettings_menu", "&Clear", {}, [this] { ui::attempt([this] { clear_command(); }); }, "F3"},
            {"readsettings_menu", "&Read", {}, run(&timeschedule::read_settings), "F4"},
            {"savesettings_menu", "Sa&ve", {}, [this] { save_settings(); }, "F8"},
            {"printsettings_menu", "&Print", {}, [] {}},

@@ -19,6 +19,7 @@
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/ways_out.h"
+#include "support/held_database.h"
 
 #include <QMdiArea>
 
@@ -191,7 +192,13 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
     EXPECT_EQ(s.Combo23[2 * 14]->text(), "6");
     EXPECT_EQ(s.Combo23[2 * 14 + 1]->text(), "45");
 
-    // Clear empties both lists and brings the defaults back.
+    // Clear empties both lists and brings the defaults back, once the changes since the
+    // save are settled (Cancel keeps them).
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "clearsettings_menu"));
+    EXPECT_EQ(s.List1->count(), 2);
+    expect_message(question, ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "clearsettings_menu"));
     EXPECT_EQ(s.List1->count(), 0);
     EXPECT_EQ(s.List2->count(), 0);
@@ -478,6 +485,63 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     EXPECT_TRUE(w.close());
     ui::do_events();
     EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+}
+
+// Settings the screen could not read when it opened (the events held by another program
+// stop the load before timsch.txt is read) are never saved over: Save is refused, naming
+// the file, until Settings > Read has read it; every value saved before stays.
+TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
+{
+    small_tournament();
+    {
+        auto& s = ui::show_screen<timeschedule>();
+        s.Text1[2]->setFocus();
+        ui::send_keys(s.Text1[2], "^a12");
+        s.Combo24[6]->setFocus();
+        ui::send_keys(s.Combo24[6], "^a4");
+        expect_message("Settings Saved");
+        ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+        s.close_screen();
+        ui::do_events();
+    }
+    const std::string before = files::read_bytes(tournament_path + "timsch.txt");
+    const auto saved = read_timsch_file();
+    ASSERT_TRUE(saved);
+
+    held_database held(files::host_path(tournament_path + "events.mdb"));
+    expect_message_containing("events.mdb");
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[0]->setFocus();
+    ui::send_keys(s.Text1[0], "^a3");
+    const std::string refused = "The settings in " + tournament_path +
+                                "timsch.txt could not be read, so they are not saved over. Read them with "
+                                "Settings > Read first.";
+    expect_message(refused);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
+    // Yes on the way out is the same Save: refused, and the screen stays.
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::yes);
+    expect_message(refused);
+    s.frame_widget()->close();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<timeschedule>(), &s);
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
+
+    held.release();
+    ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
+    EXPECT_EQ(s.Text1[2]->text(), "12");
+    s.Text1[0]->setFocus();
+    ui::send_keys(s.Text1[0], "^a3");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    const auto now = read_timsch_file();
+    ASSERT_TRUE(now);
+    for (int i = 0; i < setting::count; ++i)
+        if (i != setting::carpet_tables && (i < setting::start_month || i > setting::end_year))
+            EXPECT_EQ((*now)[i], (*saved)[i]) << "setting " << i;
+    EXPECT_EQ((*now)[setting::carpet_tables], "3");
+    EXPECT_EQ(now->block_outs, saved->block_outs);
 }
 
 }  // namespace
