@@ -239,6 +239,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     set_program_end([&ends] { ++ends; });
     const auto before = stored_types();
     const std::string question = "The new membership type 10 is not added.\n\nAdd it first?";
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
     const auto type_new = [](membtype& s) {
         QTest::mouseClick(s.ad, Qt::LeftButton);
         ui::send_keys(s.Text2, "Club Pass");
@@ -249,21 +250,11 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
         SCOPED_TRACE(way.name);
         membtype& s = open_types();
         type_new(s);
-        for (ui::answer reply : {ui::answer::cancel, ui::answer::no}) {
-            if (way.asks_are_you_sure)
-                expect_message("Are you sure?", ui::answer::yes);
-            expect_message(question, reply);
-            way.leave(s);
-            ui::do_events();
-            if (reply == ui::answer::no)
-                break;
-            ASSERT_EQ(ui::find_screen<membtype>(), &s);
-            EXPECT_TRUE(s.isVisible());
-            EXPECT_TRUE(w.isVisible());
+        cancel_then_no(way, w, s, question, answer, [&s] {
             EXPECT_TRUE(edit_fields_shown(s));
             EXPECT_EQ(s.Text2->text(), "Club Pass");
             EXPECT_EQ(s.Text3->text(), "25");
-        }
+        });
         EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
         EXPECT_EQ(stored_types(), before);
         EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);

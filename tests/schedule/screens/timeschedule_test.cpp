@@ -429,6 +429,7 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     int ends = 0;
     set_program_end([&ends] { ++ends; });
     const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
     const auto type_tables = [](timeschedule& s) {
         s.Text1[2]->setFocus();
         ui::send_keys(s.Text1[2], "^a12");
@@ -441,20 +442,10 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
         auto& s = ui::show_screen<timeschedule>();
         EXPECT_EQ(s.Text1[2]->text(), "0");
         type_tables(s);
-        for (ui::answer reply : {ui::answer::cancel, ui::answer::no}) {
-            if (way.asks_are_you_sure)
-                expect_message("Are you sure?", ui::answer::yes);
-            expect_message(question, reply);
-            way.leave(s);
-            ui::do_events();
-            if (reply == ui::answer::no)
-                break;
-            ASSERT_EQ(ui::find_screen<timeschedule>(), &s);
-            EXPECT_TRUE(s.isVisible());
-            EXPECT_TRUE(w.isVisible());
+        cancel_then_no(way, w, s, question, answer, [&s] {
             EXPECT_EQ(s.Text1[2]->text(), "12");
             EXPECT_EQ(s.Combo24[6]->text(), "4");
-        }
+        });
         EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);

@@ -332,28 +332,18 @@ TEST_F(setup_screen, typed_settings_are_asked_about_on_every_way_out)
     const std::string before = bytes_of(quorvex + "utils.dat");
     ASSERT_EQ(before.size(), 418u);
     const auto ways = ways_out(w, [](ui::screen& s) { return s.control<ui::command_button>("Exit"); });
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
     for (const way_out& way : ways) {
         SCOPED_TRACE(way.name);
         open([&](masterpath& s) {
             type_settings(s);
-            for (ui::answer reply : {ui::answer::cancel, ui::answer::no}) {
-                if (way.asks_are_you_sure)
-                    expect_message("Are you sure?", ui::answer::yes);
-                expect_message(settings_question, reply);
-                way.leave(s);
-                ui::do_events();
-                if (reply == ui::answer::no)
-                    break;
-                ASSERT_EQ(ui::find_screen<masterpath>(), &s);
-                EXPECT_FALSE(s.is_closing());
-                EXPECT_TRUE(s.isVisible());
-                EXPECT_TRUE(w.isVisible());
+            cancel_then_no(way, w, s, settings_question, answer, [&s] {
                 EXPECT_EQ(box(s, "tname")->text(), "Summer Cup");
                 EXPECT_EQ(fee(s, 1)->text(), "15");
                 EXPECT_EQ(box(s, "txt_button_desc(3)")->text(), "Towel");
                 EXPECT_EQ(box(s, "txt_button_code(3)")->text(), "TW");
                 EXPECT_EQ(box(s, "txt_button_price(3)")->text(), "3.10");
-            }
+            });
         });
         EXPECT_EQ(ui::find_screen<masterpath>(), nullptr);
         EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
