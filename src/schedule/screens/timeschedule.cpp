@@ -184,13 +184,18 @@ void timeschedule::fill_carpet_event_lists()
 
 void timeschedule::read_settings()
 {
+    const bool held_file = file_read_;
     file_read_ = false;
     const auto file = read_timsch_file();
     file_read_ = true;
-    if (!file) return;
-    for (int i = 0; i < setting::count; ++i)
-        if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
-    for (const auto& line : file->block_outs) List1->add_item(line);
+    if (file) {
+        for (int i = 0; i < setting::count; ++i)
+            if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
+        for (const auto& line : file->block_outs) List1->add_item(line);
+    }
+    // Read after a load that could not read the file: what it shows now is the file.
+    if (!held_file && loaded_)
+        saved_ = settings();
 }
 
 bool timeschedule::save_settings()

@@ -522,6 +522,7 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     held.release();
     ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
     EXPECT_EQ(s.Text1[2]->text(), "12");
+    EXPECT_FALSE(s.has_unsaved_settings());  // what shows now is the file
     s.Text1[0]->setFocus();
     ui::send_keys(s.Text1[0], "^a3");
     expect_message("Settings Saved");
