@@ -82,16 +82,37 @@ std::string stored_amount(std::string_view amount)
     return text::right(text::space(7) + text::trim(amount), 7);
 }
 
-void save_membership_type(std::string_view code, std::string_view description,
-                          std::string_view amount)
+namespace {
+
+// Writes the type under `code`; a type stored under it is rewritten unless `only_new`,
+// when nothing is written and false returned.
+bool write_membership_type(std::string_view code, std::string_view description,
+                           std::string_view amount, bool only_new)
 {
     store::action act;
     auto member = open_membership_types();
     member_rs.seek("=", std::string(code));
     if (member_rs.no_match())
         member_rs.add_new();
+    else if (only_new)
+        return false;
     else
         member_rs.edit();
     write_membership_row(member_rs, {std::string(code), stored_description(description), stored_amount(amount)});
     member_rs.update();
+    return true;
+}
+
+}  // namespace
+
+void save_membership_type(std::string_view code, std::string_view description,
+                          std::string_view amount)
+{
+    write_membership_type(code, description, amount, false);
+}
+
+bool add_membership_type(std::string_view code, std::string_view description,
+                         std::string_view amount)
+{
+    return write_membership_type(code, description, amount, true);
 }

@@ -56,3 +56,7 @@ std::string stored_amount(std::string_view amount);
 // taken, as one action. The texts are stored in their stored forms.
 void save_membership_type(std::string_view code, std::string_view description,
                           std::string_view amount);
+// Adds a new type under `code`; false, with nothing written, when a type is stored
+// under that code already (the list the code was proposed from was not the table's).
+bool add_membership_type(std::string_view code, std::string_view description,
+                         std::string_view amount);

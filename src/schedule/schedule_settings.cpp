@@ -269,12 +269,6 @@ schedule_settings parse_timsch_lines(const std::vector<std::string>& lines)
     return s;
 }
 
-namespace {
-
-const char* timsch_file_name = "timsch.txt";
-
-}  // namespace
-
 void write_timsch_file(const schedule_settings& s)
 {
     files::write_lines(tournament_path + timsch_file_name, timsch_lines(s));

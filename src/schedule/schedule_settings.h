@@ -140,6 +140,9 @@ std::vector<std::string> timsch_lines(const schedule_settings& s);
 // the values of missing lines empty; every line after the 56th a block-out line.
 schedule_settings parse_timsch_lines(const std::vector<std::string>& lines);
 
+// The settings file's name in the tournament data directory.
+inline constexpr const char* timsch_file_name = "timsch.txt";
+
 // timsch.txt in the tournament data directory, written whole with CR LF.
 void write_timsch_file(const schedule_settings& s);
 // The file's settings; nothing when the directory holds no file of exactly that name.

@@ -26,6 +26,7 @@ struct setup_fields {
     std::array<std::string, fee_buttons> button_code;
     std::array<std::string, fee_buttons> button_price; // "12.50"
     int use_separation = 0;
+    bool operator==(const setup_fields&) const = default;
 };
 
 // A record brought into the ranges the screen accepts: a rating or late fee below 1, a

@@ -14,7 +14,7 @@ QFont membership_list_font()
     return ui::screen_font("Courier New", 9.75, true);
 }
 
-void list_membership_types(ui::list_box* header, ui::list_box* rows)
+bool list_membership_types(ui::list_box* header, ui::list_box* rows)
 {
     rows->clear_items();
     header->clear_items();
@@ -25,5 +25,7 @@ void list_membership_types(ui::list_box* header, ui::list_box* rows)
     } catch (...) {
         rows->clear_items();
         ui::report_failure("The membership types cannot be listed.\n", {}, ui::icon::exclamation);
+        return false;
     }
+    return true;
 }

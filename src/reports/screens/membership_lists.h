@@ -9,5 +9,6 @@
 QFont membership_list_font();
 
 // Empties both lists, puts the heading line into `header` and one row per membership
-// type into `rows`. A table that cannot be read leaves `rows` empty and is reported.
-void list_membership_types(ui::list_box* header, ui::list_box* rows);
+// type into `rows`. A table that cannot be read leaves `rows` empty and is reported
+// (false).
+bool list_membership_types(ui::list_box* header, ui::list_box* rows);

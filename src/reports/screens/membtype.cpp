@@ -3,6 +3,7 @@
 #include "players/list_screens/list_report.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/unsaved_work.h"
 #include "reports/screens/membership_lists.h"
 #include "reports/membership_rules.h"
 
@@ -52,9 +53,10 @@ membtype::membtype()
     set_state(ui::window_state::maximised);
 }
 
-void membtype::fill_lists()
+bool membtype::fill_lists()
 {
-    list_membership_types(List2, List1);
+    types_listed_ = list_membership_types(List2, List1);
+    return types_listed_;
 }
 
 void membtype::show_edit_fields(bool on)
@@ -66,11 +68,16 @@ void membtype::show_edit_fields(bool on)
 
 void membtype::add_type()
 {
+    // The next code comes from the list: never from a list that is not the table's.
+    if (!types_listed_ && !fill_lists())
+        return;
+    adding_ = true;
     Text2->set_text("");
     Text3->set_text("");
     show_edit_fields(true);
     const int n = List1->count();
     current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+    remember_edit_fields();
     Text2->setFocus();
 }
 
@@ -79,37 +86,81 @@ void membtype::edit_row(int index)
     if (index < 0 || index >= List1->count())
         return;
     const std::string row = List1->item_text(index);
+    adding_ = false;
     show_edit_fields(true);
     Text2->set_text(row_description(row));
     Text3->set_text(row_amount(row));
     current_code_ = row_code(row);
+    remember_edit_fields();
     Text2->setFocus();
 }
 
-void membtype::save_type()
+void membtype::remember_edit_fields()
+{
+    shown_description_ = Text2->text();
+    shown_amount_ = Text3->text();
+}
+
+bool membtype::save_type()
 {
     if (!ui::is_shown(sve))
-        return;
+        return false;
+    bool saved = false;
     const type_problem problem =
         membership_type_problem(current_code_, Text2->text(), Text3->text());
     if (problem != type_problem::none) {
         ui::msgbox(problem_text(problem), ui::buttons::ok, ui::icon::exclamation);
         // A description or an amount can be put right; a code past 99 cannot.
         if (problem != type_problem::no_code)
-            return;
+            return false;
     } else {
         try {
-            save_membership_type(current_code_, Text2->text(), Text3->text());
+            if (adding_) {
+                if (!add_membership_type(current_code_, Text2->text(), Text3->text())) {
+                    // The code was proposed from a list that was not the table's: the
+                    // stored type keeps its own, and the new one takes the next free code.
+                    const std::string taken = current_code_;
+                    if (fill_lists()) {
+                        const int n = List1->count();
+                        current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+                    }
+                    ui::msgbox("Membership type " + taken +
+                                   " is stored already and stays as it is; the types are listed again. Nothing was saved.",
+                               ui::buttons::ok, ui::icon::exclamation);
+                    return false;
+                }
+            } else {
+                save_membership_type(current_code_, Text2->text(), Text3->text());
+            }
         } catch (...) {
             ui::report_failure("The membership type was not saved.\n", {}, ui::icon::exclamation);
-            return;
+            return false;
         }
+        saved = true;
         ui::msgbox("Information Saved");
     }
     show_edit_fields(false);
     Text2->set_text("");
     Text3->set_text("");
+    remember_edit_fields();
     fill_lists();
+    return saved;
+}
+
+bool membtype::has_unsaved_type() const
+{
+    return ui::is_shown(sve) && (Text2->text() != shown_description_ || Text3->text() != shown_amount_);
+}
+
+bool membtype::query_close()
+{
+    if (!has_unsaved_type())
+        return true;
+    const std::string question =
+        adding_ ? "The new membership type " + current_code_ + " is not added.\n\nAdd it first?"
+                : "The membership type " + current_code_ + " has changes that are not saved.\n\nSave them first?";
+    return ui::settle_unsaved_work(question, [this] { return save_type(); },
+                                   [this] { remember_edit_fields(); });
 }
 
 void membtype::print_types()

@@ -12,10 +12,17 @@ class membtype : public ui::screen {
 public:
     membtype();
 
-    void add_type();           // "Add": a new type under the next free code
+    // "Add": a new type under the next free code. Without the types listed (their last
+    // reading failed) they are read again first, and nothing is added while they cannot be.
+    void add_type();
     void edit_row(int index);  // double click on a row: change that type
-    void save_type();          // "Save"
+    bool save_type();          // "Save"; true when the type was stored
     void print_types();        // "Print"
+
+    // A new type typed and not added, or a type's changes not saved, is asked about
+    // before the screen closes.
+    bool query_close() override;
+    bool has_unsaved_type() const;
 
     ui::command_button *Print, *ad, *Exit, *sve;
     ui::list_box* List1;  // the types, sorted by code
@@ -27,9 +34,14 @@ public:
     const std::string& current_code() const { return current_code_; }
 
 private:
-    void fill_lists();
+    bool fill_lists();
     void show_edit_fields(bool on);
+    // The texts the edit fields were opened with, so that what was typed shows.
+    void remember_edit_fields();
 
     std::string current_code_;
+    bool adding_ = false;       // the edit fields hold a new type (Add), not a listed one
+    bool types_listed_ = false; // the list holds the types as last read
+    std::string shown_description_, shown_amount_;
     ui::busy_flag busy_;
 };

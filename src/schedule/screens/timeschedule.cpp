@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/unsaved_work.h"
 #include "schedule/estimate.h"
 #include "schedule/generation.h"
 #include "schedule/grid_view.h"
@@ -66,6 +67,8 @@ timeschedule::timeschedule() : ui::screen("timeschedule")
     } catch (...) {
         ui::report_failure();
     }
+    saved_ = settings();
+    loaded_ = true;
 }
 
 std::vector<QWidget*> timeschedule::setting_controls() const
@@ -127,6 +130,8 @@ bool timeschedule::clear_settings()
     const auto events = read_all_events();
     if (events.empty()) {
         ui::msgbox(no_events_message);
+        // Nothing typed is left on the screen to ask about.
+        saved_ = settings();
         close_screen();
         return false;
     }
@@ -179,17 +184,61 @@ void timeschedule::fill_carpet_event_lists()
 
 void timeschedule::read_settings()
 {
+    const bool held_file = file_read_;
+    file_read_ = false;
     const auto file = read_timsch_file();
-    if (!file) return;
-    for (int i = 0; i < setting::count; ++i)
-        if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
-    for (const auto& line : file->block_outs) List1->add_item(line);
+    file_read_ = true;
+    if (file) {
+        for (int i = 0; i < setting::count; ++i)
+            if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
+        for (const auto& line : file->block_outs) List1->add_item(line);
+    }
+    // Read after a load that could not read the file: what it shows now is the file.
+    if (!held_file && loaded_)
+        saved_ = settings();
 }
 
-void timeschedule::save_settings()
+bool timeschedule::save_settings()
 {
-    write_timsch_file(settings());
+    if (!file_read_) {
+        ui::msgbox("The settings in " + tournament_path + timsch_file_name +
+                       " could not be read, so they are not saved over. Read them with Settings > Read first.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    }
+    const schedule_settings s = settings();
+    try {
+        write_timsch_file(s);
+    } catch (...) {
+        ui::report_failure("The settings were not saved.\n", {}, ui::icon::exclamation);
+        return false;
+    }
+    saved_ = s;
     ui::msgbox("Settings Saved");
+    return true;
+}
+
+void timeschedule::clear_command()
+{
+    if (query_close())
+        clear_settings();
+}
+
+bool timeschedule::has_unsaved_settings() const
+{
+    return loaded_ && !(settings() == saved_);
+}
+
+bool timeschedule::query_close()
+{
+    if (!has_unsaved_settings())
+        return true;
+    return ui::settle_unsaved_work(
+        "The time schedule settings have changes that are not saved.\n\nSave them first?",
+        [this] { return save_settings(); },
+        // Nothing to let go: the settings file keeps what it holds, and what is shown
+        // next (the defaults of Clear) is measured against it.
+        [] {});
 }
 
 void timeschedule::recalculate_group_lengths()

@@ -15,8 +15,13 @@ public:
 
     // Settings.
     bool clear_settings();  // false when it closed the screen (no events)
+    // Settings > Clear: the defaults, once settings not saved are settled.
+    void clear_command();
     void read_settings();
-    void save_settings();
+    // Writes the settings file; true when written. Refused (message shown) while the
+    // settings file could not be read, so that nothing is written over settings the
+    // screen does not hold.
+    bool save_settings();
     void recalculate_group_lengths();
     void add_block_out();
     void show_help();
@@ -32,6 +37,11 @@ public:
 
     // Every setting as the controls hold it.
     schedule_settings settings() const;
+    // The settings differ from what the settings file holds as the screen last read or
+    // wrote it: they would be gone at the next opening.
+    bool has_unsaved_settings() const;
+    // Asked before closing: settings not saved are settled (Yes is Settings > Save).
+    bool query_close() override;
 
     std::array<ui::text_box*, 3> Text1{};
     ui::combo_box *Combo1 = nullptr, *Combo2 = nullptr, *Combo3 = nullptr, *Combo4 = nullptr, *Combo5 = nullptr,
@@ -48,6 +58,9 @@ public:
 
 private:
     void build_controls();
+    schedule_settings saved_;   // the settings as loaded or last saved
+    bool loaded_ = false;       // Load has run through (the settings stand on the screen)
+    bool file_read_ = false;    // the settings file was read (or is not there) when last read
     // The control of each of the 56 settings, in the order of the settings file.
     std::vector<QWidget*> setting_controls() const;
     void set_setting(int index, const std::string& value);

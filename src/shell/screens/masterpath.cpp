@@ -11,6 +11,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
+#include "platform/ui/unsaved_work.h"
 
 #include <QMenuBar>
 
@@ -142,6 +143,10 @@ masterpath::masterpath() : ui::screen("masterpath")
         price_[i] = add_in<ui::text_box>(frame3, ui::indexed("txt_button_price", i), 4620, top, 1215, 315);
     }
 
+    settings_controls_ = {tname_, startdate_, enddate_, cutoff_, cal_start, cal_end, cal_cutoff,
+                          frame1, frame2, frame3};
+    settings_controls_.insert(settings_controls_.end(), fees_.begin(), fees_.end());
+
     auto* update = add<ui::command_button>("Command1", 240, 7080, 3495, 495);
     update->set_caption("Update Tournament Data");
     set_default_button(update);
@@ -187,10 +192,12 @@ masterpath::masterpath() : ui::screen("masterpath")
             }
         }
     }
+    player_dir_shown_ = dir1_->path();
+    tournament_dir_shown_ = dir2_->path();
     load_setup_screen();
 }
 
-void masterpath::load_setup_screen()
+bool masterpath::load_setup_screen()
 {
     for (ui::combo_box* fee : fees_) {
         fee->clear_items();
@@ -201,10 +208,23 @@ void masterpath::load_setup_screen()
     try {
         load_settings_record(copy);
     } catch (...) {
-        ui::report_failure();
-        return;
+        // Nothing of the stored settings is shown, so nothing can be typed over them.
+        settings_read_ = false;
+        show_fields({});
+        for (QWidget* w : settings_controls_)
+            w->setEnabled(false);
+        ui::report_failure("The tournament settings cannot be loaded.\n",
+                           "\n\nThey are not shown, and nothing is saved over them: Update Tournament "
+                           "Data reads them again.",
+                           ui::icon::exclamation);
+        return false;
     }
     show_fields(setup_fields_of(copy, sys::clock::today()));
+    for (QWidget* w : settings_controls_)
+        w->setEnabled(true);
+    settings_read_ = true;
+    shown_ = fields();
+    return true;
 }
 
 void masterpath::show_fields(const setup_fields& f)
@@ -286,21 +306,32 @@ std::string masterpath::checked_directory(const ui::directory_box* box)
     return dir;
 }
 
-void masterpath::save_player_path()
+bool masterpath::store_player_path()
 {
     const std::string dir = checked_directory(dir1_);
     if (dir.empty() || !read_halves())
-        return;
+        return false;
     try {
         write_configuration(tournament_half_, dir);
     } catch (...) {
         ui::report_failure();
-        return;
+        return false;
     }
     player_half_ = text::pad_right(dir, data_path_half_len);
     label1_->set_caption(dir);
+    player_dir_shown_ = dir1_->path();
     use_data_paths(tournament_path, dir + "\\");
     ui::msgbox("Master List Data Path Saved");
+    return true;
+}
+
+void masterpath::save_player_path()
+{
+    // The settings are shown again from their file afterwards.
+    unsaved_parts settings_only;
+    settings_only.settings = unsaved().settings;
+    if (!settle(settings_only) || !store_player_path())
+        return;
 
     const std::string answer = ui::inputbox("Change Tournament Data Path also? (Y/N)", {}, "Y");
     if (!answer.empty() && text::upper(answer.substr(0, 1)) == "Y") {
@@ -313,17 +344,27 @@ void masterpath::save_player_path()
 
 void masterpath::save_tournament_path()
 {
+    // The settings of the new directory replace those shown.
+    unsaved_parts settings_only;
+    settings_only.settings = unsaved().settings;
+    if (settle(settings_only))
+        store_tournament_path();
+}
+
+bool masterpath::store_tournament_path()
+{
     const std::string dir = checked_directory(dir2_);
     if (dir.empty() || !read_halves())
-        return;
+        return false;
     try {
         write_configuration(dir, player_half_);
     } catch (...) {
         ui::report_failure();
-        return;
+        return false;
     }
     tournament_half_ = text::pad_right(dir, data_path_half_len);
     label4_->set_caption(dir);
+    tournament_dir_shown_ = dir2_->path();
     use_data_paths(dir + "\\", player_path);
     // The running program now works on the new tournament, with its own settings.
     try {
@@ -333,13 +374,22 @@ void masterpath::save_tournament_path()
     }
     ui::msgbox("Tournament Data Path Saved");
     load_setup_screen();
+    return true;
 }
 
-void masterpath::update_tournament_data()
+bool masterpath::update_tournament_data()
 {
+    if (!settings_read_) {
+        // What the boxes hold is not the stored record: read it instead of writing over it.
+        if (load_setup_screen())
+            ui::msgbox("The tournament settings were read again from " + settings_file_path(tournament_path) +
+                           " and are shown as stored. Nothing was saved.",
+                       ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    }
     if (const std::string problem = setup_problem(fields()); !problem.empty()) {
         ui::msgbox(problem);
-        return;
+        return false;
     }
     const settings_outcome outcome = settings_of(fields(), tournament_settings);
     if (outcome.refusal != setup_refusal::none) {
@@ -347,17 +397,73 @@ void masterpath::update_tournament_data()
                                                                     : "Tournament Dates";
         ui::msgbox(std::string(box) + ": \"" + outcome.refused_text +
                    "\" is not a date (month-day-year).");
-        return;
+        return false;
     }
     const settings_record& r = outcome.record;
     try {
         store_settings_record(r);
     } catch (...) {
         ui::report_failure();
-        return;
+        return false;
     }
     tournament_settings = r;
+    shown_ = fields();
     if (ui::main_frame* frame = ui::main_window())
         frame->set_caption(r.tournament_name);
     ui::msgbox("Tournament data saved.");
+    return true;
+}
+
+// ---- changes not saved ---------------------------------------------------------------
+
+masterpath::unsaved_parts masterpath::unsaved() const
+{
+    unsaved_parts u;
+    u.settings = settings_read_ && !(fields() == shown_);
+    u.player_path = dir1_->path() != player_dir_shown_;
+    u.tournament_path = dir2_->path() != tournament_dir_shown_;
+    return u;
+}
+
+bool masterpath::settle(unsaved_parts parts)
+{
+    if (!parts.any())
+        return true;
+    std::vector<std::string> names;
+    if (parts.settings)
+        names.emplace_back("the tournament settings");
+    if (parts.player_path)
+        names.emplace_back("the player data path");
+    if (parts.tournament_path)
+        names.emplace_back("the tournament data path");
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    list[0] = 'T';
+    const bool plural = names.size() > 1 || parts.settings;
+    const std::string question = list + (plural ? " have" : " has") +
+                                 " changes that are not saved.\n\nSave " + (plural ? "them" : "it") +
+                                 " first?";
+    return ui::settle_unsaved_work(
+        question,
+        // Each with its own save and its checks; the settings first, while the screen
+        // still shows the tournament they belong to.
+        [this, parts] {
+            return (!parts.settings || update_tournament_data()) &&
+                   (!parts.player_path || store_player_path()) &&
+                   (!parts.tournament_path || store_tournament_path());
+        },
+        [this, parts] {
+            if (parts.settings)
+                shown_ = fields();
+            if (parts.player_path)
+                player_dir_shown_ = dir1_->path();
+            if (parts.tournament_path)
+                tournament_dir_shown_ = dir2_->path();
+        });
+}
+
+bool masterpath::query_close()
+{
+    return settle(unsaved());
 }

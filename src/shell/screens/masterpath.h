@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ui {
 class directory_box;
@@ -18,8 +19,12 @@ public:
     masterpath();
 
     // Fills every settings control from utils.dat of the tournament data directory
-    // (a missing file is created empty).
-    void load_setup_screen();
+    // (a missing file is created empty). A file that cannot be read is reported and
+    // leaves the settings boxes empty and disabled: the screen then holds nothing of the
+    // stored settings and never writes over them (false).
+    bool load_setup_screen();
+    // Whether the stored settings are on the screen (their last load went through).
+    bool settings_read() const { return settings_read_; }
     // The screen's texts and choices, and putting them on the screen.
     setup_fields fields() const;
     void show_fields(const setup_fields& f);
@@ -27,16 +32,41 @@ public:
     // The actions of the buttons and menu items.
     void save_player_path();
     void save_tournament_path();
-    void update_tournament_data();
+    // Stores the settings shown; true when they were stored. Without the stored
+    // settings on the screen it reads them again instead and stores nothing.
+    bool update_tournament_data();
     void pick(ui::text_box* box);
 
+    // Asked before closing: changed settings and directories not saved are settled.
+    bool query_close() override;
+
 private:
+    // What holds changes not saved: the settings (since their load or last Update) and
+    // the directory boxes (since the opening or their last save).
+    struct unsaved_parts {
+        bool settings = false;
+        bool player_path = false;
+        bool tournament_path = false;
+        bool any() const { return settings || player_path || tournament_path; }
+    };
+    unsaved_parts unsaved() const;
+    // Asks about `parts` (Yes stores each with its own save, No drops them, Cancel
+    // stays); true when the screen may go on.
+    bool settle(unsaved_parts parts);
+    // The path saves without their follow-up question; true when saved.
+    bool store_player_path();
+    bool store_tournament_path();
     // Reads the configuration's halves into the screen's state; false (message shown)
     // when the file cannot be read.
     bool read_halves();
     // The directory a box names, refused (message shown, "" returned) when the
     // configuration could not carry it.
     std::string checked_directory(const ui::directory_box* box);
+
+    setup_fields shown_;           // the settings as loaded or last stored
+    bool settings_read_ = false;
+    std::string player_dir_shown_, tournament_dir_shown_;
+    std::vector<QWidget*> settings_controls_;
 
     std::string tournament_half_;
     std::string player_half_;

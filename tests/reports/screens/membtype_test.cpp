@@ -10,6 +10,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/openers.h"
+#include "shell/screens/main_window.h"
+#include "support/held_database.h"
+#include "support/qt/ways_out.h"
 
 namespace {
 
@@ -153,6 +156,7 @@ TEST_F(membership_types, refused_saves_write_nothing)
 
     // After type 99 no code is left: Add proposes 00, which nothing can be saved under.
     set_types({{"05", "Five", "5"}, {"99", "Last", "1"}});
+    expect_message("The new membership type 10 is not added.\n\nAdd it first?", ui::answer::no);
     s.close_screen();
     membtype& again = open_types();
     again.ad->click();
@@ -223,6 +227,123 @@ TEST_F(membership_types, the_picker_hands_back_a_fee_and_a_type)
     EXPECT_EQ(membership_type, 4);
     EXPECT_EQ(membership_fee, store::currency::from_text("50"));
     EXPECT_EQ(ui::find_screen("memb2"), nullptr);
+}
+
+// A new type typed and not added, or a listed type changed, is asked about on every way
+// out: Cancel keeps every window with what was typed, No lets it go, Yes saves it with
+// Save's checks.
+TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    const auto before = stored_types();
+    const std::string question = "The new membership type 10 is not added.\n\nAdd it first?";
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
+    const auto type_new = [](membtype& s) {
+        QTest::mouseClick(s.ad, Qt::LeftButton);
+        ui::send_keys(s.Text2, "Club Pass");
+        s.Text3->setFocus();
+        ui::send_keys(s.Text3, "25");
+    };
+    for (const way_out& way : ways_out(w, [](ui::screen& s) { return static_cast<membtype&>(s).Exit; })) {
+        SCOPED_TRACE(way.name);
+        membtype& s = open_types();
+        type_new(s);
+        cancel_then_no(way, w, s, question, answer, [&s] {
+            EXPECT_TRUE(edit_fields_shown(s));
+            EXPECT_EQ(s.Text2->text(), "Club Pass");
+            EXPECT_EQ(s.Text3->text(), "25");
+        });
+        EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+        EXPECT_EQ(stored_types(), before);
+        EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);
+        ends = 0;
+        w.show();
+    }
+    set_program_end({});
+
+    // Add with nothing typed, and a row opened and left as it was, ask nothing.
+    membtype& s = open_types();
+    QTest::mouseClick(s.ad, Qt::LeftButton);
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    membtype& t = open_types();
+    double_click_row(t.List1, 2);
+    t.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+
+    // Yes saves with Save's checks: an amount past 999 is refused and the screen stays.
+    membtype& u = open_types();
+    double_click_row(u.List1, 2);
+    u.Text3->setFocus();
+    ui::send_keys(u.Text3, "^a1000");
+    const std::string change = "The membership type 03 has changes that are not saved.\n\nSave them first?";
+    expect_message(change, ui::answer::yes);
+    expect_message("The amount must be a whole number of dollars from 0 to 999.");
+    QTest::mouseClick(u.Exit, Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<membtype>(), &u);
+    ui::send_keys(u.Text3, "^a30");
+    expect_message(change, ui::answer::yes);
+    expect_message("Information Saved");
+    QTest::mouseClick(u.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+    EXPECT_EQ(stored_types()[2], (type_row{"03", pad30("One-Year Junior"), "     30"}));
+
+    membtype& v = open_types();
+    type_new(v);
+    expect_message(question, ui::answer::yes);
+    expect_message("Information Saved");
+    v.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+    EXPECT_EQ(stored_types().back(), (type_row{"10", pad30("Club Pass"), "     25"}));
+}
+
+// Types that could not be read are never written over: with membshp.mdb held by another
+// program the screen lists nothing and Add reads the types again (refusing while they
+// cannot be read), so the new type never takes the code of a stored one; a code taken
+// meanwhile is refused and the next one offered. Every stored row stays as it was.
+TEST_F(membership_types, types_that_could_not_be_read_are_never_written_over)
+{
+    const auto before = stored_types();
+    held_database held(files::host_path(tournament_path + "membshp.mdb"));
+    expect_message_containing("The membership types cannot be listed.");
+    membtype& s = open_types();
+    EXPECT_NE(dialog_texts().back().find("membshp.mdb"), std::string::npos);
+    EXPECT_EQ(s.List1->count(), 0);
+    expect_message_containing("The membership types cannot be listed.");
+    QTest::mouseClick(s.ad, Qt::LeftButton);
+    EXPECT_TRUE(edit_fields_hidden(s));
+
+    held.release();
+    QTest::mouseClick(s.ad, Qt::LeftButton);
+    EXPECT_EQ(s.List1->count(), 9);
+    EXPECT_EQ(s.current_code(), "10");
+    ui::send_keys(s.Text2, "Club Pass");
+    s.Text3->setFocus();
+    ui::send_keys(s.Text3, "25");
+    // Another writer takes code 10 meanwhile.
+    save_membership_type("10", "Day Pass", "5");
+    const auto with_ten = stored_types();
+    expect_message("Membership type 10 is stored already and stays as it is; the types are listed again. "
+                   "Nothing was saved.");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    EXPECT_EQ(stored_types(), with_ten);
+    EXPECT_EQ(s.current_code(), "11");
+    EXPECT_EQ(s.Text2->text(), "Club Pass");
+    expect_message("Information Saved");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    auto after = stored_types();
+    ASSERT_EQ(after.size(), before.size() + 2);
+    EXPECT_EQ(after.back(), (type_row{"11", pad30("Club Pass"), "     25"}));
+    after.resize(before.size());
+    EXPECT_EQ(after, before);  // every row read before, field by field
+    EXPECT_FALSE(add_membership_type("01", "Other", "1"));
+    EXPECT_EQ(stored_types().front(), before.front());
 }
 
 }  // namespace

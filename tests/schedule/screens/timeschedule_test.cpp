@@ -18,6 +18,8 @@
 #include "roundrobin/screens/overlaps.h"
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/ways_out.h"
+#include "support/held_database.h"
 
 #include <QMdiArea>
 
@@ -190,7 +192,13 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
     EXPECT_EQ(s.Combo23[2 * 14]->text(), "6");
     EXPECT_EQ(s.Combo23[2 * 14 + 1]->text(), "45");
 
-    // Clear empties both lists and brings the defaults back.
+    // Clear empties both lists and brings the defaults back, once the changes since the
+    // save are settled (Cancel keeps them).
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "clearsettings_menu"));
+    EXPECT_EQ(s.List1->count(), 2);
+    expect_message(question, ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "clearsettings_menu"));
     EXPECT_EQ(s.List1->count(), 0);
     EXPECT_EQ(s.List2->count(), 0);
@@ -316,6 +324,8 @@ TEST_F(timeschedule_screen, CreatesTheScheduleAndShowsItInBothViews)
     s.Text1[2]->set_text("1");
     expect_message_containing("rows of the schedule lie outside the grid");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     s.close_screen();
     ui::do_events();
     expect_message_containing("rows of the schedule lie outside the grid");
@@ -406,6 +416,124 @@ TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
     EXPECT_EQ(cell(*grid, 1, 1), "");
     EXPECT_EQ(grid->Label1->caption().substr(0, 23), "Schedule for Wednesday ");
     EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
+}
+
+// The settings typed on the screen are kept by Settings > Save alone (the next opening
+// reads them from timsch.txt), so every way out asks about settings that differ from
+// what was read or saved: Cancel keeps every window with them, No lets them go, Yes is
+// Settings > Save.
+TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
+{
+    small_tournament();
+    MDIForm1& w = open_main_window<MDIForm1>();
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
+    const auto type_tables = [](timeschedule& s) {
+        s.Text1[2]->setFocus();
+        ui::send_keys(s.Text1[2], "^a12");
+        s.Combo24[6]->setFocus();
+        ui::send_keys(s.Combo24[6], "^a4");
+    };
+    const std::filesystem::path file = files::host_path(tournament_path + "timsch.txt");
+    for (const way_out& way : ways_out(w)) {
+        SCOPED_TRACE(way.name);
+        auto& s = ui::show_screen<timeschedule>();
+        EXPECT_EQ(s.Text1[2]->text(), "0");
+        type_tables(s);
+        cancel_then_no(way, w, s, question, answer, [&s] {
+            EXPECT_EQ(s.Text1[2]->text(), "12");
+            EXPECT_EQ(s.Combo24[6]->text(), "4");
+        });
+        EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);
+        ends = 0;
+        w.show();
+    }
+    set_program_end({});
+
+    // Yes saves them as Settings > Save does, and the next opening shows them.
+    auto& s = ui::show_screen<timeschedule>();
+    type_tables(s);
+    expect_message(question, ui::answer::yes);
+    expect_message("Settings Saved");
+    s.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    auto& again = ui::show_screen<timeschedule>();
+    EXPECT_EQ(again.Text1[2]->text(), "12");
+    EXPECT_EQ(again.Combo24[6]->text(), "4");
+    // Read as saved, or saved after a change: nothing is asked.
+    again.frame_widget()->close();
+    ui::do_events();
+    auto& third = ui::show_screen<timeschedule>();
+    third.Text1[0]->setFocus();
+    ui::send_keys(third.Text1[0], "^a2");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&third, "savesettings_menu"));
+    EXPECT_TRUE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+}
+
+// Settings the screen could not read when it opened (the events held by another program
+// stop the load before timsch.txt is read) are never saved over: Save is refused, naming
+// the file, until Settings > Read has read it; every value saved before stays.
+TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
+{
+    small_tournament();
+    {
+        auto& s = ui::show_screen<timeschedule>();
+        s.Text1[2]->setFocus();
+        ui::send_keys(s.Text1[2], "^a12");
+        s.Combo24[6]->setFocus();
+        ui::send_keys(s.Combo24[6], "^a4");
+        expect_message("Settings Saved");
+        ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+        s.close_screen();
+        ui::do_events();
+    }
+    const std::string before = files::read_bytes(tournament_path + "timsch.txt");
+    const auto saved = read_timsch_file();
+    ASSERT_TRUE(saved);
+
+    held_database held(files::host_path(tournament_path + "events.mdb"));
+    expect_message_containing("events.mdb");
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[0]->setFocus();
+    ui::send_keys(s.Text1[0], "^a3");
+    const std::string refused = "The settings in " + tournament_path +
+                                "timsch.txt could not be read, so they are not saved over. Read them with "
+                                "Settings > Read first.";
+    expect_message(refused);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
+    // Yes on the way out is the same Save: refused, and the screen stays.
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::yes);
+    expect_message(refused);
+    s.frame_widget()->close();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<timeschedule>(), &s);
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
+
+    held.release();
+    ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
+    EXPECT_EQ(s.Text1[2]->text(), "12");
+    EXPECT_FALSE(s.has_unsaved_settings());  // what shows now is the file
+    s.Text1[0]->setFocus();
+    ui::send_keys(s.Text1[0], "^a3");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    const auto now = read_timsch_file();
+    ASSERT_TRUE(now);
+    for (int i = 0; i < setting::count; ++i)
+        if (i != setting::carpet_tables && (i < setting::start_month || i > setting::end_year))
+            EXPECT_EQ((*now)[i], (*saved)[i]) << "setting " << i;
+    EXPECT_EQ((*now)[setting::carpet_tables], "3");
+    EXPECT_EQ(now->block_outs, saved->block_outs);
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "shell/screens/startup.h"
+#include "support/qt/ways_out.h"
 
 #include <QTest>
 
 namespace {
 
 const std::string quorvex = "c:\\quorvex\\";
+const std::string settings_question =
+    "The tournament settings have changes that are not saved.\n\nSave them first?";
 
 class setup_screen : public shell_test {
 protected:
@@ -213,6 +216,8 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
         box(s, "txt_button_price(4)")->set_text("-2");
         expect_message("Price of tournament button 5: \"-2\" is less than 0. Nothing was stored.");
         click(s, "Command1");
+        // Left with nothing stored.
+        expect_message(settings_question, ui::answer::no);
     });
     EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
 }
@@ -293,10 +298,201 @@ TEST_F(setup_screen, paths_the_configuration_cannot_carry_and_other_drives)
         s.control<ui::drive_box>("Drive1")->set_drive("d");
         EXPECT_EQ(s.control<ui::directory_box>("Dir1")->path(), "d:\\");
         screenshot(&s, "masterpath");
+        expect_message("The player data path and the tournament data path have changes that are not "
+                       "saved.\n\nSave them first?",
+                       ui::answer::no);
     });
     EXPECT_EQ(config_tournament_half(), "c:\\quorvex");
     EXPECT_EQ(config_player_half(), "c:\\players");
     EXPECT_EQ(tournament_path, quorvex);
+}
+
+// What the director types on the screen: the name, a fee and a new fee button.
+void type_settings(masterpath& s)
+{
+    const auto type = [&s](const std::string& name, const std::string& keys) {
+        auto* box = s.control<QWidget>(name);
+        box->setFocus();
+        ui::send_keys(box, keys);
+    };
+    type("tname", "^aSummer Cup");
+    type("Combo1(1)", "^a15");
+    type("txt_button_desc(3)", "^aTowel");
+    type("txt_button_code(3)", "^aTW");
+    type("txt_button_price(3)", "^a3.10");
+}
+
+// Typed settings are asked about on every way out: Cancel keeps every window with what
+// was typed, No lets it go with nothing stored, Yes stores it as Update does.
+TEST_F(setup_screen, typed_settings_are_asked_about_on_every_way_out)
+{
+    MDIForm1& w = open_main_window<MDIForm1>();
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    const std::string before = bytes_of(quorvex + "utils.dat");
+    ASSERT_EQ(before.size(), 418u);
+    const auto ways = ways_out(w, [](ui::screen& s) { return s.control<ui::command_button>("Exit"); });
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
+    for (const way_out& way : ways) {
+        SCOPED_TRACE(way.name);
+        open([&](masterpath& s) {
+            type_settings(s);
+            cancel_then_no(way, w, s, settings_question, answer, [&s] {
+                EXPECT_EQ(box(s, "tname")->text(), "Summer Cup");
+                EXPECT_EQ(fee(s, 1)->text(), "15");
+                EXPECT_EQ(box(s, "txt_button_desc(3)")->text(), "Towel");
+                EXPECT_EQ(box(s, "txt_button_code(3)")->text(), "TW");
+                EXPECT_EQ(box(s, "txt_button_price(3)")->text(), "3.10");
+            });
+        });
+        EXPECT_EQ(ui::find_screen<masterpath>(), nullptr);
+        EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
+        EXPECT_EQ(ends, way.asks_are_you_sure ? 1 : 0);
+        ends = 0;
+        w.show();
+    }
+    set_program_end({});
+
+    // Opened and left unchanged, or changed back: nothing is asked.
+    open([](masterpath& s) {
+        box(s, "tname")->setFocus();
+        ui::send_keys(box(s, "tname"), "{END}x{BS}");
+    });
+
+    // Yes stores what was typed, with Update's checks: a price that is no number is
+    // refused and the screen stays.
+    open([this](masterpath& s) {
+        type_settings(s);
+        box(s, "txt_button_price(3)")->setFocus();
+        ui::send_keys(box(s, "txt_button_price(3)"), "^aabc");
+        expect_message(settings_question, ui::answer::yes);
+        expect_message_containing("abc");
+        QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<masterpath>(), &s);
+        ui::send_keys(box(s, "txt_button_price(3)"), "^a3.10");
+        expect_message(settings_question, ui::answer::yes);
+        expect_message("Tournament data saved.");
+        QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+    });
+    const settings_record r = stored(quorvex);
+    EXPECT_EQ(text::rtrim(r.tournament_name), "Summer Cup");
+    EXPECT_EQ(r.registration_fee, 15.0f);
+    EXPECT_EQ(text::rtrim(r.button_desc[4]), "Towel");
+    EXPECT_EQ(r.button_code[4], "TW");
+    EXPECT_EQ(r.button_price[4], 3.1f);
+    EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Summer Cup");
+}
+
+// A directory opened in a directory box and not saved counts as a change; a path save
+// first settles the typed settings, which it shows again from their file.
+TEST_F(setup_screen, a_directory_not_saved_and_a_path_save_ask_first)
+{
+    const std::string config = bytes_of(quorvex + "quorvex.dat");
+    open([this, &config](masterpath& s) {
+        auto* dir1 = s.control<ui::directory_box>("Dir1");
+        dir1->setFocus();
+        dir1->set_list_index(-2);  // c:\, above c:\players
+        ui::send_keys(dir1, "{ENTER}");
+        ASSERT_EQ(dir1->path(), "c:\\");
+        const std::string question = "The player data path has changes that are not saved.\n\nSave it first?";
+        expect_message(question, ui::answer::cancel);
+        QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<masterpath>(), &s);
+        EXPECT_EQ(dir1->path(), "c:\\");
+
+        type_settings(s);
+        expect_message(settings_question, ui::answer::cancel);
+        QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton);
+        EXPECT_EQ(box(s, "tname")->text(), "Summer Cup");
+        EXPECT_EQ(bytes_of(quorvex + "quorvex.dat"), config);
+
+        expect_message("The tournament settings and the player data path have changes that are not "
+                       "saved.\n\nSave them first?",
+                       ui::answer::no);
+        QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+    });
+    EXPECT_EQ(bytes_of(quorvex + "quorvex.dat"), config);
+    EXPECT_EQ(text::rtrim(stored(quorvex).tournament_name), "Spring Open");
+}
+
+// Settings that could not be loaded (utils.dat held, or its directory gone for a moment)
+// are not shown and never written over: Update reads them again, or refuses while they
+// cannot be read, and the stored record stays as it was, field by field.
+TEST_F(setup_screen, settings_that_could_not_be_loaded_are_never_written_over)
+{
+    settings_record odd = stored(quorvex);
+    odd.registration_fee = 25;
+    odd.button_desc[2] = "Program";
+    odd.button_code[2] = "PR";
+    odd.button_price[2] = 2.5f;
+    odd.start_date = text::serial_of({2025, 3, 5});
+    odd.end_date = text::serial_of({2025, 3, 6});
+    store_settings_record(odd);
+    const settings_record before = stored(quorvex);
+    const std::string before_bytes = bytes_of(quorvex + "utils.dat");
+    const auto same_as_before = [&] {
+        const settings_record now = stored(quorvex);
+        EXPECT_EQ(now.tournament_name, before.tournament_name);
+        EXPECT_EQ(now.registration_fee, before.registration_fee);
+        EXPECT_EQ(now.rating_fee, before.rating_fee);
+        EXPECT_EQ(now.late_fee, before.late_fee);
+        EXPECT_EQ(now.fee_by_table, before.fee_by_table);
+        EXPECT_EQ(now.junior_cutoff, before.junior_cutoff);
+        EXPECT_EQ(now.adult_fee_table, before.adult_fee_table);
+        EXPECT_EQ(now.junior_fee_table, before.junior_fee_table);
+        EXPECT_EQ(now.button_desc, before.button_desc);
+        EXPECT_EQ(now.button_code, before.button_code);
+        EXPECT_EQ(now.button_price, before.button_price);
+        EXPECT_EQ(now.start_date, before.start_date);
+        EXPECT_EQ(now.end_date, before.end_date);
+        EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before_bytes);
+    };
+    const std::filesystem::path file = host(quorvex + "utils.dat");
+    const std::filesystem::path aside = host(quorvex + "utils.aside");
+    struct hold {
+        const char* name;
+        std::function<void()> take, give_back;
+    };
+    const hold holds[] = {
+        // Another program holds the name: it cannot be opened.
+        {"held", [&] { std::filesystem::rename(file, aside); std::filesystem::create_directory(file); },
+         [&] { std::filesystem::remove(file); std::filesystem::rename(aside, file); }},
+        // The tournament directory is gone for a moment (a network drive that drops).
+        {"missing", [&] { std::filesystem::rename(host("c:\\quorvex"), host("c:\\quorvex.gone")); },
+         [&] { std::filesystem::rename(host("c:\\quorvex.gone"), host("c:\\quorvex")); }},
+    };
+    for (const hold& h : holds) {
+        SCOPED_TRACE(h.name);
+        h.take();
+        expect_message_containing("The tournament settings cannot be loaded.");
+        open([&](masterpath& s) {
+            EXPECT_FALSE(s.settings_read());
+            EXPECT_EQ(box(s, "tname")->text(), "");
+            EXPECT_FALSE(box(s, "tname")->isEnabled());
+            EXPECT_FALSE(box(s, "txt_button_price(2)")->isEnabled());
+            EXPECT_NE(dialog_texts().back().find("utils.dat"), std::string::npos);
+            // Update while it still cannot be read: refused, nothing written.
+            expect_message_containing("The tournament settings cannot be loaded.");
+            s.control<ui::command_button>("Command1")->setFocus();
+            ui::send_keys(s.control<ui::command_button>("Command1"), " ");
+            h.give_back();
+            same_as_before();
+            // Readable again: Update reads them and shows them, and stores nothing.
+            expect_message("The tournament settings were read again from c:\\quorvex\\utils.dat and are "
+                           "shown as stored. Nothing was saved.");
+            QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+            EXPECT_TRUE(s.settings_read());
+            EXPECT_TRUE(box(s, "tname")->isEnabled());
+            EXPECT_EQ(box(s, "tname")->text(), "Spring Open");
+            EXPECT_EQ(box(s, "txt_button_desc(1)")->text(), "Program");  // button 2
+            same_as_before();
+            // Nothing typed since: the screen closes unasked.
+            QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+        });
+        same_as_before();
+    }
 }
 
 }  // namespace
