@@ -299,7 +299,7 @@ void master::load_entry()
             all_events->set_selected(i, false);
         for (int n : stored_event_numbers(entry->events, all_events->count()))
             all_events->set_selected(n - 1, true);
-        if (!add_selected_events()) {
+        if (!enter_selected_events()) {
             // The stored events are not on the screen: a save would drop them.
             show_entry_not_loaded();
             return;

@@ -113,6 +113,7 @@ private:
     // Event lists.
     // False when the events could not be read (nothing moved) or were too many.
     bool enter_events(const std::vector<int>& indexes);
+    bool enter_selected_events();  // as Add Events, for an entry being loaded too
     void return_events(const std::vector<int>& indexes);
     // Says so when the player stays on a pair or team of an event just removed.
     void tell_of_teams_kept(std::vector<int> removed);

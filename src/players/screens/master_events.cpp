@@ -159,6 +159,14 @@ std::vector<int> selected_last_first(const ui::list_box* list)
 
 bool master::add_selected_events()
 {
+    // No event goes into an entry that is not loaded.
+    if (!entry_loaded_.is_read())
+        return false;
+    return enter_selected_events();
+}
+
+bool master::enter_selected_events()
+{
     return enter_events(selected_last_first(all_events));
 }
 

@@ -171,6 +171,8 @@ void master::build_controls()
     // A double click moves the item clicked, when it is selected.
     all_events->on_double_click([this] {
         const int i = all_events->list_index();
+        if (!entry_loaded())
+            return;
         enter_events(i >= 0 && all_events->selected(i) ? std::vector<int>{i} : std::vector<int>{});
     });
     play_events->on_double_click([this] {
@@ -314,10 +316,7 @@ void master::build_menus()
             item("change_player_menu", "&Change Player", while_shown(&chg, &master::change_player, this)),
             item("clear_menu", "C&lear Screen", [this] { clear_clicked(); }),
             item("save_event_menu", "&Save Event Information", [this] { save_event_information(); }),
-            item("add_event_menu", "A&dd Event", [this] {
-                 if (entry_loaded())  // no events go into an entry that is not loaded
-                     add_selected_events();
-             }),
+            item("add_event_menu", "A&dd Event", [this] { add_selected_events(); }),
             item("remove_event_menu", "&Remove Event", [this] { remove_selected_events(); }),
             item("membership_menu", "&Membership", [this] { pick_membership(); }),
             item("help_menu", "&Help", [this] { show_help(); }),

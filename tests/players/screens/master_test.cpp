@@ -580,9 +580,12 @@ TEST_P(entry_not_loaded, no_way_out_writes_over_the_stored_entry)
     double_click_row(s.all_events, 1);
     click_row(s.all_events, 1);
     ui::choose_menu_item(&s, "add_event_menu");
+    QTest::mouseClick(s.add_events, Qt::LeftButton);
     QTest::keyClicks(s.totalpd, "99");
     EXPECT_EQ(s.play_events->count(), 0);
     EXPECT_EQ(s.totalpd->text(), "");
+    EXPECT_EQ(s.feetotal->caption(), "");
+    EXPECT_EQ(s.totalowe->caption(), "");
 
     // Save Event Information refuses, naming the entry.
     expect_message(refusal);
