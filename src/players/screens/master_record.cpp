@@ -171,6 +171,15 @@ void master::load_player(long number)
             found = boxes_of_row(players_rs);
     } catch (...) {
         ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
+        // The player shown before was settled (saved, or his changes dropped) to make way
+        // for this one: the screen now holds no player, only the names typed to find one.
+        const std::string last = name2->text(), first = name3->text();
+        clear_screen();
+        lookup_busy = true;
+        name2->set_text(last);
+        name3->set_text(first);
+        lookup_busy = false;
+        hide_lookup_list();
         return;
     }
 

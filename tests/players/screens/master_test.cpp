@@ -681,3 +681,42 @@ TEST_F(master_screen, a_look_up_put_away_is_not_a_new_player)
         EXPECT_EQ(players(), 1);
     }
 }
+
+// A player whose record cannot be read when picked from the look-up: the player shown
+// before has been settled to make way (here his changes dropped), so the screen holds no
+// player at all, only the names typed; nothing is asked or written after.
+TEST_F(master_screen, a_player_that_cannot_be_loaded_leaves_no_player_shown)
+{
+    add_player_row(1, "Smith", "John");
+    add_player_row(2, "Jones", "Bob");
+    master& s = open_master();
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Jones");
+    ui::send_keys(s.List1, "{ENTER}");
+    ASSERT_EQ(current_playernum, 2);
+    s.city->setFocus();
+    ui::send_keys(s.city, "^aPeoria");
+
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "^a{BS}");
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aSmith");
+    ASSERT_EQ(s.List1->count(), 1);
+    {
+        held_file held(player_path + "players.mdb", file_hold::locked);
+        expect_message("The player information of Bob Jones has changes that are not saved.\n\nSave them first?",
+                       ui::answer::no);
+        expect_message_containing("The player cannot be loaded.");
+        ui::send_keys(s.List1, "{ENTER}");
+    }
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "Smith");
+    EXPECT_EQ(s.city->text(), "");
+    EXPECT_TRUE(ui::is_shown(s.Command1));
+    EXPECT_FALSE(ui::is_shown(s.chg));
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(player_field(2, "city").as_text(), "Springfield");
+    EXPECT_EQ(player_field(1, "city").as_text(), "Springfield");
+}
