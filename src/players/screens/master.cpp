@@ -272,7 +272,8 @@ void master::load_entry()
         return;
     }
     if (!player_found) {
-        entry_loaded_.read();
+        // Gone from the master list since the look-up: no entry of his is shown either.
+        show_entry_not_loaded();
         return;
     }
 
