@@ -5,6 +5,7 @@
 #include "support/qt/mouse.h"
 
 #include "data/event_row.h"
+#include "data/rrgroups_row.h"
 #include "events/screens/eventscr2.h"
 #include "exchange/label_export.h"
 #include "exchange/letters.h"
@@ -19,6 +20,8 @@
 #include "reports/entrant_money.h"
 #include "reports/screens/memb2.h"
 #include "register_all.h"
+// After the players' headers: the Scores row's store_result would hide their type of that name.
+#include "roundrobin/screens/rrscores.h"
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"
 #include "shell/screens/main_window.h"
@@ -1010,4 +1013,82 @@ TEST_F(desk, record_boxes_take_no_more_than_their_fields_keep)
         ui::send_keys(typed[i].first, typed[i].second);
         EXPECT_EQ(typed[i].first->text(), kept[i]);
     }
+}
+
+// Leaving the program with typed work on two screens, No to the first and Cancel to the
+// second, keeps every window, and the first screen's work still counts as unsaved: its
+// own Exit asks again, and so does the next File > Exit.
+TEST_F(desk, work_answered_no_stays_unsaved_when_a_later_screen_cancels)
+{
+    MDIForm1& w = first_start();
+    set_up_tournament(w);
+    add_events(w);
+    master& s = player_entry(w);
+    add_player(s, "Okafor", "Ada", "1500", "Lagos");
+    add_player(s, "Brandt", "Jonas", "1700", "Kiel");
+    // A round-robin group of the first event: Ada at A, Jonas at B.
+    {
+        auto groups = open_rrgroups();
+        const auto place = [](std::string key, int position, int group, long player) {
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, rrgroups_row{std::move(key), 1, position, group, 0, player, {}});
+            rrgroups_rs.update();
+        };
+        place(rrgroups_header_key(1), 2, 1, 0);
+        place(rrgroups_row_key(1, 1, 0, 0, 1), 0, 1, 1);
+        place(rrgroups_row_key(1, 1, 1, 0, 2), 1, 1, 2);
+    }
+    look_up(s, "Oka");
+    enter_event(s, "01");
+    open_group_scores({1, 1, 2, 5});
+    rrscores* scores = ui::find_screen<rrscores>();
+    ASSERT_NE(scores, nullptr);
+    scores->MSFlexGrid1->set_current_cell(1, 3);
+    ui::send_keys(scores->MSFlexGrid1, "7");
+
+    const std::string entry_question =
+        "The entry of Ada Okafor has changes that are not saved.\n\nSave the entry first?";
+    const std::string scores_question =
+        "Group 1 of event 01 has typed scores that are not saved.\n\nSave them first?";
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    for (bool close_box : {false, true}) {
+        SCOPED_TRACE(close_box ? "main window's close" : "File > Exit");
+        if (!close_box)
+            expect_message("Are you sure?", ui::answer::yes);
+        expect_message(entry_question, ui::answer::no);
+        expect_message(scores_question, ui::answer::cancel);
+        if (close_box)
+            EXPECT_FALSE(w.close());
+        else
+            ui::choose_menu_item(&w, "exit1");
+        ui::do_events();
+        EXPECT_EQ(ends, 0);
+        ASSERT_EQ(ui::find_screen<master>(), &s);
+        ASSERT_EQ(ui::find_screen<rrscores>(), scores);
+        EXPECT_TRUE(s.has_unsaved_entry_work());
+        EXPECT_EQ(s.play_events->count(), 1);
+        EXPECT_TRUE(scores->has_unsaved_scores());
+
+        // Player Entry's own Exit still asks.
+        expect_message(entry_question, ui::answer::cancel);
+        QTest::mouseClick(s.Exit, Qt::LeftButton);
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<master>(), &s);
+    }
+    // The score screen's own close asks as well; No to both then lets the program end.
+    expect_message(scores_question, ui::answer::cancel);
+    scores->close_screen();
+    ASSERT_EQ(ui::find_screen<rrscores>(), scores);
+    expect_message("Are you sure?", ui::answer::yes);
+    expect_message(entry_question, ui::answer::no);
+    expect_message(scores_question, ui::answer::no);
+    ui::choose_menu_item(&w, "exit1");
+    set_program_end({});
+    EXPECT_EQ(ends, 1);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+    auto tourny = open_tourny();
+    EXPECT_EQ(tourny_rs.record_count(), 0);  // the entry answered No was never stored
 }

@@ -65,6 +65,7 @@ void sescores::list_se_events()
     eventl->show();
     event_ = 0;
     draw_.clear();
+    scores_loaded_.read();
     for (const event_row& e : read_all_events()) {
         const bool se_only = e.typ && *e.typ == 1;
         const bool after_groups = e.tem == 0 && e.pty && *e.pty == 0;
@@ -141,7 +142,7 @@ void sescores::take_snapshot()
 
 bool sescores::has_unsaved_scores() const
 {
-    if (draw_.empty() || event_list_shown()) return false;
+    if (draw_.empty() || event_list_shown() || !scores_loaded_.is_read()) return false;
     const ui::sheet& s = MSFlexGrid1->sheet();
     if (static_cast<int>(shown_cells_.size()) != s.rows() - 1) return false;
     for (int i = 1; i < s.rows(); ++i)
@@ -212,21 +213,26 @@ void sescores::read_scores()
         set_round_box("1", true);  // shows round 1, which reads its scores
         return;
     }
+    const int r = sheet_round(MSFlexGrid1->sheet());
+    // Until the round's saved results are on the grid, nothing is saved over them.
+    scores_loaded_.not_read("The results of round " + std::to_string(r) + " of event " + event_code(event_),
+                            "Show the round again once the file can be read.");
     const auto ev = read_event(event_);
     if (!ev) return;
     best_of_ = ev->pmg;
-    const int r = sheet_round(MSFlexGrid1->sheet());
     const auto saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
     MSFlexGrid1->edit([&](ui::sheet& s) { show_saved_results(s, saved, best_of_); });
     // What a saved row put into its match row is what is saved now.
     const ui::sheet& s = MSFlexGrid1->sheet();
     for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
         if (i <= static_cast<int>(saved.size()) && saved[i - 1]) shown_cells_[i - 1] = row_cells(s, i);
+    scores_loaded_.read();
 }
 
 bool sescores::update_scores()
 {
     if (draw_.empty()) return false;
+    if (!scores_loaded_.may_write()) return false;
     const int r = sheet_round(MSFlexGrid1->sheet());
     const auto ev = read_event(event_);
     if (!ev) {
@@ -266,6 +272,7 @@ void sescores::initialize_draw()
     }
     best_of_ = ev->pmg;
     ::initialize_draw(event_);
+    scores_loaded_.read();  // the event has no saved results now
     MSFlexGrid1->edit([](ui::sheet& s) {
         for (int i = 1; i < s.rows(); ++i) put_row_cells(s, i, {});
     });

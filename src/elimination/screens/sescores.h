@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/unsaved_work.h"
 
 #include <string>
 #include <vector>
@@ -96,4 +97,7 @@ private:
     bool quiet_round_box_ = false;
     // The result cells of each match row as last shown, read or saved.
     std::vector<result_cells> shown_cells_;
+    // Whether the saved results of the round shown were read: a round whose results could
+    // not be read is not saved over them.
+    ui::loaded_record scores_loaded_;
 };

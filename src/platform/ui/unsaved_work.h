@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -25,6 +26,26 @@ public:
 
 private:
     bool was_;
+};
+
+// What a screen holds of a stored record it loads and later writes back. A load that
+// failed leaves the screen without the record: nothing of it is written over the stored
+// record (which may hold what the screen could not show, a payment say) until it is
+// loaded again.
+class loaded_record {
+public:
+    // The record is read, or the screen shows none (so there is nothing to write over).
+    void read() { unread_.clear(); }
+    // The load of the record named `name` ("The entry of Ada Okafor") failed; `again`
+    // tells the user how to load it again ("Load the player again.").
+    void not_read(std::string name, std::string again);
+    bool is_read() const { return unread_.empty(); }
+    // Before the screen writes the record: true when it was read; otherwise tells the
+    // user that nothing was written, naming the record, and gives false.
+    bool may_write() const;
+
+private:
+    std::string unread_, again_;
 };
 
 }  // namespace ui

@@ -116,6 +116,8 @@ void master::clear_screen()
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, chg, Command3, Command4})
         w->hide();
     compute_total_owed(owed_source::clear);
+    entry_loaded_.read();  // a blank screen holds no entry to write over
+    show_fees_caption();
     set_entry_area_enabled(false);
 
     remember_entry_state();
@@ -169,7 +171,8 @@ void master::remember_entry_state()
 
 bool master::has_unsaved_entry_work() const
 {
-    return current_playernum > 0 && entry_state() != entry_shown_;
+    // An entry that could not be loaded is not on the screen, so no work on it is either.
+    return current_playernum > 0 && entry_loaded_.is_read() && entry_state() != entry_shown_;
 }
 
 bool master::has_unsaved_record_work(unsaved_scope scope) const
@@ -237,8 +240,13 @@ void master::load_entry()
     for (int i = play_events->count() - 1; i >= 0; --i)
         return_to_listing(i);
     ui::set_back_color(membership, screen_grey);
+    entry_loaded_.read();
+    show_fees_caption();
     if (current_playernum == 0)
         return;
+    // Until the whole stored entry is on the screen, nothing of it may be saved over it.
+    entry_loaded_.not_read("The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())),
+                           "Load the player again once the file can be read.");
 
     // Everything the entry needs is read first; a table that cannot be opened then
     // leaves the entry area as it is.
@@ -259,11 +267,15 @@ void master::load_entry()
                 member_amount = membership_amount(*entry->membership);
         }
     } catch (...) {
+        show_entry_not_loaded();
         ui::report_failure("The player's entry cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
-    if (!player_found)
+    if (!player_found) {
+        // Gone from the master list since the look-up: no entry of his is shown either.
+        show_entry_not_loaded();
         return;
+    }
 
     if (entry) {
         partner->set_text(entry_text_box(entry->partner));
@@ -288,7 +300,11 @@ void master::load_entry()
             all_events->set_selected(i, false);
         for (int n : stored_event_numbers(entry->events, all_events->count()))
             all_events->set_selected(n - 1, true);
-        add_selected_events();
+        if (!enter_selected_events()) {
+            // The stored events are not on the screen: a save would drop them.
+            show_entry_not_loaded();
+            return;
+        }
 
         adjust->set_text(format_figure(entry->adj, "###0.00"));
         for (int i = 0; i < fee_button_count; ++i) {
@@ -313,9 +329,46 @@ void master::load_entry()
         }
     }
 
+    entry_loaded_.read();
+    show_fees_caption();
+    set_button_mode();
     if (text::val(rating->text()) == 0)
         ui::msgbox("Invalid rating... Please correct");
     mark_expired_membership();
+}
+
+void master::show_entry_not_loaded()
+{
+    for (int i = play_events->count() - 1; i >= 0; --i)
+        return_to_listing(i);
+    for (int i = 0; i < all_events->count(); ++i)
+        all_events->set_selected(i, false);
+    signature->set_value(0);
+    membership->set_value(0);
+    membership_type = 0;
+    checkin->set_value(0);
+    but_late->set_value(0);
+    for (int i = 0; i < fee_button_count; ++i) {
+        but_misc[i]->set_value(0);
+        qty[i]->set_text("");
+        qty[i]->hide();
+    }
+    partner->set_text("");
+    notes->set_text("");
+    totalpd->set_text("");
+    adjust->set_text("");
+    // Every figure empty: none of them is the player's.
+    for (ui::label* f : {misc_fee, feetotal, latefee, ratefee, Memberfee, totalowe, amtdue})
+        f->set_caption("");
+    Label32->set_caption(amount_due_heading(0));
+    Command4->hide();
+    set_entry_area_enabled(false);
+    show_fees_caption();
+}
+
+void master::show_fees_caption()
+{
+    Frame3->set_caption(entry_loaded_.is_read() ? "Fees" : "Entry not loaded");
 }
 
 void master::mark_expired_membership()
@@ -341,6 +394,8 @@ void master::save_event_information()
 
 bool master::write_shown_entry()
 {
+    if (!entry_loaded_.may_write())
+        return false;
     entry_row e;
     e.signature = signature->value() ? 1 : 0;
     e.membership = membership->value() ? membership_type : 0;

@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/unsaved_work.h"
 
 #include <array>
 #include <map>
@@ -27,7 +28,7 @@ public:
     void change_player();             // "Change Player"
     void save_event_information();    // "Save Event Information"
     void load_entry();                // the saved entry of current_playernum, or a blank one
-    void add_selected_events();       // "Add Events >>"
+    bool add_selected_events();       // "Add Events >>"; false when nothing could be moved
     void remove_selected_events();    // "<< Remove Events"
     void pick_membership();           // "Membership"
     void show_help();
@@ -35,6 +36,9 @@ public:
     bool query_close() override;
     // A player is shown and the entry on show differs from the one loaded, added or saved.
     bool has_unsaved_entry_work() const;
+    // False while the shown player's entry could not be loaded: the entry area then holds
+    // nothing of it, and nothing is saved over the stored entry.
+    bool entry_loaded() const { return entry_loaded_.is_read(); }
 
     // ---- the look-up
     void name_changed();              // a change of the last or first name box
@@ -107,7 +111,9 @@ private:
     void pick_membership_type();
 
     // Event lists.
-    void enter_events(const std::vector<int>& indexes);
+    // False when the events could not be read (nothing moved) or were too many.
+    bool enter_events(const std::vector<int>& indexes);
+    bool enter_selected_events();  // as Add Events, for an entry being loaded too
     void return_events(const std::vector<int>& indexes);
     // Says so when the player stays on a pair or team of an event just removed.
     void tell_of_teams_kept(std::vector<int> removed);
@@ -120,6 +126,10 @@ private:
     void show_membership_fee();
 
     void mark_expired_membership();
+    // After a failed load of the shown player's entry: the entry area empty and closed to
+    // work, the Fees frame saying the entry is not loaded.
+    void show_entry_not_loaded();
+    void show_fees_caption();
 
     // Unsaved entry work. The entry as the screen shows it (events, check boxes, money,
     // fee buttons, partner and notes), as one text to compare.
@@ -152,4 +162,5 @@ private:
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
     std::string entry_player_;  // the player's name then
+    ui::loaded_record entry_loaded_;  // whether the shown player's entry was read
 };

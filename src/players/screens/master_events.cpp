@@ -91,24 +91,25 @@ void master::return_to_listing(int index)
     play_events->remove_item(index);
 }
 
-void master::enter_events(const std::vector<int>& indexes)
+bool master::enter_events(const std::vector<int>& indexes)
 {
     // The entry stores at most twenty events; an addition past them is refused whole.
     if (play_events->count() + static_cast<int>(indexes.size()) > max_entry_events) {
         ui::msgbox("A player can be entered in at most " + std::to_string(max_entry_events) +
                        " events.",
                    ui::buttons::ok, ui::icon::exclamation);
-        return;
+        return false;
     }
     const auto events = read_events_for_entry();
     if (!events)
-        return;
+        return false;
     // From the last item to the first, so a removal leaves the places still to visit.
     for (int i : indexes) {
         const int eventnum = event_item_number(all_events->item_text(i)).value_or(0);
         move_to_entered(i, check_event_entry(*events, eventnum));
     }
     update_event_fees(*events);
+    return true;
 }
 
 void master::return_events(const std::vector<int>& indexes)
@@ -156,12 +157,22 @@ std::vector<int> selected_last_first(const ui::list_box* list)
 
 }  // namespace
 
-void master::add_selected_events()
+bool master::add_selected_events()
 {
-    enter_events(selected_last_first(all_events));
+    // No event goes into an entry that is not loaded.
+    if (!entry_loaded_.is_read())
+        return false;
+    return enter_selected_events();
+}
+
+bool master::enter_selected_events()
+{
+    return enter_events(selected_last_first(all_events));
 }
 
 void master::remove_selected_events()
 {
+    if (!entry_loaded_.is_read())
+        return;
     return_events(selected_last_first(play_events));
 }

@@ -171,6 +171,8 @@ void master::build_controls()
     // A double click moves the item clicked, when it is selected.
     all_events->on_double_click([this] {
         const int i = all_events->list_index();
+        if (!entry_loaded())
+            return;
         enter_events(i >= 0 && all_events->selected(i) ? std::vector<int>{i} : std::vector<int>{});
     });
     play_events->on_double_click([this] {

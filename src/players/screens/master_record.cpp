@@ -81,9 +81,10 @@ void master::set_button_mode()
     const bool loaded = current_playernum > 0;
     Command1->setVisible(!loaded);
     chg->setVisible(loaded);
-    Command3->setVisible(loaded);
-    Command4->setVisible(loaded);
-    set_entry_area_enabled(loaded);
+    Command3->setVisible(loaded);  // a save of an entry not loaded says why it does nothing
+    // An entry that could not be loaded takes no work.
+    Command4->setVisible(loaded && entry_loaded_.is_read());
+    set_entry_area_enabled(loaded && entry_loaded_.is_read());
 }
 
 void master::show_lookup_list()
@@ -170,6 +171,15 @@ void master::load_player(long number)
             found = boxes_of_row(players_rs);
     } catch (...) {
         ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
+        // The player shown before was settled (saved, or his changes dropped) to make way
+        // for this one: the screen now holds no player, only the names typed to find one.
+        const std::string last = name2->text(), first = name3->text();
+        clear_screen();
+        lookup_busy = true;
+        name2->set_text(last);
+        name3->set_text(first);
+        lookup_busy = false;
+        hide_lookup_list();
         return;
     }
 
@@ -230,6 +240,8 @@ bool master::add_shown_player()
     chg->show();
     Command3->show();
     Command4->show();
+    entry_loaded_.read();  // a new player has no stored entry to write over
+    show_fees_caption();
     set_entry_area_enabled(true);
     remember_entry_state();
     ui::msgbox("Player Added.");

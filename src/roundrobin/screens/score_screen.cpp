@@ -1,6 +1,7 @@
 #include "roundrobin/screens/score_screen.h"
 
 #include "data/event_row.h"
+#include "data/keys.h"
 #include "data/shared_state.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
@@ -84,9 +85,16 @@ void score_screen::show_group(const group_ref& g)
     groupnum_ = g.group;
     group_size_ = std::clamp(g.size, 0, max_group_size);
     best_of_ = g.best_of;
-    ui::attempt([this] {
+    const bool loaded = ui::attempt([this] {
         if (event_found()) load();
     });
+    if (loaded) return;
+    // Half a group is no group: nothing of it shows, and a save says why it writes nothing.
+    ready_ = false;
+    group_loaded_.not_read("Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_),
+                           "Close the screen and open the group again once the file can be read.");
+    MSFlexGrid1->hide();
+    MSFlexGrid2->hide();
 }
 
 bool score_screen::event_found()
@@ -164,11 +172,13 @@ bool score_screen::query_close() { return settle_typed_scores(); }
 
 void score_screen::update_scores()
 {
+    if (!group_loaded_.may_write()) return;
     if (ready_) save_scores();
 }
 
 bool score_screen::save_scores()
 {
+    if (!group_loaded_.may_write()) return false;
     bool saved = false;
     ui::attempt([this, &saved] {
         if (!event_found()) return;
@@ -188,7 +198,7 @@ bool score_screen::save_scores()
 
 void score_screen::update_advancers()
 {
-    if (!ready_) return;
+    if (!group_loaded_.may_write() || !ready_) return;
     ui::attempt([this] {
         const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
         std::string draw_note;

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/unsaved_work.h"
 #include "roundrobin/group_ref.h"
 #include "roundrobin/group_results.h"
 
@@ -94,6 +95,9 @@ protected:
     int eventnum_ = 0, groupnum_ = 0, group_size_ = 0, best_of_ = 0, tyg_ = 11;
     std::string event_name_;
     bool ready_ = false;
+    // Whether the group's stored scores were read: a group whose load failed shows none
+    // of them, and no save writes over them.
+    ui::loaded_record group_loaded_;
 
 private:
     template <class W>

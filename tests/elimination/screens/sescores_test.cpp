@@ -1,5 +1,8 @@
 #include "elimination/screens/se_screen_fixture.h"
+#include "support/held_file.h"
 #include "support/scores_table.h"
+
+#include <QTest>
 #include "elimination/round_sheet.h"
 
 #include <QFontMetrics>
@@ -570,4 +573,44 @@ TEST_F(sescores_screen, every_draw_by_lot_is_a_new_lot_unless_the_seed_is_pinned
     EXPECT_EQ(draw_at(first, false), a);  // the clock alone picks the lot
     const std::vector<long> pinned = draw_at(first, true);
     EXPECT_EQ(draw_at(hour_later, true), pinned);
+}
+
+// A round whose saved results cannot be read (the scores file held by another program, or
+// gone for a moment) is not saved over: Update Scores says so, naming the round, and
+// nothing is written; leaving asks nothing. Read Scores with the file back shows them.
+TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_over)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    win_row(s, 1, 1);
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    const std::string refusal =
+        "The results of round 1 of event 01 could not be loaded, so nothing of it is saved: what is stored stays "
+        "as it is.\n\nShow the round again once the file can be read.";
+    for (file_hold how : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(how));
+        s.Command1->click();
+        ASSERT_TRUE(s.eventl->isVisible());
+        const std::string before = scores_table_text();
+        {
+            held_file held(tournament_path + "scores.mdb", how);
+            expect_message_containing("scores.mdb");
+            pick(s, 0);
+        }
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "");  // the saved win is not shown
+        win_row(s, 2, 2);
+        expect_message(refusal);
+        QTest::mouseClick(s.updatescores, Qt::LeftButton);
+        EXPECT_EQ(scores_table_text(), before);
+
+        QTest::mouseClick(s.readscores, Qt::LeftButton);
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 5");
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, 4), "");  // the round as saved
+    }
+    s.close_screen();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen("sescores"), nullptr);
 }

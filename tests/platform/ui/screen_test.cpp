@@ -3,6 +3,8 @@
 #include "demo_screen.h"
 #include "support/qt/fixture.h"
 
+#include "platform/ui/unsaved_work.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QMdiArea>
@@ -389,3 +391,66 @@ TEST(screen_fonts, one_resolution_for_every_screen)
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that holds typed work: its box counts as unsaved until Save stores it.
+template <int N>
+class typed_work : public ui::screen {
+public:
+    typed_work() : ui::screen("typed_work" + std::to_string(N))
+    {
+        box = add<ui::text_box>("box", 120, 120, 2055, 285);
+    }
+    bool query_close() override
+    {
+        if (box->text() == stored)
+            return true;
+        return ui::settle_unsaved_work(
+            "Screen " + std::to_string(N) + " holds work.", [this] { stored = box->text(); return true; },
+            [this] { box->set_text(stored); });
+    }
+    ui::text_box* box;
+    std::string stored;
+};
+
+}  // namespace
+
+// Closing the program with work on two screens: No to the first and Cancel to the
+// second keeps every window, and the first screen's work still counts as unsaved: it is
+// asked about again (by the program's close and by its own), until it is stored or the
+// program really ends.
+TEST_F(screens, work_answered_no_stays_unsaved_while_the_program_goes_on)
+{
+    ui::main_frame& w = open_main_window();
+    auto& one = ui::show_screen<typed_work<1>>();
+    auto& two = ui::show_screen<typed_work<2>>();
+    QTest::keyClicks(one.box, "first");
+    QTest::keyClicks(two.box, "second");
+
+    expect_message("Screen 1 holds work.", ui::answer::no);
+    expect_message("Screen 2 holds work.", ui::answer::cancel);
+    EXPECT_FALSE(w.close());
+    ui::do_events();
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(ui::find_screen("typed_work1"), &one);
+    ASSERT_EQ(ui::find_screen("typed_work2"), &two);
+    EXPECT_EQ(one.box->text(), "first");
+    EXPECT_EQ(two.box->text(), "second");
+
+    // The same again through close_every_screen (File > Exit), then the first on its own.
+    expect_message("Screen 1 holds work.", ui::answer::no);
+    expect_message("Screen 2 holds work.", ui::answer::cancel);
+    EXPECT_FALSE(ui::close_every_screen());
+    expect_message("Screen 1 holds work.", ui::answer::cancel);
+    one.close_screen();
+    ASSERT_EQ(ui::find_screen("typed_work1"), &one);
+    EXPECT_EQ(one.box->text(), "first");
+
+    // Yes to the first stores it; No to the second then lets every window go.
+    expect_message("Screen 1 holds work.", ui::answer::yes);
+    expect_message("Screen 2 holds work.", ui::answer::no);
+    EXPECT_TRUE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ui::open_screens(), std::vector<ui::screen*>{});
+}

@@ -5,6 +5,7 @@
 #include "players/list_screens/show_player_entry.h"
 #include "players/team_records.h"
 #include "players_fixture.h"
+#include "support/held_file.h"
 
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/openers.h"
 
 #include <QPalette>
+#include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -505,4 +509,214 @@ TEST_F(master_screen, a_player_list_that_cannot_be_opened_is_reported)
     s.name2->set_text("Smith");
     EXPECT_EQ(s.List1->count(), 0);
     EXPECT_EQ(dialog_texts().back().find("players.mdb") != std::string::npos, true);
+}
+
+// A player whose entry cannot be loaded (its file held by another program, or gone for a
+// moment) is shown without an entry: the entry area holds nothing of it and takes no
+// work, and no way out writes over the stored entry, events and payment alike. The
+// player's own record, which did load, is still saved; a later load shows the entry.
+class entry_not_loaded : public entry_round_trip,
+                         public ::testing::WithParamInterface<std::tuple<const char*, file_hold>> {
+protected:
+    void SetUp() override
+    {
+        entry_round_trip::SetUp();
+        add_entry_row(5, {{"Events", "01"}, {"signature", 0}, {"membership", 0}, {"totaldue", "10"},
+                          {"totalpaid", "50"}, {"chin", 2}, {"adj", "0"}, {"late", 0}});
+        stored_ = entry_row(5);
+        ASSERT_EQ(stored_.at("totalpaid").as_text(), "50");
+    }
+
+    // Types the name and takes the first match with Enter while the file is held.
+    void load_while_held(master& s)
+    {
+        const auto [file, how] = GetParam();
+        held_file held(tournament_path + file, how);
+        expect_message_containing(std::string(file) == "tourny.mdb" ? "The player's entry cannot be loaded."
+                                                                     : "The events cannot be read, so no event was moved.");
+        s.name2->setFocus();
+        ui::send_keys(s.name2, "Play");
+        ui::send_keys(s.List1, "{ENTER}");
+        ASSERT_EQ(current_playernum, 5);
+    }
+
+    void type_city(master& s, const char* city)
+    {
+        s.city->setFocus();
+        ui::send_keys(s.city, std::string("^a") + city);
+    }
+
+    std::map<std::string, store::value> stored_;
+    const std::string refusal =
+        "The entry of Entered Player could not be loaded, so nothing of it is saved: what is stored stays as it is."
+        "\n\nLoad the player again once the file can be read.";
+    const std::string city_question =
+        "The player information of Entered Player has changes that are not saved.\n\nSave them first?";
+};
+
+TEST_P(entry_not_loaded, no_way_out_writes_over_the_stored_entry)
+{
+    ui::main_frame& w = open_main_window<ui::main_frame>();
+    master& s = open_master();
+    load_while_held(s);
+
+    // The screen holds nothing of the entry, and says so.
+    EXPECT_EQ(s.Frame3->caption(), "Entry not loaded");
+    EXPECT_EQ(s.play_events->count(), 0);
+    EXPECT_EQ(s.all_events->count(), 12);
+    for (ui::text_box* b : {s.totalpd, s.adjust, s.partner, s.notes})
+        EXPECT_EQ(b->text(), "");
+    for (ui::label* f : {s.feetotal, s.totalowe, s.amtdue})
+        EXPECT_EQ(f->caption(), "");
+    EXPECT_EQ(s.checkin->value(), 0);
+    EXPECT_FALSE(s.all_events->isEnabled());
+    EXPECT_FALSE(s.Frame3->isEnabled());
+    EXPECT_FALSE(s.Frame4->isEnabled());
+    EXPECT_FALSE(ui::is_shown(s.Command4));
+    ASSERT_TRUE(ui::is_shown(s.Command3));
+
+    // Work on the entry is not taken: an event double clicked or added from the menu, a
+    // payment typed.
+    double_click_row(s.all_events, 1);
+    click_row(s.all_events, 1);
+    ui::choose_menu_item(&s, "add_event_menu");
+    QTest::mouseClick(s.add_events, Qt::LeftButton);
+    QTest::keyClicks(s.totalpd, "99");
+    EXPECT_EQ(s.play_events->count(), 0);
+    EXPECT_EQ(s.totalpd->text(), "");
+    EXPECT_EQ(s.feetotal->caption(), "");
+    EXPECT_EQ(s.totalowe->caption(), "");
+
+    // Save Event Information refuses, naming the entry.
+    expect_message(refusal);
+    QTest::mouseClick(s.Command3, Qt::LeftButton);
+    expect_message(refusal);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "save_event_menu"));
+    EXPECT_EQ(entry_row(5), stored_);
+    EXPECT_EQ(current_playernum, 5);
+
+    // Clear answered Yes saves the player's record, which did load, and not the entry.
+    type_city(s, "Peoria");
+    expect_message(city_question, ui::answer::yes);
+    expect_message("Player Information Saved.");
+    QTest::mouseClick(s.Command2, Qt::LeftButton);
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(player_field(5, "city").as_text(), "Peoria");
+    EXPECT_EQ(entry_row(5), stored_);
+    EXPECT_EQ(s.Frame3->caption(), "Fees");
+
+    // Loaded again with the file free, the stored entry shows and takes work.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Play");
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(entered_codes(s), "01");
+    EXPECT_EQ(s.totalpd->text(), "50.00");
+    EXPECT_TRUE(s.Frame4->isEnabled());
+    EXPECT_TRUE(ui::is_shown(s.Command4));
+    EXPECT_EQ(s.Frame3->caption(), "Fees");
+    s.Command2->click();
+
+    // Exit answered Yes.
+    load_while_held(s);
+    type_city(s, "Joliet");
+    expect_message(city_question, ui::answer::yes);
+    expect_message("Player Information Saved.");
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(player_field(5, "city").as_text(), "Joliet");
+    EXPECT_EQ(entry_row(5), stored_);
+
+    // The main window's close answered Yes.
+    master& again = open_master();
+    load_while_held(again);
+    EXPECT_EQ(again.Frame3->caption(), "Entry not loaded");
+    type_city(again, "Elgin");
+    expect_message(city_question, ui::answer::yes);
+    expect_message("Player Information Saved.");
+    EXPECT_TRUE(w.close());
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(player_field(5, "city").as_text(), "Elgin");
+    EXPECT_EQ(entry_row(5), stored_);
+}
+
+INSTANTIATE_TEST_SUITE_P(held_files, entry_not_loaded,
+                         ::testing::Combine(::testing::Values("tourny.mdb", "events.mdb"),
+                                            ::testing::Values(file_hold::locked, file_hold::missing)),
+                         [](const auto& info) {
+                             const std::string file = std::get<0>(info.param);
+                             return file.substr(0, file.find('.')) + "_" + hold_name(std::get<1>(info.param));
+                         });
+
+// A name typed on the blank screen to look someone up, the list put away with Escape, is
+// a look-up: Clear and Exit ask nothing and add no one.
+TEST_F(master_screen, a_look_up_put_away_is_not_a_new_player)
+{
+    add_player_row(1, "Smith", "John");
+    const auto players = [] {
+        auto t = open_players();
+        return players_rs.record_count();
+    };
+    master& s = open_master();
+    for (bool exit : {false, true}) {
+        s.name2->setFocus();
+        ui::send_keys(s.name2, "Smith");
+        s.name3->setFocus();
+        ui::send_keys(s.name3, "Jo");
+        ASSERT_TRUE(ui::is_shown(s.List1));
+        ASSERT_EQ(s.List1->count(), 1);
+        ui::send_keys(s.List1, "{ESC}");
+        ASSERT_FALSE(ui::is_shown(s.List1));
+        EXPECT_EQ(s.name2->text(), "Smith");
+        EXPECT_EQ(current_playernum, 0);
+        if (!exit) {
+            QTest::mouseClick(s.Command2, Qt::LeftButton);
+            EXPECT_EQ(s.name2->text(), "");
+        } else {
+            QTest::mouseClick(s.Exit, Qt::LeftButton);
+            ui::do_events();
+            EXPECT_EQ(ui::find_screen<master>(), nullptr);
+        }
+        EXPECT_EQ(players(), 1);
+    }
+}
+
+// A player whose record cannot be read when picked from the look-up: the player shown
+// before has been settled to make way (here his changes dropped), so the screen holds no
+// player at all, only the names typed; nothing is asked or written after.
+TEST_F(master_screen, a_player_that_cannot_be_loaded_leaves_no_player_shown)
+{
+    add_player_row(1, "Smith", "John");
+    add_player_row(2, "Jones", "Bob");
+    master& s = open_master();
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Jones");
+    ui::send_keys(s.List1, "{ENTER}");
+    ASSERT_EQ(current_playernum, 2);
+    s.city->setFocus();
+    ui::send_keys(s.city, "^aPeoria");
+
+    s.name3->setFocus();
+    ui::send_keys(s.name3, "^a{BS}");
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aSmith");
+    ASSERT_EQ(s.List1->count(), 1);
+    {
+        held_file held(player_path + "players.mdb", file_hold::locked);
+        expect_message("The player information of Bob Jones has changes that are not saved.\n\nSave them first?",
+                       ui::answer::no);
+        expect_message_containing("The player cannot be loaded.");
+        ui::send_keys(s.List1, "{ENTER}");
+    }
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "Smith");
+    EXPECT_EQ(s.city->text(), "");
+    EXPECT_TRUE(ui::is_shown(s.Command1));
+    EXPECT_FALSE(ui::is_shown(s.chg));
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<master>(), nullptr);
+    EXPECT_EQ(player_field(2, "city").as_text(), "Springfield");
+    EXPECT_EQ(player_field(1, "city").as_text(), "Springfield");
 }

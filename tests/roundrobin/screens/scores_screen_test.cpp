@@ -19,6 +19,7 @@
 #include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrscores.h"
 #include "support/qt/mouse.h"
+#include "support/held_file.h"
 #include "support/scores_table.h"
 #include "support/qt/tournament_fixture.h"
 
@@ -685,3 +686,50 @@ TEST_F(scores_screen, screenshot_of_a_partly_scored_group)
 }
 
 }  // namespace
+
+// A group whose stored scores cannot be read (the scores file held by another program,
+// or gone for a moment) shows none of the group and saves nothing over its scores:
+// Update Scores and Update Advancers say so, naming the group, and closing asks nothing.
+TEST_F(scores_screen, a_group_that_could_not_be_loaded_is_not_saved_over)
+{
+    for (file_hold how : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(how));
+        if (!stored(11, 12)) {
+            rrscores& first = open_scores_screen();
+            type(first.MSFlexGrid1, 1, 3, "7");
+            expect_message("All scores updated.");
+            first.Command1->click();
+            first.close_screen();
+            ui::do_events();
+        }
+        const std::string before = scores_table();
+        ASSERT_NE(before.find(" 7"), std::string::npos);
+        rrscores* s = nullptr;
+        {
+            held_file held(tournament_path + "scores.mdb", how);
+            expect_message_containing("scores.mdb");
+            s = &open_scores_screen();
+        }
+        EXPECT_FALSE(ui::is_shown(s->MSFlexGrid1));
+        EXPECT_FALSE(ui::is_shown(s->MSFlexGrid2));
+        const std::string refusal =
+            "Group 1 of event 05 could not be loaded, so nothing of it is saved: what is stored stays as it is.\n\n"
+            "Close the screen and open the group again once the file can be read.";
+        expect_message(refusal);
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        expect_message(refusal);
+        QTest::mouseClick(s->updatescores, Qt::LeftButton);
+        expect_message(refusal);
+        ASSERT_TRUE(ui::choose_menu_item(s, "updatescs"));
+        EXPECT_EQ(scores_table(), before);
+        s->close_screen();
+        ui::do_events();
+        EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+
+        // Opened again with the file back, the group shows its scores.
+        rrscores& again = open_scores_screen();
+        EXPECT_EQ(again.MSFlexGrid1->text_matrix(1, 3), " 7");
+        again.close_screen();
+        ui::do_events();
+    }
+}
