@@ -194,7 +194,7 @@ std::string unread_fields_note(const std::vector<unread_field>& fields, std::str
         return {};
     std::string note = std::to_string(fields.size()) +
                        (fields.size() == 1 ? " field did" : " fields did") +
-                       " not read as a date or a number and " +
+                       " not read as a date or a rating and " +
                        (fields.size() == 1 ? "was" : "were") +
                        " not stored: a known player kept his own (kept), a new player got none (none):";
     for (std::size_t i = 0; i < fields.size() && i < shown; ++i)
