@@ -84,21 +84,22 @@ void date_field(player_line& p, const char* field, cell_text cell, const date_re
 }
 
 // The rating of a line: a new player takes the cell's whole number (0 past the end of the
-// line), a known player only a cell with a number in it. A cell that is no number is named
-// in the line's unread fields: the known player keeps his rating, a new player gets none
-// (0). A number the field cannot hold refuses the line: false, the refusal in `out`.
+// line), a known player only a cell with a number in it. A cell that is no number, or a
+// number below 0 (no rating is), is named in the line's unread fields: the known player
+// keeps his rating, a new player gets none (0). A number the field cannot hold refuses
+// the line: false, the refusal in `out`.
 bool rating_field(player_line& p, cell_text cell, list_reading& out)
 {
     p.on_add.rating = 0;
     if (!cell)
         return true;
-    if (!text::reads_as_number(*cell)) {
+    if (!text::reads_as_number(*cell) || text::val(*cell) < 0) {
         p.unread.push_back({p.line, "rating", std::string(*cell)});
         return true;
     }
     auto r = rating_number(*cell);
     if (!r) {
-        out.refused = line_refusal{p.line, "the rating " + text::trim(*cell) + " is outside -32768 to 32767"};
+        out.refused = line_refusal{p.line, "the rating " + text::trim(*cell) + " is outside 0 to 32767"};
         return false;
     }
     p.on_add.rating = *r;

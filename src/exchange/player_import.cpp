@@ -194,7 +194,7 @@ std::string unread_fields_note(const std::vector<unread_field>& fields, std::str
         lines.push_back(unread_field_text(fields[i]));
     return files::listed_note(std::to_string(fields.size()) +
                                   (fields.size() == 1 ? " field did" : " fields did") +
-                                  " not read as a date or a number and " +
+                                  " not read as a date or a rating and " +
                                   (fields.size() == 1 ? "was" : "were") +
                                   " not stored: a known player kept his own (kept), a new player got none (none):",
                               lines, file, file_failure, shown);

@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "data/membership_row.h"
+#include "data/money.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/tables.h"
@@ -60,8 +61,8 @@ std::string entry_problem(const entry_row& e)
     const std::pair<const char*, const std::string*> amounts[] = {
         {"Total Owed", &e.totaldue}, {"Total Paid", &e.totalpaid}, {"Adjustment", &e.adj}};
     for (const auto& [name, value] : amounts)
-        if (text::length(*value) > 10)
-            return std::string("The amount in ") + name + " is too large to be saved.";
+        if (std::string problem = money_limit_problem(name, *value); !problem.empty())
+            return problem;
     return {};
 }
 

@@ -39,7 +39,7 @@ std::string entry_text_field(std::string_view box);
 std::string entry_text_box(std::string_view stored);
 
 // What stops an entry from being stored, in the program's words, or "" when it can be:
-// more events than the field holds, or an amount whose number text is too long.
+// more events than the field holds, or an amount beyond what the desk takes (data/money.h).
 std::string entry_problem(const entry_row& e);
 
 // Reads the entry of `playernum`; empty when there is none. Opens and closes the entry

@@ -32,10 +32,7 @@ cents dollars_cents(double d)
         return d < 0 ? -max_figure_cents : max_figure_cents;
     // A single-precision amount holds about seven significant digits; the digits beyond
     // them are noise of the binary form (0.1 is held as 0.100000001).
-    const std::string typed = text::general_number(d, 7);
-    if (typed.find('E') != std::string::npos)
-        return clamp_figure(std::llround(d * 100));
-    return figure_cents(typed);
+    return figure_cents(text::general_number(d, 7));
 }
 
 cents currency_cents(const store::currency& c)
@@ -106,5 +103,10 @@ std::string cents_number_text(cents amount)
 
 std::string number_text(std::string_view s)
 {
+    // A number past what a figure holds keeps its digits: the check that refuses it then
+    // names the amount typed, never the largest figure in its place.
+    const auto units = text::val_units_if_fits(s, 2);
+    if ((!units || clamp_figure(*units) != *units) && is_number_text(s))
+        return text::trim(s);
     return cents_number_text(figure_cents(s));
 }

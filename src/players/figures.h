@@ -46,6 +46,7 @@ std::string format_cents(cents amount, std::string_view pattern);
 std::string format_figure(std::string_view text, std::string_view pattern);
 
 // The number text an entry stores for an amount: its value to the cent in plain decimal
-// form, no trailing zeros ("45.50" is stored as 45.5, "40.00" as 40, "" as 0).
+// form, no trailing zeros ("45.50" is stored as 45.5, "40.00" as 40, "" as 0); a number
+// past what a figure holds is kept as typed, for the check that refuses it.
 std::string number_text(std::string_view text);
 std::string cents_number_text(cents amount);

@@ -3,6 +3,7 @@
 #include "data/entry_row.h"
 #include "data/event_row.h"
 #include "data/keys.h"
+#include "data/money.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/player_marks.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int money_width = 7;
+constexpr int money_width = money_column_width;
 
 // The last n characters of n blanks followed by s.
 std::string right_in(std::string_view s, long n)
@@ -87,13 +88,8 @@ std::string membership_field(long membership)
 
 std::string expiration_field(const std::optional<std::string>& edate)
 {
-    const std::string t = letters_expiration_field(edate);
-    return text::length(t) < 10 ? text::pad_right(t, 10) : t;
-}
-
-std::string letters_expiration_field(const std::optional<std::string>& edate)
-{
-    return edate ? text::shown_stored_date(*edate, "mm/dd/yyyy") : std::string();
+    return text::pad_right(edate ? text::shown_stored_date(*edate, "mm/dd/yyyy") : std::string(),
+                           expiration_width);
 }
 
 std::string events_field(const std::vector<int>& events)
@@ -165,7 +161,7 @@ std::string money_row(const money_entrant& e, money_row_layout layout)
                    right_in(text::format_number(static_cast<double>(e.playernum), "######0"), 7);
         break;
     case money_row_layout::letters:
-        row += " " + membership + "  " + letters_expiration_field(e.edate) + "  " +
+        row += " " + membership + "  " + expiration_field(e.edate) + "  " +
                membership_number_field(e.korbanum) + "  " + text::pad_right(events, 20) +
                text::space(8) + text::format_number(static_cast<double>(e.playernum), "#######0");
         break;

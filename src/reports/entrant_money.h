@@ -34,12 +34,12 @@ std::string desk_rating_field(long rating);
 // bought, two blanks otherwise.
 std::string membership_field(long membership);
 
-// The expiration column: the stored date as text::shown_stored_date shows it "mm/dd/yyyy"
-// (nothing for no date, a text that is no date as it stands), padded with blanks to 10.
+// The expiration column of every money list: the stored date as text::shown_stored_date
+// shows it "mm/dd/yyyy" (nothing for no date, a text that is no date as it stands), always
+// 10 characters: padded with blanks, a longer text cut to its first 10. The columns after
+// it stand at the same places whatever the expiration holds.
+inline constexpr long expiration_width = 10;
 std::string expiration_field(const std::optional<std::string>& edate);
-
-// The Letters expiration: the same, not padded.
-std::string letters_expiration_field(const std::optional<std::string>& edate);
 
 // The events column: a blank, then each event number without leading zeros followed by
 // a blank (" 5 12 ").
@@ -79,8 +79,7 @@ enum class money_row_layout {
     memberships, // as checked_in, under its own header
     registration,// as financial with a 30-character name, then the player number at the
                  // end of the row
-    letters,     // as financial with the expiration not padded, the events in 20, eight
-                 // blanks and the player number
+    letters,     // as financial with the events in 20, eight blanks and the player number
 };
 
 // The header line above the rows.

@@ -1,5 +1,7 @@
 #include "shell/setup_rules.h"
 
+#include "data/money.h"
+
 #include "shell/calendar_rules.h"
 
 #include "platform/text/text.h"
@@ -62,6 +64,8 @@ std::string amount_problem(const std::string& box, const std::string& typed)
     const std::string shown = box + ": \"" + text::trim(typed) + "\"";
     if (v < 0)
         return shown + " is less than 0. Nothing was stored.";
+    if (const std::string problem = money_limit_problem(box, typed); !problem.empty())
+        return problem + " Nothing was stored.";
     // The record keeps amounts as single-precision numbers: an amount is kept when it
     // reads back as the same number of cents.
     const double cents = std::round(v * 100);

@@ -3,6 +3,9 @@
 #include "data_fixture.h"
 #include "platform/text/text.h"
 
+#include <fstream>
+#include <functional>
+
 namespace {
 
 class open_operations : public data_test {
@@ -183,6 +186,50 @@ TEST_F(open_operations, a_file_it_cannot_open_is_named_with_its_reason_and_nothi
         EXPECT_FALSE(events_db.is_open());
         EXPECT_FALSE(events_rs.is_open());
     }
+}
+
+TEST_F(open_operations, a_failure_after_the_open_names_the_file_by_the_programs_path)
+{
+    const auto refused = [&](const char* what, const std::function<void()>& action) {
+        SCOPED_TRACE(what);
+        try {
+            action();
+            return false;
+        } catch (const store::error& e) {
+            EXPECT_EQ(e.file(), "c:\\quorvex\\events.mdb");
+            const std::string said = e.what();
+            EXPECT_NE(said.find("c:\\quorvex\\events.mdb"), std::string::npos) << said;
+            EXPECT_EQ(said.find(root_.string()), std::string::npos) << said;
+        }
+        EXPECT_FALSE(events_db.is_open());
+        return true;
+    };
+    EXPECT_TRUE(refused("a text too long", [] {
+        auto events = open_events();
+        events_rs.add_new();
+        events_rs.set("EventNum", 1);
+        events_rs.set("EventName", std::string(31, 'x'));
+    }));
+    EXPECT_TRUE(refused("no current row", [] {
+        auto events = open_events();
+        events_rs.edit();
+    }));
+
+    // A file the user made read-only is refused when the action writes.
+    const std::filesystem::path p = host("c:\\quorvex\\events.mdb");
+    store::release_connections();
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+    const bool writable = std::ofstream(p, std::ios::app).is_open();  // the superuser writes anyway
+    if (!writable) {
+        EXPECT_TRUE(refused("a read-only file", [] {
+            auto events = open_events();
+            events_rs.add_new();
+            events_rs.set("EventNum", 1);
+            events_rs.update();
+            events.close();
+        }));
+    }
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(open_operations, a_failed_operation_writes_nothing)

@@ -28,20 +28,38 @@ protected:
     }
 };
 
-TEST_F(letters_test, the_letters_rows_end_with_the_player_number)
+TEST_F(letters_test, the_letters_rows_keep_their_columns_and_end_with_the_player_number)
 {
     const money_list list = entrant_money_list({money_row_layout::letters, all_events_selected(), {}});
     ASSERT_EQ(list.rows.size(), 4u);
     EXPECT_EQ(list.header, money_list_header(money_row_layout::financial));
     // Columns: name 23, rating 4, money 7 each after two blanks, a blank, membership 2,
-    // two blanks, the expiration as long as it is, two blanks, number 7, two blanks,
-    // events 20, eight blanks, player number.
+    // two blanks, the expiration in 10, two blanks, number 7, two blanks, events 20,
+    // eight blanks, player number. A dated, a blank and a text expiration alike.
     EXPECT_EQ(list.rows[0].row, "Able, Al               1500  1234.50    $0.00  1234.50     01/05/1905       77"
                                 "   1 " + std::string(17, ' ') + std::string(8, ' ') + "7");
-    EXPECT_EQ(list.rows[1].row, "Cole, Cy               1500    $0.00    $0.00    $0.00" + std::string(7, ' ') +
+    EXPECT_EQ(list.rows[1].row, "Cole, Cy               1500    $0.00    $0.00    $0.00" + std::string(17, ' ') +
                                     "     88   12 " + std::string(16, ' ') + std::string(8, ' ') + "12345678");
-    EXPECT_EQ(list.rows[3].row, "Smith, John            1500   $45.00   $50.00  ($5.00)  3  LIFE     1123"
+    EXPECT_EQ(list.rows[3].row, "Smith, John            1500   $45.00   $50.00  ($5.00)  3  LIFE           1123"
                                 "   5 12 " + std::string(14, ' ') + std::string(8, ' ') + "123");
+    const struct {
+        std::size_t row;
+        std::string expiration, number, events;
+    } pinned[] = {
+        {0, "01/05/1905", "     77", " 1 "},
+        {1, std::string(10, ' '), "     88", " 12 "},
+        {3, "LIFE      ", "   1123", " 5 12 "},
+    };
+    for (const auto& p : pinned) {
+        const std::string& row = list.rows[p.row].row;
+        EXPECT_EQ(text::mid(row, 58, 2), "  ") << row;
+        EXPECT_EQ(text::mid(row, 60, 10), p.expiration) << row;
+        EXPECT_EQ(text::mid(row, 70, 2), "  ") << row;
+        EXPECT_EQ(text::mid(row, 72, 7), p.number) << row;
+        EXPECT_EQ(text::mid(row, 79, 2), "  ") << row;
+        EXPECT_EQ(text::mid(row, 81, 20), text::pad_right(p.events, 20)) << row;
+        EXPECT_EQ(text::length(row), 108 + text::length(std::to_string(list.rows[p.row].playernum)));
+    }
     EXPECT_EQ(text::right(list.rows[3].row, 8), "     123");
     EXPECT_EQ(letters_row_number(list.rows[1].row), 12345678);
 }

@@ -122,14 +122,14 @@ TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)
         std::string what;
     } cases[] = {
         {read_ratings_list, "Name\tRating\n1\t2\n", 1, "the header names no membership-number column"},
-        {read_ratings_list, "ID\tRating\n1\t1500\n2\t40000\n", 3, "the rating 40000 is outside -32768 to 32767"},
+        {read_ratings_list, "ID\tRating\n1\t1500\n2\t40000\n", 3, "the rating 40000 is outside 0 to 32767"},
         {read_ratings_list, "ID\n123456789\n", 2, "the membership number 123456789 has more than 8 digits"},
         {read_ratings_list, std::string("ID\tLast\n1\ta\0b", 13), 2, "it holds a NUL character at position 4"},
         {read_ratings_list, std::string("\xFF\xFEI\0D\0", 6), 1, "it holds a NUL character at position 4"},
         {read_ostrow_list, "LastName;Rating\n", 1, "the header names no membership-number column"},
-        {read_ostrow_list, "MemberID;Rating\n1;-32769\n", 2, "the rating -32769 is outside -32768 to 32767"},
+        {read_ostrow_list, "MemberID;Rating\n1;32768\n", 2, "the rating 32768 is outside 0 to 32767"},
         {tarnwell, "1;Smith, J\n2;Smith\tJ\n", 2, "it holds a TAB character at position 8"},
-        {read_qelm_file, "head\n1,\"A, B\",\"99999\"\n", 2, "the rating 99999 is outside -32768 to 32767"},
+        {read_qelm_file, "head\n1,\"A, B\",\"99999\"\n", 2, "the rating 99999 is outside 0 to 32767"},
         {read_qelm_file, "head\r\n1,\"A, B\"\r\n2,\"C\x01\"\r\n", 3, "it holds the control character of code 1 at position 5"},
         {read_fixed_position_list, "1\tA\n123456789\tX\n", 2, "the membership number 123456789 has more than 8 digits"},
         {read_ratings_list, "ID\tCITY\n1\t\"Kent\n", 2, std::string(unclosed_quote_text)},
@@ -375,8 +375,9 @@ TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_
         "1\tA\t1500\t31/12/2027\t13/45/1990\n"
         "2\tB\tUR\tLIFE\t1/2/1990\n"
         "3\tC\t 1725.0 \tlife\t\n"
-        "4\tD\tabc\t2/30/2024\t12/31/99\n"
-        "5\tE\t15OO\t12/31/2027\t\n");
+        "4\tD\t-50\t2/30/2024\t12/31/99\n"
+        "5\tE\t15OO\t12/31/2027\t\n"
+        "6\tF\t-50\t12/31/2027\t\n");
     ASSERT_FALSE(r.refused);
     EXPECT_FALSE(r.notes.day_first);
     std::vector<unread_field> read;
@@ -385,13 +386,14 @@ TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_
     EXPECT_EQ(read, (std::vector<unread_field>{{2, "expiration date", "31/12/2027"},
                                                {2, "birth date", "13/45/1990"},
                                                {3, "rating", "UR"},
-                                               {5, "rating", "abc"},
+                                               {5, "rating", "-50"},  // no rating is below 0
                                                {5, "expiration date", "2/30/2024"},
-                                               {6, "rating", "15OO"}}));
+                                               {6, "rating", "15OO"},
+                                               {7, "rating", "-50"}}));
     std::vector<std::string> shown;
     for (const player_line& l : r.lines)
         shown.push_back(l.shown_rating);
-    EXPECT_EQ(shown, (std::vector<std::string>{"1500", "UR", "1725", "abc", "15OO"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1500", "UR", "1725", "-50", "15OO", "-50"}));
 
     // None of them is stored: the known player keeps his rating and expiry, a new player
     // gets none (a blank date, rating 0); the cells beside them are stored.
@@ -417,22 +419,24 @@ TEST_F(list_imports_test, cells_that_do_not_read_as_dates_or_numbers_are_stored_
                                  {"edate", "life"}, {"bday", " "}});
     expected[8] = added(8, "5", {{"lname", "E"}, {"fullname", "E  "}, {"rating", "0"},
                                  {"edate", "12/31/2027"}, {"bday", " "}});
+    expected[9] = added(9, "6", {{"lname", "F"}, {"fullname", "F  "}, {"rating", "0"},
+                                 {"edate", "12/31/2027"}, {"bday", " "}});
     EXPECT_EQ(players(), expected);
 
     EXPECT_EQ(unread_fields_path("c:\\temp\\ratings.txt"), "c:\\temp\\ratings-unread.txt");
     EXPECT_EQ(unread_fields_path("c:\\my.lists\\ratings"), "c:\\my.lists\\ratings-unread.txt");
     EXPECT_EQ(unread_fields_note({}, "x"), "");
     EXPECT_EQ(unread_fields_note(unread, "c:\\temp\\ratings-unread.txt", {}, 4),
-              "6 fields did not read as a date or a number and were not stored: a known player "
+              "7 fields did not read as a date or a rating and were not stored: a known player "
               "kept his own (kept), a new player got none (none):\n"
               "line 2, expiration date: 31/12/2027 (none)\n"
               "line 2, birth date: 13/45/1990 (none)\n"
               "line 3, rating: UR (none)\n"
-              "line 5, rating: abc (kept)\n"
+              "line 5, rating: -50 (kept)\n"
               "...\n"
               "The whole list is in c:\\temp\\ratings-unread.txt.");
     EXPECT_EQ(unread_fields_note({unread[4]}, "f", "the disk is full"),
-              "1 field did not read as a date or a number and was not stored: a known player "
+              "1 field did not read as a date or a rating and was not stored: a known player "
               "kept his own (kept), a new player got none (none):\n"
               "line 5, expiration date: 2/30/2024 (kept)\n"
               "The list could not be written: the disk is full");
@@ -610,7 +614,7 @@ TEST_F(list_imports_test, a_refused_list_keeps_no_lines_and_writes_nothing)
     const checked_list checked = check_list([&](const line_sink& s) { return read_ratings_list(list, s); });
     ASSERT_TRUE(checked.refused);
     EXPECT_EQ(checked.refused->line, 4);
-    EXPECT_EQ(checked.refused->what, "the rating 40000 is outside -32768 to 32767");
+    EXPECT_EQ(checked.refused->what, "the rating 40000 is outside 0 to 32767");
     EXPECT_TRUE(checked.lines.empty());
 
     std::optional<line_refusal> refused;

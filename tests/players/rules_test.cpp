@@ -144,6 +144,17 @@ TEST(entry_fields, stored_forms_of_the_entry)
     e.events = std::string(42, '0');
     EXPECT_EQ(entry_problem(e), "A player can be entered in at most 20 events.");
     e.events = "01";
+    e.totalpaid = "9999.99";
+    e.adj = "-9999.99";
+    e.totaldue = "9999.99";
+    EXPECT_EQ(entry_problem(e), "");
     e.totalpaid = "12345678901";
-    EXPECT_EQ(entry_problem(e), "The amount in Total Paid is too large to be saved.");
+    EXPECT_EQ(entry_problem(e),
+              "Total Paid: \"12345678901\" is more than 9999.99, the largest amount the desk takes.");
+    e.totalpaid = "0";
+    e.adj = "-10000";
+    EXPECT_EQ(entry_problem(e), "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes.");
+    e.adj = "0";
+    e.totaldue = "10000.01";
+    EXPECT_EQ(entry_problem(e), "Total Owed: \"10000.01\" is more than 9999.99, the largest amount the desk takes.");
 }

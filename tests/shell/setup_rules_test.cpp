@@ -141,13 +141,19 @@ TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
         {[](setup_fields& f) { f.rating_fee = "0"; }, ""},
         {[](setup_fields& f) { f.rating_fee = "abc"; }, ""},  // no number is 0, as ever
         {[](setup_fields& f) { f.rating_fee = "-0.01"; }, "Rating Fee: \"-0.01\" is less than 0. Nothing was stored."},
-        {[](setup_fields& f) { f.late_fee = " 131071.99"; }, ""},
+        {[](setup_fields& f) { f.late_fee = " 9999.99"; }, ""},  // the most the desk takes
+        {[](setup_fields& f) { f.late_fee = "10000"; },
+         "Late Fee: \"10000\" is more than 9999.99, the largest amount the desk takes. Nothing was stored."},
         {[](setup_fields& f) { f.late_fee = "262144.01"; },
-         "Late Fee: \"262144.01\" is more than the settings can keep to the cent. Nothing was stored."},
+         "Late Fee: \"262144.01\" is more than 9999.99, the largest amount the desk takes. Nothing was stored."},
         {[](setup_fields& f) { f.registration_fee = "-5"; }, "Registration Fee: \"-5\" is less than 0. Nothing was stored."},
         {[](setup_fields& f) { f.adult_fees[2] = "-1"; }, "Adult fee for 3 events: \"-1\" is less than 0. Nothing was stored."},
         {[](setup_fields& f) { f.junior_fees[0] = "999999999"; },
-         "Jrs. fee for 1 event: \"999999999\" is more than the settings can keep to the cent. Nothing was stored."},
+         "Jrs. fee for 1 event: \"999999999\" is more than 9999.99, the largest amount the desk takes. "
+         "Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[4] = "10000.00"; },
+         "Price of tournament button 5: \"10000.00\" is more than 9999.99, the largest amount the desk takes. "
+         "Nothing was stored."},
         {[](setup_fields& f) { f.button_price[9] = "-3"; },
          "Price of tournament button 10: \"-3\" is less than 0. Nothing was stored."},
         {[](setup_fields& f) { f.button_price[2] = "abc"; },

@@ -1,6 +1,7 @@
 #include "events/screens/eventscr2.h"
 
 #include "data/keys.h"
+#include "data/money.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
@@ -307,12 +308,11 @@ bool eventscr2::read_controls(event_row& row)
         ui::msgbox("The age limit must be a whole number from -32768 to 32767");
         return false;
     }
-    const auto price = text::val_units_if_fits(Combo4->text(), 4);
-    if (!price) {
-        ui::msgbox("The price is too large to be stored");
+    if (const std::string problem = money_limit_problem("Price", Combo4->text()); !problem.empty()) {
+        ui::msgbox(problem);
         return false;
     }
-    row.price.units = *price;
+    row.price.units = text::val_units(Combo4->text(), 4);
 
     row.ety = encode_criteria(rate0->value() == 1, age0->value() == 1);
     row.rcr = *rating_limit;

@@ -1,5 +1,6 @@
 // Values, money and errors of the table store.
 #include "platform/store/store.h"
+#include "platform/files/files.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -116,6 +117,20 @@ currency value::as_currency() const
 
 namespace {
 
+// A file as the program names it: the store is given host paths, but every message of
+// the program speaks of its files by their own paths ("c:\quorvex\tourny.mdb"). A path
+// that is already the program's, or lies outside its drives, stays as it is.
+std::string program_file(const std::string& file)
+{
+    if (!file.starts_with('/'))
+        return file;
+    try {
+        return files::windows_path(files::host_path(file));
+    } catch (const std::exception&) {
+        return file;
+    }
+}
+
 std::string quoted(const std::string& v)
 {
     // Long values are cut in the message (the error keeps the whole value).
@@ -197,9 +212,9 @@ std::string describe(error_kind kind, const std::string& file, const std::string
 
 error::error(error_kind kind, std::string file, std::string table, std::string field, std::string value,
              std::string detail)
-    : failure::error(describe(kind, file, table, field, value, detail)),
+    : failure::error(describe(kind, program_file(file), table, field, value, detail)),
       kind_(kind),
-      file_(std::move(file)),
+      file_(program_file(file)),
       table_(std::move(table)),
       field_(std::move(field)),
       value_(std::move(value)),

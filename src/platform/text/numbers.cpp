@@ -340,14 +340,10 @@ std::string general_number(double x, int significant)
     const int exp10 = std::atoi(p + 1);
     while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
 
+    // Always plain decimal digits, never an exponent: the figures are read by people and
+    // by other programs, and 1E+10 is neither a sum of money nor a number every reader takes.
     std::string out = x < 0 ? "-" : "";
-    if (exp10 >= significant || exp10 < -5) {
-        out += mant.substr(0, 1);
-        if (mant.size() > 1) out += "." + mant.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-        out += e;
-    } else if (exp10 < 0) {
+    if (exp10 < 0) {
         out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mant;
     } else {
         const auto int_len = static_cast<std::size_t>(exp10) + 1;

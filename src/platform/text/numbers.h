@@ -63,8 +63,8 @@ void append_zero_pad(std::string& out, long long n, int width);
 // The plain number-to-text conversion: the shortest form with at most `significant`
 // significant digits (15 for a double, 7 for a single-precision value), no trailing
 // zeros, no thousands separator, "." for decimals: 1234.5 is "1234.5", 1500 is "1500",
-// 0.5 is "0.5", -3 is "-3". Very large or small numbers are written with an exponent
-// ("1E+15").
+// 0.5 is "0.5", -3 is "-3". Always plain digits, never an exponent: 1e15 is
+// "1000000000000000", 12345678 with 7 digits is "12345680", 1e-7 is "0.0000001".
 std::string general_number(double x, int significant = 15);
 
 // The classic Str(): the same with one leading blank when the number is not negative

@@ -261,8 +261,8 @@ void master::build_controls()
     Label32 = add_in<ui::label>(Frame3, "Label32", 120, 3390, 1200, 240);
     Label32->set_caption("Amt Due");
 
-    totalpd->set_max_length(text_field_size(tourny_table_def(), entry_fields::totalpaid));
-    adjust->set_max_length(text_field_size(tourny_table_def(), entry_fields::adj));
+    // The money boxes take what is typed, however long: Save refuses an amount beyond what
+    // the desk takes, naming it, rather than the box cutting it to another amount.
     adjust->set_key_filter(ui::key_filter{"0123456789-."});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });

@@ -288,7 +288,10 @@ TEST_F(event_screen, refusals_write_nothing)
         {[](eventscr2& e) { e.rate2->set_text(""); }, "The rating limit must be a whole number from -32768 to 32767"},
         {[](eventscr2& e) { e.rate4->set_text("40000"); }, "The minimum rating must be a whole number from -32768 to 32767"},
         {[](eventscr2& e) { e.age2->set_text("12.5"); }, "The age limit must be a whole number from -32768 to 32767"},
-        {[](eventscr2& e) { e.Combo4->set_text("99999999999999999999"); }, "The price is too large to be stored"},
+        {[](eventscr2& e) { e.Combo4->set_text("99999999999999999999"); },
+         "Price: \"99999999999999999999\" is more than 9999.99, the largest amount the desk takes."},
+        {[](eventscr2& e) { e.Combo4->set_text("10000"); },
+         "Price: \"10000\" is more than 9999.99, the largest amount the desk takes."},
     };
     for (const auto& r : rows) {
         s.Combo1->set_text(" 9");

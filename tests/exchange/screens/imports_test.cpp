@@ -109,7 +109,7 @@ TEST_F(imports_test, a_bad_line_is_named_and_nothing_is_imported)
     files::write_bytes("c:\\temp\\ratings.txt", ratings + "125\tRoe\tRay\t99999\r\n");
     imports& s = screen();
     expect_input("c:\\temp\\ratings.txt");
-    expect_message("c:\\temp\\ratings.txt, line 4: the rating 99999 is outside -32768 to 32767. "
+    expect_message("c:\\temp\\ratings.txt, line 4: the rating 99999 is outside 0 to 32767. "
                    "Nothing has been imported.");
     s.Command4->click();
     EXPECT_EQ(player_count(), 0);
@@ -214,7 +214,7 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
     expect_message(" 4 players have been imported to master list sucessfully.\n\n"
                    "The dates of this list were read day first (day/month/year), as line 2 shows "
                    "with 31/12/2027.\n\n"
-                   "4 fields did not read as a date or a number and were not stored: a known "
+                   "4 fields did not read as a date or a rating and were not stored: a known "
                    "player kept his own (kept), a new player got none (none):\n"
                    "line 2, birth date: 13/45/1990 (none)\n"
                    "line 3, rating: UR (none)\n"

@@ -5,6 +5,7 @@
 #include "data/shared_state.h"
 #include "platform/documents/letter_builders.h"
 #include "platform/files/files.h"
+#include "platform/text/text.h"
 #include "platform/ui/document_opener.h"
 #include "support/qt/tournament_fixture.h"
 
@@ -116,7 +117,19 @@ TEST_F(letters_screen_test, lists_the_entrants_of_the_chosen_events_and_chooses_
     EXPECT_EQ(s.Label1->caption(), "No File Selected.");
     ASSERT_EQ(s.List->count(), 3);
     EXPECT_EQ(s.List->item_text(0).substr(0, 9), "Able, Al ");
-    EXPECT_NE(s.List->item_text(0).find("  LIFE      105"), std::string::npos);
+    // A text, a blank and a dated expiration: every column after it at the same place.
+    const struct {
+        const char* expiration;
+        const char* number;
+    } pinned[] = {{"LIFE      ", "    105"}, {"          ", "    108"}, {"12/31/2030", "    103"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string row = s.List->item_text(i);
+        EXPECT_EQ(text::mid(row, 58, 2), "  ") << row;
+        EXPECT_EQ(text::mid(row, 60, 10), pinned[i].expiration) << row;
+        EXPECT_EQ(text::mid(row, 70, 2), "  ") << row;
+        EXPECT_EQ(text::mid(row, 72, 7), pinned[i].number) << row;
+        EXPECT_EQ(text::mid(row, 79, 3), "   ") << row;  // two blanks, then the events' blank
+    }
     EXPECT_EQ(s.List->item_data(2), 3);
     EXPECT_EQ(s.List2->item_text(0), "  Total # of players = 3");
     EXPECT_EQ(s.List3->item_text(0), "01OPEN SINGLES" + std::string(18, ' '));

@@ -334,6 +334,52 @@ TEST_F(entry_fees, money_figures_totals_and_the_stored_texts)
     EXPECT_EQ(s.checkin->value(), 2);
 }
 
+TEST_F(entry_fees, an_amount_beyond_what_the_desk_takes_is_refused_naming_its_box)
+{
+    add_events({{1, "OPEN", {{"price", dollars("25")}}}});
+    add_player_row(1, "Money", "Mo", {{"tourn", -1}});
+    add_entry_row(1, {{"Events", "01"}, {"totaldue", "25"}, {"totalpaid", "5"}, {"adj", "0"},
+                      {"misc_but", std::string(40, ' ')}, {"misc_qty", std::string(40, ' ')}});
+    const auto stored = entry_row(1);
+    master& s = open_master();
+    load(s, "Money");
+    ASSERT_EQ(s.totalpd->text(), "5.00");
+
+    // Typed key by key, every digit stays in the box: Save names the amount and the box,
+    // and stores nothing.
+    const struct {
+        ui::text_box* box;
+        std::string typed, message;
+    } refused[] = {
+        {s.totalpd, std::string(20, '9'),
+         "Total Paid: \"99999999999999999999\" is more than 9999.99, the largest amount the desk takes."},
+        {s.totalpd, "10000", "Total Paid: \"10000\" is more than 9999.99, the largest amount the desk takes."},
+        {s.totalpd, "9999.995", "Total Paid: \"10000\" is more than 9999.99, the largest amount the desk takes."},
+        {s.adjust, "-10000", "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes."},
+    };
+    for (const auto& r : refused) {
+        s.totalpd->set_text("5.00");
+        s.adjust->set_text("0.00");
+        r.box->setFocus();
+        ui::send_keys(r.box, "{END}+{HOME}{DEL}" + r.typed);
+        ASSERT_EQ(r.box->text(), r.typed);
+        expect_message(r.message + " Nothing was saved.");
+        s.Command3->click();
+        EXPECT_EQ(entry_row(1), stored) << r.typed;
+        EXPECT_EQ(current_playernum, 1);  // the screen keeps what was typed
+    }
+
+    // The largest amount is taken.
+    s.adjust->set_text("0.00");
+    s.totalpd->setFocus();
+    ui::send_keys(s.totalpd, "{END}+{HOME}{DEL}9999.99");
+    EXPECT_EQ(s.amtdue->caption(), "-9974.99");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(1).at("totalpaid").as_text(), "9999.99");
+    EXPECT_EQ(entry_row(1).at("totaldue").as_text(), "25");
+}
+
 TEST_F(entry_fees, late_fee_fee_buttons_and_check_in)
 {
     tournament_settings.late_fee = 5;

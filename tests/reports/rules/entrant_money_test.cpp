@@ -59,7 +59,7 @@ TEST(money_row_fields, rating_membership_expiration_and_events_columns)
         {"31/12/2027", "31/12/2027"}, // nor a text that is no date as some other day
         {"01/01/1899", "01/01/1899"},
         {"2/30/2005", "2/30/2005 "},  // no real day: as stored
-        {"LIFETIME MEMBER", "LIFETIME MEMBER"},
+        {"LIFETIME MEMBER", "LIFETIME M"},  // the column never grows
     };
     for (const auto& d : dates)
         EXPECT_EQ(expiration_field(d.stored), d.shown) << d.stored.value_or("(null)");
@@ -87,6 +87,38 @@ money_entrant sample_entrant()
     e.signature = 1;
     e.playnum = 104;
     return e;
+}
+
+TEST(money_row, every_list_with_an_expiration_keeps_its_columns_whatever_it_holds)
+{
+    const std::optional<std::string> expirations[] = {
+        std::nullopt, "", "NULL", "5/31/2005", "LIFE", "2/30/2005", "LIFETIME MEMBER"};
+    const struct {
+        money_row_layout layout;
+        long shift;  // the registration report's name is 7 characters wider
+    } layouts[] = {
+        {money_row_layout::financial, 0},
+        {money_row_layout::registration, 7},
+        {money_row_layout::letters, 0},
+    };
+    for (const auto& l : layouts) {
+        std::optional<std::string> first_tail;
+        for (const auto& edate : expirations) {
+            money_entrant e = sample_entrant();
+            e.edate = edate;
+            const std::string row = money_row(e, l.layout);
+            const std::string what = row + " / " + edate.value_or("(null)");
+            EXPECT_EQ(text::mid(row, 58 + l.shift, 2), "  ") << what;
+            EXPECT_EQ(text::mid(row, 60 + l.shift, 10), expiration_field(edate)) << what;
+            EXPECT_EQ(text::mid(row, 70 + l.shift, 9), "    12345") << what;
+            EXPECT_EQ(text::mid(row, 79 + l.shift, 8), "   5 12 ") << what;
+            // Everything after the expiration is the same text at the same place.
+            const std::string tail = text::mid(row, 70 + l.shift);
+            if (!first_tail)
+                first_tail = tail;
+            EXPECT_EQ(tail, *first_tail) << what;
+        }
+    }
 }
 
 TEST(money_row, financial_row_field_by_field)
