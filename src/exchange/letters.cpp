@@ -66,7 +66,7 @@ std::string merge_event_codes(std::string_view stored_events)
     return out;
 }
 
-std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
+std::vector<merge_values> letter_data(const std::vector<letter_row>& rows, const std::function<void()>& each_row)
 {
     std::vector<merge_values> out;
     auto players = open_players();
@@ -106,18 +106,21 @@ std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
             }
         }
         out.push_back(std::move(v));
+        if (each_row)
+            each_row();
     }
     entries.close();
     players.close();
     return out;
 }
 
-merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows)
+merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
+                              const std::function<void()>& each_row)
 {
     const std::string letter = files::read_bytes(letter_path);
     documents::merge_rows data;
     for (std::string_view n : merge_column_names) data.names.emplace_back(n);
-    for (const merge_values& v : letter_data(rows)) data.rows.emplace_back(v.begin(), v.end());
+    for (const merge_values& v : letter_data(rows, each_row)) data.rows.emplace_back(v.begin(), v.end());
 
     merge_documents out;
     out.data_document = documents::rtf_table(data.names, data.rows);

@@ -3,6 +3,7 @@
 // and the data its letters are merged from, one row of seventeen named values per
 // listed entrant.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ std::string merge_event_codes(std::string_view stored_events);
 // The seventeen values of each row, in list order. The names come from the player's
 // row (trailing blanks removed); only a number without a row falls back to the row's
 // text. Opens and closes the master list and the entries; a table that cannot be
-// opened throws a failure naming it.
-std::vector<merge_values> letter_data(const std::vector<letter_row>& rows);
+// opened throws a failure naming it. `each_row`, when given, is called after each row.
+std::vector<merge_values> letter_data(const std::vector<letter_row>& rows,
+                                      const std::function<void()>& each_row = {});
 
 // Everything the merge writes, worked out before anything is written: the data
 // document and the merged letters, each as the bytes of its file.
@@ -54,7 +56,9 @@ struct merge_documents {
 
 // The data document and the merged letters from the letter file and the list rows. A
 // letter that cannot be read, is of another format or names a field that is not one
-// of the seventeen throws a failure that says so; nothing is written.
-merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows);
+// of the seventeen throws a failure that says so; nothing is written. `each_row`, when
+// given, is called after each row's values are read.
+merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
+                              const std::function<void()>& each_row = {});
 
 }  // namespace exchange

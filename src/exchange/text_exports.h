@@ -10,6 +10,7 @@
 #include "data/settings.h"
 #include "exchange/lost_characters.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +45,11 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
 
 // Each writes its whole file (an old one stays when the writing fails) and returns the
 // number of lines below the header; `lost`, when given, counts the values written with
-// "?" for characters the file cannot hold. A table that cannot be opened or a file that
-// cannot be written throws a failure naming it.
-long write_master_export(lost_characters* lost = nullptr);
-long write_tourney_export(const settings_record& settings, lost_characters* lost = nullptr);
+// "?" for characters the file cannot hold; `each_row`, when given, is called after each
+// row read. A table that cannot be opened or a file that cannot be written throws a
+// failure naming it.
+long write_master_export(lost_characters* lost = nullptr, const std::function<void()>& each_row = {});
+long write_tourney_export(const settings_record& settings, lost_characters* lost = nullptr,
+                          const std::function<void()>& each_row = {});
 
 }  // namespace exchange

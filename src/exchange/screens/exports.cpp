@@ -6,6 +6,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 
 #include <QColor>
 
@@ -24,6 +25,16 @@ std::string text_export_note(const char* file)
                        "reports (ie. mailing labels) on the master data base.  It creates a tilde "
                        "(~) delimited file called \"") +
            file + "\" on your hard drive.";
+}
+
+// Runs `write` with the window redrawn at the pace of every long action, input held off.
+template <class F>
+void paced(F write)
+{
+    ui::busy_scope busy;
+    ui::progress_pace pace;
+    write([&pace] { pace.row(); });
+    pace.finish();
 }
 
 // A note on a transparent label, centred.
@@ -58,7 +69,9 @@ void exports::export_results()
     exchange::results_export_summary summary;
     try {
         ui::busy_scope busy;
-        summary = exchange::write_results_export([] { ui::do_events(); });
+        ui::progress_pace pace;
+        summary = exchange::write_results_export([&pace] { pace.row(); });
+        pace.finish();
     } catch (...) {
         ui::report_failure("The results file was not written; no membership number was stored.\n");
         return;
@@ -83,7 +96,8 @@ dbexp::dbexp() : ui::screen("dbexp")
 void dbexp::export_master()
 {
     exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { exchange::write_master_export(&lost); }, "master.txt was not written.\n"))
+    if (!ui::attempt([&lost] { paced([&lost](auto each_row) { exchange::write_master_export(&lost, each_row); }); },
+                     "master.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." + lost.note());
     close_screen();
@@ -103,7 +117,7 @@ dbexp2::dbexp2() : ui::screen("dbexp2")
 void dbexp2::export_tournament()
 {
     exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { exchange::write_tourney_export(tournament_settings, &lost); },
+    if (!ui::attempt([&lost] { paced([&lost](auto each_row) { exchange::write_tourney_export(tournament_settings, &lost, each_row); }); },
                      "tourney.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." + lost.note());
