@@ -15,6 +15,7 @@
 #include "platform/ui/wrapped_caption.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <exception>
 
@@ -197,21 +198,24 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         {
             ui::busy_scope busy;
             ui::progress_pace pace;
-            // The line last written, shown whenever the pace brings the labels up to date.
-            std::optional<exchange::player_line> last;
-            bool last_added = false;
+            // What the labels show of the line last written, whenever the pace brings
+            // them up to date (only these, copied per line: the lines are large).
+            bool any = false;
+            std::string rating, name;
+            std::int64_t membership = 0;
             auto show = [&] {
-                Label1[0]->set_caption(last->shown_rating);
-                Label1[1]->set_caption(exchange::membership_key(last->membership));
-                Label1[2]->set_caption(last_added && last->shown_name_added ? *last->shown_name_added
-                                                                            : last->shown_name);
+                Label1[0]->set_caption(rating);
+                Label1[1]->set_caption(exchange::membership_key(membership));
+                Label1[2]->set_caption(name);
             };
             try {
                 count = exchange::write_checked_lines(
                     list.lines, [&](const exchange::player_line& line, bool added, long) {
                         exchange::add_unread_fields(unread, line, added);
-                        last = line;
-                        last_added = added;
+                        any = true;
+                        rating = line.shown_rating;
+                        membership = line.membership;
+                        name = added && line.shown_name_added ? *line.shown_name_added : line.shown_name;
                         pace.row(show);
                     });
             } catch (...) {
@@ -219,7 +223,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                     l->set_caption("");
                 throw;
             }
-            if (last)
+            if (any)
                 pace.finish(show);
             else
                 pace.finish();
