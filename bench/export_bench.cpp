@@ -312,22 +312,16 @@ void labels_plain(benchmark::State& state)
     }
 }
 
-bench::offscreen_screens& screens()
-{
-    static bench::offscreen_screens s;
-    return s;
-}
-
 void labels_screen(benchmark::State& state)
 {
     make_tournament();
     lab& s = ui::show_screen<lab>();
     s.Text1->set_text("c:\\quorvex\\labels.txt");
     for (auto _ : state) {
-        screens().dialogs().expect_message("Records Printed.", ui::answer::ok,
+        bench::screens().dialogs().expect_message("Records Printed.", ui::answer::ok,
                                            ui::scripted_dialogs::match::contains);
         s.Command1->click();
-        if (const std::string f = screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
+        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
     }
 }
 
@@ -438,7 +432,7 @@ void entries_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    screens();
+    bench::screens();
     const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},

@@ -125,12 +125,6 @@ void over_full_store(benchmark::State& state)
         if (run_import() != player_count) state.SkipWithError("lines missed");
 }
 
-bench::offscreen_screens& screens()
-{
-    static bench::offscreen_screens s;
-    return s;
-}
-
 void import_screen(benchmark::State& state)
 {
     list_file();
@@ -139,11 +133,11 @@ void import_screen(benchmark::State& state)
         state.PauseTiming();
         fresh_master_list();
         state.ResumeTiming();
-        screens().dialogs().expect_input(list_file());
-        screens().dialogs().expect_message(" " + std::to_string(player_count) +
+        bench::screens().dialogs().expect_input(list_file());
+        bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
                                            " players have been imported to master list sucessfully.");
         s.Command4->click();
-        if (const std::string f = screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
+        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
     }
 }
 
@@ -273,7 +267,7 @@ void over_full_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    screens();
+    bench::screens();
     const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},

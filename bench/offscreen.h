@@ -46,4 +46,12 @@ private:
     std::string failure_;
 };
 
+// The one set of offscreen screens of a benchmark program, made on first use (make it
+// before the benchmarks run, so its start is timed by none of them).
+inline offscreen_screens& screens()
+{
+    static offscreen_screens s;
+    return s;
+}
+
 }  // namespace bench
