@@ -96,8 +96,11 @@ dbexp::dbexp() : ui::screen("dbexp")
 void dbexp::export_master()
 {
     exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { paced([&lost](auto each_row) { exchange::write_master_export(&lost, each_row); }); },
-                     "master.txt was not written.\n"))
+    if (!ui::attempt(
+            [&lost] {
+                paced([&lost](const auto& each_row) { exchange::write_master_export(&lost, each_row); });
+            },
+            "master.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." + lost.note());
     close_screen();
@@ -117,8 +120,13 @@ dbexp2::dbexp2() : ui::screen("dbexp2")
 void dbexp2::export_tournament()
 {
     exchange::lost_characters lost;
-    if (!ui::attempt([&lost] { paced([&lost](auto each_row) { exchange::write_tourney_export(tournament_settings, &lost, each_row); }); },
-                     "tourney.txt was not written.\n"))
+    if (!ui::attempt(
+            [&lost] {
+                paced([&lost](const auto& each_row) {
+                    exchange::write_tourney_export(tournament_settings, &lost, each_row);
+                });
+            },
+            "tourney.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." + lost.note());
     close_screen();
