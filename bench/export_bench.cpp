@@ -8,6 +8,10 @@
 // name, opens the file for each run as the store does, and makes each line with the
 // program's own line function; its entries are a table of their own in a file of their
 // own, as the program keeps them. The summary gives the store's time over the plain time.
+//
+// labels_screen is what the director waits for: the Start button of Export Players for
+// Labels on the offscreen platform, its progress line and its closing message included,
+// against the same plain writer.
 #include "data/create.h"
 #include "data/entry_row.h"
 #include "data/open.h"
@@ -16,6 +20,7 @@
 #include "data/player_row.h"
 #include "data/settings.h"
 #include "exchange/label_export.h"
+#include "exchange/screens/lab.h"
 #include "exchange/text_exports.h"
 #include "platform/files/files.h"
 #include "platform/text/strings.h"
@@ -23,7 +28,10 @@
 #include "players/entry.h"
 #include "players/team_list.h"
 
+#include "platform/ui/screen.h"
+
 #include "alternate.h"
+#include "offscreen.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -304,6 +312,19 @@ void labels_plain(benchmark::State& state)
     }
 }
 
+void labels_screen(benchmark::State& state)
+{
+    make_tournament();
+    lab& s = ui::show_screen<lab>();
+    s.Text1->set_text("c:\\quorvex\\labels.txt");
+    for (auto _ : state) {
+        bench::screens().dialogs().expect_message("Records Printed.", ui::answer::ok,
+                                           ui::scripted_dialogs::match::contains);
+        s.Command1->click();
+        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
+    }
+}
+
 const std::string& plain_entries_file()
 {
     static const std::string file = [] {
@@ -411,11 +432,14 @@ void entries_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
+    bench::screens();
     const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},
          pair_spec{"labels", labels_store, labels_plain, 1},
+         pair_spec{"labels_screen", labels_screen, labels_plain, 1},
          pair_spec{"entries", entries_store, entries_plain, 2}});
+    ui::close_all_screens();
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -8,13 +8,22 @@
 // ends and tabs, and writes in one transaction with prepared statements: INSERT into an
 // empty table; SELECT on korbanum and UPDATE over a full one. The summary gives the time
 // of the import over the time of the plain way for each.
+//
+// import_screen is what the director waits for: the ratings list import button of Import
+// Ratings on the offscreen platform (the path typed, the list read, checked and written
+// into an empty master list, its progress labels and closing message included), against
+// the plain reading and writing into an empty table.
 #include "data/create.h"
 #include "data/paths.h"
 #include "data/tables.h"
 #include "exchange/list_imports.h"
+#include "exchange/screens/imports.h"
 #include "platform/files/files.h"
 
+#include "platform/ui/screen.h"
+
 #include "alternate.h"
+#include "offscreen.h"
 #include "plain_sqlite.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +49,7 @@ std::filesystem::path work_dir()
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("no temporary directory");
         files::set_drive_root(tmpl);
         player_path = "c:\\";
+        tournament_path = "c:\\";
         return std::filesystem::path(tmpl);
     }();
     return dir;
@@ -113,6 +123,22 @@ void over_full_store(benchmark::State& state)
     run_import();
     for (auto _ : state)
         if (run_import() != player_count) state.SkipWithError("lines missed");
+}
+
+void import_screen(benchmark::State& state)
+{
+    list_file();
+    imports& s = ui::show_screen<imports>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fresh_master_list();
+        state.ResumeTiming();
+        bench::screens().dialogs().expect_input(list_file());
+        bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
+                                           " players have been imported to master list sucessfully.");
+        s.Command4->click();
+        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
+    }
 }
 
 // ---- plain SQLite --------------------------------------------------------------------
@@ -241,11 +267,14 @@ void over_full_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
+    bench::screens();
     const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
-         pair_spec{"over_full", over_full_store, over_full_plain, 1}});
+         pair_spec{"over_full", over_full_store, over_full_plain, 1},
+         pair_spec{"import_screen", import_screen, into_empty_plain, 1}});
     files::set_drive_root({});
+    ui::close_all_screens();
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -66,7 +66,7 @@ std::string merge_event_codes(std::string_view stored_events)
     return out;
 }
 
-std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
+std::vector<merge_values> letter_data(const std::vector<letter_row>& rows, const std::function<void()>& each_row)
 {
     std::vector<merge_values> out;
     auto players = open_players();
@@ -106,6 +106,8 @@ std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
             }
         }
         out.push_back(std::move(v));
+        if (each_row)
+            each_row();
     }
     entries.close();
     players.close();
@@ -113,14 +115,14 @@ std::vector<merge_values> letter_data(const std::vector<letter_row>& rows)
 }
 
 merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
-                              files::field_notes* notes)
+                              files::field_notes* notes, const std::function<void()>& each_row)
 {
     const std::string letter = files::read_bytes(letter_path);
     documents::merge_rows data;
     for (std::string_view n : merge_column_names) data.names.emplace_back(n);
     files::field_notes own;
     files::field_notes& kept = notes ? *notes : own;
-    for (const merge_values& v : letter_data(rows)) {
+    for (const merge_values& v : letter_data(rows, each_row)) {
         const std::string who = v[0] + " " + v[1];
         std::vector<std::string>& cells = data.rows.emplace_back();
         for (const std::string& value : v) cells.push_back(kept.field(value, who, merge_format));

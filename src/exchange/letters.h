@@ -5,6 +5,7 @@
 #include "platform/files/field_notes.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,9 @@ std::string merge_event_codes(std::string_view stored_events);
 // The seventeen values of each row, in list order. The names come from the player's
 // row (trailing blanks removed); only a number without a row falls back to the row's
 // text. Opens and closes the master list and the entries; a table that cannot be
-// opened throws a failure naming it.
-std::vector<merge_values> letter_data(const std::vector<letter_row>& rows);
+// opened throws a failure naming it. `each_row`, when given, is called after each row.
+std::vector<merge_values> letter_data(const std::vector<letter_row>& rows,
+                                      const std::function<void()>& each_row = {});
 
 // Everything the merge writes, worked out before anything is written: the data
 // document and the merged letters, each as the bytes of its file.
@@ -60,10 +62,12 @@ struct merge_documents {
 inline constexpr files::field_format merge_format{"", ' ', true};
 
 // The data document and the merged letters from the letter file and the list rows;
-// `notes`, when given, keeps the values that were changed. A letter that cannot be read,
-// is of another format or names a field that is not one of the seventeen throws a
-// failure that says so; nothing is written.
+// `notes`, when given, keeps the values that were changed; `each_row`, when given, is
+// called after each row's values are read. A letter that cannot be read, is of another
+// format or names a field that is not one of the seventeen throws a failure that says
+// so; nothing is written.
 merge_documents prepare_merge(std::string_view letter_path, const std::vector<letter_row>& rows,
-                              files::field_notes* notes = nullptr);
+                              files::field_notes* notes = nullptr,
+                              const std::function<void()>& each_row = {});
 
 }  // namespace exchange

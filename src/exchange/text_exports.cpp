@@ -123,13 +123,15 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
                          c(export_codes(e, settings)), entry_notes});
 }
 
-long write_master_export(files::field_notes* notes)
+long write_master_export(files::field_notes* notes, const std::function<void()>& each_row)
 {
     long count = 0;
     auto players = open_players_by_name();
     files::text_writer out(tournament_path + std::string(master_export_file_name));
     out.line(master_export_header);
     for (; !players_rs.eof(); players_rs.move_next()) {
+        if (each_row)
+            each_row();
         const player_row p = read_player_fields(players_rs, export_fields);
         if (is_hidden_player(p.lname))
             continue;
@@ -141,7 +143,8 @@ long write_master_export(files::field_notes* notes)
     return count;
 }
 
-long write_tourney_export(const settings_record& settings, files::field_notes* notes)
+long write_tourney_export(const settings_record& settings, files::field_notes* notes,
+                          const std::function<void()>& each_row)
 {
     long count = 0;
     auto entries = open_tourny();
@@ -149,6 +152,8 @@ long write_tourney_export(const settings_record& settings, files::field_notes* n
     files::text_writer out(tournament_path + std::string(tourney_export_file_name));
     out.line(team_list_file_header);
     for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+        if (each_row)
+            each_row();
         const entry_row e = read_entry_row(tourny_rs);
         players_rs.seek("=", e.playernum);
         if (players_rs.no_match())

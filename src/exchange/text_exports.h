@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "platform/files/field_notes.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,9 +47,10 @@ std::string tourney_export_line(const entry_row& e, const player_row& p,
 
 // Each writes its whole file (an old one stays when the writing fails) and returns the
 // number of lines below the header; `notes`, when given, keeps the values the file could
-// not hold as they stand. A table that cannot be opened or a file that cannot be written
-// throws a failure naming it.
-long write_master_export(files::field_notes* notes = nullptr);
-long write_tourney_export(const settings_record& settings, files::field_notes* notes = nullptr);
+// not hold as they stand; `each_row`, when given, is called after each row read. A table
+// that cannot be opened or a file that cannot be written throws a failure naming it.
+long write_master_export(files::field_notes* notes = nullptr, const std::function<void()>& each_row = {});
+long write_tourney_export(const settings_record& settings, files::field_notes* notes = nullptr,
+                          const std::function<void()>& each_row = {});
 
 }  // namespace exchange

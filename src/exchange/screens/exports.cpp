@@ -7,6 +7,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 
 #include <QColor>
 
@@ -25,6 +26,16 @@ std::string text_export_note(const char* file)
                        "reports (ie. mailing labels) on the master data base.  It creates a tilde "
                        "(~) delimited file called \"") +
            file + "\" on your hard drive.";
+}
+
+// Runs `write` with the window redrawn at the pace of every long action, input held off.
+template <class F>
+void paced(F write)
+{
+    ui::busy_scope busy;
+    ui::progress_pace pace;
+    write([&pace] { pace.row(); });
+    pace.finish();
 }
 
 // A note on a transparent label, centred.
@@ -59,7 +70,9 @@ void exports::export_results()
     exchange::results_export_summary summary;
     try {
         ui::busy_scope busy;
-        summary = exchange::write_results_export([] { ui::do_events(); });
+        ui::progress_pace pace;
+        summary = exchange::write_results_export([&pace] { pace.row(); });
+        pace.finish();
     } catch (...) {
         ui::report_failure("The results file was not written; no membership number was stored.\n");
         return;
@@ -84,7 +97,11 @@ dbexp::dbexp() : ui::screen("dbexp")
 void dbexp::export_master()
 {
     files::field_notes notes;
-    if (!ui::attempt([&notes] { exchange::write_master_export(&notes); }, "master.txt was not written.\n"))
+    if (!ui::attempt(
+            [&notes] {
+                paced([&notes](const auto& each_row) { exchange::write_master_export(&notes, each_row); });
+            },
+            "master.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." +
                notes.closing_note(tournament_path + std::string(exchange::master_export_file_name)));
@@ -105,8 +122,13 @@ dbexp2::dbexp2() : ui::screen("dbexp2")
 void dbexp2::export_tournament()
 {
     files::field_notes notes;
-    if (!ui::attempt([&notes] { exchange::write_tourney_export(tournament_settings, &notes); },
-                     "tourney.txt was not written.\n"))
+    if (!ui::attempt(
+            [&notes] {
+                paced([&notes](const auto& each_row) {
+                    exchange::write_tourney_export(tournament_settings, &notes, each_row);
+                });
+            },
+            "tourney.txt was not written.\n"))
         return;
     ui::msgbox("Export Complete." +
                notes.closing_note(tournament_path + std::string(exchange::tourney_export_file_name)));

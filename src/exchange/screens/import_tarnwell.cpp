@@ -4,6 +4,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 
 #include <exception>
 
@@ -19,7 +20,9 @@ void run_import(ui::busy_flag& flag, F import, const char* finished)
     try {
         {
             ui::busy_scope busy;
-            import([] { ui::do_events(); });
+            ui::progress_pace pace;
+            import([&pace] { pace.row(); });
+            pace.finish();
         }
         ui::msgbox(finished);
     } catch (...) {

@@ -11,11 +11,11 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/wrapped_caption.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
+#include <cstdint>
 
 #include <exception>
 
@@ -29,9 +29,6 @@ const char* const spaced_path_prompt =
 const char* const state_idle = "Press Start to begin";
 const char* const state_running = "Please wait.";
 const char* const state_finished = "Finished";
-
-// The progress labels are redrawn at most this often (milliseconds).
-constexpr qint64 redraw_interval = 200;
 
 void set_main_caption(std::string_view caption)
 {
@@ -200,38 +197,36 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         std::vector<exchange::unread_field> unread;
         {
             ui::busy_scope busy;
-            QElapsedTimer since_redraw;
-            since_redraw.start();
-            std::optional<exchange::player_line> last;
-            bool last_added = false;
-            auto show = [this](const exchange::player_line& line, bool added) {
-                Label1[0]->set_caption(line.shown_rating);
-                Label1[1]->set_caption(exchange::membership_key(line.membership));
-                Label1[2]->set_caption(added && line.shown_name_added ? *line.shown_name_added
-                                                                      : line.shown_name);
+            ui::progress_pace pace;
+            // What the labels show of the line last written, whenever the pace brings
+            // them up to date (only these, copied per line: the lines are large).
+            bool any = false;
+            std::string rating, name;
+            std::int64_t membership = 0;
+            auto show = [&] {
+                Label1[0]->set_caption(rating);
+                Label1[1]->set_caption(exchange::membership_key(membership));
+                Label1[2]->set_caption(name);
             };
             try {
                 count = exchange::write_checked_lines(
                     list.lines, [&](const exchange::player_line& line, bool added, long) {
                         exchange::add_unread_fields(unread, line, added);
-                        last_added = added;
-                        if (since_redraw.elapsed() < redraw_interval) {
-                            last = line;
-                            return;
-                        }
-                        last.reset();
-                        show(line, added);
-                        ui::do_events();
-                        since_redraw.restart();
+                        any = true;
+                        rating = line.shown_rating;
+                        membership = line.membership;
+                        name = added && line.shown_name_added ? *line.shown_name_added : line.shown_name;
+                        pace.row(show);
                     });
             } catch (...) {
                 for (ui::label* l : Label1)
                     l->set_caption("");
                 throw;
             }
-            if (last)
-                show(*last, last_added);
-            ui::do_events();
+            if (any)
+                pace.finish(show);
+            else
+                pace.finish();
         }
         show_state(state_finished);
         std::string message = text::str(static_cast<double>(count)) +
@@ -338,7 +333,9 @@ void imports::strip_null_first_names()
     try {
         {
             ui::busy_scope busy;
-            exchange::strip_null_first_names([] { ui::do_events(); });
+            ui::progress_pace pace;
+            exchange::strip_null_first_names([&pace] { pace.row(); });
+            pace.finish();
         }
         ui::msgbox("Finished");
     } catch (...) {

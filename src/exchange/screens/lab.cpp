@@ -6,6 +6,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 
 namespace {
 
@@ -15,6 +16,42 @@ const char* const instructions =
     "labels.txt into your tournament directory";
 
 std::string records_printed(long count) { return text::str(static_cast<double>(count)) + " Records Printed. "; }
+
+// The progress line under the boxes: the count so far and the name of the last line
+// written, brought up to date at the pace of every long action and once at the end.
+class progress_line {
+public:
+    explicit progress_line(ui::label* label) : label_(label) {}
+
+    exchange::row_progress each_row()
+    {
+        return [this] { pace_.row([this] { show(); }); };
+    }
+    exchange::label_progress written()
+    {
+        return [this](long count, const std::string& name) {
+            count_ = count;
+            name_ = name;
+            pace_.row([this] { show(); });
+        };
+    }
+    void finish()
+    {
+        pace_.finish([this] { show(); });
+    }
+
+private:
+    void show()
+    {
+        if (count_ > 0)
+            label_->set_caption(text::str(static_cast<double>(count_)) + " " + name_);
+    }
+
+    ui::label* label_;
+    ui::progress_pace pace_;
+    long count_ = 0;
+    std::string name_;
+};
 
 }  // namespace
 
@@ -77,12 +114,6 @@ void lab::start_labels() { label_export(true); }
 
 void lab::flag_records() { label_export(false); }
 
-void lab::show_progress(long count, const std::string& name)
-{
-    Label4->set_caption(text::str(static_cast<double>(count)) + " " + name);
-    ui::do_events();
-}
-
 void lab::label_export(bool city_rule)
 {
     if (Text1->text().empty()) {
@@ -101,9 +132,9 @@ void lab::label_export(bool city_rule)
     files::field_notes notes;
     try {
         ui::busy_scope busy;
-        count = exchange::write_labels(choice, [] { ui::do_events(); },
-                                       [this](long n, const std::string& name) { show_progress(n, name); },
-                                       &notes);
+        progress_line progress(Label4);
+        count = exchange::write_labels(choice, progress.each_row(), progress.written(), &notes);
+        progress.finish();
     } catch (...) {
         ui::report_failure("No label was written.\n");
         return;
@@ -117,8 +148,9 @@ void lab::clubs_only()
     files::field_notes notes;
     try {
         ui::busy_scope busy;
-        count = exchange::write_club_list(
-            {}, [this](long n, const std::string& name) { show_progress(n, name); }, &notes);
+        progress_line progress(Label4);
+        count = exchange::write_club_list(progress.each_row(), progress.written(), &notes);
+        progress.finish();
     } catch (...) {
         ui::report_failure("The club list was not written.\n");
         return;

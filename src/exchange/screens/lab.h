@@ -19,7 +19,6 @@ public:
 
 private:
     void label_export(bool city_rule);
-    void show_progress(long count, const std::string& name);
 
     ui::busy_flag busy_;
 };

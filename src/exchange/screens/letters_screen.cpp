@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/document_opener.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 #include "platform/ui/wrapped_caption.h"
 #include "reports/entrant_money.h"
 #include "reports/finance_totals.h"
@@ -153,7 +154,10 @@ void Letters::print_letters()
     files::field_notes notes;
     try {
         ui::busy_scope busy;
-        const exchange::merge_documents docs = exchange::prepare_merge(letter, rows, &notes);
+        ui::progress_pace pace;
+        const exchange::merge_documents docs =
+            exchange::prepare_merge(letter, rows, &notes, [&pace] { pace.row(); });
+        pace.finish();
         merged_path = tournament_path + std::string(exchange::merged_letters_name) + docs.merged_extension;
         files::write_bytes(data_path, docs.data_document);
         files::write_bytes(merged_path, docs.merged_letters);

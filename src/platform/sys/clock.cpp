@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace sys {
 
@@ -17,6 +18,12 @@ std::optional<moment>& pinned()
 }
 
 bool seed_pinned = false;
+
+std::function<long long()>& steady_source()
+{
+    static std::function<long long()> source;
+    return source;
+}
 
 std::mt19937_64& generator()
 {
@@ -90,7 +97,26 @@ std::string printed_at()
     return text::format_date(t.day, "MM-DD-YYYY") + "  " + text::format_time(t.hour, t.minute, t.second, "hh:mm:ss");
 }
 
+long long steady_ms()
+{
+    if (const auto& source = steady_source())
+        return source();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace clock
+
+void set_steady_clock(std::function<long long()> source)
+{
+    steady_source() = std::move(source);
+}
+
+void clear_steady_clock()
+{
+    steady_source() = nullptr;
+}
 
 void set_fixed_clock(const moment& when)
 {

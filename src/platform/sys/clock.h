@@ -35,12 +35,20 @@ moment now();        // the local date and time (or the fixed one)
 double timer();      // seconds since local midnight, with fractions
 // The moment a listing prints under its title: "mm-dd-yyyy  hh:mm:ss" (24-hour clock).
 std::string printed_at();
+// Milliseconds on a clock that only moves forward, from a start of its own: for how long
+// something has taken (the pace of a progress display), never for the time of day.
+long long steady_ms();
 }  // namespace clock
 
 // Pins the clock to `when` until clear_fixed_clock(); today() and now() return it.
 void set_fixed_clock(const moment& when);
 void clear_fixed_clock();
 std::optional<moment> fixed_clock();
+
+// Makes `source` the steady clock until clear_steady_clock(), so a test moves that time
+// itself (or keeps it standing): steady_ms() returns what `source` returns.
+void set_steady_clock(std::function<long long()> source);
+void clear_steady_clock();
 
 // A number from 0 up to but not including 1, evenly spread.
 double random();

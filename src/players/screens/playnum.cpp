@@ -3,7 +3,9 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/busy.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/progress.h"
 #include "players/player_numbers.h"
 
 playnum::playnum()
@@ -29,7 +31,10 @@ playnum::playnum()
 void playnum::assign_numbers()
 {
     try {
-        assign_player_numbers(checked->value() == 1, [] { ui::do_events(); });
+        ui::busy_scope busy;
+        ui::progress_pace pace;
+        assign_player_numbers(checked->value() == 1, [&pace] { pace.row(); });
+        pace.finish();
     } catch (...) {
         ui::report_failure({}, "  No player number was changed.");
         return;

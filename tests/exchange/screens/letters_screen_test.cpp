@@ -7,6 +7,7 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/document_opener.h"
+#include "support/qt/event_runs.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <algorithm>
@@ -196,7 +197,9 @@ TEST_F(letters_screen_test, merge_writes_the_data_document_and_opens_the_merged_
     choose(s, "letter.docx");
     membership_type = 7;
     expect_message("Mail Merge Complete.\n\nThe merged letters are in c:\\quorvex\\MergedLetters.docx.");
-    s.prtletters->click();
+    // With the steady clock standing still, pending events run once, at the end.
+    const int one = event_runs_of_one_do_events();
+    EXPECT_EQ(event_runs_during([&] { s.prtletters->click(); }), one);
     EXPECT_EQ(opened_, std::vector<std::string>{"c:\\quorvex\\MergedLetters.docx"});
     EXPECT_EQ(membership_type, 7);
     const std::string data = files::read_bytes("c:\\quorvex\\DataDoc1.doc");

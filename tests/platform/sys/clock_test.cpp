@@ -72,6 +72,21 @@ TEST(moments, milliseconds_carry_over_midnight_and_month_ends_both_ways)
         EXPECT_EQ(sys::add_milliseconds(s.from, s.ms), s.to) << s.ms;
 }
 
+TEST_F(clock_and_random, the_steady_clock_moves_forward_or_where_a_test_sets_it)
+{
+    const long long first = sys::clock::steady_ms();
+    EXPECT_GE(sys::clock::steady_ms(), first);
+    long long at = 42;
+    sys::set_steady_clock([&at] { return at; });
+    EXPECT_EQ(sys::clock::steady_ms(), 42);
+    at = 1042;
+    EXPECT_EQ(sys::clock::steady_ms(), 1042);
+    // The time of day is another clock: the pinned steady clock leaves it alone.
+    EXPECT_EQ(sys::clock::now(), ten_am);
+    sys::clear_steady_clock();
+    EXPECT_GE(sys::clock::steady_ms(), first);
+}
+
 TEST_F(clock_and_random, random_numbers_repeat_for_a_seed_and_stay_below_one)
 {
     // A pinned seed: a draw by lot that reseeds from the clock still repeats.

@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "players/screens/playnum.h"
 #include "players/team_records.h"
+#include "support/qt/event_runs.h"
 
 #include <map>
 
@@ -95,7 +96,9 @@ TEST_F(numbering, the_screen_numbers_tells_and_closes)
     EXPECT_EQ(s.checked->value(), 1);
     s.checked->set_value(0);
     expect_message("All tournament players have been assigned player numbers.");
-    s.Command1->click();
+    // With the steady clock standing still, pending events run once, at the end.
+    const int one = event_runs_of_one_do_events();
+    EXPECT_EQ(event_runs_during([&] { s.Command1->click(); }), one);
     EXPECT_EQ(numbers_given(), (std::map<long, long>{{2, 101}, {1, 102}}));
     EXPECT_EQ(ui::find_screen("playnum"), nullptr);
 

@@ -61,6 +61,7 @@ void screen_test::SetUp()
     ui::set_application_title("Quorvex");
 
     sys::set_fixed_clock(fixed_now());
+    sys::set_steady_clock([] { return 0LL; });
     sys::set_fixed_random_seed(fixed_seed);
     ui::set_modal_hook([this](ui::screen& s) { on_modal(s); });
 }
@@ -89,6 +90,7 @@ void screen_test::TearDown()
     ui::set_dialogs(nullptr);
     dialogs_ = nullptr;
     sys::clear_fixed_clock();
+    sys::clear_steady_clock();
     sys::clear_fixed_random_seed();
     printing_.reset();
     files::set_drive_root({});

@@ -9,7 +9,8 @@
 //     expect_message / expect_input, in order; an unannounced dialog and an answer left
 //     unused fail the test;
 //   - recorded printing: print jobs go to recording surfaces (printed());
-//   - the clock fixed at 5 March 2025, 10:00:00 and the random generator at a fixed seed;
+//   - the clock fixed at 5 March 2025, 10:00:00, the steady clock standing still (a long
+//     action's progress shows once, at its end) and the random generator at a fixed seed;
 //   - modal screens driven by expect_modal, in the order they open;
 //   - at the end every screen closed and the main window (if made) destroyed.
 // Set QUORVEX_SCREENSHOTS to a directory to get a PNG of every open screen at the end of
