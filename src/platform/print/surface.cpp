@@ -344,7 +344,10 @@ void surface::cell_text(std::string_view s, double right)
             shown = std::string(ink);
         }
         x_in_ = parts[i].left_in;
+        const std::size_t before = rec_->texts_.size();
         print_segment(shown);
+        if (shown.size() < ink.size() && rec_->texts_.size() > before)
+            rec_->texts_.back().whole = std::string(ink);
     }
 }
 

@@ -61,6 +61,7 @@ struct text_item {
     double left_in = 0, top_in = 0, width_in = 0, height_in = 0;
     double blank_width_in = 0;  // width of one blank in this font, for rebuilding lines
     std::string text;           // UTF-8; empty for an empty line
+    std::string whole;          // where a cell cut the text (cell_text): the whole of it
     std::string font_name;      // as the program named it ("Courier New")
     double font_size = 0;       // points
     bool bold = false, italic = false, underline = false;

@@ -2,8 +2,10 @@
 
 #include "platform/print/render.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,32 @@ QSize view::sizeHint() const
         }
     return QSize(std::max(320, static_cast<int>(std::ceil(right * pixels_per_inch)) + 1),
                  std::max(240, static_cast<int>(std::ceil(bottom * pixels_per_inch)) + 1));
+}
+
+QString view::whole_text_at(QPoint at) const
+{
+    const double x = at.x() / pixels_per_inch;
+    const double y = at.y() / pixels_per_inch;
+    const recording& d = surface_.drawing();
+    for (const text_item& t : d.texts())
+        if (t.page == d.page_count() && !t.whole.empty() && x >= t.left_in && x <= t.left_in + t.width_in &&
+            y >= t.top_in && y <= t.top_in + t.height_in)
+            return QString::fromStdString(t.whole);
+    return {};
+}
+
+bool view::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString whole = whole_text_at(help->pos());
+        if (whole.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), whole, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void view::paintEvent(QPaintEvent*)

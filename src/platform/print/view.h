@@ -2,7 +2,8 @@
 // Drawing on a window: a widget that keeps what is drawn on it and repaints itself from
 // it, so a screen can print a bracket or a registration sheet onto itself with the same
 // operations as on paper. The window is laid out at the program's 96 pixels to the inch
-// (15 twips to a pixel). Controls placed on the view stand above the drawing.
+// (15 twips to a pixel). Controls placed on the view stand above the drawing. A text that
+// a cell cut shows whole where the pointer rests on it.
 //
 //   print::view v;                       // or a screen's own view
 //   auto& p = v.surface();
@@ -49,8 +50,11 @@ public:
     const recording& drawing() const { return surface_.drawing(); }
 
     QSize sizeHint() const override;
+    // The whole text of a cut text drawn at `at` (in the view's pixels); empty elsewhere.
+    QString whole_text_at(QPoint at) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

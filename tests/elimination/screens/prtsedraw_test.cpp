@@ -6,6 +6,10 @@
 #include "platform/text/text.h"
 #include "support/print_boxes.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -233,6 +237,20 @@ TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_pape
             ADD_FAILURE() << where << ": " << fault;
     };
     check(v.drawing(), "window");
+    // On the window a cut name shows whole where the director points at it.
+    int cut = 0;
+    for (const print::text_item& t : v.drawing().texts()) {
+        if (t.whole.empty())
+            continue;
+        ++cut;
+        const QPoint at(static_cast<int>((t.left_in + t.width_in / 2) * print::view::pixels_per_inch),
+                        static_cast<int>((t.top_in + t.height_in / 2) * print::view::pixels_per_inch));
+        QHelpEvent hover(QEvent::ToolTip, at, v.Picture->mapToGlobal(at));
+        QApplication::sendEvent(v.Picture, &hover);
+        EXPECT_EQ(QToolTip::text().toStdString(), t.whole);
+        EXPECT_NE(t.whole.find("Maximiliana"), std::string::npos) << t.whole;
+    }
+    EXPECT_GT(cut, 0);
     v.Command3->click();
     ASSERT_EQ(printed().count(), 1u);
     check(printed().job(0), "paper");
