@@ -1,3 +1,4 @@
+#include "support/held_file.h"
 #include "data/keys.h"
 #include "events/screens/eventscr2.h"
 #include "support/qt/mouse.h"
@@ -507,39 +508,6 @@ TEST_F(event_screen, show_event_loads_the_line_of_that_number)
     EXPECT_EQ(s.number2->text(), "1");
 }
 
-// Another program's hold on a table file while the test runs: a second SQLite
-// connection holding the file in an exclusive transaction, or the file moved away.
-class file_hold {
-public:
-    enum class kind { exclusive, missing };
-    file_hold(kind k, std::string_view windows_path) : kind_(k), path_(files::host_path(windows_path))
-    {
-        if (k == kind::missing) {
-            std::filesystem::rename(path_, moved());
-            return;
-        }
-        EXPECT_EQ(sqlite3_open(path_.string().c_str(), &db_), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-    }
-    ~file_hold()
-    {
-        if (kind_ == kind::missing) {
-            std::filesystem::rename(moved(), path_);
-            return;
-        }
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    file_hold(const file_hold&) = delete;
-    file_hold& operator=(const file_hold&) = delete;
-
-private:
-    std::filesystem::path moved() const { return path_.string() + ".away"; }
-    kind kind_;
-    std::filesystem::path path_;
-    sqlite3* db_ = nullptr;
-};
-
 // Whatever is typed on the screen is asked about on every way out: OK, the close box and
 // the main window's close; Cancel keeps the screen and the main window with what was
 // typed, Yes adds or changes the event as the buttons do, No drops it.
@@ -695,12 +663,12 @@ TEST_F(event_screen, a_load_that_fails_leaves_nothing_to_write_over)
     const event_row before = stored(2);
     auto& main = open_main_window();
     auto& s = open_screen();
-    for (auto hold : {file_hold::kind::exclusive, file_hold::kind::missing}) {
-        SCOPED_TRACE(hold == file_hold::kind::exclusive ? "held" : "missing");
+    for (file_hold hold : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(hold));
         double_click_row(s.list, 0);  // an event loaded before
         ASSERT_EQ(s.number2->text(), "1");
         {
-            const file_hold held(hold, "c:\\quorvex\\events.mdb");
+            const held_file held("c:\\quorvex\\events.mdb", hold);
             expect_message_containing("Event 2 cannot be loaded; the screen shows no event.\n");
             double_click_row(s.list, 1);
         }

@@ -11,7 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/openers.h"
 #include "shell/screens/main_window.h"
-#include "support/held_database.h"
+#include "support/held_file.h"
 #include "support/qt/ways_out.h"
 
 namespace {
@@ -310,7 +310,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
 TEST_F(membership_types, types_that_could_not_be_read_are_never_written_over)
 {
     const auto before = stored_types();
-    held_database held(files::host_path(tournament_path + "membshp.mdb"));
+    held_file held(tournament_path + "membshp.mdb", file_hold::locked);
     expect_message_containing("The membership types cannot be listed.");
     membtype& s = open_types();
     EXPECT_NE(dialog_texts().back().find("membshp.mdb"), std::string::npos);

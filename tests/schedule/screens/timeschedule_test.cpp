@@ -19,7 +19,7 @@
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/ways_out.h"
-#include "support/held_database.h"
+#include "support/held_file.h"
 
 #include <QMdiArea>
 
@@ -499,7 +499,7 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     const auto saved = read_timsch_file();
     ASSERT_TRUE(saved);
 
-    held_database held(files::host_path(tournament_path + "events.mdb"));
+    held_file held(tournament_path + "events.mdb", file_hold::locked);
     expect_message_containing("events.mdb");
     auto& s = ui::show_screen<timeschedule>();
     s.Text1[0]->setFocus();
