@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/progress.h"
 
 namespace {
 
@@ -143,15 +144,15 @@ void print_match_slips(const slip_round& rq)
     const sheet_stamp stamp = sheet_stamp_now();
     const int count = static_cast<int>(rq.matches.size());
     const int from = rq.print_row ? rq.print_row : 1, to = rq.print_row ? rq.print_row : count;
+    ui::progress_pace pace;
     for (int row = from; row <= to && row <= count; ++row) {
         const auto& sides = rq.matches[static_cast<std::size_t>(row - 1)];
         if (is_bye_place(sides.first) || is_bye_place(sides.second)) continue;
         auto job = print::begin_job("Single Elimination Match Slip");
         print_one_slip(*job, rq, *ev, stamp, offset + row, sides);
-        ui::do_events();
         job->end_doc();
-        ui::do_events();
-        ui::do_events();
+        pace.row();
     }
+    pace.finish();
     ui::msgbox("Matchcard(s) printed.");
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/progress.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -151,6 +152,7 @@ void prtsedraw::draw_bracket_page()
     {
         auto players = open_players();
         p.font_size(9);
+        ui::progress_pace pace;
         for (int j = 0; j < std::min(n_, bracket_page_places); ++j) {
             const int seed = order[static_cast<std::size_t>(page_position(n_, current_page_, j) - 1)];
             const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
@@ -163,7 +165,7 @@ void prtsedraw::draw_bracket_page()
                                : prefix + text::space(12) + "Bye",
                         first_names_right(screen_page_geometry()));
             p.bold(false);
-            ui::do_events();
+            pace.row();
         }
     }
     ui::do_events();
@@ -313,6 +315,7 @@ void prtsedraw::print_bracket_pages(int from, int to)
             draw_bracket_frame(p, paper_geometry(), page_columns(n_, page), rounds, page_closing_caption(n_));
             auto players = open_players();
             p.font_size(9);
+            ui::progress_pace pace;
             for (int j = 0; j < std::min(n_, bracket_page_places); ++j) {
                 const int seed = order[static_cast<std::size_t>(page_position(n_, page, j) - 1)];
                 const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
@@ -324,7 +327,7 @@ void prtsedraw::print_bracket_pages(int from, int to)
                                    : text::space(12) + "Bye",
                             first_names_right(paper_geometry()));
                 p.bold(false);
-                ui::do_events();
+                pace.row();
             }
         }
         ui::do_events();

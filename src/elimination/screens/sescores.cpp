@@ -150,13 +150,18 @@ bool sescores::has_unsaved_scores() const
     return false;
 }
 
-bool sescores::settle_unsaved_scores()
+bool sescores::settle_unsaved_scores(const std::function<void()>& drop)
 {
     if (!has_unsaved_scores()) return true;
     const std::string question = "The scores typed for round " + std::to_string(sheet_round(MSFlexGrid1->sheet())) +
                                  " are not saved. Save them now?";
     return ui::settle_unsaved_work(
-        question, [this] { return update_scores(); }, [this] { take_snapshot(); }, ui::icon::none);
+        question, [this] { return update_scores(); },
+        [this, &drop] {
+            if (drop) drop();
+            take_snapshot();
+        },
+        ui::icon::none);
 }
 
 bool sescores::query_close() { return settle_unsaved_scores(); }
@@ -227,6 +232,19 @@ void sescores::read_scores()
     for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
         if (i <= static_cast<int>(saved.size()) && saved[i - 1]) shown_cells_[i - 1] = row_cells(s, i);
     scores_loaded_.read();
+}
+
+void sescores::read_saved_scores()
+{
+    // No drops the typing: the rows show again what they showed before it.
+    if (!settle_unsaved_scores([this] {
+            MSFlexGrid1->edit([&](ui::sheet& s) {
+                for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
+                    put_row_cells(s, i, shown_cells_[i - 1]);
+            });
+        }))
+        return;
+    read_scores();
 }
 
 bool sescores::update_scores()

@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/unsaved_work.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     // The round named by the round box, built and read.
     void show_round();
     void read_scores();
+    // Read Scores: asks first about typed scores that are not saved, then reads.
+    void read_saved_scores();
     // Saves the round shown; false when it was refused or its question answered No.
     bool update_scores();
     // Whether the grid holds result cells other than those shown or saved last.
@@ -75,8 +78,9 @@ private:
     void show_sheet(ui::sheet s);
     void take_snapshot();
     void keep_def_presets();
-    // Asks about typed scores not saved (Yes saves, No drops, Cancel stays); true to go on.
-    bool settle_unsaved_scores();
+    // Asks about typed scores not saved: Yes saves them, No runs `drop` (when given) and
+    // counts what the grid then shows as saved, Cancel stays. True when the screen may go on.
+    bool settle_unsaved_scores(const std::function<void()>& drop = {});
     void set_round_box(const std::string& text, bool show);
     // Rewrites every first-round place from draw_; rows whose bye side changed get their
     // colours and Def again, typed games stay.

@@ -16,6 +16,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/progress.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/seedings.h"
 
@@ -188,6 +189,7 @@ void sescoresRR::draw_seedings_page()
     draw_bracket_frame(p, seedings_screen_geometry(), page_columns(n, current_page_), round_count(n), {});
     const std::vector<int> order = bracket_order(n);
     const long advancers = static_cast<long>(groups_) * advancers_;
+    ui::progress_pace pace;
     for (int j = 0; j < std::min(n, bracket_page_places); ++j) {
         const long v = seed_advancers_[static_cast<std::size_t>(order[page_position(n, current_page_, j) - 1] - 1)];
         p.font_size(9);
@@ -201,8 +203,9 @@ void sescoresRR::draw_seedings_page()
             p.cell_text(screen_seed_label(v, groups_, advancers_), first_names_right(seedings_screen_geometry()));
         }
         p.bold(false);
-        ui::do_events();
+        pace.row();
     }
+    pace.finish();
 }
 
 void sescoresRR::grid_key(int key)

@@ -70,7 +70,7 @@ void sescores::build_controls()
     };
     ui::build_menus(menu_bar(),
                     {{"updatescores_menu", "&Update Scores", {}, in_event(&sescores::update_scores)},
-                     {"readscores_menu", "&Read Scores", {}, in_event(&sescores::read_scores)},
+                     {"readscores_menu", "&Read Scores", {}, in_event(&sescores::read_saved_scores)},
                      {"viewprint_menu", "&View Print Draws", {}, in_event(&sescores::view_draw)},
                      {"printmatchcards_menu", "&Print Match Cards", {}, in_event(&sescores::print_all_match_cards)},
                      {"initializedraw_menu", "&Initialize Draw", {}, in_event(&sescores::initialize_draw)},
@@ -82,7 +82,7 @@ void sescores::build_controls()
     updatescores->on_click(reporting([this] { update_scores(); }));
     Command3->on_click(reporting([this] { print_all_match_cards(); }));
     prtdrw->on_click(reporting([this] { view_draw(); }));
-    readscores->on_click(reporting([this] { read_scores(); }));
+    readscores->on_click(reporting([this] { read_saved_scores(); }));
     UpDown1->on_down(reporting([this] { round_down(); }));
     UpDown1->on_up(reporting([this] { round_up(); }));
     Text1->set_key_filter(ui::key_filter::digits());

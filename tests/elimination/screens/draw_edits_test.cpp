@@ -36,8 +36,9 @@ protected:
                 EXPECT_EQ(s.MSFlexGrid1->cell_back_color(m, c),
                           is_bye_place(s.MSFlexGrid1->text_matrix(m, c)) ? se_red : se_green);
             EXPECT_EQ(s.MSFlexGrid1->cell_back_color(m, col_game1), bye ? se_red : se_white) << m;
-            if (m <= static_cast<int>(games.size()))
+            if (m <= static_cast<int>(games.size())) {
                 EXPECT_EQ(s.MSFlexGrid1->text_matrix(m, col_game1), games[m - 1]) << m;
+            }
         }
     }
 };

@@ -283,6 +283,12 @@ TEST_F(sescores_screen, typed_scores_are_not_dropped_unseen)
     EXPECT_EQ(s.MSFlexGrid1->rows(), 3);
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");
     expect_message(question, ui::answer::cancel);
+    QTest::mouseClick(s.readscores, Qt::LeftButton);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "readscores_menu"));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");
+    expect_message(question, ui::answer::cancel);
     s.Command1->click();
     EXPECT_FALSE(s.eventl->isVisible());
     expect_message(question, ui::answer::cancel);
@@ -310,6 +316,16 @@ TEST_F(sescores_screen, typed_scores_are_not_dropped_unseen)
     EXPECT_TRUE(s.eventl->isVisible());
     EXPECT_EQ(score_rows(), rows);
     EXPECT_EQ(stored_row(match2)->matchstatep2, "");
+
+    // Read Scores answered No shows the round as saved, the typed row empty again.
+    pick(s, 0);
+    win_row(s, 2, 2);
+    expect_message(question, ui::answer::no);
+    QTest::mouseClick(s.readscores, Qt::LeftButton);
+    for (int c = 4; c <= 6; ++c) EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, c), "") << c;
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 5");
+    EXPECT_FALSE(s.has_unsaved_scores());
+    EXPECT_EQ(score_rows(), rows);
 }
 
 // A result typed on a match that has an empty place is refused before anything is written;
