@@ -432,14 +432,13 @@ void entries_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    bench::screens();
+    bench::offscreen_screens screens;
     const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},
          pair_spec{"labels", labels_store, labels_plain, 1},
          pair_spec{"labels_screen", labels_screen, labels_plain, 1},
          pair_spec{"entries", entries_store, entries_plain, 2}});
-    ui::close_all_screens();
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -267,14 +267,13 @@ void over_full_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    bench::screens();
+    bench::offscreen_screens screens;
     const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
          pair_spec{"over_full", over_full_store, over_full_plain, 1},
          pair_spec{"import_screen", import_screen, into_empty_plain, 1}});
     files::set_drive_root({});
-    ui::close_all_screens();
     std::error_code ec;
     std::filesystem::remove_all(work_dir(), ec);
     return rc;

@@ -5,6 +5,7 @@
 // A benchmark of a screen measures what the user waits for: the handler of the button,
 // with its progress display and its closing message, from the click to the return.
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 
 #include <QApplication>
 
@@ -25,8 +26,25 @@ public:
         });
         dialogs_ = scripted.get();
         ui::set_dialogs(std::move(scripted));
+        current() = this;
     }
-    ~offscreen_screens() { ui::set_dialogs(nullptr); }
+    // Closes the screens, then the application: before main returns, while Qt's own
+    // globals still stand.
+    ~offscreen_screens()
+    {
+        ui::close_all_screens();
+        ui::set_dialogs(nullptr);
+        app_.reset();
+        current() = nullptr;
+    }
+    offscreen_screens(const offscreen_screens&) = delete;
+    offscreen_screens& operator=(const offscreen_screens&) = delete;
+
+    static offscreen_screens*& current()
+    {
+        static offscreen_screens* s = nullptr;
+        return s;
+    }
 
     ui::scripted_dialogs& dialogs() { return *dialogs_; }
     // The first dialog that did not come as the script said ("" when all did); cleared.
@@ -46,12 +64,8 @@ private:
     std::string failure_;
 };
 
-// The one set of offscreen screens of a benchmark program, made on first use (make it
-// before the benchmarks run, so its start is timed by none of them).
-inline offscreen_screens& screens()
-{
-    static offscreen_screens s;
-    return s;
-}
+// The one set of offscreen screens of a benchmark program: main makes it, before the
+// benchmarks run (so its start is timed by none of them), and it ends with main.
+inline offscreen_screens& screens() { return *offscreen_screens::current(); }
 
 }  // namespace bench
