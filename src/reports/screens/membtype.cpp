@@ -85,6 +85,9 @@ void membtype::edit_row(int index)
 {
     if (index < 0 || index >= List1->count())
         return;
+    // The type being typed is settled before another (or the same one afresh) replaces it.
+    if (!query_close() || index >= List1->count())
+        return;
     const std::string row = List1->item_text(index);
     adding_ = false;
     show_edit_fields(true);

@@ -263,6 +263,24 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     }
     set_program_end({});
 
+    // A double click on a row asks first too: Cancel keeps what was typed, No opens that row.
+    membtype& r = open_types();
+    type_new(r);
+    expect_message(question, ui::answer::cancel);
+    double_click_row(r.List1, 1);
+    EXPECT_EQ(r.current_code(), "10");
+    EXPECT_EQ(r.Text2->text(), "Club Pass");
+    EXPECT_EQ(r.Text3->text(), "25");
+    expect_message(question, ui::answer::no);
+    double_click_row(r.List1, 1);
+    EXPECT_EQ(r.current_code(), "02");
+    EXPECT_EQ(r.List1->item_text(1).find(text::trim(r.Text2->text())), 4u);
+    EXPECT_FALSE(r.has_unsaved_type());
+    QTest::mouseClick(r.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+    EXPECT_EQ(stored_types(), before);
+
     // Add with nothing typed, and a row opened and left as it was, ask nothing.
     membtype& s = open_types();
     QTest::mouseClick(s.ad, Qt::LeftButton);
