@@ -224,6 +224,12 @@ void timeschedule::clear_command()
         clear_settings();
 }
 
+void timeschedule::read_command()
+{
+    if (query_close())
+        read_settings();
+}
+
 bool timeschedule::has_unsaved_settings() const
 {
     return loaded_ && !(settings() == saved_);

@@ -18,6 +18,8 @@ public:
     // Settings > Clear: the defaults, once settings not saved are settled.
     void clear_command();
     void read_settings();
+    // Settings > Read: the settings file's, once settings not saved are settled.
+    void read_command();
     // Writes the settings file; true when written. Refused (message shown) while the
     // settings file could not be read, so that nothing is written over settings the
     // screen does not hold.

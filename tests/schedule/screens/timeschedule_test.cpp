@@ -179,6 +179,7 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     s.Combo16->set_text("9");
     s.Text1[2]->set_text("3");
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?", ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
     EXPECT_EQ(s.Text1[2]->text(), "12");
     EXPECT_EQ(s.Combo14->text(), "7");
@@ -465,6 +466,16 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     auto& again = ui::show_screen<timeschedule>();
     EXPECT_EQ(again.Text1[2]->text(), "12");
     EXPECT_EQ(again.Combo24[6]->text(), "4");
+    // Settings > Read asks first too: Cancel keeps what was typed, No shows the file's.
+    again.Combo24[6]->setFocus();
+    ui::send_keys(again.Combo24[6], "^a2");
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&again, "readsettings_menu"));
+    EXPECT_EQ(again.Combo24[6]->text(), "2");
+    expect_message(question, ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&again, "readsettings_menu"));
+    EXPECT_EQ(again.Combo24[6]->text(), "4");
+    EXPECT_FALSE(again.has_unsaved_settings());
     // Read as saved, or saved after a change: nothing is asked.
     again.frame_widget()->close();
     ui::do_events();
@@ -520,6 +531,7 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
 
     held.release();
+    expect_message(question, ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
     EXPECT_EQ(s.Text1[2]->text(), "12");
     EXPECT_FALSE(s.has_unsaved_settings());  // what shows now is the file
