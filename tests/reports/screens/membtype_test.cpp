@@ -271,6 +271,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     EXPECT_EQ(r.current_code(), "10");
     EXPECT_EQ(r.Text2->text(), "Club Pass");
     EXPECT_EQ(r.Text3->text(), "25");
+    EXPECT_EQ(r.List1->list_index(), -1);
     expect_message(question, ui::answer::no);
     double_click_row(r.List1, 1);
     EXPECT_EQ(r.current_code(), "02");
@@ -298,6 +299,11 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     u.Text3->setFocus();
     ui::send_keys(u.Text3, "^a1000");
     const std::string change = "The membership type 03 has changes that are not saved.\n\nSave them first?";
+    expect_message(change, ui::answer::cancel);
+    double_click_row(u.List1, 4);
+    EXPECT_EQ(u.current_code(), "03");
+    EXPECT_EQ(u.Text3->text(), "1000");
+    EXPECT_EQ(u.List1->list_index(), 2);
     expect_message(change, ui::answer::yes);
     expect_message("The amount must be a whole number of dollars from 0 to 999.");
     QTest::mouseClick(u.Exit, Qt::LeftButton);
