@@ -193,8 +193,9 @@ void timeschedule::read_settings()
             if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
         for (const auto& line : file->block_outs) List1->add_item(line);
     }
-    // Read after a load that could not read the file: what it shows now is the file.
-    if (!held_file && loaded_)
+    // What a Read shows is the file as read (its leading blanks lost), so it is what the
+    // screen holds saved; so is it after a load that could not read the file.
+    if (loaded_ && (file || !held_file))
         saved_ = settings();
 }
 

@@ -480,10 +480,16 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     again.frame_widget()->close();
     ui::do_events();
     auto& third = ui::show_screen<timeschedule>();
+    ASSERT_TRUE(ui::choose_menu_item(&third, "clearsettings_menu"));  // the defaults
+    EXPECT_EQ(third.Combo23[0]->text(), " 0");
     third.Text1[0]->setFocus();
     ui::send_keys(third.Text1[0], "^a2");
     expect_message("Settings Saved");
     ASSERT_TRUE(ui::choose_menu_item(&third, "savesettings_menu"));
+    // Read back after the save, the file's values (their leading blanks lost) are saved ones.
+    ASSERT_TRUE(ui::choose_menu_item(&third, "readsettings_menu"));
+    EXPECT_EQ(third.Combo23[0]->text(), "0");
+    EXPECT_FALSE(third.has_unsaved_settings());
     EXPECT_TRUE(w.close());
     ui::do_events();
     EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
