@@ -97,6 +97,7 @@ void membtype::edit_row(int index)
     }
     if (index >= List1->count())
         return;
+    List1->set_list_index(index);  // a save has listed the types afresh
     const std::string row = List1->item_text(index);
     adding_ = false;
     show_edit_fields(true);

@@ -277,10 +277,21 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     EXPECT_EQ(r.current_code(), "02");
     EXPECT_EQ(r.List1->item_text(1).find(text::trim(r.Text2->text())), 4u);
     EXPECT_FALSE(r.has_unsaved_type());
+    // Yes saves the type the boxes hold, then opens the row double clicked.
+    r.Text3->setFocus();
+    ui::send_keys(r.Text3, "^a110");
+    expect_message("The membership type 02 has changes that are not saved.\n\nSave them first?", ui::answer::yes);
+    expect_message("Information Saved");
+    double_click_row(r.List1, 3);
+    EXPECT_EQ(r.current_code(), "04");
+    EXPECT_EQ(r.List1->list_index(), 3);
+    EXPECT_FALSE(r.has_unsaved_type());
     QTest::mouseClick(r.Exit, Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
-    EXPECT_EQ(stored_types(), before);
+    auto changed = before;
+    changed[1].amount = "    110";
+    EXPECT_EQ(stored_types(), changed);
 
     // Add with nothing typed, and a row opened and left as it was, ask nothing.
     membtype& s = open_types();
