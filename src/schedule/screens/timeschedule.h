@@ -63,6 +63,7 @@ private:
     schedule_settings saved_;   // the settings as loaded or last saved
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
     bool file_read_ = false;    // the settings file was read (or is not there) when last read
+    bool file_found_ = false;   // the settings file was there when last read or written
     // The control of each of the 56 settings, in the order of the settings file.
     std::vector<QWidget*> setting_controls() const;
     void set_setting(int index, const std::string& value);

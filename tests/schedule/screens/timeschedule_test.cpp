@@ -552,6 +552,36 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
             EXPECT_EQ((*now)[i], (*saved)[i]) << "setting " << i;
     EXPECT_EQ((*now)[setting::carpet_tables], "3");
     EXPECT_EQ(now->block_outs, saved->block_outs);
+
+    // timsch.txt away for a moment when the screen opens: the defaults show. Back before
+    // Save, it is not saved over until Settings > Read has read it.
+    s.frame_widget()->close();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    const std::filesystem::path file = files::host_path(tournament_path + "timsch.txt");
+    const std::filesystem::path away = file.string() + ".away";
+    std::filesystem::rename(file, away);
+    auto& t = ui::show_screen<timeschedule>();
+    EXPECT_EQ(t.Text1[2]->text(), "0");
+    std::filesystem::rename(away, file);
+    const std::string kept = files::read_bytes(tournament_path + "timsch.txt");
+    t.Text1[0]->setFocus();
+    ui::send_keys(t.Text1[0], "^a5");
+    expect_message("The settings file " + tournament_path +
+                   "timsch.txt was not there when the settings were read and holds settings now, so they "
+                   "are not saved over. Read them with Settings > Read first.");
+    ASSERT_TRUE(ui::choose_menu_item(&t, "savesettings_menu"));
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), kept);
+    expect_message(question, ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&t, "readsettings_menu"));
+    EXPECT_EQ(t.Text1[2]->text(), "12");
+    EXPECT_EQ(t.Text1[0]->text(), "3");
+    t.Text1[0]->setFocus();
+    ui::send_keys(t.Text1[0], "^a5");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&t, "savesettings_menu"));
+    EXPECT_EQ((*read_timsch_file())[setting::carpet_tables], "5");
+    EXPECT_EQ((*read_timsch_file())[setting::durations], (*saved)[setting::durations]);
 }
 
 }  // namespace
