@@ -155,6 +155,12 @@ void store_settings_record_to(std::string_view directory, const settings_record&
     store_settings_bytes_to(directory, encode_settings(r));
 }
 
+bool settings_record_stored(std::string_view directory)
+{
+    const std::string path = settings_file_path(directory);
+    return files::exists(path) && files::file_length(path) > 0;
+}
+
 void load_settings_record(settings_record& r) { load_settings_record_from(tournament_path, r); }
 
 void store_settings_record(const settings_record& r) { store_settings_record_to(tournament_path, r); }

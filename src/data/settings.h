@@ -51,6 +51,10 @@ std::string settings_file_path(std::string_view directory);
 void load_settings_record(settings_record& r);
 void store_settings_record(const settings_record& r);
 
+// Whether the settings file of `directory` (ending in "\") holds a record: false when it
+// is missing or empty (a new tournament's, or one load_settings_record has just created).
+bool settings_record_stored(std::string_view directory);
+
 // Loads / stores the record of utils.dat in another directory (ending in "\").
 void load_settings_record_from(std::string_view directory, settings_record& r);
 void store_settings_record_to(std::string_view directory, const settings_record& r);

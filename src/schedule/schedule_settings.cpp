@@ -274,11 +274,15 @@ void write_timsch_file(const schedule_settings& s)
     files::write_lines(tournament_path + timsch_file_name, timsch_lines(s));
 }
 
+bool timsch_file_present()
+{
+    for (const auto& name : files::list_files(tournament_path, timsch_file_name))
+        if (name == timsch_file_name) return true;
+    return false;
+}
+
 std::optional<schedule_settings> read_timsch_file()
 {
-    bool found = false;
-    for (const auto& name : files::list_files(tournament_path, timsch_file_name))
-        if (name == timsch_file_name) found = true;
-    if (!found) return std::nullopt;
+    if (!timsch_file_present()) return std::nullopt;
     return parse_timsch_lines(files::read_lines(tournament_path + timsch_file_name));
 }

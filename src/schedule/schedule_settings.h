@@ -147,3 +147,5 @@ inline constexpr const char* timsch_file_name = "timsch.txt";
 void write_timsch_file(const schedule_settings& s);
 // The file's settings; nothing when the directory holds no file of exactly that name.
 std::optional<schedule_settings> read_timsch_file();
+// Whether the directory holds a file of exactly that name.
+bool timsch_file_present();

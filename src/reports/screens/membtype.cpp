@@ -85,6 +85,19 @@ void membtype::edit_row(int index)
 {
     if (index < 0 || index >= List1->count())
         return;
+    // The type being typed is settled before another (or the same one afresh) replaces it.
+    if (!query_close()) {
+        // Kept: the list shows again which type the boxes hold (none for a new one).
+        int shown = -1;
+        for (int i = 0; i < List1->count() && !adding_; ++i)
+            if (row_code(List1->item_text(i)) == current_code_)
+                shown = i;
+        List1->set_list_index(shown);
+        return;
+    }
+    if (index >= List1->count())
+        return;
+    List1->set_list_index(index);  // a save has listed the types afresh
     const std::string row = List1->item_text(index);
     adding_ = false;
     show_edit_fields(true);

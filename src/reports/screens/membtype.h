@@ -15,7 +15,8 @@ public:
     // "Add": a new type under the next free code. Without the types listed (their last
     // reading failed) they are read again first, and nothing is added while they cannot be.
     void add_type();
-    void edit_row(int index);  // double click on a row: change that type
+    // Double click on a row: change that type, once the type being typed is settled.
+    void edit_row(int index);
     bool save_type();          // "Save"; true when the type was stored
     void print_types();        // "Print"
 

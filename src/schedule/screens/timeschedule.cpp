@@ -188,13 +188,15 @@ void timeschedule::read_settings()
     file_read_ = false;
     const auto file = read_timsch_file();
     file_read_ = true;
+    file_found_ = file.has_value();
     if (file) {
         for (int i = 0; i < setting::count; ++i)
             if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
         for (const auto& line : file->block_outs) List1->add_item(line);
     }
-    // Read after a load that could not read the file: what it shows now is the file.
-    if (!held_file && loaded_)
+    // What a Read shows is the file as read (its leading blanks lost), so it is what the
+    // screen holds saved; so is it after a load that could not read the file.
+    if (loaded_ && (file || !held_file))
         saved_ = settings();
 }
 
@@ -206,6 +208,13 @@ bool timeschedule::save_settings()
                    ui::buttons::ok, ui::icon::exclamation);
         return false;
     }
+    if (!file_found_ && timsch_file_present()) {
+        ui::msgbox("The settings file " + tournament_path + timsch_file_name +
+                       " was not there when the settings were read and holds settings now, so they are not "
+                       "saved over. Read them with Settings > Read first.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return false;
+    }
     const schedule_settings s = settings();
     try {
         write_timsch_file(s);
@@ -214,6 +223,7 @@ bool timeschedule::save_settings()
         return false;
     }
     saved_ = s;
+    file_found_ = true;
     ui::msgbox("Settings Saved");
     return true;
 }
@@ -222,6 +232,12 @@ void timeschedule::clear_command()
 {
     if (query_close())
         clear_settings();
+}
+
+void timeschedule::read_command()
+{
+    if (query_close())
+        read_settings();
 }
 
 bool timeschedule::has_unsaved_settings() const

@@ -18,6 +18,8 @@ public:
     // Settings > Clear: the defaults, once settings not saved are settled.
     void clear_command();
     void read_settings();
+    // Settings > Read: the settings file's, once settings not saved are settled.
+    void read_command();
     // Writes the settings file; true when written. Refused (message shown) while the
     // settings file could not be read, so that nothing is written over settings the
     // screen does not hold.
@@ -61,6 +63,7 @@ private:
     schedule_settings saved_;   // the settings as loaded or last saved
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
     bool file_read_ = false;    // the settings file was read (or is not there) when last read
+    bool file_found_ = false;   // the settings file was there when last read or written
     // The control of each of the 56 settings, in the order of the settings file.
     std::vector<QWidget*> setting_controls() const;
     void set_setting(int index, const std::string& value);

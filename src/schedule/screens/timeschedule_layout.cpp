@@ -140,7 +140,7 @@ void timeschedule::build_controls()
          {"settings_menu",
           "&Settings",
           {{"clearsettings_menu", "&Clear", {}, [this] { ui::attempt([this] { clear_command(); }); }, "F3"},
-           {"readsettings_menu", "&Read", {}, run(&timeschedule::read_settings), "F4"},
+           {"readsettings_menu", "&Read", {}, run(&timeschedule::read_command), "F4"},
            {"savesettings_menu", "Sa&ve", {}, [this] { save_settings(); }, "F8"},
            {"printsettings_menu", "&Print", {}, [] {}},
            {"recalculate_time", "&Recalculate RR's Groups Times", {}, run(&timeschedule::recalculate_group_lengths)}}},

@@ -206,6 +206,7 @@ bool masterpath::load_setup_screen()
     }
     settings_record copy;
     try {
+        settings_were_stored_ = settings_record_stored(tournament_path);
         load_settings_record(copy);
     } catch (...) {
         // Nothing of the stored settings is shown, so nothing can be typed over them.
@@ -379,7 +380,9 @@ bool masterpath::store_tournament_path()
 
 bool masterpath::update_tournament_data()
 {
-    if (!settings_read_) {
+    // A file with no record when the screen loaded that holds one now (it was away for a
+    // moment, or another program wrote it) holds settings the screen never read either.
+    if (!settings_read_ || (!settings_were_stored_ && settings_record_stored(tournament_path))) {
         // What the boxes hold is not the stored record: read it instead of writing over it.
         if (load_setup_screen())
             ui::msgbox("The tournament settings were read again from " + settings_file_path(tournament_path) +
@@ -407,6 +410,7 @@ bool masterpath::update_tournament_data()
         return false;
     }
     tournament_settings = r;
+    settings_were_stored_ = true;
     shown_ = fields();
     if (ui::main_frame* frame = ui::main_window())
         frame->set_caption(r.tournament_name);

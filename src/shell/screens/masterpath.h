@@ -65,6 +65,7 @@ private:
 
     setup_fields shown_;           // the settings as loaded or last stored
     bool settings_read_ = false;
+    bool settings_were_stored_ = false;  // utils.dat held a record when the settings loaded
     std::string player_dir_shown_, tournament_dir_shown_;
     std::vector<QWidget*> settings_controls_;
 

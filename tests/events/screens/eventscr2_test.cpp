@@ -689,6 +689,32 @@ TEST_F(event_screen, a_load_that_fails_leaves_nothing_to_write_over)
         double_click_row(s.list, 0);
     }
     EXPECT_EQ(stored_events(), (std::vector<event_row>{sample_event(1, "OPEN SINGLES"), before}));
+
+    // Yes on OK, and on the main window's close, adds what was typed as a new event; the
+    // event that did not load stays, field by field, the row read before.
+    std::vector<event_row> expected{sample_event(1, "OPEN SINGLES"), before};
+    for (file_hold hold : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(hold));
+        auto& t = ui::find_screen<eventscr2>() ? s : open_screen();
+        {
+            const held_file held("c:\\quorvex\\events.mdb", hold);
+            expect_message_containing("Event 2 cannot be loaded; the screen shows no event.\n");
+            double_click_row(t.list, 1);
+        }
+        const std::string name = hold == file_hold::locked ? "MIXED" : "JUNIORS";
+        t.name2->setFocus();
+        ui::send_keys(t.name2, name);
+        expect_message("The new event " + name + " is not added.\n\nAdd the event first?", ui::answer::yes);
+        if (hold == file_hold::locked)
+            QTest::mouseClick(t.exit, Qt::LeftButton);
+        else
+            EXPECT_TRUE(main.close());
+        ui::do_events();
+        EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+        expected.push_back(sample_event(static_cast<int>(expected.size()) + 1, name));
+        EXPECT_EQ(stored_events(), expected);
+        main.show();
+    }
 }
 
 // A stored event that is no longer the row the screen read (another program changed it,

@@ -263,6 +263,36 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     }
     set_program_end({});
 
+    // A double click on a row asks first too: Cancel keeps what was typed, No opens that row.
+    membtype& r = open_types();
+    type_new(r);
+    expect_message(question, ui::answer::cancel);
+    double_click_row(r.List1, 1);
+    EXPECT_EQ(r.current_code(), "10");
+    EXPECT_EQ(r.Text2->text(), "Club Pass");
+    EXPECT_EQ(r.Text3->text(), "25");
+    EXPECT_EQ(r.List1->list_index(), -1);
+    expect_message(question, ui::answer::no);
+    double_click_row(r.List1, 1);
+    EXPECT_EQ(r.current_code(), "02");
+    EXPECT_EQ(r.List1->item_text(1).find(text::trim(r.Text2->text())), 4u);
+    EXPECT_FALSE(r.has_unsaved_type());
+    // Yes saves the type the boxes hold, then opens the row double clicked.
+    r.Text3->setFocus();
+    ui::send_keys(r.Text3, "^a110");
+    expect_message("The membership type 02 has changes that are not saved.\n\nSave them first?", ui::answer::yes);
+    expect_message("Information Saved");
+    double_click_row(r.List1, 3);
+    EXPECT_EQ(r.current_code(), "04");
+    EXPECT_EQ(r.List1->list_index(), 3);
+    EXPECT_FALSE(r.has_unsaved_type());
+    QTest::mouseClick(r.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+    auto changed = before;
+    changed[1].amount = "    110";
+    EXPECT_EQ(stored_types(), changed);
+
     // Add with nothing typed, and a row opened and left as it was, ask nothing.
     membtype& s = open_types();
     QTest::mouseClick(s.ad, Qt::LeftButton);
@@ -280,6 +310,11 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     u.Text3->setFocus();
     ui::send_keys(u.Text3, "^a1000");
     const std::string change = "The membership type 03 has changes that are not saved.\n\nSave them first?";
+    expect_message(change, ui::answer::cancel);
+    double_click_row(u.List1, 4);
+    EXPECT_EQ(u.current_code(), "03");
+    EXPECT_EQ(u.Text3->text(), "1000");
+    EXPECT_EQ(u.List1->list_index(), 2);
     expect_message(change, ui::answer::yes);
     expect_message("The amount must be a whole number of dollars from 0 to 999.");
     QTest::mouseClick(u.Exit, Qt::LeftButton);

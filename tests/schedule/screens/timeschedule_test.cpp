@@ -179,6 +179,7 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     s.Combo16->set_text("9");
     s.Text1[2]->set_text("3");
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?", ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
     EXPECT_EQ(s.Text1[2]->text(), "12");
     EXPECT_EQ(s.Combo14->text(), "7");
@@ -465,14 +466,30 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     auto& again = ui::show_screen<timeschedule>();
     EXPECT_EQ(again.Text1[2]->text(), "12");
     EXPECT_EQ(again.Combo24[6]->text(), "4");
+    // Settings > Read asks first too: Cancel keeps what was typed, No shows the file's.
+    again.Combo24[6]->setFocus();
+    ui::send_keys(again.Combo24[6], "^a2");
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&again, "readsettings_menu"));
+    EXPECT_EQ(again.Combo24[6]->text(), "2");
+    expect_message(question, ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&again, "readsettings_menu"));
+    EXPECT_EQ(again.Combo24[6]->text(), "4");
+    EXPECT_FALSE(again.has_unsaved_settings());
     // Read as saved, or saved after a change: nothing is asked.
     again.frame_widget()->close();
     ui::do_events();
     auto& third = ui::show_screen<timeschedule>();
+    ASSERT_TRUE(ui::choose_menu_item(&third, "clearsettings_menu"));  // the defaults
+    EXPECT_EQ(third.Combo23[0]->text(), " 0");
     third.Text1[0]->setFocus();
     ui::send_keys(third.Text1[0], "^a2");
     expect_message("Settings Saved");
     ASSERT_TRUE(ui::choose_menu_item(&third, "savesettings_menu"));
+    // Read back after the save, the file's values (their leading blanks lost) are saved ones.
+    ASSERT_TRUE(ui::choose_menu_item(&third, "readsettings_menu"));
+    EXPECT_EQ(third.Combo23[0]->text(), "0");
+    EXPECT_FALSE(third.has_unsaved_settings());
     EXPECT_TRUE(w.close());
     ui::do_events();
     EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
@@ -520,6 +537,7 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), before);
 
     held.release();
+    expect_message(question, ui::answer::no);
     ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
     EXPECT_EQ(s.Text1[2]->text(), "12");
     EXPECT_FALSE(s.has_unsaved_settings());  // what shows now is the file
@@ -534,6 +552,36 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
             EXPECT_EQ((*now)[i], (*saved)[i]) << "setting " << i;
     EXPECT_EQ((*now)[setting::carpet_tables], "3");
     EXPECT_EQ(now->block_outs, saved->block_outs);
+
+    // timsch.txt away for a moment when the screen opens: the defaults show. Back before
+    // Save, it is not saved over until Settings > Read has read it.
+    s.frame_widget()->close();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    const std::filesystem::path file = files::host_path(tournament_path + "timsch.txt");
+    const std::filesystem::path away = file.string() + ".away";
+    std::filesystem::rename(file, away);
+    auto& t = ui::show_screen<timeschedule>();
+    EXPECT_EQ(t.Text1[2]->text(), "0");
+    std::filesystem::rename(away, file);
+    const std::string kept = files::read_bytes(tournament_path + "timsch.txt");
+    t.Text1[0]->setFocus();
+    ui::send_keys(t.Text1[0], "^a5");
+    expect_message("The settings file " + tournament_path +
+                   "timsch.txt was not there when the settings were read and holds settings now, so they "
+                   "are not saved over. Read them with Settings > Read first.");
+    ASSERT_TRUE(ui::choose_menu_item(&t, "savesettings_menu"));
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), kept);
+    expect_message(question, ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&t, "readsettings_menu"));
+    EXPECT_EQ(t.Text1[2]->text(), "12");
+    EXPECT_EQ(t.Text1[0]->text(), "3");
+    t.Text1[0]->setFocus();
+    ui::send_keys(t.Text1[0], "^a5");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&t, "savesettings_menu"));
+    EXPECT_EQ((*read_timsch_file())[setting::carpet_tables], "5");
+    EXPECT_EQ((*read_timsch_file())[setting::durations], (*saved)[setting::durations]);
 }
 
 }  // namespace

@@ -493,6 +493,35 @@ TEST_F(setup_screen, settings_that_could_not_be_loaded_are_never_written_over)
         });
         same_as_before();
     }
+
+    // utils.dat alone away when the screen opens: the screen takes the tournament for a new
+    // one and shows blank settings. Back before Update, the stored record is read again
+    // and shown, not written over; typed over what was read, Update stores as ever.
+    std::filesystem::rename(file, aside);
+    open([&](masterpath& s) {
+        ui::text_box* name = box(s, "tname");
+        EXPECT_EQ(name->text(), "");
+        EXPECT_TRUE(name->isEnabled());
+        std::filesystem::rename(aside, file);
+        name->setFocus();
+        QTest::keyClicks(name, "Autumn Open");
+        expect_message("The tournament settings were read again from c:\\quorvex\\utils.dat and are "
+                       "shown as stored. Nothing was saved.");
+        QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+        same_as_before();
+        EXPECT_EQ(name->text(), "Spring Open");
+        EXPECT_EQ(box(s, "txt_button_desc(1)")->text(), "Program");
+        for (const char* typed : {"Autumn Open", "Autumn Open 2"}) {
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            expect_message("Tournament data saved.");
+            QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+            EXPECT_EQ(text::rtrim(stored(quorvex).tournament_name), typed);
+        }
+        QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+    });
+    EXPECT_EQ(stored(quorvex).button_desc, before.button_desc);
+    EXPECT_EQ(stored(quorvex).registration_fee, before.registration_fee);
 }
 
 }  // namespace
