@@ -319,7 +319,7 @@ void imports::write_names_list()
             return;
         }
         exchange::write_names_file(list.lines);
-        ui::msgbox("finished2");
+        ui::msgbox("finished2" + list.notes.closing_note(exchange::names_file_path()));
     } catch (...) {
         ui::report_failure({}, {}, ui::icon::exclamation);
     }

@@ -119,7 +119,8 @@ TEST_F(imports_test, a_bad_line_is_named_and_nothing_is_imported)
 TEST_F(imports_test, hidden_tools_write_names_and_repair_first_names)
 {
     files::make_directory("c:\\temp");
-    files::write_bytes("c:\\temp\\list.txt", "1;Smith, John;1 Main;;Springfield;IL;62701\n");
+    files::write_bytes("c:\\temp\\list.txt", "1;Smith, John;1 Main;;Springfield;IL;62701\n"
+                                          "2;O'Brien\\Rocky, Al;2 Elm;;Town;IL;62702\n");
     imports& s = screen();
     EXPECT_FALSE(ui::is_shown(s.ascii));
     EXPECT_FALSE(ui::is_shown(s.Command6));
@@ -127,10 +128,16 @@ TEST_F(imports_test, hidden_tools_write_names_and_repair_first_names)
     EXPECT_FALSE(ui::is_shown(s.Check4));
 
     expect_input("c:\\temp\\list.txt");
-    expect_message("finished2");
+    // A "\" inside a value would split it for the file's reader: written as "-" and named.
+    expect_message("finished2\n\n1 value could not stand in the file as it is and was changed (a separator of the "
+                   "file's fields, a tab or line ending, or a character Windows-1252 has no place for); it stays "
+                   "whole in the program's data:\n"
+                   "line 2: O'Brien\\Rocky, Al (\"\\\" written as \"-\")\n"
+                   "The whole list is in c:\\quorvex\\names-notes.txt.");
     s.ascii->click();
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\names.txt"),
-              "Smith, John\\1 Main\\Springfield\\IL  62701\r\n");
+              "Smith, John\\1 Main\\Springfield\\IL  62701\r\n"
+              "O'Brien-Rocky, Al\\2 Elm\\Town\\IL  62702\r\n");
 
     {
         auto pair = open_players();
