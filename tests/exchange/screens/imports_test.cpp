@@ -213,7 +213,7 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
     files::write_bytes("c:\\temp\\ratings.txt",
                        "\xEF\xBB\xBFID\tLAST NAME\tFIRST NAME\tADDRESS1\tRATING\tEDATE\tDOB\r\n"
                        "1\tSmith\tJohn\t\"7 Cedar Ln, Unit 2\"\t1500\t31/12/2027\t13/45/1990\r\n"
-                       "2\t\"M\xC3\xBCller\"\tJane\t\"Flat \"\"B\"\"\"\tUR\tLIFE\t1/2/1990\r\n"
+                       "2\t\"M\xC3\xBCller\"\tJane\t\"Flat \"\"B\"\"\"\tUR\xC5\x81\tLIFE\t1/2/1990\r\n"
                        "3\tKnown\tKim\t\t1850\t01/07/2027\t\r\n"
                        "3\tKnown\tKim\t\tabc\t30/02/2028\t\r\n");
     imports& s = screen();
@@ -224,7 +224,7 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
                    "4 fields did not read as a date or a rating and were not stored: a known "
                    "player kept his own (kept), a new player got none (none):\n"
                    "line 2, birth date: 13/45/1990 (none)\n"
-                   "line 3, rating: UR (none)\n"
+                   "line 3, rating: URŁ (none)\n"
                    "line 5, rating: abc (kept)\n"
                    "line 5, expiration date: 30/02/2028 (kept)\n"
                    "The whole list is in c:\\temp\\ratings-unread.txt.");
@@ -243,9 +243,11 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
     EXPECT_EQ(row(1), (texts{"Smith", "7 Cedar Ln, Unit 2", "1500", "12/31/2027", " "}));
     EXPECT_EQ(row(2), (texts{"M\xC3\xBCller", "Flat \"B\"", "0", "LIFE", "02/01/1990"}));
     EXPECT_EQ(row(3), (texts{"Known", " ", "1850", "07/01/2027", " "}));
+    // The list in UTF-8 with its mark: a letter Windows-1252 lacks shows whole.
     EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-unread.txt"),
+              "\xEF\xBB\xBF"
               "line 2, birth date: 13/45/1990 (none)\r\n"
-              "line 3, rating: UR (none)\r\n"
+              "line 3, rating: URŁ (none)\r\n"
               "line 5, rating: abc (kept)\r\n"
               "line 5, expiration date: 30/02/2028 (kept)\r\n");
 }
