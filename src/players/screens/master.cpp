@@ -414,7 +414,8 @@ bool master::write_shown_entry()
     for (int i = 0; i < fee_button_count; ++i) {
         if (but_misc[i]->value() != 1)
             continue;
-        if (const std::string problem = fee_quantity_problem(but_misc[i]->caption(), quantities[i]); !problem.empty()) {
+        const std::string problem = fee_quantity_problem(but_misc[i]->caption(), quantities[i]);
+        if (!problem.empty()) {
             ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
             return false;
         }
