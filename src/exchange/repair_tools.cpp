@@ -16,21 +16,29 @@ names_list names_list_of(std::string_view bytes)
     const std::vector<std::string> lines = list_lines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (auto what = control_character_in(lines[i], {})) {
-            out.refused = line_refusal{static_cast<long>(i + 1), "it holds " + *what};
-            out.lines.clear();
-            return out;
+            names_list refused;
+            refused.refused = line_refusal{static_cast<long>(i + 1), "it holds " + *what};
+            return refused;
         }
         const std::vector<std::string> cells = split_cells(lines[i], ';');
-        auto field = [&](int n) { return cell_at(cells, n).value_or(std::string()); };
-        out.lines.push_back(field(2) + "\\" + field(3) + "\\" + field(5) + "\\" + field(6) +
-                            "  " + field(7));
+        const std::string who = "line " + std::to_string(i + 1);
+        auto field = [&](int n) {
+            return out.notes.field(cell_at(cells, n).value_or(std::string()), who, names_format);
+        };
+        // One after another, so that the notes keep the line's order.
+        std::string line = field(2);
+        for (int n : {3, 5, 6})
+            line += "\\" + field(n);
+        out.lines.push_back(line + "  " + field(7));
     }
     return out;
 }
 
+std::string names_file_path() { return tournament_path + "names.txt"; }
+
 void write_names_file(const std::vector<std::string>& lines)
 {
-    files::write_lines(tournament_path + "names.txt", lines);
+    files::write_lines(names_file_path(), lines);
 }
 
 std::optional<std::string> first_name_without_null(std::string_view fname)

@@ -2,6 +2,7 @@
 // Two tools of the import screen: the name-and-address list made from a Tarnwell-type
 // list, and the repair of first names that an import left holding "NULL".
 #include "exchange/player_import.h"
+#include "platform/files/field_notes.h"
 
 #include <optional>
 #include <string>
@@ -10,16 +11,24 @@
 
 namespace exchange {
 
+// How a line of names.txt keeps its parts apart: "\" between them; one inside a value is
+// written as "-".
+inline constexpr files::field_format names_format{"\\", '-'};
+
 // The lines of names.txt for a Tarnwell-type list: for each line of the list, fields 2,
 // 3, 5 and 6 joined by "\", two blanks, and field 7 (a field the line does not reach is
-// empty). A line holding a control character stops it.
+// empty), each made safe for its part; `notes` keeps the values changed, each against
+// its line of the list. A line holding a control character stops it.
 struct names_list {
     std::vector<std::string> lines;
     std::optional<line_refusal> refused;
+    files::field_notes notes;
 };
 names_list names_list_of(std::string_view bytes);
 
-// Writes names.txt in the tournament data directory, replacing it.
+// names.txt in the tournament data directory.
+std::string names_file_path();
+// Writes names.txt, replacing it.
 void write_names_file(const std::vector<std::string>& lines);
 
 // A first name holding "NULL" (in capitals) as it is repaired: the text before its first

@@ -34,13 +34,21 @@ std::string fee_button_fields(const std::array<std::string, fee_button_count>& v
 {
     std::string out;
     for (const std::string& v : values)
-        out += text::right("    " + v, 4);
+        out += text::right(text::space(fee_button_field_width) + v, fee_button_field_width);
     return out;
 }
 
 std::string fee_button_field(std::string_view fields, int i)
 {
-    return text::mid(fields, 4 * i + 1, 4);
+    return text::mid(fields, fee_button_field_width * i + 1, fee_button_field_width);
+}
+
+std::string fee_quantity_problem(std::string_view button, std::string_view typed)
+{
+    if (text::length(typed) <= fee_button_field_width)
+        return {};
+    return "Qty. of " + text::trim(button) + ": \"" + std::string(typed) + "\" is longer than the " +
+           std::to_string(fee_button_field_width) + " characters the entry keeps.";
 }
 
 std::string entry_text_field(std::string_view box)

@@ -12,6 +12,8 @@
 // An entry holds at most this many events (two characters each in a 40-character field).
 inline constexpr int max_entry_events = 20;
 inline constexpr int fee_button_count = 10;
+// The characters a fee button's field keeps.
+inline constexpr int fee_button_field_width = 4;
 
 // The entry the Player Entry Screen loads and saves is the entry table's row
 // (entry_row of data/entry_row.h).
@@ -31,6 +33,12 @@ std::string events_run(const std::vector<std::string>& items);
 std::string fee_button_fields(const std::array<std::string, fee_button_count>& values);
 // Field i (0 to 9) of such a run: the text of characters 4i+1 to 4i+4.
 std::string fee_button_field(std::string_view fields, int i);
+
+// Why the quantity typed for a bought fee button (`button`, its caption) cannot be
+// stored, or "": its field keeps four characters, and a longer quantity would be kept
+// as its last four while the fees count it whole.
+//   Qty. of Lunch: "12345" is longer than the 4 characters the entry keeps.
+std::string fee_quantity_problem(std::string_view button, std::string_view typed);
 
 // An entry's partner or notes box as stored: a single blank for an empty box, so that
 // clearing the box removes what was stored. Cut to 40 characters.

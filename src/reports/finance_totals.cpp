@@ -36,7 +36,9 @@ std::optional<membership_row> find_membership_type(int type)
 
 }  // namespace
 
-std::string total_text(cents amount) { return text::general_number(dollars(amount), 7); }
+// Exact to the cent however large: a total rounded to a few digits would not be the sum
+// of the list above it.
+std::string total_text(cents amount) { return cents_number_text(amount); }
 
 std::string money_totals_line(const money_tallies& t)
 {

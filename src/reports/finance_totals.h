@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// A total as the report writes it: its shortest general form with at most seven
-// significant digits.
+// A total as the report writes it: exact to the cent in its shortest form, no trailing
+// zeros, no thousands separator, a point for decimals (1234.5, 1500, -5, 1234567.89).
 std::string total_text(cents amount);
 
 // " Total Paid = ", the paid total, "   Total Due = ", the due total, "   Total Owed = ",

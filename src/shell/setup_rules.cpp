@@ -4,7 +4,9 @@
 
 #include "shell/calendar_rules.h"
 
+#include "platform/files/files.h"
 #include "platform/text/text.h"
+#include "platform/text/utf8.h"
 
 #include <cmath>
 #include <optional>
@@ -74,10 +76,34 @@ std::string amount_problem(const std::string& box, const std::string& typed)
     return {};
 }
 
+// Why a text box's text cannot be stored: the settings file keeps its texts in
+// Windows-1252, and a character it has no place for would be kept as "?".
+std::string code_page_problem(const std::string& box, const std::string& typed)
+{
+    for (std::size_t pos = 0; pos < typed.size();) {
+        const std::size_t size = text::decode_utf8(typed, pos).size;
+        const std::string ch = typed.substr(pos, size);
+        pos += size;
+        if (!files::cp1252_holds(ch))
+            return box + ": \"" + typed + "\" holds \"" + ch +
+                   "\", a character the settings file has no place for (Windows-1252). Nothing was stored.";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string setup_problem(const setup_fields& f)
 {
+    if (auto p = code_page_problem("Tournament Name", f.name); !p.empty())
+        return p;
+    for (int i = 0; i < fee_buttons; ++i) {
+        const std::string button = " of tournament button " + std::to_string(i + 1);
+        if (auto p = code_page_problem("Description" + button, f.button_desc[i]); !p.empty())
+            return p;
+        if (auto p = code_page_problem("Code" + button, f.button_code[i]); !p.empty())
+            return p;
+    }
     const auto start = read_month_day_year(f.start_date);
     const auto end = read_month_day_year(f.end_date);
     if (start && end && text::day_number(*end) < text::day_number(*start))

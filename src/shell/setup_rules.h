@@ -57,7 +57,8 @@ struct settings_outcome {
 settings_outcome settings_of(const setup_fields& f, const settings_record& base);
 
 // What Update refuses before anything is stored, as the message naming the box; ""
-// when nothing is refused: an end date before the start date, a button price that is not
+// when nothing is refused: a name, button description or code holding a character the
+// settings file has no place for, an end date before the start date, a button price that is not
 // a number, and an amount (fee, fee table element, button price) below 0 or larger than
 // the settings record keeps to the cent. Texts that are no dates are left to settings_of.
 std::string setup_problem(const setup_fields& f);

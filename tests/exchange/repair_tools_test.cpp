@@ -2,6 +2,8 @@
 #include "exchange/repair_tools.h"
 #include "exchange_fixture.h"
 
+#include <algorithm>
+
 using namespace exchange;
 
 using repair_tools_test = exchange_test;
@@ -24,6 +26,36 @@ TEST_F(repair_tools_test, names_file_joins_name_street_city_state_and_zip)
     const names_list bad = names_list_of("1;A\n2;B\x02");
     ASSERT_TRUE(bad.refused);
     EXPECT_EQ(bad.refused->line, 2);
+    EXPECT_EQ(bad.notes.changed(), 0);
+}
+
+// A list in UTF-8 whose values hold the file's separator "\" and letters Windows-1252
+// lacks: every line of names.txt keeps its four parts for a reader splitting at "\", and
+// each value changed is named against its line.
+TEST_F(repair_tools_test, names_file_keeps_its_parts_and_names_the_values_changed)
+{
+    const names_list list = names_list_of("1;O'Brien\\Rocky, Al;1 Main;;Springfield;IL;62701\r\n"
+                                          "2;Nowak, Paweł;ul. Źródłowa 3;;Łódź;PL;90-001\r\n"
+                                          "3;Plain, Pat;2 Elm;;Town;IL;62702\\3\r\n");
+    ASSERT_FALSE(list.refused);
+    write_names_file(list.lines);
+    const std::string written = files::read_bytes("c:\\quorvex\\names.txt");
+    EXPECT_EQ(written, "O'Brien-Rocky, Al\\1 Main\\Springfield\\IL  62701\r\n"
+                       "Nowak, Pawe?\\ul. ?r\xF3" "d?owa 3\\?\xF3" "d?\\PL  90-001\r\n"
+                       "Plain, Pat\\2 Elm\\Town\\IL  62702-3\r\n");
+    for (const std::string& line : files::read_lines("c:\\quorvex\\names.txt"))
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\\'), 3) << line;
+    EXPECT_EQ(list.notes.lines(),
+              (std::vector<std::string>{
+                  "line 1: O'Brien\\Rocky, Al (\"\\\" written as \"-\")",
+                  "line 2: Nowak, Paweł (\"ł\" written as \"?\")",
+                  "line 2: ul. Źródłowa 3 (\"Ź\" written as \"?\", \"ł\" written as \"?\")",
+                  "line 2: Łódź (\"Ł\" written as \"?\", \"ź\" written as \"?\")",
+                  "line 3: 62702\\3 (\"\\\" written as \"-\")"}));
+    const std::string note = list.notes.closing_note(names_file_path());
+    EXPECT_EQ(note.rfind("\n\n5 values could not stand in the file as they are and were changed (", 0), 0u) << note;
+    EXPECT_NE(note.find("line 1: O'Brien\\Rocky, Al"), std::string::npos) << note;
+    EXPECT_NE(note.find("The whole list is in c:\\quorvex\\names-notes.txt."), std::string::npos) << note;
 }
 
 TEST_F(repair_tools_test, null_repair_keeps_what_stands_before_null)

@@ -135,6 +135,17 @@ TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
     };
     const row rows[] = {
         {[](setup_fields& f) { f.end_date = "3-7-2025"; }, ""},  // one day
+        // The record's texts are Windows-1252: what it has no place for is refused.
+        {[](setup_fields& f) { f.name = "Zoë's € Open"; }, ""},
+        {[](setup_fields& f) { f.name = "Łódź Open"; },
+         "Tournament Name: \"Łódź Open\" holds \"Ł\", a character the settings file has no place for "
+         "(Windows-1252). Nothing was stored."},
+        {[](setup_fields& f) { f.button_desc[9] = "T-shirt ✓"; },
+         "Description of tournament button 10: \"T-shirt ✓\" holds \"✓\", a character the settings file has "
+         "no place for (Windows-1252). Nothing was stored."},
+        {[](setup_fields& f) { f.button_code[0] = "Tś"; },
+         "Code of tournament button 1: \"Tś\" holds \"ś\", a character the settings file has no place for "
+         "(Windows-1252). Nothing was stored."},
         {[](setup_fields& f) { f.end_date = "3-6-2025"; },
          "Tournament Dates: the end date 3-6-2025 is before the start date 3-7-2025. Nothing was stored."},
         {[](setup_fields& f) { f.end_date = "LIFE"; }, ""},  // no date: settings_of names it

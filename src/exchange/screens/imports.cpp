@@ -6,6 +6,7 @@
 #include "exchange/list_imports.h"
 #include "exchange/list_paths.h"
 #include "exchange/repair_tools.h"
+#include "platform/files/field_notes.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/ui/busy.h"
@@ -241,7 +242,7 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                 std::vector<std::string> lines;
                 for (const exchange::unread_field& f : unread)
                     lines.push_back(exchange::unread_field_text(f));
-                files::write_lines(list_path, lines);
+                files::write_list(list_path, lines);
             } catch (...) {
                 failure = ui::failure_text(std::current_exception());
             }
@@ -319,7 +320,7 @@ void imports::write_names_list()
             return;
         }
         exchange::write_names_file(list.lines);
-        ui::msgbox("finished2");
+        ui::msgbox("finished2" + list.notes.closing_note(exchange::names_file_path()));
     } catch (...) {
         ui::report_failure({}, {}, ui::icon::exclamation);
     }

@@ -78,6 +78,14 @@ std::string beside_path(std::string_view path, std::string_view ending)
     return p + std::string(ending);
 }
 
+void write_list(std::string_view path, const std::vector<std::string>& lines)
+{
+    std::string bytes = "\xEF\xBB\xBF";
+    for (const std::string& l : lines)
+        bytes += l + "\r\n";
+    write_bytes(path, bytes);
+}
+
 std::string listed_note(std::string_view heading, const std::vector<std::string>& lines,
                         std::string_view file, std::string_view file_failure, std::size_t shown)
 {
@@ -172,11 +180,7 @@ std::string field_notes::closing_note(std::string_view written_file, std::string
     const std::string list_path = beside_path(written_file, list_ending);
     std::string failure;
     try {
-        // UTF-8 with its mark, so the list names every value whole.
-        std::string bytes = "\xEF\xBB\xBF";
-        for (const std::string& l : lines())
-            bytes += l + "\r\n";
-        write_bytes(list_path, bytes);
+        write_list(list_path, lines());
     } catch (const error& e) {
         failure = e.what();
     }

@@ -31,6 +31,11 @@ std::string safe_field(std::string_view value, const field_format& format);
 // ("c:\t\labels.txt" and "-notes.txt" give "c:\t\labels-notes.txt").
 std::string beside_path(std::string_view path, std::string_view ending);
 
+// Writes a list that names values (one a line) for the director to read: UTF-8 with its
+// byte order mark, so that every value shows whole, each line ended by CR LF. Throws
+// files::error naming the file when it cannot be written.
+void write_list(std::string_view path, const std::vector<std::string>& lines);
+
 // A note of a closing message that names the first `shown` of a list: the heading, the
 // first lines (one a line), "..." when there are more, then where the whole list is, or
 // why it could not be written.

@@ -411,6 +411,15 @@ bool master::write_shown_entry()
         bought[i] = std::to_string(but_misc[i]->value());
         quantities[i] = qty[i]->text();
     }
+    for (int i = 0; i < fee_button_count; ++i) {
+        if (but_misc[i]->value() != 1)
+            continue;
+        const std::string problem = fee_quantity_problem(but_misc[i]->caption(), quantities[i]);
+        if (!problem.empty()) {
+            ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
+            return false;
+        }
+    }
     e.misc_but = fee_button_fields(bought);
     e.misc_qty = fee_button_fields(quantities);
     e.late = but_late->value() ? 1 : 0;

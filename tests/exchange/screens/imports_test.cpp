@@ -119,7 +119,8 @@ TEST_F(imports_test, a_bad_line_is_named_and_nothing_is_imported)
 TEST_F(imports_test, hidden_tools_write_names_and_repair_first_names)
 {
     files::make_directory("c:\\temp");
-    files::write_bytes("c:\\temp\\list.txt", "1;Smith, John;1 Main;;Springfield;IL;62701\n");
+    files::write_bytes("c:\\temp\\list.txt", "1;Smith, John;1 Main;;Springfield;IL;62701\n"
+                                          "2;O'Brien\\Rocky, Al;2 Elm;;Town;IL;62702\n");
     imports& s = screen();
     EXPECT_FALSE(ui::is_shown(s.ascii));
     EXPECT_FALSE(ui::is_shown(s.Command6));
@@ -127,10 +128,16 @@ TEST_F(imports_test, hidden_tools_write_names_and_repair_first_names)
     EXPECT_FALSE(ui::is_shown(s.Check4));
 
     expect_input("c:\\temp\\list.txt");
-    expect_message("finished2");
+    // A "\" inside a value would split it for the file's reader: written as "-" and named.
+    expect_message("finished2\n\n1 value could not stand in the file as it is and was changed (a separator of the "
+                   "file's fields, a tab or line ending, or a character Windows-1252 has no place for); it stays "
+                   "whole in the program's data:\n"
+                   "line 2: O'Brien\\Rocky, Al (\"\\\" written as \"-\")\n"
+                   "The whole list is in c:\\quorvex\\names-notes.txt.");
     s.ascii->click();
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\names.txt"),
-              "Smith, John\\1 Main\\Springfield\\IL  62701\r\n");
+              "Smith, John\\1 Main\\Springfield\\IL  62701\r\n"
+              "O'Brien-Rocky, Al\\2 Elm\\Town\\IL  62702\r\n");
 
     {
         auto pair = open_players();
@@ -206,7 +213,7 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
     files::write_bytes("c:\\temp\\ratings.txt",
                        "\xEF\xBB\xBFID\tLAST NAME\tFIRST NAME\tADDRESS1\tRATING\tEDATE\tDOB\r\n"
                        "1\tSmith\tJohn\t\"7 Cedar Ln, Unit 2\"\t1500\t31/12/2027\t13/45/1990\r\n"
-                       "2\t\"M\xC3\xBCller\"\tJane\t\"Flat \"\"B\"\"\"\tUR\tLIFE\t1/2/1990\r\n"
+                       "2\t\"M\xC3\xBCller\"\tJane\t\"Flat \"\"B\"\"\"\tUR\xC5\x81\tLIFE\t1/2/1990\r\n"
                        "3\tKnown\tKim\t\t1850\t01/07/2027\t\r\n"
                        "3\tKnown\tKim\t\tabc\t30/02/2028\t\r\n");
     imports& s = screen();
@@ -217,7 +224,7 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
                    "4 fields did not read as a date or a rating and were not stored: a known "
                    "player kept his own (kept), a new player got none (none):\n"
                    "line 2, birth date: 13/45/1990 (none)\n"
-                   "line 3, rating: UR (none)\n"
+                   "line 3, rating: URŁ (none)\n"
                    "line 5, rating: abc (kept)\n"
                    "line 5, expiration date: 30/02/2028 (kept)\n"
                    "The whole list is in c:\\temp\\ratings-unread.txt.");
@@ -236,9 +243,11 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
     EXPECT_EQ(row(1), (texts{"Smith", "7 Cedar Ln, Unit 2", "1500", "12/31/2027", " "}));
     EXPECT_EQ(row(2), (texts{"M\xC3\xBCller", "Flat \"B\"", "0", "LIFE", "02/01/1990"}));
     EXPECT_EQ(row(3), (texts{"Known", " ", "1850", "07/01/2027", " "}));
+    // The list in UTF-8 with its mark: a letter Windows-1252 lacks shows whole.
     EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-unread.txt"),
+              "\xEF\xBB\xBF"
               "line 2, birth date: 13/45/1990 (none)\r\n"
-              "line 3, rating: UR (none)\r\n"
+              "line 3, rating: URŁ (none)\r\n"
               "line 5, rating: abc (kept)\r\n"
               "line 5, expiration date: 30/02/2028 (kept)\r\n");
 }

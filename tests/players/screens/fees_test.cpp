@@ -429,8 +429,24 @@ TEST_F(entry_fees, late_fee_fee_buttons_and_check_in)
     EXPECT_EQ(s.checkin->value(), 0);
     s.checkin->click();
     EXPECT_EQ(s.checkin->value(), 2);
+
+    // A quantity longer than the four characters its field keeps is refused, naming the
+    // button: stored, it would be cut to its last four while the fees count it whole.
+    const auto stored = entry_row(1);
+    s.qty[0]->setFocus();
+    ui::send_keys(s.qty[0], "{END}+{HOME}{DEL}12345");
+    s.adjust->setFocus();
+    EXPECT_EQ(s.misc_fee->caption(), "89501.25");
+    expect_message("Qty. of Lunch: \"12345\" is longer than the 4 characters the entry keeps. Nothing was saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(1), stored);
+    s.qty[0]->setFocus();
+    ui::send_keys(s.qty[0], "{END}+{HOME}{DEL}3");
+    s.adjust->setFocus();
+
     expect_message("Player Events Saved.");
     s.Command3->click();
+    EXPECT_EQ(entry_row(1).at("misc_qty").as_text(), "   3   0   0   0   0   0   0   0   0   0");
     EXPECT_EQ(entry_row(1).at("chin").as_int(), 2);
     EXPECT_EQ(entry_row(1).at("late").as_int(), 0);
     EXPECT_EQ(entry_row(1).at("totaldue").as_text(), "21.75");

@@ -21,10 +21,15 @@ TEST(finance_lines, each_line_in_the_reports_form)
               " Total Paid =  1234.5   Total Due =  1500   Total Owed =  265.5");
     t.owed = -500;
     t.paid = 0;
-    t.due = 1234567;  // exact to the cent, then seven significant digits
+    t.due = 1234567;
     EXPECT_EQ(money_totals_line(t), " Total Paid =  0   Total Due =  12345.67   Total Owed = -5");
+    // Exact to the cent however large: the totals of 50,000 entrants are the sums of the
+    // list, never rounded to a few digits nor written with an exponent.
+    t.paid = 49'999'950'000;  // 50,000 entrants at 9999.99
     t.due = 123456789;
-    EXPECT_NE(money_totals_line(t).find("Total Due =  1234568   Total"), std::string::npos);
+    t.owed = -1'000'000'000'001;
+    EXPECT_EQ(money_totals_line(t),
+              " Total Paid =  499999500   Total Due =  1234567.89   Total Owed = -10000000000.01");
 
     EXPECT_EQ(event_count_line(event_facts{"OPEN SINGLES ", false}, 5, 23), "OPEN SINGLES  5 = 23");
     EXPECT_EQ(event_count_line(event_facts{"U2000 DOUBLES", true}, 12, 8), "U2000 DOUBLES12 = 8");

@@ -216,6 +216,14 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
         box(s, "txt_button_price(4)")->set_text("-2");
         expect_message("Price of tournament button 5: \"-2\" is less than 0. Nothing was stored.");
         click(s, "Command1");
+        box(s, "txt_button_price(4)")->set_text("2");
+        ui::text_box* name = box(s, "tname");
+        name->setFocus();
+        ui::send_keys(name, "{END}+{HOME}{DEL}Łódź Open");
+        ASSERT_EQ(name->text(), "Łódź Open");
+        expect_message("Tournament Name: \"Łódź Open\" holds \"Ł\", a character the settings file has no place "
+                       "for (Windows-1252). Nothing was stored.");
+        click(s, "Command1");
         // Left with nothing stored.
         expect_message(settings_question, ui::answer::no);
     });
