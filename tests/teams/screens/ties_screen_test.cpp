@@ -10,6 +10,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/order_of_play.h"
+#include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
@@ -209,6 +210,38 @@ TEST_F(ties_screen, pickers_show_their_teams_and_players_whole)
         EXPECT_GE(s.Combo1[1]->view()->viewport()->width(),
                   QFontMetrics(s.Combo1[1]->view()->font()).horizontalAdvance(ui::qstr(item)));
     QTest::keyClick(s.Combo1[1]->view(), Qt::Key_Escape);
+}
+
+// A 46-character name shows whole in the match grid of a tie, and the grid grown for it
+// stands clear of every control: the print button beside it moves along with its edge.
+TEST_F(ties_screen, a_long_name_shows_whole_and_the_grown_grid_covers_no_control)
+{
+    const std::string lname = "Vanderbergh-Oostenbrugge", fname = "Maximiliana-Josephine";
+    ASSERT_EQ((fname + " " + lname).size(), 46u);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 101L);
+        players_rs.edit();
+        players_rs.set("lname", lname);
+        players_rs.set("fname", fname);
+        players_rs.update();
+    }
+    teamsrrscores& s = open_screen();
+    s.set_state(ui::window_state::normal);
+    s.set_client_size_twips(24000, s.client_height_twips());
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    ui::do_events();
+    int shown = 0;
+    for (const std::string& t : column(s.MSFlexGrid1, 1)) shown += t.find(lname + ", " + fname) != std::string::npos;
+    EXPECT_EQ(shown, 3);  // A-X, A-Z, A-Y
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid2), std::vector<std::string>{});
+    EXPECT_GT(s.MSFlexGrid1->width(), ui::to_pixels(8750));  // it grew
+    EXPECT_GT(s.Command5->x(), s.MSFlexGrid1->geometry().right());
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    // The player picker too narrow for the name shows it whole where the director points.
+    EXPECT_NE(ui::str(s.Combo1[0]->toolTip()).find(lname + ", " + fname), std::string::npos);
 }
 
 TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
