@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QTimer>
 
 namespace {
@@ -212,6 +215,24 @@ TEST_F(groups_screen, a_long_name_shows_whole_in_its_group)
     type_on(s, 1, other, "X");
     ASSERT_NE(cell(s, 1, other).find(name), std::string::npos);
     EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+
+    // Key I's list of entrants names him whole, in the list or where the director points.
+    type_on(s, 1, 0, "I");
+    ASSERT_TRUE(ui::is_shown(s.List));
+    const std::string listed = "Vanderbergh-Oostenbrugge, Maximiliana-Josephine";
+    int row = -1;
+    for (int i = 0; i < s.List->count(); ++i)
+        if (entrant_line_number(s.List->item_text(i)) == 104) row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(s.List->item_text(row).rfind(listed, 0), 0u) << s.List->item_text(row);
+    if (!s.List->shows_whole(row)) {
+        const QRect place = s.List->visualRect(s.List->model()->index(row, 0));
+        QHelpEvent pointed(QEvent::ToolTip, place.center(), s.List->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(s.List->viewport(), &pointed);
+        EXPECT_EQ(ui::str(QToolTip::text()).rfind(listed, 0), 0u) << ui::str(QToolTip::text());
+        QToolTip::hideText();
+    }
+    ui::send_keys(s.List, "{ESC}");
 }
 
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
