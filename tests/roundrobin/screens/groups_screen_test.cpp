@@ -427,6 +427,42 @@ TEST_F(groups_screen, a_group_numbered_100_opens_from_its_header)
     EXPECT_TRUE(printed_group);
 }
 
+// Create SE Seedings Draw draws a new lot each time: from the same state of the generator
+// (as at a fresh start of the program) two Creates a minute apart give two orders, the
+// same moment the same order; a pinned seed gives the same order at any moment.
+TEST_F(groups_screen, every_seedings_draw_is_a_new_lot_unless_the_seed_is_pinned)
+{
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("adv", 2);
+        events_rs.update();
+    }
+    ui::register_screen_opener("sescoresRR", [](int) {});
+    draw(5, 3, draw_kind::snake);  // 4 groups, 2 advancers: a draw of 16
+    rrgroups& s = open_on(5);
+    const auto create_at = [&](const sys::moment& when, bool pinned) {
+        set_clock(when);
+        if (pinned) {
+            sys::set_fixed_random_seed(fixed_seed);
+        } else {
+            sys::clear_fixed_random_seed();
+            sys::set_random_seed(327680);
+        }
+        expect_message("SE Group seedings initialized.");
+        s.Command5->click();
+        return files::read_bytes(tournament_path + "RRevent05.sdg");
+    };
+    const sys::moment first = fixed_now();
+    const sys::moment minute_later = sys::add_milliseconds(first, 60'000);
+    const std::string a = create_at(first, false);
+    EXPECT_NE(create_at(minute_later, false), a);
+    EXPECT_EQ(create_at(first, false), a);
+    const std::string pinned = create_at(first, true);
+    EXPECT_EQ(create_at(minute_later, true), pinned);
+}
+
 TEST_F(groups_screen, seedings_file)
 {
     add_event(6, "BIG", 0, 0, 0, 0, 11);
