@@ -548,4 +548,13 @@ TEST_F(groups_screen, print_all_groups)
     };
     expected.insert(expected.end(), bands.begin(), bands.end());
     EXPECT_EQ(lines, expected) << printed().last().dump();
+
+    // A tournament name never written (NUL bytes in the settings) prints as nothing.
+    tournament_settings.tournament_name = std::string(35, '\0');
+    s.Command3->click();
+    ASSERT_EQ(printed().count(), 2u);
+    const auto again = printed().last().all_lines();
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), "");
+    EXPECT_EQ(printed().last().dump().find('\0'), std::string::npos);
 }
