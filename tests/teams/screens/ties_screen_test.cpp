@@ -16,6 +16,8 @@
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_keys.h"
 #include "teams/screens/tie_prints.h"
+#include "teams/screens/tie_sheet.h"
+#include "support/print_boxes.h"
 #include "teams/tie_order.h"
 #include "teams/tie_fixture.h"
 #include "teams/ties_register.h"
@@ -624,6 +626,31 @@ TEST_F(ties_screen, screenshot_of_a_restored_tie)
     s.move_twips(0, 0, 15360, 11000);
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "5");
     screenshot(&s, "teamsrrscores_restored_tie");
+}
+
+// Long team and member names keep to their blocks of the tie sheet and to the group
+// table's name column: made smaller or cut, no name runs over the next team's block, a
+// letter, a mark or a line of the table.
+TEST(tie_sheet_paper, long_names_keep_to_their_cells)
+{
+    const std::string member = "Vanderbergh-Oostenbrugge, Maximiliana-Josephine";
+    tie_sheet_values v;
+    v.tournament_name = "SPRING OPEN";
+    v.date = "03-05-25";
+    v.time = "10:00";
+    v.event_name = "OPEN TEAMS";
+    v.event_code = "05";
+    v.groupnum = 1;
+    v.place_names = {"Oostbrugge Table Tennis Vereniging", "Rancho Santa Margarita Spin Club", "Lee"};
+    v.first = {1, "Oostbrugge Table Tennis Vereniging", {member, member, member, member, member}};
+    v.second = {2, "Rancho Santa Margarita Spin Club", {member, "Lee, Ann", "", "", ""}};
+    print::recording_surface s;
+    print_tie_sheet(s, v);
+    const print::recording& r = s.drawing();
+    for (const char* part : {"Vanderbergh", "Oostbrugge", "Rancho"}) {
+        ASSERT_NE(r.find(part), nullptr) << part << "\n" << r.dump();
+        for (const std::string& fault : print_boxes::faults_of(r, part)) ADD_FAILURE() << fault;
+    }
 }
 
 }  // namespace
