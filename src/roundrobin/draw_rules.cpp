@@ -93,8 +93,9 @@ std::string cell_name(std::string_view cell)
 
 std::string entrant_line(std::string_view lname, std::string_view fname, long playernum)
 {
+    // The name is never cut: one longer than its 30 places pushes the number along.
     const std::string name = text::rtrim(lname) + ", " + text::rtrim(fname);
-    return text::pad_right(text::pad_right(name, 23), 30) + " " + key6(playernum);
+    return text::pad_right(name, std::max<long>(30, static_cast<long>(name.size()))) + " " + key6(playernum);
 }
 
 long entrant_line_number(std::string_view line)

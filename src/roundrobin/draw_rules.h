@@ -77,8 +77,9 @@ bool shown_in_groups(std::string_view lname);
 // The name a question takes from a cell: from its sixth character to its first line feed.
 std::string cell_name(std::string_view cell);
 
-// A line of the entrant list: "last, first" cut or padded to 23 characters, padded to 30,
-// a blank and the player number as six digits (37 characters).
+// A line of the entrant list: "last, first" padded to 30 characters, a blank and the
+// player number as six digits (37 characters); a longer name stands whole, its blank
+// and number after it.
 std::string entrant_line(std::string_view lname, std::string_view fname, long playernum);
 // The player number a line ends in.
 long entrant_line_number(std::string_view line);

@@ -105,11 +105,23 @@ TEST(draw_rules, texts_of_the_groups_screen)
     EXPECT_EQ(swap_question(cell, bye_cell_text()), "Swap Player  Ann Lee with  Bye?");
     EXPECT_EQ(insert_question(cell), "Insert Ann Lee\n          (N/A)\n          Boston, MA into this group?");
 
-    const std::string line = entrant_line("Smith-Worthington-Jones ", "Alexander", 4711);
-    EXPECT_EQ(line, "Smith-Worthington-Jones        004711");
-    EXPECT_EQ(line.size(), 37u);
-    EXPECT_EQ(entrant_line("Lee", "Ann", 12), "Lee, Ann                       000012");
-    EXPECT_EQ(entrant_line_number(line), 4711);
+    // The name stands whole: up to 30 characters the number keeps its place, a longer
+    // name pushes it along (names of 29, 30, 31 and 46 characters).
+    struct {
+        const char *lname, *fname, *line;
+    } lines[] = {
+        {"Lee", "Ann", "Lee, Ann                       000012"},
+        {"Smith-Worthington-Jones ", "Alexa", "Smith-Worthington-Jones, Alexa 000012"},
+        {"Smith-Worthington-Jones ", "Alex", "Smith-Worthington-Jones, Alex  000012"},
+        {"Smith-Worthington-Jones ", "Alexan", "Smith-Worthington-Jones, Alexan 000012"},
+        {"Vanderbergh-Oostenbrugge", "Maximiliana-Josephine",
+         "Vanderbergh-Oostenbrugge, Maximiliana-Josephine 000012"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(entrant_line(l.lname, l.fname, 12), l.line);
+        EXPECT_EQ(entrant_line_number(l.line), 12) << l.line;
+    }
+    EXPECT_EQ(entrant_line_number(entrant_line("Smith-Worthington-Jones", "Alexander", 4711)), 4711);
 
     struct {
         int group;

@@ -14,15 +14,20 @@
 
 namespace {
 
+// The players' table: the edges of its cells (label, ID #, NAME, RATING), and the room a
+// text keeps from the line on its right.
+constexpr double slip_cell_edges[] = {0.5, 2.25, 3.25, 6.5, 7.5};
+constexpr double slip_cell_margin = 0.05;
+
 void slip_side(print::surface& p, double y, const char* label, const std::string& cell, int round)
 {
     const place_text side = read_place(cell, round);
     p.at(0.75, y);
     p.text(label);
     p.x(2.35);
-    p.cell_text(text::str(side.number), 3.4);
+    p.cell_text(text::str(side.number), slip_cell_edges[2] - slip_cell_margin);
     p.x(3.45);
-    p.cell_text(side.name, 6.65);
+    p.cell_text(side.name, slip_cell_edges[3] - slip_cell_margin);
     p.x(6.7);
     p.line_text(text::val(side.rating) == 0 ? "UR" : side.rating);
 }
@@ -74,7 +79,7 @@ void print_one_slip(print::surface& p, const slip_round& rq, const event_row& ev
     p.line_text("RATING");
     p.bold(false);
     for (double y : {1.45, 2.2, 2.95}) p.line(0.5, y, 7.5, y);
-    for (double x : {0.5, 2.25, 3.25, 6.5, 7.5}) p.line(x, 1.45, x, 2.95);
+    for (double x : slip_cell_edges) p.line(x, 1.45, x, 2.95);
     slip_side(p, 1.75, "A PLAYER", sides.first, rq.round);
     slip_side(p, 2.5, "B PLAYER", sides.second, rq.round);
     p.italic(true);

@@ -27,7 +27,16 @@ void print_list_lines(print::surface& p, const list_report& r)
     p.new_line();
     p.line_text(r.header);
     p.new_line();
-    for (const auto& row : r.rows) p.line_text(row);
+    // A row wider than the paper (blanks at its end aside) is made smaller, or cut at the
+    // paper's edge, as a name in a cell is.
+    for (const auto& row : r.rows) {
+        if (p.text_width(text::rtrim(row)) <= p.page_width()) {
+            p.line_text(row);
+        } else {
+            p.cell_text(text::rtrim(row), p.page_width());
+            p.new_line();
+        }
+    }
     p.new_line();
     for (const auto& line : r.closing_lines) p.line_text(line);
 }

@@ -2,7 +2,8 @@
 // The print of a list screen: two title lines from column 30 (the tournament name with
 // the report's title, then the date and time), the header line, every row as listed and
 // the closing lines, in "Courier New". Rows that run past the foot of a page go on to
-// the next page; the titles stand on the first page only.
+// the next page; the titles stand on the first page only. A row wider than the paper is
+// printed smaller, or cut at the paper's edge (print::surface::cell_text).
 #include <string>
 #include <vector>
 

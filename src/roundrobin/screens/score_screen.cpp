@@ -131,10 +131,11 @@ void score_screen::lay_out_grids()
     // the controls that stand there move along with its right edge (beyond, the game
     // columns scroll under the names); the cross table grows to its columns.
     const rect& e = layout_.entry_grid;
-    const std::pair<QWidget*, const rect*> beside[] = {{Command1, &layout_.update_scores},
-                                                       {Label1, &layout_.scoring_help},
-                                                       {updatescores, &layout_.update_advancers},
-                                                       {Label2, &layout_.advancer_help}};
+    std::vector<std::pair<QWidget*, const rect*>> beside = {{Command1, &layout_.update_scores},
+                                                            {Label1, &layout_.scoring_help},
+                                                            {updatescores, &layout_.update_advancers},
+                                                            {Label2, &layout_.advancer_help}};
+    for (const auto& [w, r] : own_beside_) beside.emplace_back(w, &r);
     const auto stands_beside = [&](const rect& r) { return r.left >= e.left + e.width; };
     int right = e.left + e.width;
     for (const auto& [w, r] : beside)
@@ -146,6 +147,12 @@ void score_screen::lay_out_grids()
     const int n = std::max(MSFlexGrid2->rows() - 1, 0);
     ui::screen::place(MSFlexGrid2, 200, layout_.cross_table_top, std::max(600 * n + 5500, MSFlexGrid2->full_width()),
                       400 * n + 600);
+}
+
+void score_screen::keep_beside_match_grid(QWidget* w, const rect& r)
+{
+    own_beside_.emplace_back(w, r);
+    lay_out_grids();
 }
 
 void score_screen::resizeEvent(QResizeEvent* e)

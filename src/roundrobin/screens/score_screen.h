@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -70,6 +71,9 @@ protected:
     void show_cross_table(ui::sheet s);
     // Places the grids as wide as their columns (the names whole) and what stands beside.
     void lay_out_grids();
+    // A screen's own control that stands at `r` to the right of the match grid: it moves
+    // along with the grid's right edge as the shared controls there do.
+    void keep_beside_match_grid(QWidget* w, const rect& r);
     void resizeEvent(QResizeEvent* e) override;
     void remember_saved_scores();
     // Update Scores as both screens run it: the event read again, the rows stored (a
@@ -107,6 +111,7 @@ private:
     }
 
     layout layout_{};
+    std::vector<std::pair<QWidget*, rect>> own_beside_;
     int typed_from_ = 0;
     std::string saved_cells_;
 };

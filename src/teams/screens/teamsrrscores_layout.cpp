@@ -76,8 +76,11 @@ void teamsrrscores::build_controls()
     ui::set_back_color(Label5, ui::to_qcolor(ui::blue));
     ui::set_fore_color(Label5, ui::to_qcolor(ui::white));
 
-    Command5 = add<ui::command_button>("Command5", 12960, 4440, 1575, 495);
+    const rect print_button{12960, 4440, 1575, 495};
+    Command5 = add<ui::command_button>("Command5", print_button.left, print_button.top, print_button.width,
+                                       print_button.height);
     Command5->set_caption("Print Match Sheet for Teams Selected");
+    keep_beside_match_grid(Command5, print_button);
     ui::set_back_color(Command5, ui::to_qcolor(orange));
     for (auto* b : {Command4[0], Command4[1], Command5}) ui::wrap_caption(b);
     for (auto* b : {Command1, Command5, updatescores}) b->raise();

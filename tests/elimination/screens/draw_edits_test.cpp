@@ -2,6 +2,7 @@
 #include "elimination/screens/se_screen_fixture.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
+#include "support/print_boxes.h"
 
 namespace {
 
@@ -159,4 +160,30 @@ TEST(slip_labels, name_the_round_by_its_matches)
         {9, "THIS IS A 512's MATCH"},         {10, "THIS IS A 1024's MATCH"},
         {11, ""}};
     for (const auto& [left, label] : cases) EXPECT_EQ(slip_round_label(left), label) << left;
+}
+
+// A 46-character name keeps to its cell of the match slip: made smaller or cut, it runs
+// over neither the number nor the rating beside it, nor the slip's lines.
+TEST_F(draw_edits, a_long_name_keeps_to_its_cell_on_the_match_slip)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(5, "01");
+    {
+        auto players = open_players();
+        players_rs.seek("=", 5L);
+        players_rs.edit();
+        players_rs.set("fname", "Maximiliana-Josephine");
+        players_rs.set("lname", "Vanderbergh-Oostenbrugge");
+        players_rs.update();
+    }
+    files::write_bytes("c:\\quorvex\\SEevent01.idx",
+                       "000001\r\n000002\r\n000003\r\n000004\r\n000005\r\n-00001\r\n-00002\r\n-00003\r\n");
+    sescores& s = open_screen();
+    pick(s, 0);
+    expect_message("Matchcard(s) printed.");
+    type(s, 2, col_match, "m");  // (5, 4)
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& slip = printed().job(0);
+    ASSERT_NE(slip.find("Maximiliana"), nullptr) << slip.dump();
+    EXPECT_EQ(print_boxes::faults_of(slip, "Maximiliana"), std::vector<std::string>{});
 }

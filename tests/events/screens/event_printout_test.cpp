@@ -5,6 +5,7 @@
 #include "events_fixture.h"
 #include "platform/print/jobs.h"
 #include "platform/print/surface.h"
+#include "support/print_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,22 @@ TEST(event_printout_rules, highest_rating_first_then_descending_names_unrated_la
     std::vector<long> order;
     for (const auto& e : list) order.push_back(e.playernum);
     EXPECT_EQ(order, (std::vector<long>{6, 5, 7, 2, 3, 4, 1}));
+}
+
+// A 46-character name keeps to its column of the entrants list: made smaller or cut, it
+// runs over neither the membership number before it nor the rating after it.
+TEST(event_printout_rules, a_long_name_keeps_to_its_column)
+{
+    std::vector<printout_entrant> list{entrant(1, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 2400),
+                                       entrant(2, "Lee", "Ann", 1500)};
+    list[0].korbanum = "1234567890123";
+    print::recording_surface p;
+    print_event_entrants_to(p, "SPRING OPEN ", "OPEN SINGLES", list);
+    const auto& r = p.drawing();
+    ASSERT_NE(r.find("Vanderbergh"), nullptr) << r.dump();
+    for (const char* part : {"Vanderbergh", "1234567890"})
+        EXPECT_EQ(print_boxes::faults_of(r, part), std::vector<std::string>{}) << part;
+    EXPECT_EQ(r.find("Lee, Ann")->text, "Lee, Ann");
 }
 
 TEST(event_printout_rules, a_page_ends_after_the_line_that_ends_below_9_7_inches)

@@ -20,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QTimer>
 
 namespace {
@@ -212,6 +215,24 @@ TEST_F(groups_screen, a_long_name_shows_whole_in_its_group)
     type_on(s, 1, other, "X");
     ASSERT_NE(cell(s, 1, other).find(name), std::string::npos);
     EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+
+    // Key I's list of entrants names him whole, in the list or where the director points.
+    type_on(s, 1, 0, "I");
+    ASSERT_TRUE(ui::is_shown(s.List));
+    const std::string listed = "Vanderbergh-Oostenbrugge, Maximiliana-Josephine";
+    int row = -1;
+    for (int i = 0; i < s.List->count(); ++i)
+        if (entrant_line_number(s.List->item_text(i)) == 104) row = i;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(s.List->item_text(row).rfind(listed, 0), 0u) << s.List->item_text(row);
+    if (!s.List->shows_whole(row)) {
+        const QRect place = s.List->visualRect(s.List->model()->index(row, 0));
+        QHelpEvent pointed(QEvent::ToolTip, place.center(), s.List->viewport()->mapToGlobal(place.center()));
+        QApplication::sendEvent(s.List->viewport(), &pointed);
+        EXPECT_EQ(ui::str(QToolTip::text()).rfind(listed, 0), 0u) << ui::str(QToolTip::text());
+        QToolTip::hideText();
+    }
+    ui::send_keys(s.List, "{ESC}");
 }
 
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
@@ -406,6 +427,42 @@ TEST_F(groups_screen, a_group_numbered_100_opens_from_its_header)
     EXPECT_TRUE(printed_group);
 }
 
+// Create SE Seedings Draw draws a new lot each time: from the same state of the generator
+// (as at a fresh start of the program) two Creates a minute apart give two orders, the
+// same moment the same order; a pinned seed gives the same order at any moment.
+TEST_F(groups_screen, every_seedings_draw_is_a_new_lot_unless_the_seed_is_pinned)
+{
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("adv", 2);
+        events_rs.update();
+    }
+    ui::register_screen_opener("sescoresRR", [](int) {});
+    draw(5, 3, draw_kind::snake);  // 4 groups, 2 advancers: a draw of 16
+    rrgroups& s = open_on(5);
+    const auto create_at = [&](const sys::moment& when, bool pinned) {
+        set_clock(when);
+        if (pinned) {
+            sys::set_fixed_random_seed(fixed_seed);
+        } else {
+            sys::clear_fixed_random_seed();
+            sys::set_random_seed(327680);
+        }
+        expect_message("SE Group seedings initialized.");
+        s.Command5->click();
+        return files::read_bytes(tournament_path + "RRevent05.sdg");
+    };
+    const sys::moment first = fixed_now();
+    const sys::moment minute_later = sys::add_milliseconds(first, 60'000);
+    const std::string a = create_at(first, false);
+    EXPECT_NE(create_at(minute_later, false), a);
+    EXPECT_EQ(create_at(first, false), a);
+    const std::string pinned = create_at(first, true);
+    EXPECT_EQ(create_at(minute_later, true), pinned);
+}
+
 TEST_F(groups_screen, seedings_file)
 {
     add_event(6, "BIG", 0, 0, 0, 0, 11);
@@ -491,4 +548,13 @@ TEST_F(groups_screen, print_all_groups)
     };
     expected.insert(expected.end(), bands.begin(), bands.end());
     EXPECT_EQ(lines, expected) << printed().last().dump();
+
+    // A tournament name never written (NUL bytes in the settings) prints as nothing.
+    tournament_settings.tournament_name = std::string(35, '\0');
+    s.Command3->click();
+    ASSERT_EQ(printed().count(), 2u);
+    const auto again = printed().last().all_lines();
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), "");
+    EXPECT_EQ(printed().last().dump().find('\0'), std::string::npos);
 }

@@ -4,6 +4,8 @@
 #include "platform/files/files.h"
 #include "roundrobin/screens/posting.h"
 
+#include "support/print_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,8 +34,9 @@ std::vector<int> none20() { return std::vector<int>(20, posting_none); }
 
 class posting_test : public data_test {
 protected:
-    // Records: tourney.dat 1 -> master 2, 2 -> master 1, 3 -> player 0; master.dat two.
-    void write_records()
+    // Records: tourney.dat 1 -> master 2, 2 -> master 1, 3 -> player 0; master.dat two,
+    // the first named as given.
+    void write_records(const std::string& lname = "SMITH", const std::string& fname = "ANN")
     {
         std::string tourney;
         for (const char* p : {" 2", " 1", " 0"}) tourney += std::string(p) + std::string(188, ' ');
@@ -47,7 +50,7 @@ protected:
             for (int b = 0; b < 4; ++b) r[static_cast<std::size_t>(161 + b)] = static_cast<char>((rating >> (8 * b)) & 0xFF);
             return r;
         };
-        master += player("SMITH", "ANN", "12345678", 1850);
+        master += player(lname, fname, "12345678", 1850);
         master += player("JONES", "BO", "  7", 0);
         files::write_bytes("c:\\quorvex\\master.dat", master);
     }
@@ -218,6 +221,22 @@ TEST_F(posting_test, on_a_window_two_groups_a_page_with_their_grid)
     for (const auto& t : r.texts())
         if (t.text == "ROUND ROBIN SCORE SHEET") ++headings;
     EXPECT_EQ(headings, 3);  // before groups 1, 3 and 5
+}
+
+// The longest name the earlier system's players file holds, 20 characters of last and
+// of first name, keeps to its cell of the posting sheet, on paper and on a window.
+TEST_F(posting_test, the_longest_name_keeps_to_its_cell)
+{
+    write_records("Vanderbergh-Oostenbr", "Maximiliana-Josephin");
+    write_posting(1);
+    for (const bool window : {false, true}) {
+        print::recording_surface s;
+        print_posting_sheet(s, info(), read_posting_file("c:\\quorvex\\", 5), read_posting_records("c:\\quorvex\\"),
+                            window);
+        const auto& r = s.drawing();
+        ASSERT_NE(r.find("Vanderbergh"), nullptr) << r.dump();
+        EXPECT_EQ(print_boxes::faults_of(r, "Vanderbergh"), std::vector<std::string>{}) << window;
+    }
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/order_of_play.h"
+#include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_keys.h"
 #include "teams/screens/tie_prints.h"
+#include "teams/screens/tie_sheet.h"
+#include "support/print_boxes.h"
 #include "teams/tie_order.h"
 #include "teams/tie_fixture.h"
 #include "teams/ties_register.h"
@@ -209,6 +212,38 @@ TEST_F(ties_screen, pickers_show_their_teams_and_players_whole)
         EXPECT_GE(s.Combo1[1]->view()->viewport()->width(),
                   QFontMetrics(s.Combo1[1]->view()->font()).horizontalAdvance(ui::qstr(item)));
     QTest::keyClick(s.Combo1[1]->view(), Qt::Key_Escape);
+}
+
+// A 46-character name shows whole in the match grid of a tie, and the grid grown for it
+// stands clear of every control: the print button beside it moves along with its edge.
+TEST_F(ties_screen, a_long_name_shows_whole_and_the_grown_grid_covers_no_control)
+{
+    const std::string lname = "Vanderbergh-Oostenbrugge", fname = "Maximiliana-Josephine";
+    ASSERT_EQ((fname + " " + lname).size(), 46u);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 101L);
+        players_rs.edit();
+        players_rs.set("lname", lname);
+        players_rs.set("fname", fname);
+        players_rs.update();
+    }
+    teamsrrscores& s = open_screen();
+    s.set_state(ui::window_state::normal);
+    s.set_client_size_twips(24000, s.client_height_twips());
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    ui::do_events();
+    int shown = 0;
+    for (const std::string& t : column(s.MSFlexGrid1, 1)) shown += t.find(lname + ", " + fname) != std::string::npos;
+    EXPECT_EQ(shown, 3);  // A-X, A-Z, A-Y
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
+    EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid2), std::vector<std::string>{});
+    EXPECT_GT(s.MSFlexGrid1->width(), ui::to_pixels(8750));  // it grew
+    EXPECT_GT(s.Command5->x(), s.MSFlexGrid1->geometry().right());
+    EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    // The player picker too narrow for the name shows it whole where the director points.
+    EXPECT_NE(ui::str(s.Combo1[0]->toolTip()).find(lname + ", " + fname), std::string::npos);
 }
 
 TEST_F(ties_screen, selection_from_both_mirror_cells_and_refused_cells)
@@ -591,6 +626,31 @@ TEST_F(ties_screen, screenshot_of_a_restored_tie)
     s.move_twips(0, 0, 15360, 11000);
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "5");
     screenshot(&s, "teamsrrscores_restored_tie");
+}
+
+// Long team and member names keep to their blocks of the tie sheet and to the group
+// table's name column: made smaller or cut, no name runs over the next team's block, a
+// letter, a mark or a line of the table.
+TEST(tie_sheet_paper, long_names_keep_to_their_cells)
+{
+    const std::string member = "Vanderbergh-Oostenbrugge, Maximiliana-Josephine";
+    tie_sheet_values v;
+    v.tournament_name = "SPRING OPEN";
+    v.date = "03-05-25";
+    v.time = "10:00";
+    v.event_name = "OPEN TEAMS";
+    v.event_code = "05";
+    v.groupnum = 1;
+    v.place_names = {"Oostbrugge Table Tennis Vereniging", "Rancho Santa Margarita Spin Club", "Lee"};
+    v.first = {1, "Oostbrugge Table Tennis Vereniging", {member, member, member, member, member}};
+    v.second = {2, "Rancho Santa Margarita Spin Club", {member, "Lee, Ann", "", "", ""}};
+    print::recording_surface s;
+    print_tie_sheet(s, v);
+    const print::recording& r = s.drawing();
+    for (const char* part : {"Vanderbergh", "Oostbrugge", "Rancho"}) {
+        ASSERT_NE(r.find(part), nullptr) << part << "\n" << r.dump();
+        for (const std::string& fault : print_boxes::faults_of(r, part)) ADD_FAILURE() << fault;
+    }
 }
 
 }  // namespace
