@@ -317,7 +317,9 @@ TEST_F(team_screens, groups_screen_list_and_snake_grid)
         for (int r = 0; r < 5; ++r) {
             const bool bye = r == 4 && c < 2;
             EXPECT_EQ(s.MSFlexGrid1->cell_back_color(r, c), bye ? red : c % 2 == 0 ? green : white) << r << "," << c;
-            if (bye) EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(r, c), white);
+            if (bye) {
+                EXPECT_EQ(s.MSFlexGrid1->cell_fore_color(r, c), white);
+            }
         }
     screenshot(&s, "team_snake_draw");
     s.MSFlexGrid1->show_cell(4, 0);

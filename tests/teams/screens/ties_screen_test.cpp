@@ -557,8 +557,11 @@ TEST_F(tie_sheets, a_sheet_s_texts_fonts_and_rules)
         EXPECT_LE(l.y2_in, 8.5 + 1e-9);
     }
     // Match rows: B and X in row 4.
-    for (const auto& t : texts)
-        if (std::abs(t.top_in - (4.15 + 0.5 * 3)) < 1e-9 && t.left_in < 0.4) EXPECT_EQ(t.text, "B");
+    for (const auto& t : texts) {
+        if (std::abs(t.top_in - (4.15 + 0.5 * 3)) < 1e-9 && t.left_in < 0.4) {
+            EXPECT_EQ(t.text, "B");
+        }
+    }
 
     // The event missing: the message once a tie, then "Done.".
     {
