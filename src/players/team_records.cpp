@@ -140,9 +140,9 @@ long new_combined_player_number(store::table& players)
     }
 }
 
-store_result store_pair_or_team(const new_pair_or_team& p)
+pair_store_result store_pair_or_team(const new_pair_or_team& p)
 {
-    store_result result;
+    pair_store_result result;
     const std::string key = team_key(p.eventnum, p.members);
     const std::string name = combined_name(p.name);
     const std::string code = event_code(p.eventnum);

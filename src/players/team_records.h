@@ -71,7 +71,7 @@ enum class store_outcome {
     name_taken,    // the event has a pair or team known by this name already
 };
 
-struct store_result {
+struct pair_store_result {
     store_outcome outcome = store_outcome::stored;
     long recordnum = 0;  // the stored row's number
     long playernum = 0;  // the combined player's number
@@ -81,7 +81,7 @@ struct store_result {
 // one action. Refused (nothing written) when the event already has a pair or team of the
 // same key, or one whose name is the same in the master list (its first 30 characters,
 // trimmed, letter case ignored).
-store_result store_pair_or_team(const new_pair_or_team& p);
+pair_store_result store_pair_or_team(const new_pair_or_team& p);
 
 // The number a new combined player gets: counting up from the number of rows plus one,
 // the first number no row has. `players` is a cursor on the master list's primary key.

@@ -20,7 +20,6 @@
 #include "reports/entrant_money.h"
 #include "reports/screens/memb2.h"
 #include "register_all.h"
-// After the players' headers: the Scores row's store_result would hide their type of that name.
 #include "roundrobin/screens/rrscores.h"
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"

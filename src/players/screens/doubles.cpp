@@ -227,7 +227,7 @@ void doubles::create_pair_or_team()
     p.name = team ? team_name : pair;
 
     // Stored first, shown after: a refusal leaves the screen as it was.
-    store_result stored;
+    pair_store_result stored;
     if (!ui::attempt([&] { stored = store_pair_or_team(p); })) return;
     if (stored.outcome == store_outcome::same_members) {
         ui::msgbox("A team of these same players is already stored for this event.");

@@ -24,7 +24,7 @@ TEST_F(pair_records, a_pair_and_a_team_are_stored_with_combined_player_and_entry
     add_entrant(1234, "Smith", "John", 1600, "07");
     add_entrant(87, "Jones", "Bob", 1400, "07");
 
-    const store_result pair = store_pair_or_team(smith_jones(7));
+    const pair_store_result pair = store_pair_or_team(smith_jones(7));
     ASSERT_EQ(pair.outcome, store_outcome::stored);
     EXPECT_EQ(pair.playernum, 3);  // two rows in the master list: the first free from 3
 
@@ -66,7 +66,7 @@ TEST_F(pair_records, a_pair_and_a_team_are_stored_with_combined_player_and_entry
     team.members = {1234, 0, 87, 0, 0};
     team.name = "  RIVERSIDE TABLE TENNIS CLUB NUMBER 1";
     team.rating = 3000;
-    const store_result t = store_pair_or_team(team);
+    const pair_store_result t = store_pair_or_team(team);
     ASSERT_EQ(t.outcome, store_outcome::stored);
     EXPECT_EQ(team_rows().back().teamname, team.name);
     const auto team_player = player_row(t.playernum);
