@@ -547,9 +547,11 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     const auto now = read_timsch_file();
     ASSERT_TRUE(now);
-    for (int i = 0; i < setting::count; ++i)
-        if (i != setting::carpet_tables && (i < setting::start_month || i > setting::end_year))
+    for (int i = 0; i < setting::count; ++i) {
+        if (i != setting::carpet_tables && (i < setting::start_month || i > setting::end_year)) {
             EXPECT_EQ((*now)[i], (*saved)[i]) << "setting " << i;
+        }
+    }
     EXPECT_EQ((*now)[setting::carpet_tables], "3");
     EXPECT_EQ(now->block_outs, saved->block_outs);
 
