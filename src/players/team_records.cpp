@@ -304,14 +304,12 @@ std::vector<member_of> pairs_holding(long playernum, const std::vector<int>& eve
 
 std::string still_on_teams_message(std::string_view player, const std::vector<member_of>& places)
 {
-    std::string t = std::string(player) + " is still on ";
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const member_of& m = places[i];
-        if (i > 0) t += i + 1 == places.size() ? " and " : ", ";
-        t += std::string(m.mode == creation_mode::team ? "the team " : "the pair ") + m.teamname +
-             " of event " + std::to_string(m.eventnum);
-        if (!m.event_name.empty()) t += " " + m.event_name;
+    std::vector<std::string> named;
+    for (const member_of& m : places) {
+        named.push_back(std::string(m.mode == creation_mode::team ? "the team " : "the pair ") + m.teamname +
+                        " of event " + std::to_string(m.eventnum));
+        if (!m.event_name.empty()) named.back() += " " + m.event_name;
     }
-    return t + ". Removing an event does not take a player off its pairs and teams: they are changed "
+    return std::string(player) + " is still on " + text::listed(named) + ". Removing an event does not take a player off its pairs and teams: they are changed "
                "under \"Create/Edit  Doubles and Teams\".";
 }

@@ -152,9 +152,7 @@ std::string redraw_question(int eventnum, std::string_view event_name, const red
     if (loss.elimination_draw)
         parts.push_back("the elimination draw " + elimination_draw_file_name(eventnum) + " made from its groups");
     if (loss.elimination_results > 0) parts.push_back(results_phrase(loss.elimination_results, "elimination "));
-    std::string list;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    const std::string list = text::listed(parts);
     const bool one = parts.size() == 1 && loss.elimination_results <= 1;
     return event + " has " + list + ". A new draw deletes " + (one ? "it" : "them all") + ". Make the new draw?";
 }

@@ -101,10 +101,7 @@ std::string games_after_deciding_refusal(std::string_view match, const match_gam
     for (int g = deciding; g < max_games; ++g)
         if (typed[g]) after.push_back("game " + std::to_string(g + 1) + " (" + std::to_string(*typed[g]) + ")");
     if (after.empty()) return {};
-    std::string list;
-    for (std::size_t i = 0; i < after.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == after.size() ? " and " : ", ") + after[i];
-    return std::string(match) + " is decided in game " + std::to_string(deciding) + ", but " + list +
+    return std::string(match) + " is decided in game " + std::to_string(deciding) + ", but " + text::listed(after) +
            (after.size() == 1 ? " is typed after it.  Empty it" : " are typed after it.  Empty them") +
            " or correct the games before.  Nothing was saved.";
 }

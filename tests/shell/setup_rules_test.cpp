@@ -120,8 +120,9 @@ TEST(setup_rules, a_stored_cutoff_is_shown_and_only_none_is_worked_out_from_the_
         const setup_fields f = setup_fields_of(r, today);
         EXPECT_EQ(f.cutoff, c.shown) << c.stored;
         // Update without a pick stores what was shown: a picked cutoff is never replaced.
-        if (std::string(c.stored) != "01011900" && std::string(c.shown) != "3-7-2008")
+        if (std::string(c.stored) != "01011900" && std::string(c.shown) != "3-7-2008") {
             EXPECT_EQ(settings_of(f, r).record.junior_cutoff, c.stored);
+        }
     }
 }
 

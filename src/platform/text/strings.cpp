@@ -149,4 +149,12 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
     return upper(a) == upper(b);
 }
 
+std::string listed(const std::vector<std::string>& items)
+{
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return list;
+}
+
 }  // namespace text

@@ -5,6 +5,7 @@
 // taken as 0, and a position below 1 as 1, so computed widths never fail.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -47,5 +48,8 @@ char32_t lower_char(char32_t c);
 
 // True when a and b are the same text without regard to case (by upper()).
 bool equal_ignoring_case(std::string_view a, std::string_view b);
+
+// The items as a message lists them: "a", "a and b", "a, b and c"; "" for none.
+std::string listed(const std::vector<std::string>& items);
 
 }  // namespace text

@@ -440,9 +440,7 @@ bool masterpath::settle(unsaved_parts parts)
         names.emplace_back("the player data path");
     if (parts.tournament_path)
         names.emplace_back("the tournament data path");
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    std::string list = text::listed(names);
     list[0] = 'T';
     const bool plural = names.size() > 1 || parts.settings;
     const std::string question = list + (plural ? " have" : " has") +

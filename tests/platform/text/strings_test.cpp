@@ -77,3 +77,18 @@ TEST(text_case, plain_ascii_changes_only_a_to_z)
 }
 
 }  // namespace
+
+TEST(text_lists, items_are_joined_by_commas_and_a_last_and)
+{
+    const struct {
+        std::vector<std::string> items;
+        const char* listed;
+    } cases[] = {
+        {{}, ""},
+        {{"a"}, "a"},
+        {{"a", "b"}, "a and b"},
+        {{"a", "b", "c"}, "a, b and c"},
+        {{"a", "b", "c", "d"}, "a, b, c and d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::listed(c.items), c.listed);
+}
