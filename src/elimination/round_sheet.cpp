@@ -2,6 +2,7 @@
 
 #include "elimination/bracket.h"
 #include "platform/text/numbers.h"
+#include "roundrobin/score_grid_keys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -158,7 +159,9 @@ round_command round_sheet_key(ui::sheet& s, int key, int best_of)
     const int row = s.row(), col = s.col();
     if (row < 1 || row >= s.rows() || col < 0 || col >= round_cols) return round_command::none;
     const bool bye_row = is_bye_match_row(s, row);
-    if (is_game_col(col) && (col - 3 > best_of || bye_row)) return round_command::none;
+    if (is_game_col(col) && col - 3 > best_of)
+        return game_key_wants_sign(col - 3, key, best_of) ? round_command::sign : round_command::none;
+    if (is_game_col(col) && bye_row) return round_command::none;
     if (col == col_round) return round_command::none;
     if (col == col_match) return (key == 'M' || key == 'm') && !bye_row ? round_command::print_slip : round_command::none;
     if (is_score_col(col)) {

@@ -52,11 +52,13 @@ void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)
 // by what its places now show and Def names the bye side that is left, or nothing.
 void put_entrant(ui::sheet& s, int row, int col, const std::string& text);
 
-// What a key typed on a round sheet asks of the screen once the sheet has taken it.
-enum class round_command { none, print_slip, remove, insert, mark, exchange };
+// What a key typed on a round sheet asks of the screen once the sheet has taken it; sign:
+// a key typed into a game the match cannot have (game_key_wants_sign), which the screen
+// answers with a sign.
+enum class round_command { none, print_slip, remove, insert, mark, exchange, sign };
 
 // A key typed on the sheet's current cell (either case for letters). A game column past
-// the best-of count, a bye row's games, the heads and the Round column take nothing; the
+// the best-of count (asking for a sign, as game_key_wants_sign says), a bye row's games, the heads and the Round column take nothing; the
 // Match column takes only M. A score cell edits by the grid's typing rule (ui::typed_text:
 // a character replaces a selected text or is added at the end; Backspace removes a
 // selected text or the last character; Delete and Escape empty the cell): a game cell

@@ -216,7 +216,7 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
             }
         }
         const std::string match = "Match " + std::to_string(number) + " (round " + std::to_string(r) + ")";
-        plan.refusal = games_after_deciding_refusal(match, typed_games(rows[i].cells, best_of), best_of);
+        plan.refusal = games_order_refusal(match, typed_games(rows[i].cells, best_of), best_of);
         if (!plan.refusal.empty()) return plan;
         if ((rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
             plan.refusal = "Match " + std::to_string(number) + " (round " + std::to_string(r) +

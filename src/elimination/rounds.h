@@ -105,8 +105,8 @@ struct round_match {
 // written.
 struct round_save_plan {
     // Why nothing may be saved: a game cell that is not a whole number with an optional
-    // "-" (or that does not fit a game field), a match decided before its last typed game
-    // (games_after_deciding_refusal), or a result typed on a match with an empty place. Names the match by its running number and round. Empty when the save may go on.
+    // "-" (or that does not fit a game field), a match whose games do not stand in the
+    // order of play (games_order_refusal), or a result typed on a match with an empty place. Names the match by its running number and round. Empty when the save may go on.
     std::string refusal;
     // The saved rows of later rounds that the save undoes (a match's winner changes, and
     // what he played after it is no longer a result); deleted with the save.

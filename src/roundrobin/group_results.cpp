@@ -50,7 +50,7 @@ save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
             if (!v.ok) return game_refusal(row.label, g + 1, row.games[g]);
             typed[g] = v.game;
         }
-        if (std::string late = games_after_deciding_refusal("Match " + text::trim(row.label), typed, best_of); !late.empty())
+        if (std::string late = games_order_refusal("Match " + text::trim(row.label), typed, best_of); !late.empty())
             return late;
     }
     return std::nullopt;
@@ -133,7 +133,7 @@ pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, cons
         if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
         typed[g] = v.game;
     }
-    if (std::string late = games_after_deciding_refusal("Match " + label, typed, best_of); !late.empty())
+    if (std::string late = games_order_refusal("Match " + label, typed, best_of); !late.empty())
         return {pair_games_saved::refused, late};
     store::action act;
     auto scores = open_scores();

@@ -27,8 +27,9 @@ using save_refusal = std::optional<std::string>;
 
 // The check of a save: every handled game cell is empty (or blank) or holds a whole
 // number with an optional leading "-" that fits a game field, as a game box must
-// (game_box_value); "3-3", "5-" or "-" alone name no game. A match decided before its last
-// typed game is refused as well (games_after_deciding_refusal).
+// (game_box_value); "3-3", "5-" or "-" alone name no game. A match whose games do not
+// stand in the order of play (a game after an empty one, or after the deciding one) is
+// refused as well (games_order_refusal).
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
 
 // The row a save stores for one entry, over what is stored for it (if anything): the
@@ -63,7 +64,7 @@ struct pair_games_outcome {
     std::string message;  // for refused: names the match and the box
 };
 // Saves the boxes of one pair: each box checked first, and the boxes together as a match
-// (no game after the deciding one); then, when the pair has a stored
+// (games in the order of play, games_order_refusal); then, when the pair has a stored
 // row, its handled games are replaced and its states derived again as Update Scores
 // does, a stored retirement or default kept.
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,

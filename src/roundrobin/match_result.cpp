@@ -93,13 +93,42 @@ void trim_after_deciding(match_games& games, int best_of)
     for (int g = last; g < max_games; ++g) games[g].reset();
 }
 
-std::string games_after_deciding_refusal(std::string_view match, const match_games& typed, int best_of)
+namespace {
+
+std::string game_named(const match_games& games, int g)
+{
+    return "game " + std::to_string(g + 1) + " (" + std::to_string(*games[g]) + ")";
+}
+
+}  // namespace
+
+std::string games_order_refusal(std::string_view match, const match_games& typed, int best_of)
 {
     const int deciding = deciding_game(typed, best_of);
+    int last_typed = -1;
+    for (int g = 0; g < max_games; ++g)
+        if (typed[g]) last_typed = g;
+    int first_gap = -1;
+    for (int g = 0; g < last_typed && first_gap < 0; ++g)
+        if (!typed[g]) first_gap = g;
+    // In the order of play: an empty game before the deciding one (or in a match not
+    // decided) comes first; after the deciding one, the games typed after it.
+    if (first_gap >= 0 && (deciding == 0 || first_gap < deciding)) {
+        std::vector<std::string> gaps, after;
+        for (int g = first_gap; g <= last_typed; ++g) {
+            if (typed[g])
+                after.push_back(game_named(typed, g));
+            else
+                gaps.push_back("game " + std::to_string(g + 1));
+        }
+        return std::string(match) + " has " + text::listed(gaps) + " empty, but " + text::listed(after) +
+               (after.size() == 1 ? " is" : " are") + " typed after " + (gaps.size() == 1 ? "it" : "them") +
+               ".  Games are played in order: type them from game 1 on.  Nothing was saved.";
+    }
     if (deciding == 0) return {};
     std::vector<std::string> after;
     for (int g = deciding; g < max_games; ++g)
-        if (typed[g]) after.push_back("game " + std::to_string(g + 1) + " (" + std::to_string(*typed[g]) + ")");
+        if (typed[g]) after.push_back(game_named(typed, g));
     if (after.empty()) return {};
     return std::string(match) + " is decided in game " + std::to_string(deciding) + ", but " + text::listed(after) +
            (after.size() == 1 ? " is typed after it.  Empty it" : " are typed after it.  Empty them") +

@@ -70,10 +70,12 @@ int deciding_game(const match_games& games, int best_of);
 // is decided.
 void trim_after_deciding(match_games& games, int best_of);
 
-// The check every result writer makes before it writes: a match is over at its deciding
-// game, so a game typed after it is a typing slip (a correction typed over the first
-// games of a longer match, say) and the save is refused rather than storing games that
-// the standings and their tie-breaks would read. `typed` holds the games the save writes;
-// `match` names the match at the start of a sentence ("Match A-C", "Match 3 (round 1)").
-// Empty when no game follows the deciding one (or nothing is decided).
-std::string games_after_deciding_refusal(std::string_view match, const match_games& typed, int best_of);
+// The check every result writer makes before it writes: games are played in order, so
+// a game typed after an empty game (the first games left out, or a column skipped) and a
+// game typed after the deciding one are typing slips (a match typed one column too far, a
+// correction typed over the first games of a longer match), and the save is refused
+// rather than storing games that would decide the match or feed the standings and their
+// tie-breaks. `typed` holds the games the save writes; `match` names the match at the
+// start of a sentence ("Match A-C", "Match 3 (round 1)"). The first slip in the order of
+// play is named. Empty when the games stand in order.
+std::string games_order_refusal(std::string_view match, const match_games& typed, int best_of);

@@ -20,15 +20,23 @@ std::string typed_cells(const ui::sheet& g, int first_col)
     return s;
 }
 
-bool score_grid_keys(ui::sheet& g, int key, int best_of)
+bool game_key_wants_sign(int game, int key, int best_of)
+{
+    if (game <= best_of) return false;
+    return (key >= '0' && key <= '9') || key == '-' || key == ui::key_backspace || key == ui::key_escape ||
+           key == ui::key_delete;
+}
+
+score_key score_grid_keys(ui::sheet& g, int key, int best_of)
 {
     const int r = g.row(), c = g.col();
-    if (c >= 3 && c <= 11 && c - 2 > best_of) return false;
-    if (r < 1 || c < 3 || c > def_col) return false;
-    if (is_bye_row(g, r)) return false;
+    if (r < 1 || c < 3 || c > def_col) return score_key::ignored;
+    if (c <= 11 && c - 2 > best_of)
+        return game_key_wants_sign(c - 2, key, best_of) ? score_key::sign : score_key::ignored;
+    if (is_bye_row(g, r)) return score_key::ignored;
     if (key == ui::key_backspace || key == ui::key_escape || key == ui::key_delete) {
         ui::set_typed(g, ui::typed_text(g, key));
-        return true;
+        return score_key::taken;
     }
     if (c <= 11) {
         // A game: digits and one "-"; a whole text typed over a selected one replaces it.
@@ -36,11 +44,11 @@ bool score_grid_keys(ui::sheet& g, int key, int best_of)
             const std::string text = ui::typed_text(g, key);
             if (std::count(text.begin(), text.end(), '-') <= 1) ui::set_typed(g, text);
         }
-        return true;
+        return score_key::taken;
     }
     if (key == '1' || key == '2') {
         ui::set_typed(g, std::string(1, static_cast<char>(key)));
         g.set(r, c == ret_col ? def_col : ret_col, "");
     }
-    return true;
+    return score_key::taken;
 }

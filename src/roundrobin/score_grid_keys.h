@@ -10,13 +10,25 @@
 // "Bye". Such a row takes no game, no Ret and no Def change: its Def names the bye.
 bool is_bye_row(const ui::sheet& g, int row);
 
+// A key typed on game `game` (1 to 9) of a match row. A game past the best-of count is no
+// game the match can have and its cell takes no key; a key that would type into a game
+// cell (a digit, "-", Backspace, Delete or Escape) is then answered with a sign, so that
+// games typed a column or two too far are not lost unseen. True when the sign is due.
+bool game_key_wants_sign(int game, int key, int best_of);
+
+// What a key typed on a match entry grid came to.
+enum class score_key {
+    ignored,  // the cell takes no such key
+    taken,    // the key changed or could have changed the cell
+    sign,     // a game past the best-of count (game_key_wants_sign): the screen gives a sign
+};
+
 // Acts on the sheet's current cell. Nothing changes on the heading row, in the first three
 // columns, in a game column past the best-of count or on a bye row. Elsewhere Backspace,
 // Escape and Delete act as in every grid box (ui::typed_text); a game column takes digits
 // and one "-", typed over a selected text or added at the end; "Ret" and "Def" take "1" or
-// "2", which empties the row's other cell of the two. Returns whether the key changed or
-// could have changed a cell (Backspace, Escape and Delete included).
-bool score_grid_keys(ui::sheet& g, int key, int best_of);
+// "2", which empties the row's other cell of the two.
+score_key score_grid_keys(ui::sheet& g, int key, int best_of);
 
 // The cells a director types into (column first_col to the last, every match row) as one
 // text, to tell whether the grid still shows what was loaded or saved.

@@ -309,8 +309,9 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
     EXPECT_EQ(cells.games[0], "");
 }
 
-// The game columns take typing up to the last game of the best-of and none after it; Ret
-// and Def are no games and take their keys whatever the best-of; a bye's row takes no game.
+// The game columns take typing up to the last game of the best-of and none after it,
+// where every key that types into a game cell asks for a sign; Ret and Def are no games
+// and take their keys whatever the best-of; a bye's row takes no game.
 TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
 {
     players(3);
@@ -318,30 +319,40 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
     const ui::sheet fresh = round_sheet(4, 1, first_round({1, 2, 3, -1}));
     ASSERT_TRUE(is_bye_match_row(fresh, 1));
     ASSERT_FALSE(is_bye_match_row(fresh, 2));
+    const round_command none = round_command::none, sign = round_command::sign;
     struct key_case {
         int best_of;
         int row;
         int col;
         const char* keys;
         const char* after;
+        round_command last;  // what the last key asks of the screen
     };
     const key_case cases[] = {
-        {5, 2, col_game1 + 4, "7", "7"},   // game 5 of a best of 5
-        {5, 2, col_game1 + 5, "7", ""},    // game 6 is no game
-        {3, 2, col_game1 + 2, "-7", "-7"}, // game 3 of a best of 3
-        {3, 2, col_game1 + 3, "-7", ""},
-        {7, 2, col_game1 + 6, "7", "7"},
-        {7, 2, col_game1 + 7, "7", ""},
-        {9, 2, col_game1 + 8, "7", "7"},   // the last game column
-        {3, 2, col_ret, "2", "2"},
-        {3, 2, col_def, "1", "1"},
-        {5, 1, col_game1, "7", ""},        // the bye's row
+        {5, 2, col_game1 + 4, "7", "7", none},   // game 5 of a best of 5
+        {5, 2, col_game1 + 5, "7", "", sign},    // game 6 is no game
+        {5, 2, col_game1 + 5, "-", "", sign},
+        {5, 2, col_game1 + 5, "\x1b", "", sign},
+        {5, 2, col_game1 + 5, "\x7f", "", sign},
+        {5, 2, col_game1 + 5, "\b", "", sign},
+        {5, 2, col_game1 + 5, "m", "", none},    // a key no game cell takes
+        {3, 2, col_game1 + 2, "-7", "-7", none}, // game 3 of a best of 3
+        {3, 2, col_game1 + 3, "-7", "", sign},
+        {7, 2, col_game1 + 6, "7", "7", none},
+        {7, 2, col_game1 + 7, "7", "", sign},
+        {9, 2, col_game1 + 8, "7", "7", none},   // the last game column
+        {3, 2, col_ret, "2", "2", none},
+        {3, 2, col_def, "1", "1", none},
+        {5, 1, col_game1, "7", "", none},        // the bye's row
+        {5, 1, col_game1 + 5, "7", "", sign},    // the bye's row past the best-of
     };
     for (const key_case& c : cases) {
         ui::sheet s = fresh;
         s.set_current(c.row, c.col);
-        for (const char* k = c.keys; *k; ++k) round_sheet_key(s, *k, c.best_of);
+        round_command last = none;
+        for (const char* k = c.keys; *k; ++k) last = round_sheet_key(s, *k, c.best_of);
         EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+        EXPECT_EQ(last, c.last) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
     }
 }
 

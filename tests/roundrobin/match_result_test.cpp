@@ -114,10 +114,13 @@ TEST(decide_match, games_after_the_deciding_one_are_emptied)
     }
 }
 
-// A match is over at its deciding game: a game typed after it is refused, naming the
-// match and each such game; a match decided exactly in its last typed game is not.
-TEST(decide_match, a_game_typed_after_the_deciding_one_is_refused)
+// Games are played in order. A match is over at its deciding game: a game typed after
+// it is refused, naming the match and each such game; a match decided exactly in its last
+// typed game is not. A game typed after an empty one is refused the same way, naming the
+// empty games and those typed after them; the first slip in the order of play is named.
+TEST(decide_match, games_out_of_the_order_of_play_are_refused)
 {
+    const std::optional<int> _;  // an empty game
     struct row {
         match_games g;
         int best_of;
@@ -135,13 +138,40 @@ TEST(decide_match, a_game_typed_after_the_deciding_one_is_refused)
                               "correct the games before.  Nothing was saved."},
         {games({5, -7}), 5, ""},                         // undecided
         {games({0, 0, 0, 0}), 7, ""},                    // four to side 2 decide a best of 7 in game 4
-        {match_games{5, std::nullopt, 5, 5, std::nullopt, 3}, 5, "Match A-C is decided in game 4, but game 6 (3) is typed after it.  "
-                                         "Empty it or correct the games before.  Nothing was saved."},
         {games({5, 5, 5, 5, 5, 5, 5, 5, 5}), 9,
          "Match A-C is decided in game 5, but game 6 (5), game 7 (5), game 8 (5) and game 9 (5) are typed after "
          "it.  Empty them or correct the games before.  Nothing was saved."},
+        // The first two games empty, the match typed from the third column.
+        {match_games{_, _, -9, -9, -9}, 5,
+         "Match A-C has game 1 and game 2 empty, but game 3 (-9), game 4 (-9) and game 5 (-9) are typed after "
+         "them.  Games are played in order: type them from game 1 on.  Nothing was saved."},
+        {match_games{_, _, 12, -10, 11}, 5,
+         "Match A-C has game 1 and game 2 empty, but game 3 (12), game 4 (-10) and game 5 (11) are typed after "
+         "them.  Games are played in order: type them from game 1 on.  Nothing was saved."},
+        {match_games{_, _, _, 5, 5}, 5,
+         "Match A-C has game 1, game 2 and game 3 empty, but game 4 (5) and game 5 (5) are typed after them.  "
+         "Games are played in order: type them from game 1 on.  Nothing was saved."},
+        {match_games{_, 7}, 5, "Match A-C has game 1 empty, but game 2 (7) is typed after it.  Games are played "
+                               "in order: type them from game 1 on.  Nothing was saved."},
+        // Boundaries: the last game after one empty game; an empty game after the last one typed.
+        {match_games{5, -5, 5, -5, 5, -5, 5, _, -5}, 9,
+         "Match A-C has game 8 empty, but game 9 (-5) is typed after it.  Games are played in order: type them "
+         "from game 1 on.  Nothing was saved."},
+        {match_games{5, -5, 5, -5, 5, -5, 5, -5}, 9, ""},  // undecided, game 9 to come
+        {match_games{}, 5, ""},                             // nothing typed
+        // A column skipped: the empty games up to the last one typed are named.
+        {match_games{5, _, 5, _, 3}, 5,
+         "Match A-C has game 2 and game 4 empty, but game 3 (5) and game 5 (3) are typed after them.  Games are "
+         "played in order: type them from game 1 on.  Nothing was saved."},
+        // An empty game before the deciding one comes first in the order of play ...
+        {match_games{5, _, 5, 5, _, 3}, 5,
+         "Match A-C has game 2 and game 5 empty, but game 3 (5), game 4 (5) and game 6 (3) are typed after "
+         "them.  Games are played in order: type them from game 1 on.  Nothing was saved."},
+        // ... and an empty game after the deciding one comes after it.
+        {match_games{5, 5, 5, _, 3}, 5, "Match A-C is decided in game 3, but game 5 (3) is typed after it.  Empty "
+                                        "it or correct the games before.  Nothing was saved."},
     };
-    for (const auto& r : rows) EXPECT_EQ(games_after_deciding_refusal("Match A-C", r.g, r.best_of), r.want);
+    for (const auto& r : rows) EXPECT_EQ(games_order_refusal("Match A-C", r.g, r.best_of), r.want);
 }
 
 }  // namespace

@@ -80,6 +80,48 @@ TEST(score_grid_keys, a_bye_row_takes_nothing)
     EXPECT_EQ(g, before);
 }
 
+// A game past the best-of count takes no key; the keys that type into a game cell ask for
+// a sign there, and no other cell asks for one. The last game of each best-of count takes
+// the key; the game after it gives the sign.
+TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
+{
+    struct key_case {
+        int best_of;
+        int row;
+        int col;
+        int key;
+        score_key answer;
+        const char* after;
+    };
+    const key_case cases[] = {
+        {5, 1, 7, '7', score_key::taken, "7"},              // game 5 of a best of 5
+        {5, 1, 8, '7', score_key::sign, ""},                // game 6
+        {5, 1, 8, '-', score_key::sign, ""},
+        {5, 1, 8, ui::key_backspace, score_key::sign, ""},
+        {5, 1, 8, ui::key_delete, score_key::sign, ""},
+        {5, 1, 8, ui::key_escape, score_key::sign, ""},
+        {5, 1, 8, 'x', score_key::ignored, ""},             // a key no game cell takes
+        {5, 1, 8, ui::key_enter, score_key::ignored, ""},
+        {5, 1, 11, '7', score_key::sign, ""},               // game 9
+        {3, 1, 5, '7', score_key::taken, "7"},              // game 3 of a best of 3
+        {3, 1, 6, '7', score_key::sign, ""},                // game 4
+        {7, 1, 9, '7', score_key::taken, "7"},
+        {7, 1, 10, '7', score_key::sign, ""},
+        {9, 1, 11, '7', score_key::taken, "7"},             // the last game column
+        {5, 2, 8, '7', score_key::sign, ""},                // a bye row's game past the count
+        {5, 2, 3, '7', score_key::ignored, ""},             // a bye row's game 1
+        {5, 1, 12, '3', score_key::taken, ""},              // Ret takes 1 or 2 only, and no sign
+        {5, 1, 1, '7', score_key::ignored, "Ann SMITH"},    // a player
+    };
+    for (const key_case& c : cases) {
+        ui::sheet g = entry_sheet();
+        g.set_current(c.row, c.col);
+        EXPECT_EQ(score_grid_keys(g, c.key, c.best_of), c.answer)
+            << "best of " << c.best_of << ", row " << c.row << ", column " << c.col << ", key " << c.key;
+        EXPECT_EQ(g.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", column " << c.col;
+    }
+}
+
 TEST(score_grid_keys, typed_cells_tell_what_was_typed)
 {
     ui::sheet g = entry_sheet();

@@ -347,7 +347,8 @@ void sescores::grid_key(int key)
         print_match_cards();
         return;
     }
-    if (command == round_command::none) return;
+    if (command == round_command::sign) ui::beep();
+    if (command == round_command::none || command == round_command::sign) return;
     saved_cell_text_.clear();
     if (draw_keys_refused()) return;
     switch (command) {

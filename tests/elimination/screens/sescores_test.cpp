@@ -6,6 +6,7 @@
 #include "elimination/round_sheet.h"
 
 #include <QFontMetrics>
+#include <QToolButton>
 
 
 TEST_F(sescores_screen, lists_the_elimination_events)
@@ -520,6 +521,78 @@ TEST_F(sescores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->games, (match_games{5, 5, 5}));
     EXPECT_EQ(stored_row(se_match_key(1, 1, 1, p1, p2))->matchstatep1, "W");
     expect_grid_shows_stored();
+}
+
+// Games are played in order. Round 2 of a draw of eight: a click into the third game
+// column of match 5 and -9, Right, -9, Right, -9 leaves games 1 and 2 empty; Update
+// Scores refuses the round, naming the match, and nothing of it (nor of match 6, typed in
+// the same Update) is stored. The -11 and 13 typed on, into games 6 and 7 of the best of
+// 5, take no cell and each key gives a sign. Typed from game 1 the match saves, decided,
+// and its winner stands in the final.
+TEST_F(sescores_screen, games_typed_after_empty_games_are_refused_and_a_game_past_the_best_of_gives_a_sign)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    ui::grid* g = s.MSFlexGrid1;
+    for (int r = 1; r <= 4; ++r) {
+        click_cell(g, r, col_game1);
+        ui::send_keys(g, "5{RIGHT}5{RIGHT}5");
+    }
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ASSERT_EQ(g->rows(), 3);
+    ASSERT_EQ(g->text_matrix(1, col_match), " 5");
+    expect_message("All scores updated.");  // round 2 stored as it stands: nothing typed
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const long p1 = number_at(s, 1, col_player1, 2), p2 = number_at(s, 1, col_player2, 2);
+    const auto before = scores_table_rows();
+    const auto match5 = [] (long a, long b) { return stored_row(se_match_key(1, 2, 1, a, b)); };
+    ASSERT_TRUE(match5(p1, p2));
+    const auto match5_before = score_row_fields(*match5(p1, p2));
+
+    click_cell(g, 1, col_game1 + 2);
+    ui::send_keys(g, "-9{RIGHT}-9{RIGHT}-9");
+    const int beeps = dialogs().beeps();
+    ui::send_keys(g, "{RIGHT}-11{RIGHT}13");
+    EXPECT_EQ(dialogs().beeps(), beeps + 5);  // one for each key
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(g->text_matrix(1, col_game1 + k), k >= 2 && k <= 4 ? "-9" : "") << "game " << k + 1;
+    click_cell(g, 2, col_game1);
+    ui::send_keys(g, "5{RIGHT}5{RIGHT}5");
+    EXPECT_EQ(dialogs().beeps(), beeps + 5);
+    expect_message("Match 5 (round 2) has game 1 and game 2 empty, but game 3 (-9), game 4 (-9) and game 5 (-9) are "
+                   "typed after them.  Games are played in order: type them from game 1 on.  Nothing was saved.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_EQ(score_row_fields(*match5(p1, p2)), match5_before);
+    EXPECT_EQ(scores_table_rows(), before);
+    EXPECT_EQ(g->text_matrix(1, col_game1 + 2), "-9");  // the typing stays, unsaved
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    // Typed from game 1 on, the match is decided in game 3 and saves.
+    click_cell(g, 1, col_game1);
+    ui::send_keys(g, "-9{RIGHT}-9{RIGHT}-9{RIGHT}{DEL}{RIGHT}{DEL}");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    score_row want;
+    want.recordid = se_match_key(1, 2, 1, p1, p2);
+    want.eventnum = 1;
+    want.numgames = 5;
+    want.typegames = 11;
+    want.groupnum = 1;
+    want.player1 = p1;
+    want.player2 = p2;
+    want.matchstatep1 = "L";
+    want.matchstatep2 = "W";
+    want.typematch = "S";
+    want.round = 2;
+    want.games = {-9, -9, -9};
+    EXPECT_EQ(score_row_fields(*match5(p1, p2)), score_row_fields(want));
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ASSERT_EQ(g->rows(), 2);
+    EXPECT_EQ(number_at(s, 1, col_player1, 3), p2);
 }
 
 // A doubles pair's long name shows on one line in the grid, however the first platform's

@@ -292,6 +292,84 @@ TEST_F(scores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "W (3-0)");
 }
 
+// Games are played in order. With A-C stored, 12 -10 11 -11 13 typed from a click into
+// the third game column of A-B puts 12, -10 and 11 into games 3 to 5; the -11 and 13 find
+// no game in the best of 5 and each key gives a sign. B-C typed in games 4 and 5 alone.
+// Update Scores refuses the group, naming the first such match, and nothing is stored
+// (A-C's row field by field, every other row, the standings); the second is named once
+// the first is typed from game 1. Typed in order, the group saves.
+TEST_F(scores_screen, games_typed_after_empty_games_are_refused_and_a_game_past_the_best_of_gives_a_sign)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid* entry = s.MSFlexGrid1;
+    click_cell(entry, 2, 3);
+    ui::send_keys(entry, "5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto before = scores_table_rows();
+    const auto a_b_before = score_row_fields(*stored(11, 12));
+    const auto standings = [&s] {
+        std::vector<std::string> texts;
+        for (int r = 0; r < s.MSFlexGrid2->rows(); ++r)
+            for (int c = 0; c < s.MSFlexGrid2->cols(); ++c) texts.push_back(s.MSFlexGrid2->text_matrix(r, c));
+        return texts;
+    };
+    const auto standings_before = standings();
+
+    click_cell(entry, 1, 5);
+    ui::send_keys(entry, "12{RIGHT}-10{RIGHT}11");
+    const int beeps = dialogs().beeps();
+    ui::send_keys(entry, "{RIGHT}-11{RIGHT}13");
+    EXPECT_EQ(dialogs().beeps(), beeps + 5);  // one for each key
+    const char* a_b[] = {"", "", "12", "-10", "11", "", "", "", ""};
+    for (int k = 0; k < 9; ++k) EXPECT_EQ(entry->text_matrix(1, 3 + k), a_b[k]) << "game " << k + 1;
+    click_cell(entry, 4, 6);
+    ui::send_keys(entry, "5{RIGHT}5");
+    EXPECT_EQ(dialogs().beeps(), beeps + 5);
+    expect_message("Match A-B has game 1 and game 2 empty, but game 3 (12), game 4 (-10) and game 5 (11) are typed "
+                   "after them.  Games are played in order: type them from game 1 on.  Nothing was saved.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(score_row_fields(*stored(11, 12)), a_b_before);
+    EXPECT_EQ(scores_table_rows(), before);
+    EXPECT_EQ(standings(), standings_before);
+    // The game boxes keep the same order: A-C's first game emptied is refused.
+    s.open_game_boxes(1, 3);
+    s.Text5[0]->setFocus();
+    s.Text5[0]->selectAll();
+    ui::send_keys(s.Text5[0], "{DEL}");
+    expect_message_containing("A-C has game 1 empty, but game 2 (5) and game 3 (5) are typed after it.");
+    s.change->click();
+    EXPECT_EQ(scores_table_rows(), before);
+    s.closegames->click();
+
+    click_cell(entry, 1, 3);
+    ui::send_keys(entry, "12{RIGHT}-10{RIGHT}11{RIGHT}{DEL}{RIGHT}{DEL}");
+    expect_message("Match B-C has game 1, game 2 and game 3 empty, but game 4 (5) and game 5 (5) are typed after "
+                   "them.  Games are played in order: type them from game 1 on.  Nothing was saved.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), before);
+    EXPECT_EQ(standings(), standings_before);
+
+    click_cell(entry, 4, 3);
+    ui::send_keys(entry, "5{RIGHT}5{RIGHT}5{RIGHT}{DEL}{RIGHT}{DEL}");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    score_row want;
+    want.recordid = rr_match_key(5, 1, 11, 12);
+    want.eventnum = 5;
+    want.numgames = 5;
+    want.typegames = 11;
+    want.groupnum = 1;
+    want.player1 = 11;
+    want.player2 = 12;
+    want.typematch = "R";
+    want.round = 1;
+    want.games = {12, -10, 11};  // two games to one: undecided
+    EXPECT_EQ(score_row_fields(*stored(11, 12)), score_row_fields(want));
+    EXPECT_EQ(stored(12, 14)->games, (match_games{5, 5, 5}));
+    EXPECT_EQ(stored(12, 14)->matchstatep1 + stored(12, 14)->matchstatep2, "WL");
+}
+
 // The elimination draw is made from the advancers once and kept: a correction that
 // changes the places after it, and advancers stored after it, say that the draw holds
 // the earlier advancers and name whose advancing changed.

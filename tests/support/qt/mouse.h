@@ -3,6 +3,7 @@
 // on the widget, so whatever the control does with them (selection first, then the
 // handlers) happens as it does for the user.
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -44,4 +45,13 @@ inline void double_click_row(ui::list_box* list, int row)
         return;
     QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
+}
+
+// A click into cell (row, col) of a grid, scrolled into view first as a user would.
+inline void click_cell(ui::grid* grid, int row, int col)
+{
+    grid->show_cell(row, col);
+    const QRect cell = grid->cell_rect(row, col);
+    EXPECT_FALSE(cell.isEmpty()) << "cell " << row << ", " << col << " is out of view";
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }

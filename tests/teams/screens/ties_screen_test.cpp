@@ -12,6 +12,7 @@
 #include "roundrobin/order_of_play.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_keys.h"
@@ -383,6 +384,73 @@ TEST_F(ties_screen, a_singles_decided_before_its_last_typed_game_is_refused)
     }
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
     EXPECT_FALSE(s.has_unsaved_scores());
+}
+
+// Games are played in order. With the tie stored, a click into the first game column of
+// C-Z and Delete, Right, Delete, Right, -7, Right, -7, Right, -7 leaves games 1 and 2
+// empty; the 9 typed on into game 6 of the best of 5 takes no cell and gives a sign.
+// Update Scores refuses the tie, naming the singles, and nothing is deleted or written
+// (every stored row field by field). Typed from game 1 it saves.
+TEST_F(ties_screen, games_typed_after_empty_games_are_refused_and_a_game_past_the_best_of_gives_a_sign)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    ui::grid* g = s.MSFlexGrid1;
+    for (int r = 1; r <= 9; ++r) {
+        click_cell(g, r, 3);
+        ui::send_keys(g, "5{RIGHT}5{RIGHT}5");
+    }
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    ASSERT_EQ(stored_rows(), 9);
+    const auto before = scores_table_rows();
+    const auto cross = [&s] {
+        std::vector<std::string> texts;
+        for (int r = 0; r < s.MSFlexGrid2->rows(); ++r)
+            for (int c = 0; c < s.MSFlexGrid2->cols(); ++c) texts.push_back(s.MSFlexGrid2->text_matrix(r, c));
+        return texts;
+    };
+    const auto cross_before = cross();
+
+    ASSERT_EQ(g->text_matrix(3, 0), "  C-Z");
+    click_cell(g, 3, 3);
+    ui::send_keys(g, "{DEL}{RIGHT}{DEL}{RIGHT}-7{RIGHT}-7{RIGHT}-7");
+    const int beeps = dialogs().beeps();
+    ui::send_keys(g, "{RIGHT}9");
+    EXPECT_EQ(dialogs().beeps(), beeps + 1);
+    EXPECT_EQ(g->text_matrix(3, 8), "");
+    expect_message("Match C-Z has game 1 and game 2 empty, but game 3 (-7), game 4 (-7) and game 5 (-7) are typed "
+                   "after them.  Games are played in order: type them from game 1 on.  Nothing was saved.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), before);
+    EXPECT_EQ(cross(), cross_before);
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    click_cell(g, 3, 3);
+    ui::send_keys(g, "-7{RIGHT}-7{RIGHT}-7{RIGHT}{DEL}{RIGHT}{DEL}");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored_rows(), 9);
+    const long c = tie_item_number(g->text_matrix(3, 1)), z = tie_item_number(g->text_matrix(3, 2));
+    score_row want;
+    want.recordid = rr_match_key(5, 1, c, z);
+    want.eventnum = 5;
+    want.numgames = 5;
+    want.typegames = 11;
+    want.groupnum = 1;
+    want.player1 = c;
+    want.player2 = z;
+    want.matchstatep1 = "L";
+    want.matchstatep2 = "W";
+    want.typematch = "R";
+    want.round = 1;
+    want.games = {-7, -7, -7};
+    want.advance = 33;
+    auto scores = open_scores();
+    const auto row = find_score_row(scores_rs, want.recordid);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(score_row_fields(*row), score_row_fields(want));
 }
 
 TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_written)
