@@ -240,7 +240,9 @@ TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_
     EXPECT_EQ(score_rows(), 2);
     // A game cell that is not a whole number with an optional "-", or too large for a game
     // field, is named before anything is written; so is a result on a match with an empty
-    // place. Both name the match by the number the grid shows.
+    // place. Both name the match by the number the grid shows. (Games stand in order here:
+    // match 1 has its game 3 again, and game 2 of match 2 follows a game 1.)
+    r[0].cells.games[2] = "9";
     const struct {
         int round;
         const char* game;
@@ -260,6 +262,7 @@ TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_
     for (const auto& c : cases) {
         std::vector<round_match> rows = r;
         rows[1].cells = {};
+        rows[1].cells.games[0] = *c.game ? "5" : "";
         rows[1].cells.games[1] = c.game;
         rows[1].player2 = c.player2;
         EXPECT_EQ(plan_round_save(3, 8, c.round, 5, rows).refusal, c.refusal) << c.game;
@@ -352,7 +355,7 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
         round_command last = none;
         for (const char* k = c.keys; *k; ++k) last = round_sheet_key(s, *k, c.best_of);
         EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
-        EXPECT_EQ(last, c.last) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+        EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.last)) << "(0 none, 6 sign) best of " << c.best_of << ", row " << c.row << ", column " << c.col;
     }
 }
 

@@ -30,6 +30,16 @@ std::string typed(ui::sheet& g, int row, int col, const std::string& keys, int b
     return g.cell(row, col);
 }
 
+const char* answer_name(score_key k)
+{
+    switch (k) {
+    case score_key::ignored: return "ignored";
+    case score_key::taken: return "taken";
+    case score_key::sign: return "sign";
+    }
+    return "?";
+}
+
 }  // namespace
 
 TEST(score_grid_keys, typing_replaces_an_entered_cell_and_keeps_one_minus)
@@ -116,7 +126,7 @@ TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
     for (const key_case& c : cases) {
         ui::sheet g = entry_sheet();
         g.set_current(c.row, c.col);
-        EXPECT_EQ(score_grid_keys(g, c.key, c.best_of), c.answer)
+        EXPECT_STREQ(answer_name(score_grid_keys(g, c.key, c.best_of)), answer_name(c.answer))
             << "best of " << c.best_of << ", row " << c.row << ", column " << c.col << ", key " << c.key;
         EXPECT_EQ(g.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", column " << c.col;
     }

@@ -450,12 +450,14 @@ TEST_F(sescores_screen, score_cells_type_like_boxes_and_are_checked_before_savin
     ui::send_keys(s.MSFlexGrid1, "{DEL}{BS}{ESC}7");
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, col_player1), place);
 
-    expect_message("All scores updated.");
+    // Game 2 emptied with games 3 and 4 after it: games are played in order.
+    expect_message("Match 1 (round 1) has game 2 empty, but game 3 (-3) and game 4 (5) are typed after it.  Games "
+                   "are played in order: type them from game 1 on.  Nothing was saved.");
     s.updatescores->click();
     const auto row = stored_row(se_match_key(1, 1, 1, 1, 2));
     ASSERT_TRUE(row);
-    EXPECT_EQ(row->games, (match_games{9, std::nullopt, -3, 5}));
-    EXPECT_EQ(row->matchstatep1, "");  // two games to one: undecided
+    EXPECT_EQ(row->games, (match_games{7, 7, 7}));
+    EXPECT_EQ(row->matchstatep1, "W");
 
     // Game 2 to side 2 makes it two games each; game 5, the last of the best of 5, decides
     // the match, and game 6 after it takes no key.

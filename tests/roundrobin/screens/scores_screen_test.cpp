@@ -453,6 +453,7 @@ TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
     EXPECT_EQ(entry.text_matrix(1, 3), "-6");
     EXPECT_EQ(entry.text_matrix(1, 4), "");
     EXPECT_EQ(entry.text_matrix(1, 5), "7");
+    ui::send_keys(&entry, "{RIGHT}5");  // games are played in order: game 2 again before the save
     type(&entry, 2, 3, "12{BACKSPACE}3");
     EXPECT_EQ(entry.text_matrix(2, 3), "13");
     // Enter chooses the current box again, so typing replaces it too.
@@ -460,7 +461,7 @@ TEST_F(scores_screen, typing_over_a_box_replaces_what_it_shows)
     EXPECT_EQ(entry.text_matrix(2, 3), "9");
     expect_message("All scores updated.");
     s.Command1->click();
-    EXPECT_EQ(stored(11, 12)->games, (match_games{-6, std::nullopt, 7, std::nullopt, std::nullopt}));
+    EXPECT_EQ(stored(11, 12)->games, (match_games{-6, 5, 7, std::nullopt, std::nullopt}));
     EXPECT_EQ(stored(11, 14)->games[0], 9);
 }
 
