@@ -3,13 +3,18 @@
 // on the widget, so whatever the control does with them (selection first, then the
 // handlers) happens as it does for the user.
 #include "platform/ui/controls.h"
+#include "platform/ui/grid.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
 
 // The middle of row `row` of a list, scrolled into view first as a user would; for a
 // row the list does not have, a point of its empty area.
@@ -44,4 +49,31 @@ inline void double_click_row(ui::list_box* list, int row)
         return;
     QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
+}
+
+// A click on a grid's cell, scrolled into view first as a user would.
+inline void click_cell(ui::grid* g, int row, int col)
+{
+    g->show_cell(row, col);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->cell_rect(row, col).center());
+}
+
+// Where a grid's cell stands within `window` (a screen), in pixels, as the director sees
+// it: what a click where the cell stood before lands on.
+inline QRect cell_in_window(ui::grid* g, int row, int col, QWidget* window)
+{
+    return g->cell_rect(row, col).translated(g->viewport()->mapTo(window, QPoint(0, 0)));
+}
+
+// What shows when the pointer rests on a grid's cell: the tip's text, empty for none.
+inline std::string text_under_pointer(ui::grid* g, int row, int col)
+{
+    g->show_cell(row, col);
+    const QPoint p = g->cell_rect(row, col).center();
+    QToolTip::hideText();
+    QHelpEvent pointed(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(g->viewport(), &pointed);
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip.toStdString();
 }
