@@ -598,8 +598,8 @@ TEST_F(scores_screen, every_control_shows_whole_with_the_game_boxes_open)
 // A long name shows whole on the score screen: the match grid's two sides and the cross
 // table's name column are as wide as their widest line (no name wraps onto a line the
 // row hides), the match grid grows as far as the screen has room, and the controls
-// beside it move along. On a screen too narrow for that the names still show whole,
-// the game columns scrolling under them.
+// beside it move along. On a screen too narrow for that the match grid's sides are cut
+// (alike) and a cut name shows whole under the pointer; the cross table's names stay whole.
 TEST_F(scores_screen, a_long_name_shows_whole_in_both_grids)
 {
     const std::string name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
@@ -627,7 +627,15 @@ TEST_F(scores_screen, a_long_name_shows_whole_in_both_grids)
         EXPECT_EQ(s.MSFlexGrid1->col_width(1), s.MSFlexGrid1->col_width(2));
         EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
     };
-    expect_whole("a headless test's small desktop");
+    {
+        SCOPED_TRACE("a headless test's small desktop");
+        EXPECT_EQ(s.MSFlexGrid1->col_width(1), s.MSFlexGrid1->col_width(2));
+        EXPECT_EQ(count_whole(*s.MSFlexGrid1, 1) + count_whole(*s.MSFlexGrid1, 2), 3);  // the texts stay whole
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1).size(), 3u);                           // A-B, A-C, A-D
+        EXPECT_EQ(text_under_pointer(s.MSFlexGrid1, 1, 1), name);
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid2), std::vector<std::string>{});
+        EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    }
 
     s.set_state(ui::window_state::normal);
     s.set_client_size_twips(24000, s.client_height_twips());

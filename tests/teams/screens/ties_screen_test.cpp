@@ -673,10 +673,10 @@ TEST_F(ties_screen, the_game_columns_stand_at_one_place_on_every_tie_and_group)
         QRect game, cross;
         std::string long_item_tip;
     };
-    // A tie picked with a double click on the cross table and its line-up saved.
-    const auto tie = [&](teamsrrscores& s, int r, int c) {
+    // A tie picked with a double click on the cross table, and its line-up saved.
+    const auto tie = [&](teamsrrscores& s, int r, int c, bool lineup = true) {
         QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
-        pick_lineup(s);
+        if (lineup) pick_lineup(s);
         ui::do_events();
         return shown{cell_in_window(s.MSFlexGrid1, 1, 3, &s), cell_in_window(s.MSFlexGrid2, 1, 1, &s),
                      text_under_pointer(s.MSFlexGrid1, 1, 1)};
@@ -692,9 +692,9 @@ TEST_F(ties_screen, the_game_columns_stand_at_one_place_on_every_tie_and_group)
         SCOPED_TRACE(width);
         teamsrrscores& one = open_group(1, width);
         const shown bravo_alpha = tie(one, 1, 2);
-        const shown alpha_charlie = tie(one, 2, 3);
-        EXPECT_EQ(alpha_charlie.game, bravo_alpha.game);
         expect_message_containing("has typed scores", ui::answer::no);
+        const shown alpha_charlie = tie(one, 2, 3, false);  // Charlie has two players only
+        EXPECT_EQ(alpha_charlie.game, bravo_alpha.game);
         one.close_screen();
         ui::do_events();
         ASSERT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
