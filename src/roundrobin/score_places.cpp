@@ -21,10 +21,6 @@ bool skipped_name(const std::string& lname)
     return c == '\0' || c == ' ' || c == '-';
 }
 
-}  // namespace
-
-namespace {
-
 // What stands at a group row's place, on an open Players cursor.
 score_place place_of(const rrgroups_row& row)
 {

@@ -163,6 +163,11 @@ void sescores::size_place_columns(const std::vector<match_places>& first)
         place_texts_.push_back(m.player1);
         place_texts_.push_back(m.player2);
     }
+    size_place_columns();
+}
+
+void sescores::size_place_columns()
+{
     MSFlexGrid1->size_columns_for({col_player1, col_player2}, place_texts_, round_place_width);
     fit_grid();
 }
@@ -533,8 +538,7 @@ void sescores::insert_into_draw()
     ui::do_events();
     const std::string place = draw_cell_text(seed, num, &*player);
     place_texts_.push_back(place);
-    MSFlexGrid1->size_columns_for({col_player1, col_player2}, place_texts_, round_place_width);
-    fit_grid();
+    size_place_columns();
     MSFlexGrid1->edit([&](ui::sheet& s) { put_entrant(s, key_row_, key_col_, place); });
     keep_def_presets();
     ui::msgbox("Player Inserted.");

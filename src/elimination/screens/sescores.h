@@ -76,6 +76,7 @@ private:
     void build_controls();
     // Sizes the player columns for the places of round 1 of the draw (place_texts_).
     void size_place_columns(const std::vector<match_places>& first);
+    void size_place_columns();
     // The player columns and the grid as wide as the screen has room for.
     void fit_grid();
     // The round box, the Print Match Cards button and the draw help name the round the

@@ -109,9 +109,9 @@ public:
     // The columns `cols` (name columns) take one width, alike, whatever sheet or text is
     // shown after: as wide as the widest line of `texts` needs (every name the screen can
     // show there, on any round or group of the event shown), at least `least` twips, and
-    // no wider than fits_in allows. So the columns after them stand at the same place on
-    // every round and group. A text cut for room shows whole under the pointer.
-    // An empty `cols` ends the sizing (the sheets' own widths hold again).
+    // no wider than fit_sized_columns_in allows. So the columns after them stand at the
+    // same place on every round and group. A text cut for room shows whole under the
+    // pointer. An empty `cols` ends the sizing (the sheets' own widths hold again).
     void size_columns_for(std::vector<int> cols, const std::vector<std::string>& texts, int least);
     // The sized columns share what a grid `grid_twips` wide leaves beside the other
     // columns, the frame and the room of a vertical scroll bar (never less than `least`);
