@@ -21,6 +21,28 @@ bool skipped_name(const std::string& lname)
     return c == '\0' || c == ' ' || c == '-';
 }
 
+// What stands at a group row's place, on an open Players cursor.
+score_place place_of(const rrgroups_row& row)
+{
+    score_place p;
+    p.advanceposition = row.advanceposition;
+    if (row.player <= 0) {
+        p.kind = place_kind::bye;
+        return p;
+    }
+    const auto player = find_player(players_rs, row.player);
+    if (!player || skipped_name(player->lname)) {
+        p.kind = place_kind::skipped;
+        return p;
+    }
+    p.kind = place_kind::player;
+    p.player = player->playernum;
+    p.fname = player->fname;
+    p.lname = player->lname;
+    p.rating = player->rating;
+    return p;
+}
+
 }  // namespace
 
 std::vector<score_place> read_score_places(int eventnum, int groupnum, int group_size)
@@ -31,24 +53,18 @@ std::vector<score_place> read_score_places(int eventnum, int groupnum, int group
     auto players = open_players();
     for (const rrgroups_row& row : groups->places) {
         if (row.groupnum != groupnum || row.position < 0 || row.position >= group_size) continue;
-        score_place& p = places[static_cast<std::size_t>(row.position)];
-        p = score_place{};
-        p.advanceposition = row.advanceposition;
-        if (row.player <= 0) {
-            p.kind = place_kind::bye;
-            continue;
-        }
-        const auto player = find_player(players_rs, row.player);
-        if (!player || skipped_name(player->lname)) {
-            p.kind = place_kind::skipped;
-            continue;
-        }
-        p.kind = place_kind::player;
-        p.player = player->playernum;
-        p.fname = player->fname;
-        p.lname = player->lname;
-        p.rating = player->rating;
+        places[static_cast<std::size_t>(row.position)] = place_of(row);
     }
+    return places;
+}
+
+std::vector<score_place> read_event_places(int eventnum)
+{
+    std::vector<score_place> places;
+    const auto groups = read_event_groups(eventnum);
+    if (!groups) return places;
+    auto players = open_players();
+    for (const rrgroups_row& row : groups->places) places.push_back(place_of(row));
     return places;
 }
 

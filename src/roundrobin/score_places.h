@@ -21,6 +21,10 @@ struct score_place {
 // The places 0 to group_size - 1 of a group (opens and closes RRGroups and Players).
 std::vector<score_place> read_score_places(int eventnum, int groupnum, int group_size);
 
+// Every place of every group of the event, in the order of the group rows: what a score
+// screen sizes its name columns for, so that they are as wide on every group.
+std::vector<score_place> read_event_places(int eventnum);
+
 // The player number of every place (0 for all but players).
 std::vector<long> place_players(const std::vector<score_place>& places);
 

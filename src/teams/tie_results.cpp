@@ -87,6 +87,22 @@ tie_group read_tie_group(int eventnum, int groupnum, int group_size)
     return group;
 }
 
+tie_event_names read_tie_event_names(int eventnum)
+{
+    tie_event_names names;
+    const auto rows = read_event_groups(eventnum);
+    if (!rows) return names;
+    auto players = open_players();
+    auto teams = open_teams();
+    for (const rrgroups_row& row : rows->places) {
+        const auto team = find_team(row.player);
+        if (!team) continue;
+        names.teams.push_back(tie_team_item(team->teamname, team->recordnum));
+        for (const tie_member& m : roster_of(team->recordnum)) names.members.push_back(m.item);
+    }
+    return names;
+}
+
 std::vector<tie_member> read_tie_roster(long recordnum)
 {
     auto players = open_players();

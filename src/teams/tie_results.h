@@ -36,6 +36,14 @@ struct tie_group {
 // The group's teams (opens and closes RRGroups and teams).
 tie_group read_tie_group(int eventnum, int groupnum, int group_size);
 
+// Every team of every group of the event (its tie_team_item) and every member of those
+// teams (tie_player_item): the names the tie score screen shows on any group and tie of
+// the event (opens and closes RRGroups, teams and Players).
+struct tie_event_names {
+    std::vector<std::string> teams, members;
+};
+tie_event_names read_tie_event_names(int eventnum);
+
 // A member of a team: the player and the roster line the pickers show.
 struct tie_member {
     long playernum = 0;

@@ -81,10 +81,39 @@ void sescores::pick_event()
     event_ = *num;
     eventl->hide();
     key_row_ = key_col_ = 0;
-    if (!load_round_one()) return;
+    try {
+        if (!load_round_one()) return;
+    } catch (...) {
+        // A draw that could not be laid out leaves the list to pick from again, not an
+        // empty screen.
+        if (MSFlexGrid1->isHidden()) {
+            draw_.clear();
+            event_ = 0;
+            eventl->show();
+        }
+        throw;
+    }
+    const round_named named(*this);
     set_round_box("1", false);
     MSFlexGrid1->set_word_wrap(true);
     read_scores();
+}
+
+// Whatever a change of round meets (a file held by another program, the last round
+// passed), the round box, the Print Match Cards button and the draw help name the round
+// the grid shows once it is over.
+sescores::round_named::~round_named() { screen.name_shown_round(); }
+
+void sescores::name_shown_round()
+{
+    if (draw_.empty()) return;
+    const int r = sheet_round(MSFlexGrid1->sheet());
+    if (static_cast<int>(text::val(Text1->text())) != r) set_round_box(std::to_string(r), false);
+    Command3->set_caption("Print Match Cards for Round " + std::to_string(r));
+    if (!MSFlexGrid1->isHidden()) {
+        Label3->setVisible(r == 1);
+        Command2->setVisible(r == 1);
+    }
 }
 
 bool sescores::load_round_one()
@@ -116,20 +145,53 @@ bool sescores::layout_first_round()
         return false;
     }
     best_of_ = ev->pmg;
-    show_sheet(round_sheet(draw_size(), 1, first_round(draw_)));
+    const std::vector<match_places> rows = first_round(draw_);
+    size_place_columns(rows);
+    show_sheet(round_sheet(draw_size(), 1, rows));
     MSFlexGrid1->show();
     return true;
 }
 
+void sescores::size_place_columns(const std::vector<match_places>& first)
+{
+    // The two player columns are sized once for the draw, not for the round shown: for the
+    // widest place of round 1, whose places carry every entrant with the seed before him
+    // (a later round shows the same lines without it), so the game columns stand at the
+    // same place on every round of the event.
+    place_texts_.clear();
+    for (const match_places& m : first) {
+        place_texts_.push_back(m.player1);
+        place_texts_.push_back(m.player2);
+    }
+    size_place_columns();
+}
+
+void sescores::size_place_columns()
+{
+    MSFlexGrid1->size_columns_for({col_player1, col_player2}, place_texts_, round_place_width);
+    fit_grid();
+}
+
+void sescores::fit_grid()
+{
+    // The grid grows with the player columns as far as the screen allows; beyond, the
+    // places are cut and show whole under the pointer.
+    const int room = std::max(round_grid_width, ui::to_twips(client()->width()) - 400);
+    MSFlexGrid1->fit_sized_columns_in(room);
+    MSFlexGrid1->resize(ui::to_pixels(std::clamp(MSFlexGrid1->full_width(), round_grid_width, room)),
+                        MSFlexGrid1->height());
+}
+
+void sescores::resizeEvent(QResizeEvent* e)
+{
+    ui::screen::resizeEvent(e);
+    if (MSFlexGrid1) fit_grid();
+}
+
 void sescores::show_sheet(ui::sheet s)
 {
-    // A place's lines (seed, rating, number and name, a doubles pair's two names too)
-    // show whole: the two player columns are fitted to their texts, alike, and the grid
-    // grows with them as far as the screen allows.
-    MSFlexGrid1->fit_columns_to_text({col_player1, col_player2}, true);
     MSFlexGrid1->set_sheet(std::move(s));
-    const int room = std::max(14285, ui::to_twips(client()->width()) - 400);
-    MSFlexGrid1->resize(ui::to_pixels(std::clamp(MSFlexGrid1->full_width(), 14285, room)), MSFlexGrid1->height());
+    fit_grid();
     take_snapshot();
 }
 
@@ -191,10 +253,8 @@ void sescores::show_round()
         return;
     }
     if (typed < 1) set_round_box("1", false);  // round 0 is the first round
+    const round_named named(*this);
     const int r = round_number();
-    Label3->setVisible(r == 1);
-    Command2->setVisible(r == 1);
-    Command3->set_caption("Print Match Cards for Round " + std::to_string(r));
     if (r == 1) {
         if (load_round_one()) read_scores();
         return;
@@ -296,10 +356,8 @@ void sescores::initialize_draw()
     });
     take_snapshot();
     // The new draw shows from its first round, whichever round was shown.
+    const round_named named(*this);
     set_round_box("1", false);
-    Label3->show();
-    Command2->show();
-    Command3->set_caption("Print Match Cards for Round 1");
     if (!load_round_one()) return;
     ui::msgbox("Event initialized.");
 }
@@ -400,6 +458,7 @@ std::string first_line(const std::string& cell) { return cell.substr(0, cell.fin
 void sescores::refresh_first_round()
 {
     const std::vector<match_places> rows = first_round(draw_);
+    size_place_columns(rows);
     MSFlexGrid1->edit([&](ui::sheet& s) { set_first_round_places(s, rows); });
     keep_def_presets();
 }
@@ -479,6 +538,8 @@ void sescores::insert_into_draw()
     draw_ = insert_into_draw_file(event_, draw_, seed, num);
     ui::do_events();
     const std::string place = draw_cell_text(seed, num, &*player);
+    place_texts_.push_back(place);
+    size_place_columns();
     MSFlexGrid1->edit([&](ui::sheet& s) { put_entrant(s, key_row_, key_col_, place); });
     keep_def_presets();
     ui::msgbox("Player Inserted.");
@@ -491,7 +552,8 @@ void sescores::print_match_cards()
     slip_round rq;
     rq.eventnum = event_;
     rq.draw_size = draw_size();
-    rq.round = static_cast<int>(text::val(Text1->text()));
+    // The round the grid shows, which the button and the round box name.
+    rq.round = sheet_round(MSFlexGrid1->sheet());
     rq.print_row = se_print_row_;
     const ui::sheet& s = MSFlexGrid1->sheet();
     for (int i = 1; i < s.rows(); ++i) rq.matches.emplace_back(s.cell(i, col_player1), s.cell(i, col_player2));

@@ -66,8 +66,26 @@ public:
     ui::grid* MSFlexGrid1;
     ui::list_box* List;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The round grid's least width and its player columns' (twips).
+    static constexpr int round_grid_width = 14285, round_place_width = 3500;
+
     void build_controls();
+    // Sizes the player columns for the places of round 1 of the draw (place_texts_).
+    void size_place_columns(const std::vector<match_places>& first);
+    void size_place_columns();
+    // The player columns and the grid as wide as the screen has room for.
+    void fit_grid();
+    // The round box, the Print Match Cards button and the draw help name the round the
+    // grid shows; round_named does it when it goes, also when a failure leaves its scope.
+    void name_shown_round();
+    struct round_named {
+        sescores& screen;
+        ~round_named();
+    };
     bool event_list_shown() const;
     void show_draw_controls(bool on);
     // Loads (or builds) the draw and lays out round 1; false when nothing is laid out.
@@ -101,6 +119,8 @@ private:
     bool quiet_round_box_ = false;
     // The result cells of each match row as last shown, read or saved.
     std::vector<result_cells> shown_cells_;
+    // Every place text of round 1 of the draw: what the player columns are sized for.
+    std::vector<std::string> place_texts_;
     // Whether the saved results of the round shown were read: a round whose results could
     // not be read is not saved over them.
     ui::loaded_record scores_loaded_;

@@ -120,6 +120,7 @@ void grid::set_sheet(ui::sheet s)
 
 void grid::sheet_changed(int old_row, int old_col)
 {
+    apply_sized_width();
     fit_texts();
     layout_changed();
     if ((sheet_.row() != old_row || sheet_.col() != old_col) && on_current_cell_change_)
@@ -138,6 +139,7 @@ void grid::set_fixed_cols(int count) { edit([&](ui::sheet& s) { s.set_fixed_cols
 void grid::set_col_width(int col, int twips)
 {
     sheet_.set_col_width(col, twips);
+    apply_sized_width();
     fit_texts();
     layout_changed();
 }
@@ -173,22 +175,73 @@ void grid::fit_columns_to_text(std::vector<int> cols, bool alike)
 
 bool grid::is_fitted(int col) const
 {
+    if (std::find(sized_cols_.begin(), sized_cols_.end(), col) != sized_cols_.end()) return false;
     return fit_all_ || std::find(fitted_cols_.begin(), fitted_cols_.end(), col) != fitted_cols_.end();
 }
 
 // The pixels the widest line of a cell's text takes, in the cell's font size, with the
 // margins paint_cell keeps; 0 for an empty cell.
-int grid::cell_text_px(int row, int col) const
+int grid::cell_text_px(int row, int col) const { return text_lines_px(sheet_.cell(row, col), sheet_.font_size(row, col)); }
+
+int grid::text_lines_px(const std::string& text, double points) const
 {
-    const std::string& text = sheet_.cell(row, col);
     if (text.empty()) return 0;
     QFont f = font();
-    f.setPointSizeF(sheet_.font_size(row, col));
+    f.setPointSizeF(points);
     const QFontMetricsF metrics(f);
     qreal widest = 0;
     for (const QString& line : cell_qtext(text).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return static_cast<int>(std::ceil(widest)) + text_margin_px;
+}
+
+// ---- Columns sized for every text they may show -------------------------------------------
+
+void grid::size_columns_for(std::vector<int> cols, const std::vector<std::string>& texts, int least)
+{
+    sized_cols_ = std::move(cols);
+    sized_least_ = least;
+    sized_need_ = 0;
+    // A place's text is drawn in the sheet's font size unless a cell sets its own.
+    for (const std::string& t : texts)
+        sized_need_ = std::max(sized_need_, text_lines_px(t, ui::sheet::default_font_size) * twips_per_pixel);
+    if (apply_sized_width()) layout_changed();
+}
+
+bool grid::fit_sized_columns_in(int grid_twips)
+{
+    sized_room_ = 0;
+    if (grid_twips > 0 && !sized_cols_.empty()) {
+        int others = 0;
+        for (int c = 0; c < cols(); ++c)
+            if (std::find(sized_cols_.begin(), sized_cols_.end(), c) == sized_cols_.end()) others += sheet_.col_width(c);
+        const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int frame = (2 * frameWidth() + scroll_bar + 1) * twips_per_pixel;
+        sized_room_ = std::max(1, (grid_twips - others - frame) / static_cast<int>(sized_cols_.size()));
+    }
+    const bool changed = apply_sized_width();
+    if (changed) layout_changed();
+    return changed;
+}
+
+int grid::sized_col_width() const
+{
+    if (sized_cols_.empty()) return 0;
+    int w = std::max(sized_least_, sized_need_);
+    if (sized_room_ > 0) w = std::max(sized_least_, std::min(w, sized_room_));
+    return w;
+}
+
+bool grid::apply_sized_width()
+{
+    const int w = sized_col_width();
+    bool changed = false;
+    for (int c : sized_cols_)
+        if (c >= 0 && c < cols() && sheet_.col_width(c) != w) {
+            sheet_.set_col_width(c, w);
+            changed = true;
+        }
+    return changed;
 }
 
 int grid::text_width(int col) const

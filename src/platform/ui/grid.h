@@ -105,6 +105,21 @@ public:
     // columns, the frame and the room of a vertical scroll bar.
     int full_width() const;
 
+    // ---- Columns sized for every text they may show ------------------------------------
+    // The columns `cols` (name columns) take one width, alike, whatever sheet or text is
+    // shown after: as wide as the widest line of `texts` needs (every name the screen can
+    // show there, on any round or group of the event shown), at least `least` twips, and
+    // no wider than fit_sized_columns_in allows. So the columns after them stand at the
+    // same place on every round and group. A text cut for room shows whole under the
+    // pointer. An empty `cols` ends the sizing (the sheets' own widths hold again).
+    void size_columns_for(std::vector<int> cols, const std::vector<std::string>& texts, int least);
+    // The sized columns share what a grid `grid_twips` wide leaves beside the other
+    // columns, the frame and the room of a vertical scroll bar (never less than `least`);
+    // 0: no limit. True when their width changed.
+    bool fit_sized_columns_in(int grid_twips);
+    // The width the sized columns have now (0 when none are sized).
+    int sized_col_width() const;
+
     static constexpr int default_col_width = ui::sheet::default_col_width;
     static constexpr int default_row_height = ui::sheet::default_row_height;
 
@@ -187,6 +202,9 @@ private:
     // Widens the fitted columns to their texts (only_col: just that column's one cell
     // at only_row changed); runs on_columns_fitted when a width changed.
     void fit_texts(int only_row = -1, int only_col = -1);
+    // Gives the sized columns their width; true when a width changed.
+    bool apply_sized_width();
+    int text_lines_px(const std::string& text, double points) const;
 
     ui::sheet sheet_;
     std::function<void(int)> on_key_typed_;
@@ -195,6 +213,8 @@ private:
     bool fit_all_ = false;
     bool fit_alike_ = false;
     std::vector<int> fitted_cols_;
+    std::vector<int> sized_cols_;
+    int sized_need_ = 0, sized_least_ = 0, sized_room_ = 0;  // twips; room 0: no limit
 
     // Pixel offsets of each column's left and each row's top edge (one more entry
     // than columns / rows), rebuilt when a size changes.

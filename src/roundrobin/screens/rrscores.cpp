@@ -31,6 +31,12 @@ void open_group_scores(const group_ref& g)
 
 void rrscores::load()
 {
+    std::vector<std::string> entry_names{"Bye"}, cross_names;
+    for (const score_place& p : read_event_places(eventnum_)) {
+        entry_names.push_back(place_letter_name(p));
+        cross_names.push_back(place_cross_name(p));
+    }
+    size_name_columns(entry_names, cross_names);
     const auto places = read_score_places(eventnum_, groupnum_, group_size_);
     letter_player_ = place_players(places);
     std::vector<std::string> names;

@@ -45,10 +45,9 @@ void score_screen::build_score_controls(const layout& l)
     MSFlexGrid1->hide();
     MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, l.cross_table_top, 7300, 1800);
     MSFlexGrid2->hide();
-    // The names show whole: the two sides of the match grid (alike) and the name column
-    // of the cross table are fitted to their texts, and the grids grow with them.
-    MSFlexGrid1->fit_columns_to_text({1, 2}, true);
-    MSFlexGrid2->fit_columns_to_text({0});
+    // The names show whole: the two sides of the match grid are sized for the event's
+    // names (size_name_columns) and the name column of the cross table is fitted to its
+    // texts, and the grids grow with them.
     for (ui::grid* g : {MSFlexGrid1, MSFlexGrid2}) g->on_columns_fitted([this] { lay_out_grids(); });
 
     Command1 = add_at<ui::command_button>("Command1", l.update_scores);
@@ -113,6 +112,14 @@ bool score_screen::event_found()
     return true;
 }
 
+void score_screen::size_name_columns(const std::vector<std::string>& entry_names,
+                                     const std::vector<std::string>& cross_names)
+{
+    MSFlexGrid1->size_columns_for({1, 2}, entry_names, entry_side_width);
+    MSFlexGrid2->size_columns_for({0}, cross_names, cross_name_width);
+    lay_out_grids();
+}
+
 void score_screen::show_entry_sheet(ui::sheet s)
 {
     MSFlexGrid1->set_sheet(std::move(s));
@@ -143,6 +150,8 @@ void score_screen::lay_out_grids()
     for (const auto& [w, r] : beside)
         if (stands_beside(*r)) right = std::max(right, r->left + r->width);
     const int room = std::max(0, client_width_twips() - 200 - right);
+    // The sides take what room the screen has; a name cut there shows whole under the pointer.
+    MSFlexGrid1->fit_sized_columns_in(e.width + room);
     const int grown = std::clamp(MSFlexGrid1->full_width() - e.width, 0, room);
     ui::screen::place(MSFlexGrid1, e.left, e.top, e.width + grown, e.height);
     for (const auto& [w, r] : beside) ui::screen::place(w, r->left + (stands_beside(*r) ? grown : 0), r->top, r->width, r->height);

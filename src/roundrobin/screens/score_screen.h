@@ -66,6 +66,12 @@ protected:
     // Reads the shown event: its best-of count and points per game. Without an event row
     // says so and returns false.
     bool event_found();
+    // The two sides of the match grid, and the cross table's name column, take one width
+    // on every group (and tie) of the event: the widest of the names given (every name the
+    // event's groups can show there), so the game columns and the places' columns stand at
+    // the same place whichever group is shown.
+    static constexpr int entry_side_width = 1900, cross_name_width = 3000;
+    void size_name_columns(const std::vector<std::string>& entry_names, const std::vector<std::string>& cross_names);
     // Shows the grids at their places.
     void show_entry_sheet(ui::sheet s);
     void show_cross_table(ui::sheet s);

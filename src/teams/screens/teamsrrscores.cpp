@@ -30,6 +30,8 @@ void teamsrrscores::load()
         ui::msgbox("Event " + event_code(eventnum_) + " has no round robin draw.  Scores cannot be entered.");
         return;
     }
+    const tie_event_names names = read_tie_event_names(eventnum_);
+    size_name_columns(names.members, names.teams);
     for (const tie_team& t : group_.teams) {
         Combo1[6]->add_item(t.item);
         Combo1[7]->add_item(t.item);

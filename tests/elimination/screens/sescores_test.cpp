@@ -1,6 +1,8 @@
 #include "elimination/screens/se_screen_fixture.h"
 #include "support/held_file.h"
 #include "support/scores_table.h"
+#include "platform/print/jobs.h"
+#include "platform/text/text.h"
 
 #include <QTest>
 #include "elimination/round_sheet.h"
@@ -598,8 +600,9 @@ TEST_F(sescores_screen, games_typed_after_empty_games_are_refused_and_a_game_pas
 }
 
 // A doubles pair's long name shows on one line in the grid, however the first platform's
-// column width would have wrapped it: the player columns grow to the widest place (and
-// the grid with them), so the club and town lines stay inside the cell.
+// column width would have wrapped it: on a screen with room for it the player columns grow
+// to the widest place (and the grid with them), so the club and town lines stay inside
+// the cell.
 TEST_F(sescores_screen, a_doubles_pairs_name_shows_on_one_line)
 {
     add_event(2, "OPEN DOUBLES", 1, 1);
@@ -613,7 +616,8 @@ TEST_F(sescores_screen, a_doubles_pairs_name_shows_on_one_line)
         players_rs.update();
     }
     sescores& s = open_screen();
-    s.set_state(ui::window_state::maximised);
+    s.set_state(ui::window_state::normal);
+    s.resize(1560, 900);
     ui::do_events();
     pick(s, 0);
     const QFontMetrics metrics(s.MSFlexGrid1->font());
@@ -704,4 +708,160 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_ove
     s.close_screen();
     ui::do_events();
     EXPECT_EQ(ui::find_screen("sescores"), nullptr);
+}
+
+namespace {
+
+const std::string long_first = "Maximiliana-Josephine", long_last = "Vanderbergh-Oostenbrugge";
+
+void rename_player(long num, const std::string& fname, const std::string& lname)
+{
+    auto players = open_players();
+    players_rs.seek("=", num);
+    players_rs.edit();
+    players_rs.set("fname", fname);
+    players_rs.set("lname", lname);
+    players_rs.update();
+}
+
+// Games 1 to 3 of a match row won by `side`, typed as the director types them: a click
+// on the cell, then the keys.
+void win_by_clicks(sescores& s, int row, int side)
+{
+    for (int c = col_game1; c < col_game1 + 3; ++c) {
+        click_cell(s.MSFlexGrid1, row, c);
+        ui::send_keys(s.MSFlexGrid1, side == 1 ? "5" : "-5");
+    }
+}
+
+// The row and side of the place that shows `name` in the round shown; {0, 0} for none.
+std::pair<int, int> place_of(sescores& s, const std::string& name)
+{
+    for (int r = 1; r < s.MSFlexGrid1->rows(); ++r)
+        for (int c : {col_player1, col_player2})
+            if (s.MSFlexGrid1->text_matrix(r, c).find(name) != std::string::npos) return {r, c};
+    return {0, 0};
+}
+
+}  // namespace
+
+// The game columns stand at one place on every round of an event, whichever names the
+// round shows: the player columns are as wide as the draw's widest place, whole where the
+// screen has room for it; where it has none the place is cut and shows whole under the
+// pointer (as every place does whose three lines the row's height cuts), and the columns
+// still stand still.
+TEST_F(sescores_screen, the_game_columns_stand_at_one_place_on_every_round)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    rename_player(8, long_first, long_last);
+    sescores& s = open_screen();
+    s.set_state(ui::window_state::normal);
+    s.resize(1560, 900);
+    ui::do_events();
+    pick(s, 0);
+    ASSERT_EQ(s.draw_size(), 8);
+    const auto [long_row, long_col] = place_of(s, long_last);
+    ASSERT_GT(long_row, 0);
+    const std::string long_place = s.MSFlexGrid1->text_matrix(long_row, long_col);
+    const QFontMetrics metrics(s.MSFlexGrid1->font());
+    const auto first_line_px = [&](const std::string& cell) {
+        return metrics.horizontalAdvance(ui::qstr(cell.substr(0, cell.find('\n'))));
+    };
+    // Room enough: the long place shows whole (2 pixels in from the left, 3 from the right).
+    EXPECT_LE(first_line_px(long_place), ui::to_pixels(s.MSFlexGrid1->col_width(long_col)) - 5);
+    const QRect round1 = cell_in_window(s.MSFlexGrid1, 1, col_game1, &s);
+    const int place_width = s.MSFlexGrid1->col_width(col_player1);
+    EXPECT_EQ(s.MSFlexGrid1->col_width(col_player2), place_width);
+
+    // Round 1 played: the long name loses, so round 2 and 3 show short names only.
+    for (int r = 1; r <= 4; ++r) win_by_clicks(s, r, r == long_row ? (long_col == col_player1 ? 2 : 1) : 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 2);
+    EXPECT_EQ(place_of(s, long_last).first, 0);
+    EXPECT_EQ(cell_in_window(s.MSFlexGrid1, 1, col_game1, &s), round1);
+    EXPECT_EQ(s.MSFlexGrid1->col_width(col_player1), place_width);
+    for (int r = 1; r <= 2; ++r) win_by_clicks(s, r, 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 3);
+    EXPECT_EQ(cell_in_window(s.MSFlexGrid1, 1, col_game1, &s), round1);
+    screenshot(&s, "sescores_round3_columns");
+
+    // A screen without room for the long place: cut, whole under the pointer, and the
+    // game columns still stand where they stood on the round before.
+    s.resize(1000, 900);
+    ui::do_events();
+    EXPECT_LE(s.MSFlexGrid1->geometry().right(), s.client()->width());
+    const QRect narrow3 = cell_in_window(s.MSFlexGrid1, 1, col_game1, &s);
+    EXPECT_LT(narrow3.x(), round1.x());
+    QTest::mouseClick(s.UpDown1->down_arrow(), Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->down_arrow(), Qt::LeftButton);
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 1);
+    EXPECT_EQ(cell_in_window(s.MSFlexGrid1, 1, col_game1, &s), narrow3);
+    EXPECT_GT(first_line_px(long_place), ui::to_pixels(s.MSFlexGrid1->col_width(long_col)) - 5);
+    EXPECT_EQ(text_under_pointer(s.MSFlexGrid1, long_row, long_col), long_place);
+}
+
+// After a round fails to load (the scores file held by another program, or gone for a
+// moment) the round box, the Print Match Cards button and the grid name one round, the
+// round shown, and the button prints that round; so after another event is picked.
+TEST_F(sescores_screen, the_round_named_is_the_round_shown_after_a_failed_load)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    add_event(2, "WOMENS SINGLES", 1, 1);
+    entrants(8, "0102");
+    sescores& s = open_screen();
+    pick(s, 0);
+    for (int r = 1; r <= 4; ++r) win_by_clicks(s, r, 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const auto expect_named = [&](int round) {
+        EXPECT_EQ(sheet_round(s.MSFlexGrid1->sheet()), round);
+        EXPECT_EQ(text::val(s.Text1->text()), round) << s.Text1->text();
+        EXPECT_EQ(s.Command3->caption(), "Print Match Cards for Round " + std::to_string(round));
+        EXPECT_EQ(s.Label3->isVisible(), round == 1);
+        EXPECT_EQ(s.Command2->isVisible(), round == 1);
+    };
+    // The slips the button prints: one a match of the round, numbered as the round runs.
+    const auto expect_slips = [&](const std::string& event, const std::vector<int>& matches) {
+        const std::size_t before = printed().count();
+        expect_message("Matchcard(s) printed.");
+        QTest::mouseClick(s.Command3, Qt::LeftButton);
+        ASSERT_EQ(printed().count() - before, matches.size());
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            const print::recording& slip = printed().job(before + i);
+            EXPECT_NE(slip.find("Match No. " + std::to_string(matches[i])), nullptr) << slip.dump();
+            EXPECT_NE(slip.find(event), nullptr) << slip.dump();
+        }
+    };
+    for (file_hold how : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(how));
+        QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+        expect_named(2);
+        {
+            held_file held(tournament_path + "scores.mdb", how);
+            expect_message_containing("scores.mdb");
+            QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+            expect_named(2);
+            // The round typed into the box fails the same way.
+            expect_message_containing("scores.mdb");
+            s.Text1->selectAll();
+            QTest::keyClicks(s.Text1, "3");
+            expect_named(2);
+        }
+        expect_slips("MENS SINGLES", {5, 6});
+
+        // Another event picked: its round 1, named and printed.
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        pick(s, 1);
+        expect_named(1);
+        expect_slips("WOMENS SINGLES", {1, 2, 3, 4});
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        pick(s, 0);
+        expect_named(1);
+    }
 }

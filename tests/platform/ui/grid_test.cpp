@@ -521,6 +521,74 @@ TEST_F(grid_fixture, a_sheet_shown_is_the_sheet_drawn_edited_and_read_back)
     EXPECT_EQ(g.sheet(), s);
 }
 
+// Name columns sized for every text they may show keep one width, alike, whatever sheet
+// is shown after: the widest text's need (the same measure a fitted column takes), at
+// least the least width, and no more than the room a grid of a given width leaves beside
+// its other columns; exactly that room shows the text whole, a twip less cuts it.
+TEST_F(grid_fixture, columns_sized_for_their_texts_keep_one_width_on_every_sheet)
+{
+    const std::string long_text = "(005) 1992 000008 - Maximiliana-Josephine Vanderbergh-Oostenbrugge\n          (N/A)";
+    grid measure;
+    measure.set_text_matrix(1, 1, long_text);
+    const int need = measure.text_width(1);
+    ASSERT_GT(need, 3000);
+    g.resize(1600, 300);  // every column in view
+    const auto shape = [](ui::sheet& s) {
+        s.set_rows(3);
+        s.set_cols(6);
+        s.set_col_width(0, 750);
+        for (int c : {1, 2}) s.set_col_width(c, 1000);
+        for (int c = 3; c < 6; ++c) s.set_col_width(c, 500);
+    };
+    g.edit(shape);
+    g.set_text_matrix(1, 1, "Short");
+    g.size_columns_for({1, 2}, {"Short", long_text, "Other"}, 1000);
+    EXPECT_EQ(g.col_width(1), need);
+    EXPECT_EQ(g.col_width(2), need);
+    const int others = 750 + 3 * 500;
+    const int frame = g.full_width() - others - 2 * need;
+    struct room_case {
+        const char* name;
+        int grid_twips;
+        int width;
+    };
+    const std::vector<room_case> cases = {
+        {"no limit", 0, need},
+        {"room for more", others + frame + 2 * need + 900, need},
+        {"exactly the room", others + frame + 2 * need, need},
+        {"a twip less each", others + frame + 2 * need - 2, need - 1},
+        {"room for the least", others + frame + 2 * 1000, 1000},
+        {"less than the least", others + frame + 2 * 1000 - 600, 1000},
+    };
+    for (const room_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.fit_sized_columns_in(c.grid_twips);
+        EXPECT_EQ(g.sized_col_width(), c.width);
+        EXPECT_EQ(g.col_width(1), c.width);
+        EXPECT_EQ(g.col_width(2), c.width);
+        // Another sheet of other widths and texts: the sized columns keep their width,
+        // so the column after them stands where it stood.
+        const int x = g.cell_rect(1, 3).x();
+        ui::sheet next;
+        shape(next);
+        next.set_col_width(1, 3500);
+        next.set(1, 2, "A name");
+        g.set_sheet(next);
+        EXPECT_EQ(g.col_width(1), c.width);
+        EXPECT_EQ(g.cell_rect(1, 3).x(), x);
+    }
+    // A text typed or written later does not widen a sized column.
+    g.fit_sized_columns_in(0);
+    g.set_text_matrix(1, 2, long_text + " and more and more");
+    EXPECT_EQ(g.col_width(2), need);
+    // Sizing ended: the sheets' own widths hold again.
+    g.size_columns_for({}, {}, 0);
+    ui::sheet own;
+    shape(own);
+    g.set_sheet(own);
+    EXPECT_EQ(g.col_width(1), 1000);
+}
+
 TEST(grid_colours, colour_numbers_are_red_green_blue_from_the_low_byte)
 {
     EXPECT_EQ(ui::rgb(255, 0, 0), 0x0000FFu);

@@ -18,6 +18,7 @@
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrscores.h"
+#include "roundrobin/score_sheets.h"
 #include "support/qt/mouse.h"
 #include "support/held_file.h"
 #include "support/scores_table.h"
@@ -676,8 +677,8 @@ TEST_F(scores_screen, every_control_shows_whole_with_the_game_boxes_open)
 // A long name shows whole on the score screen: the match grid's two sides and the cross
 // table's name column are as wide as their widest line (no name wraps onto a line the
 // row hides), the match grid grows as far as the screen has room, and the controls
-// beside it move along. On a screen too narrow for that the names still show whole,
-// the game columns scrolling under them.
+// beside it move along. On a screen too narrow for that the match grid's sides are cut
+// (alike) and a cut name shows whole under the pointer; the cross table's names stay whole.
 TEST_F(scores_screen, a_long_name_shows_whole_in_both_grids)
 {
     const std::string name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
@@ -705,7 +706,15 @@ TEST_F(scores_screen, a_long_name_shows_whole_in_both_grids)
         EXPECT_EQ(s.MSFlexGrid1->col_width(1), s.MSFlexGrid1->col_width(2));
         EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
     };
-    expect_whole("a headless test's small desktop");
+    {
+        SCOPED_TRACE("a headless test's small desktop");
+        EXPECT_EQ(s.MSFlexGrid1->col_width(1), s.MSFlexGrid1->col_width(2));
+        EXPECT_EQ(count_whole(*s.MSFlexGrid1, 1) + count_whole(*s.MSFlexGrid1, 2), 3);  // the texts stay whole
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1).size(), 3u);                           // A-B, A-C, A-D
+        EXPECT_EQ(text_under_pointer(s.MSFlexGrid1, 1, 1), name);
+        EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid2), std::vector<std::string>{});
+        EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
+    }
 
     s.set_state(ui::window_state::normal);
     s.set_client_size_twips(24000, s.client_height_twips());
@@ -810,5 +819,63 @@ TEST_F(scores_screen, a_group_that_could_not_be_loaded_is_not_saved_over)
         EXPECT_EQ(again.MSFlexGrid1->text_matrix(1, 3), " 7");
         again.close_screen();
         ui::do_events();
+    }
+}
+
+// The game columns, and the places' columns of the cross table, stand at one place on
+// every group of an event, whichever names the group holds: the sides are as wide as the
+// event's longest name, whole where the screen has room, cut where it has none and then
+// whole under the pointer.
+TEST_F(scores_screen, the_game_columns_stand_at_one_place_on_every_group)
+{
+    const std::string name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
+    add_player(15, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 1400);
+    add_player(16, "LEE", "Ed", 1300);
+    add_place(5, 2, 1, 15);
+    add_place(5, 2, 2, 16);
+    rrgroups& groups = ui::show_screen<rrgroups>();
+    int line = -1;
+    for (int i = 0; i < groups.eventl->count(); ++i)
+        if (event_item_number(groups.eventl->item_text(i)) == 5) line = i;
+    double_click_row(groups.eventl, line);
+    const auto open_group = [&](int group, int client_width) -> rrscores& {
+        groups.MSFlexGrid1->set_current_cell(0, group - 1);
+        ui::send_keys(groups.MSFlexGrid1, "q");
+        ui::do_events();
+        rrscores* s = ui::find_screen<rrscores>();
+        EXPECT_TRUE(s && s->groupnum() == group);
+        s->set_state(ui::window_state::normal);
+        s->set_client_size_twips(client_width, s->client_height_twips());
+        ui::do_events();
+        return *s;
+    };
+    struct screen_case {
+        const char* name;
+        int client_width;
+        bool room;
+    };
+    for (const screen_case& c : {screen_case{"a wide screen", 24000, true}, screen_case{"a narrow screen", 13545, false}}) {
+        SCOPED_TRACE(c.name);
+        rrscores& one = open_group(1, c.client_width);
+        const QRect game = cell_in_window(one.MSFlexGrid1, 1, entry_game_col, &one);
+        const QRect cross = cell_in_window(one.MSFlexGrid2, 1, 1, &one);
+        const int side = one.MSFlexGrid1->col_width(1);
+        rrscores& two = open_group(2, c.client_width);
+        ASSERT_EQ(two.MSFlexGrid1->text_matrix(1, 2), name);  // A-B: the hidden player's bye, then the long name
+        EXPECT_EQ(cell_in_window(two.MSFlexGrid1, 1, entry_game_col, &two), game);
+        EXPECT_EQ(cell_in_window(two.MSFlexGrid2, 1, 1, &two), cross);
+        EXPECT_EQ(two.MSFlexGrid1->col_width(1), side);
+        EXPECT_EQ(two.MSFlexGrid1->col_width(2), side);
+        if (c.room) {
+            EXPECT_EQ(grid_lines_cut(*two.MSFlexGrid1), std::vector<std::string>{});
+            EXPECT_EQ(text_under_pointer(two.MSFlexGrid1, 1, 2), "");
+        } else {
+            EXPECT_EQ(grid_lines_cut(*two.MSFlexGrid1).empty(), false);
+            EXPECT_EQ(text_under_pointer(two.MSFlexGrid1, 1, 2), name);
+            EXPECT_EQ(controls_cut_off(two), std::vector<std::string>{});
+        }
+        EXPECT_EQ(grid_lines_cut(*two.MSFlexGrid2), std::vector<std::string>{});
+        EXPECT_EQ(overlapping_controls(two), std::vector<std::string>{});
+        screenshot(&two, std::string("rrscores_group2_") + (c.room ? "wide" : "narrow"));
     }
 }

@@ -6,11 +6,15 @@
 #include "platform/ui/grid.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <string>
 
 // The middle of row `row` of a list, scrolled into view first as a user would; for a
 // row the list does not have, a point of its empty area.
@@ -54,4 +58,24 @@ inline void click_cell(ui::grid* grid, int row, int col)
     const QRect cell = grid->cell_rect(row, col);
     EXPECT_FALSE(cell.isEmpty()) << "cell " << row << ", " << col << " is out of view";
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Where a grid's cell stands within `window` (a screen), in pixels, as the director sees
+// it: what a click where the cell stood before lands on.
+inline QRect cell_in_window(ui::grid* g, int row, int col, QWidget* window)
+{
+    return g->cell_rect(row, col).translated(g->viewport()->mapTo(window, QPoint(0, 0)));
+}
+
+// What shows when the pointer rests on a grid's cell: the tip's text, empty for none.
+inline std::string text_under_pointer(ui::grid* g, int row, int col)
+{
+    g->show_cell(row, col);
+    const QPoint p = g->cell_rect(row, col).center();
+    QToolTip::hideText();
+    QHelpEvent pointed(QEvent::ToolTip, p, g->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(g->viewport(), &pointed);
+    const QString tip = QToolTip::text();
+    QToolTip::hideText();
+    return tip.toStdString();
 }

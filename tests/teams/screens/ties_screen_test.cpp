@@ -14,6 +14,7 @@
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/mouse.h"
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_keys.h"
 #include "teams/screens/tie_prints.h"
@@ -721,6 +722,61 @@ TEST(tie_sheet_paper, long_names_keep_to_their_cells)
     for (const char* part : {"Vanderbergh", "Oostbrugge", "Rancho"}) {
         ASSERT_NE(r.find(part), nullptr) << part << "\n" << r.dump();
         for (const std::string& fault : print_boxes::faults_of(r, part)) ADD_FAILURE() << fault;
+    }
+}
+
+// The game columns stand at one place on every tie and every group of a team event: the
+// two player columns are as wide as the longest member of any team of the event, so a
+// tie of short names shows them where a tie of long names does.
+TEST_F(ties_screen, the_game_columns_stand_at_one_place_on_every_tie_and_group)
+{
+    const std::string lname = "Vanderbergh-Oostenbrugge", fname = "Maximiliana-Josephine";
+    add_player(109, lname, fname, 1500);
+    for (long p = 110; p <= 114; ++p) add_player(p, "DELTA" + std::to_string(p), "Pat", 1500);
+    const long delta = add_team(5, "Delta", 4000, {109, 110, 111, 0, 0});
+    const long echo = add_team(5, "Echo", 3900, {112, 113, 114, 0, 0});
+    add_place(5, 2, 0, delta);
+    add_place(5, 2, 1, echo);
+    struct shown {
+        QRect game, cross;
+        std::string long_item_tip;
+    };
+    // A tie picked with a double click on the cross table, and its line-up saved.
+    const auto tie = [&](teamsrrscores& s, int r, int c, bool lineup = true) {
+        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+        if (lineup) pick_lineup(s);
+        ui::do_events();
+        return shown{cell_in_window(s.MSFlexGrid1, 1, 3, &s), cell_in_window(s.MSFlexGrid2, 1, 1, &s),
+                     text_under_pointer(s.MSFlexGrid1, 1, 1)};
+    };
+    const auto open_group = [&](int group, int client_width) -> teamsrrscores& {
+        teamsrrscores& s = open_screen({5, group, 5, 5});
+        s.set_state(ui::window_state::normal);
+        s.set_client_size_twips(client_width, s.client_height_twips());
+        ui::do_events();
+        return s;
+    };
+    for (int width : {24000, 13545}) {
+        SCOPED_TRACE(width);
+        teamsrrscores& one = open_group(1, width);
+        const shown bravo_alpha = tie(one, 1, 2);
+        expect_message_containing("has typed scores", ui::answer::no);
+        const shown alpha_charlie = tie(one, 2, 3, false);  // Charlie has two players only
+        EXPECT_EQ(alpha_charlie.game, bravo_alpha.game);
+        one.close_screen();
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
+        teamsrrscores& two = open_group(2, width);
+        const shown delta_echo = tie(two, 1, 2);
+        ASSERT_NE(two.MSFlexGrid1->text_matrix(1, 1).find(lname), std::string::npos);  // A-X: Delta's long name
+        EXPECT_EQ(delta_echo.game, bravo_alpha.game);
+        EXPECT_EQ(delta_echo.cross, bravo_alpha.cross);
+        // Whole on a wide screen; cut on a narrow one, and whole under the pointer.
+        EXPECT_EQ(delta_echo.long_item_tip, width == 24000 ? "" : two.MSFlexGrid1->text_matrix(1, 1));
+        EXPECT_EQ(overlapping_controls(two), std::vector<std::string>{});
+        expect_message_containing("has typed scores", ui::answer::no);
+        two.close_screen();
+        ui::do_events();
     }
 }
 
