@@ -66,12 +66,21 @@ std::string entry_problem(const entry_row& e)
     if (text::length(e.events) > 2 * max_entry_events)
         return "A player can be entered in at most " + std::to_string(max_entry_events) +
                " events.";
-    const std::pair<const char*, const std::string*> amounts[] = {
-        {"Total Owed", &e.totaldue}, {"Total Paid", &e.totalpaid}, {"Adjustment", &e.adj}};
-    for (const auto& [name, value] : amounts)
-        if (std::string problem = money_limit_problem(name, *value); !problem.empty())
-            return problem;
-    return {};
+    if (std::string problem = money_limit_problem("Total Paid", e.totalpaid); !problem.empty())
+        return problem;
+    // The Total Owed is worked out, never typed: a total beyond what the desk takes is
+    // named by the Adjustment that takes it there.
+    const std::string total = format_cents(figure_cents(e.totaldue), "##0.00");
+    if (std::string problem = money_limit_problem("Adjustment", e.adj); !problem.empty())
+        return problem + " With it the Total Owed would be " + total + ".";
+    const std::string total_problem = money_limit_problem("Total Owed", e.totaldue);
+    if (total_problem.empty())
+        return {};
+    const cents adjustment = figure_cents(e.adj);
+    if (adjustment != 0 && (adjustment < 0) == (figure_cents(e.totaldue) < 0))
+        return "Adjustment: \"" + text::trim(e.adj) + "\" would make the Total Owed " + total + ", " +
+               beyond_money_limit(adjustment < 0);
+    return total_problem;
 }
 
 std::optional<entry_row> read_entry(long playernum) { return read_entry_of(playernum); }

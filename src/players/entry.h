@@ -48,6 +48,10 @@ std::string entry_text_box(std::string_view stored);
 
 // What stops an entry from being stored, in the program's words, or "" when it can be:
 // more events than the field holds, or an amount beyond what the desk takes (data/money.h).
+// The Total Owed is worked out from the fees and the Adjustment: an Adjustment that is
+// beyond, or that takes the total beyond, is named with the total it would make:
+//   Adjustment: "10000" is more than 9999.99, the largest amount the desk takes. With it
+//   the Total Owed would be 10070.00.
 std::string entry_problem(const entry_row& e);
 
 // Reads the entry of `playernum`; empty when there is none. Opens and closes the entry

@@ -1,5 +1,6 @@
 #include "players/figures.h"
 
+#include "data/money.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -18,8 +19,9 @@ cents clamp_figure(cents c)
 
 }  // namespace
 
-cents figure_cents(std::string_view s)
+cents figure_cents(std::string_view typed)
 {
+    const std::string s = typed_amount(typed);
     if (const auto units = text::val_units_if_fits(s, 2)) return clamp_figure(*units);
     return text::val(s) < 0 ? -max_figure_cents : max_figure_cents;
 }
@@ -54,7 +56,7 @@ cents times_quantity(cents price, double quantity)
 
 bool is_number_text(std::string_view s)
 {
-    const std::string t = text::trim(s);
+    const std::string t = text::trim(typed_amount(s));
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     bool digits = false, point = false;
@@ -101,8 +103,9 @@ std::string cents_number_text(cents amount)
     return out == "-0" ? "0" : out;
 }
 
-std::string number_text(std::string_view s)
+std::string number_text(std::string_view typed)
 {
+    const std::string s = typed_amount(typed);
     // A number past what a figure holds keeps its digits: the check that refuses it then
     // names the amount typed, never the largest figure in its place.
     const auto units = text::val_units_if_fits(s, 2);

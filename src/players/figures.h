@@ -2,6 +2,10 @@
 // Money figures of the Player Entry Screen: how an amount typed or shown is read, how
 // it is written in each of the screen's formats, and the number text an entry stores.
 //
+// A figure typed with a decimal comma reads as with the point: "12,50" is 12.50 (see
+// typed_amount in data/money.h); a comma that cannot be the decimal mark ("1,234") ends
+// the number it begins with, as any other character does, and Save refuses it.
+//
 // Amounts are held as whole cents, so that adding up an entry's charges gives exactly
 // the sum of the figures shown, however many there are.
 #include "platform/store/store.h"

@@ -1,10 +1,13 @@
 #include "reports/membership_rules.h"
 
 #include "data/membership_row.h"
+#include "data/money.h"
 #include "data/open.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
+
+#include <optional>
 
 std::string membership_types_header()
 {
@@ -52,13 +55,38 @@ type_problem membership_type_problem(std::string_view code, std::string_view des
         return type_problem::no_code;
     if (text::trim(description).empty())
         return type_problem::no_description;
-    const std::string a = text::trim(amount);
-    if (a.empty() || a.size() > 3 || a.find_first_not_of("0123456789") != std::string::npos)
+    if (!membership_amount_problem(amount).empty())
         return type_problem::bad_amount;
     return type_problem::none;
 }
 
-std::string problem_text(type_problem p)
+namespace {
+
+// The whole dollars of an amount the types keep: 0 to 999, read as every amount box reads
+// its text; none for any other text.
+std::optional<long> whole_dollars(std::string_view amount)
+{
+    if (text::trim(amount).empty() || !typed_amount_problem("Amount", amount).empty())
+        return std::nullopt;
+    const std::int64_t cents = text::val_units(typed_amount(amount), 2);
+    if (cents < 0 || cents % 100 != 0 || cents / 100 > 999)
+        return std::nullopt;
+    return static_cast<long>(cents / 100);
+}
+
+}  // namespace
+
+std::string membership_amount_problem(std::string_view amount)
+{
+    if (whole_dollars(amount))
+        return {};
+    if (std::string problem = typed_amount_problem("Amount", amount); !problem.empty())
+        return problem + " Nothing was saved.";
+    return "Amount: \"" + text::trim(amount) +
+           "\" is not a whole number of dollars from 0 to 999. Nothing was saved.";
+}
+
+std::string problem_text(type_problem p, std::string_view amount)
 {
     switch (p) {
     case type_problem::none: break;
@@ -67,7 +95,7 @@ std::string problem_text(type_problem p)
     case type_problem::no_description:
         return "Enter a description for the membership type.";
     case type_problem::bad_amount:
-        return "The amount must be a whole number of dollars from 0 to 999.";
+        return membership_amount_problem(amount);
     }
     return {};
 }
@@ -79,7 +107,9 @@ std::string stored_description(std::string_view description)
 
 std::string stored_amount(std::string_view amount)
 {
-    return text::right(text::space(7) + text::trim(amount), 7);
+    if (const auto dollars = whole_dollars(amount))
+        return std::to_string(*dollars);
+    return text::trim(amount);
 }
 
 namespace {

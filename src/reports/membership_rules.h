@@ -44,11 +44,19 @@ int row_type(std::string_view row);
 enum class type_problem { none, no_code, no_description, bad_amount };
 type_problem membership_type_problem(std::string_view code, std::string_view description,
                                      std::string_view amount);
-// The problem in the program's words.
-std::string problem_text(type_problem p);
+// The problem in the program's words; a bad amount is named with `amount`, the text typed.
+std::string problem_text(type_problem p, std::string_view amount = {});
 
-// The stored forms: the description cut or blank-filled to 30 characters, the amount
-// right-aligned in 7 (blanks around the typed amount are no part of it).
+// Why the amount typed cannot be stored, naming its box, or "": the text is read as every
+// amount box reads it (a decimal comma as the point; data/money.h) and must be whole
+// dollars from 0 to 999 ("40", " 40 ", "40.00" and "40,00" are 40).
+//   Amount: "abc" is not a number. Nothing was saved.
+//   Amount: "12.50" is not a whole number of dollars from 0 to 999. Nothing was saved.
+std::string membership_amount_problem(std::string_view amount);
+
+// The stored forms: the description cut or blank-filled to 30 characters, the amount as
+// the plain number of its dollars ("40" for " 40" and "40,00"), as the default types
+// hold theirs. Amounts stored right-aligned by an earlier version read the same.
 std::string stored_description(std::string_view description);
 std::string stored_amount(std::string_view amount);
 

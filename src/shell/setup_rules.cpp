@@ -50,9 +50,10 @@ std::optional<text::date> stored_cutoff(const std::string& mmddyyyy)
                                mmddyyyy.substr(4, 4));
 }
 
+// An amount box's figure, its decimal comma read as the point.
 float fee_value(const std::string& s)
 {
-    return static_cast<float>(text::val(s));
+    return static_cast<float>(text::val(typed_amount(s)));
 }
 
 }  // namespace
@@ -62,11 +63,12 @@ namespace {
 // Why an amount box's text cannot be stored, or "".
 std::string amount_problem(const std::string& box, const std::string& typed)
 {
-    const double v = text::val(typed);
+    const std::string amount = typed_amount(typed);
+    const double v = text::val(amount);
     const std::string shown = box + ": \"" + text::trim(typed) + "\"";
-    if (v < 0)
+    if (v < 0 && text::reads_as_number(amount))
         return shown + " is less than 0. Nothing was stored.";
-    if (const std::string problem = money_limit_problem(box, typed); !problem.empty())
+    if (const std::string problem = typed_amount_problem(box, typed); !problem.empty())
         return problem + " Nothing was stored.";
     // The record keeps amounts as single-precision numbers: an amount is kept when it
     // reads back as the same number of cents.
@@ -123,9 +125,6 @@ std::string setup_problem(const setup_fields& f)
     }
     for (int i = 0; i < fee_buttons; ++i) {
         const std::string box = "Price of tournament button " + std::to_string(i + 1);
-        // A price is typed into a plain box: one that is no number is refused.
-        if (!text::reads_as_number(f.button_price[i]))
-            return box + ": \"" + text::trim(f.button_price[i]) + "\" is not a number. Nothing was stored.";
         if (auto p = amount_problem(box, f.button_price[i]); !p.empty())
             return p;
     }

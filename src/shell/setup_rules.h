@@ -51,16 +51,17 @@ struct settings_outcome {
 
 // The record Update stores: `base` (the settings in memory, whose elements 0 of the
 // arrays stay) with every field of the screen read back. Fees and prices are the numeric
-// value of their texts; texts are padded or cut to their widths; the cutoff becomes
+// value of their texts, a decimal comma read as the point ("20,50" is 20.5); texts are padded or cut to their widths; the cutoff becomes
 // MMDDYYYY ("01011900" when empty). The first date refused (start, end, cutoff) is
 // named in the outcome instead.
 settings_outcome settings_of(const setup_fields& f, const settings_record& base);
 
 // What Update refuses before anything is stored, as the message naming the box; ""
 // when nothing is refused: a name, button description or code holding a character the
-// settings file has no place for, an end date before the start date, a button price that is not
-// a number, and an amount (fee, fee table element, button price) below 0 or larger than
-// the settings record keeps to the cent. Texts that are no dates are left to settings_of.
+// settings file has no place for, an end date before the start date, and an amount (fee,
+// fee table element, button price) that is not a number, holds a comma that cannot be its
+// decimal mark, is below 0 or is larger than the settings record keeps to the cent (an
+// empty box is 0). Texts that are no dates are left to settings_of.
 std::string setup_problem(const setup_fields& f);
 
 // The fee lists' items: " 1" to " 99".

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(money_limit, an_amount_beyond_what_the_money_columns_show_is_refused_naming_the_box)
@@ -28,6 +30,43 @@ TEST(money_limit, an_amount_beyond_what_the_money_columns_show_is_refused_naming
     };
     for (const auto& c : cases)
         EXPECT_EQ(money_limit_problem("Total Paid", c.typed), c.problem) << c.typed;
+}
+
+TEST(money_limit, a_typed_amount_reads_its_decimal_comma_and_refuses_what_is_no_amount)
+{
+    const char* comma = "\" has a comma that cannot be its decimal mark. Type the cents after one comma or "
+                        "point, as 20,50 or 20.50, and no thousands separator.";
+    const struct {
+        const char* typed;
+        const char* amount;        // as read, "." the decimal mark
+        std::string problem;       // "" when taken
+    } cases[] = {
+        {"20,50", "20.50", ""},
+        {"12,5", "12.5", ""},
+        {"9999,99", "9999.99", ""},
+        {"20.50", "20.50", ""},
+        {" 40 ", " 40 ", ""},
+        {"", "", ""},  // an empty box is 0
+        {"10000,00", "10000.00",
+         "Late Fee: \"10000.00\" is more than 9999.99, the largest amount the desk takes."},
+        {"1,234", "1,234", std::string("Late Fee: \"1,234") + comma},
+        {"1,2,3", "1,2,3", std::string("Late Fee: \"1,2,3") + comma},
+        {"20,", "20,", std::string("Late Fee: \"20,") + comma},
+        {"1.234,50", "1.234,50", std::string("Late Fee: \"1.234,50") + comma},
+        {"abc", "abc", "Late Fee: \"abc\" is not a number."},
+        {"12abc", "12abc", "Late Fee: \"12abc\" is not a number."},
+        {"ab,50", "ab.50", "Late Fee: \"ab,50\" is not a number."},
+        {"-", "-", "Late Fee: \"-\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typed_amount(c.typed), c.amount) << c.typed;
+        EXPECT_EQ(typed_amount_problem("Late Fee", c.typed), c.problem) << c.typed;
+    }
+    EXPECT_EQ(decimal_comma_problem("Price", "20,50"), "");
+    EXPECT_EQ(decimal_comma_problem("Price", "abc"), "");
+    EXPECT_EQ(decimal_comma_problem("Price", "1,234"), std::string("Price: \"1,234") + comma);
+    EXPECT_EQ(not_a_number_problem("Time (hour)", " 9"), "");
+    EXPECT_EQ(not_a_number_problem("Time (hour)", "x9"), "Time (hour): \"x9\" is not a number.");
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST(entry_fields, stored_forms_of_the_entry)
               "Total Paid: \"12345678901\" is more than 9999.99, the largest amount the desk takes.");
     e.totalpaid = "0";
     e.adj = "-10000";
-    EXPECT_EQ(entry_problem(e), "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes.");
+    EXPECT_EQ(entry_problem(e), "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes. "
+                                "With it the Total Owed would be 9999.99.");
     e.adj = "0";
     e.totaldue = "10000.01";
     EXPECT_EQ(entry_problem(e), "Total Owed: \"10000.01\" is more than 9999.99, the largest amount the desk takes.");

@@ -151,7 +151,26 @@ TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
          "Tournament Dates: the end date 3-6-2025 is before the start date 3-7-2025. Nothing was stored."},
         {[](setup_fields& f) { f.end_date = "LIFE"; }, ""},  // no date: settings_of names it
         {[](setup_fields& f) { f.rating_fee = "0"; }, ""},
-        {[](setup_fields& f) { f.rating_fee = "abc"; }, ""},  // no number is 0, as ever
+        // A figure box holds a number, its cents after a point or a decimal comma.
+        {[](setup_fields& f) { f.rating_fee = "abc"; }, "Rating Fee: \"abc\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.registration_fee = "12abc"; },
+         "Registration Fee: \"12abc\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.late_fee = "abc"; }, "Late Fee: \"abc\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.adult_fees[9] = "ten"; },
+         "Adult fee for 10 events: \"ten\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.junior_fees[0] = "-"; }, "Jrs. fee for 1 event: \"-\" is not a number. Nothing was stored."},
+        {[](setup_fields& f) { f.late_fee = "20,50"; }, ""},
+        {[](setup_fields& f) { f.late_fee = "9999,99"; }, ""},
+        {[](setup_fields& f) { f.late_fee = "10000,00"; },
+         "Late Fee: \"10000.00\" is more than 9999.99, the largest amount the desk takes. Nothing was stored."},
+        {[](setup_fields& f) { f.late_fee = "-1,50"; }, "Late Fee: \"-1,50\" is less than 0. Nothing was stored."},
+        {[](setup_fields& f) { f.late_fee = "1,234"; },
+         "Late Fee: \"1,234\" has a comma that cannot be its decimal mark. Type the cents after one comma or point, "
+         "as 20,50 or 20.50, and no thousands separator. Nothing was stored."},
+        {[](setup_fields& f) { f.button_price[0] = "1,2,3"; },
+         "Price of tournament button 1: \"1,2,3\" has a comma that cannot be its decimal mark. Type the cents after "
+         "one comma or point, as 20,50 or 20.50, and no thousands separator. Nothing was stored."},
+        {[](setup_fields& f) { f.rating_fee = ""; }, ""},  // an empty box is 0
         {[](setup_fields& f) { f.rating_fee = "-0.01"; }, "Rating Fee: \"-0.01\" is less than 0. Nothing was stored."},
         {[](setup_fields& f) { f.late_fee = " 9999.99"; }, ""},  // the most the desk takes
         {[](setup_fields& f) { f.late_fee = "10000"; },
@@ -180,6 +199,15 @@ TEST(setup_rules, update_refuses_what_the_record_cannot_keep_naming_the_box)
         r.change(f);
         EXPECT_EQ(setup_problem(f), r.problem);
     }
+    // What is taken is read with its comma as the point.
+    setup_fields f = shown;
+    f.late_fee = "20,50";
+    f.adult_fees[0] = "7,5";
+    f.button_price[0] = " 3,25 ";
+    const settings_record r = settings_of(f, empty_settings_record()).record;
+    EXPECT_EQ(r.late_fee, 20.5f);
+    EXPECT_EQ(r.adult_fee_table[1], 7.5f);
+    EXPECT_EQ(r.button_price[1], 3.25f);
 }
 
 TEST(setup_rules, update_reads_every_field_back)

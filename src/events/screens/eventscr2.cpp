@@ -33,6 +33,14 @@ long long shown_number(const std::string& caption)
 
 std::string number_text(long long n) { return std::to_string(n); }
 
+// A stored price as the price box shows it: whole dollars as they are ("10"), a price
+// with cents with its cents ("20.50"), so that a Change stores it again as it was.
+std::string price_text(const store::currency& price)
+{
+    const double dollars = static_cast<double>(price.units) / 10000.0;
+    return text::format_number(dollars, price.units % 10000 == 0 ? "##0" : "##0.00");
+}
+
 }  // namespace
 
 eventscr2::eventscr2() : ui::screen("eventscr2", kind::child)
@@ -226,7 +234,7 @@ void eventscr2::select_event()
     Combo1->set_text(t.hour);
     Combo2->set_text(t.minutes);
     Combo3->set_text(t.half);
-    Combo4->set_text(text::format_number(static_cast<double>(e.price.units) / 10000.0, "##0"));
+    Combo4->set_text(price_text(e.price));
 
     const criteria_checks checks = decode_criteria(e.ety);
     rate0->set_value(checks.rating ? 1 : 0);
@@ -288,6 +296,13 @@ bool eventscr2::read_controls(event_row& row)
     }
 
     row.name = name2->text();
+    for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Time (hour)", Combo1->text()},
+                                     std::pair<const char*, std::string>{"Time (minutes)", Combo2->text()}}) {
+        if (const std::string problem = not_a_number_problem(box, typed); !problem.empty()) {
+            ui::msgbox(problem);
+            return false;
+        }
+    }
     row.time = encode_event_time({Combo1->text(), Combo2->text(), Combo3->text()});
     if (text::length(row.time) > event_time_len) {
         ui::msgbox("Event Time cannot be stored: the hour and the minutes take at most two digits each");
@@ -308,11 +323,13 @@ bool eventscr2::read_controls(event_row& row)
         ui::msgbox("The age limit must be a whole number from -32768 to 32767");
         return false;
     }
-    if (const std::string problem = money_limit_problem("Price", Combo4->text()); !problem.empty()) {
+    if (const std::string problem = typed_amount_problem("Price", Combo4->text()); !problem.empty()) {
         ui::msgbox(problem);
+        Combo4->setFocus();
         return false;
     }
-    row.price.units = text::val_units(Combo4->text(), 4);
+    // Money is kept to the cent.
+    row.price.units = text::val_units(typed_amount(Combo4->text()), 2) * 100;
 
     row.ety = encode_criteria(rate0->value() == 1, age0->value() == 1);
     row.rcr = *rating_limit;

@@ -182,8 +182,10 @@ void eventscr2::build()
         box->set_style(ui::combo_box::style::editable);
     // The format is one of its three items, chosen from the list and never typed.
     Combo5->set_style(ui::combo_box::style::fixed);
-    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo4, Combo5})
+    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo5})
         box->set_key_filter(ui::key_filter::digits());
+    // A price may have cents, after a point or a decimal comma.
+    Combo4->set_key_filter(ui::key_filter{"0123456789.,"});
 
     // Handlers.
     rate0->on_click([this] { show_criteria(); });

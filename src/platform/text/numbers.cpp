@@ -391,4 +391,22 @@ bool reads_as_number(std::string_view s)
     return digits > 0;
 }
 
+std::optional<std::string> decimal_comma_read(std::string_view s)
+{
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos)
+        return std::string(s);
+    if (s.find(',', comma + 1) != std::string_view::npos || s.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::size_t end = s.size();
+    while (end > comma + 1 && is_blank(s[end - 1]))
+        --end;
+    const std::string_view after = s.substr(comma + 1, end - comma - 1);
+    if (after.empty() || after.size() > 2 || !std::all_of(after.begin(), after.end(), is_digit))
+        return std::nullopt;
+    std::string out(s);
+    out[comma] = '.';
+    return out;
+}
+
 }  // namespace text

@@ -22,6 +22,14 @@ double val(std::string_view s);
 // as a number (0); "abc", "12abc", "$5", "1 2" and "-" do not.
 bool reads_as_number(std::string_view s);
 
+// A typed number with a decimal comma, as the number's text with the point in the
+// comma's place. A comma can only be the decimal mark when it is the text's one comma,
+// the text has no point, and one or two digits follow it (blanks after them allowed):
+// "20,50" is "20.50", "12,5" is "12.5", ",5" is ".5", "-3,25" is "-3.25". A text
+// without a comma is given back as it is. A comma that may be something else gives no
+// value: "1,234" (a thousands separator), "1,2,3", "1.234,5", "20," and "1,5a".
+std::optional<std::string> decimal_comma_read(std::string_view s);
+
 // The same reading, exactly, as a whole number of units of 10^-decimals (money in cents
 // with decimals 2): "12.345" with 2 decimals is 1235 (half a unit rounds away from zero).
 // decimals is 0 to 18. Throws std::out_of_range (naming the text) when the value does not

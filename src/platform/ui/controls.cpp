@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include "platform/ui/control_keys.h"
+#include "platform/ui/dialogs.h"
 
 #include <QKeyEvent>
 
@@ -108,8 +109,14 @@ key_press_handler key_filter::handler() const
 {
     key_filter f = *this;
     return [f](int& key_ascii) {
-        if (!f.accepts(key_ascii))
-            key_ascii = 0;
+        if (f.accepts(key_ascii))
+            return;
+        // A character the box cannot take (a paste, Ctrl+V, included) gives the
+        // platform's sign instead of vanishing; the other control keys are editing keys
+        // (select-all, copy, cut) or shortcuts.
+        if (key_ascii >= 32 || key_ascii == 22)
+            beep();
+        key_ascii = 0;
     };
 }
 

@@ -43,10 +43,10 @@ namespace ui {
 // cannot be discarded.
 using key_press_handler = std::function<void(int& key_ascii)>;
 
-// A filter of typed characters: the characters in `accepted` pass and everything else
-// typed is discarded. Editing keys are no typed characters and always work (Backspace,
-// Delete, the arrows, Home, End, select-all, copy and cut); Enter and Esc are not typed
-// into a box and always pass on (to the screen's default and cancel buttons).
+// A filter of typed characters: the characters in `accepted` pass; everything else typed
+// (a paste too) is discarded with the beep. Editing keys are no typed characters and work
+// (Backspace, Delete, the arrows, Home, End, select-all, copy, cut); Enter and Esc are not
+// typed into a box and always pass on (to the screen's default and cancel buttons).
 struct key_filter {
     std::string accepted;
 

@@ -1,6 +1,7 @@
 #include "players/screens/master.h"
 
 #include "data/keys.h"
+#include "data/money.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/settings.h"
@@ -396,6 +397,13 @@ bool master::write_shown_entry()
 {
     if (!entry_loaded_.may_write())
         return false;
+    for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Total Paid", totalpd->text()},
+                                     std::pair<const char*, std::string>{"Adjustment", adjust->text()}}) {
+        if (const std::string problem = decimal_comma_problem(box, typed); !problem.empty()) {
+            ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
+            return false;
+        }
+    }
     entry_row e;
     e.signature = signature->value() ? 1 : 0;
     e.membership = membership->value() ? membership_type : 0;

@@ -263,10 +263,11 @@ void master::build_controls()
 
     // The money boxes take what is typed, however long: Save refuses an amount beyond what
     // the desk takes, naming it, rather than the box cutting it to another amount.
-    adjust->set_key_filter(ui::key_filter{"0123456789-."});
+    // Cents follow a point or a decimal comma.
+    adjust->set_key_filter(ui::key_filter{"0123456789-.,"});
     adjust->on_change([this] { compute_total_owed(owed_source::adjustment); });
     adjust->on_lost_focus([this] { adjust->set_text(format_figure(adjust->text(), "##0.00")); });
-    totalpd->set_key_filter(ui::key_filter::digits_and_point());
+    totalpd->set_key_filter(ui::key_filter{"0123456789.,"});
     totalpd->on_change([this] { compute_amount_due(); });
 
     // ---- the look-up list, over the entry area

@@ -122,7 +122,7 @@ bool membtype::save_type()
     const type_problem problem =
         membership_type_problem(current_code_, Text2->text(), Text3->text());
     if (problem != type_problem::none) {
-        ui::msgbox(problem_text(problem), ui::buttons::ok, ui::icon::exclamation);
+        ui::msgbox(problem_text(problem, Text3->text()), ui::buttons::ok, ui::icon::exclamation);
         // A description or an amount can be put right; a code past 99 cannot.
         if (problem != type_problem::no_code)
             return false;

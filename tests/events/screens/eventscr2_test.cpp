@@ -308,6 +308,146 @@ TEST_F(event_screen, refusals_write_nothing)
     EXPECT_EQ(events_added, 0);
 }
 
+// Cents typed after a comma are cents: "20,50" is $20.50, never $2,050.00.
+TEST_F(event_screen, a_price_typed_with_a_decimal_comma_is_stored_to_the_cent)
+{
+    auto& s = open_screen();
+    s.name2->set_text("OPEN");
+    s.Combo4->setFocus();
+    ui::send_keys(s.Combo4->lineEdit(), "^a20,50");
+    EXPECT_EQ(s.Combo4->text(), "20,50");
+    s.addbut->click();
+    auto want = sample_event(1, "OPEN");
+    want.price.units = 205000;
+    EXPECT_EQ(stored_events(), std::vector<event_row>{want});
+
+    // Loaded again, the price shows its cents, and a Change stores it as it was; a whole
+    // price still shows as whole dollars.
+    double_click_row(s.list, 0);
+    EXPECT_EQ(s.Combo4->text(), "20.50");
+    s.chg->click();
+    EXPECT_EQ(stored_events(), std::vector<event_row>{want});
+    store_events({sample_event(2, "TEN")});
+    s.close_screen();
+    auto& again = open_screen();
+    double_click_row(again.list, 1);
+    EXPECT_EQ(again.Combo4->text(), "10");
+
+    // A point, one decimal, and a comma on the boundary of the largest price.
+    const struct {
+        const char* typed;
+        long long units;
+    } taken[] = {{"12.75", 127500}, {"7,5", 75000}, {"9999,99", 99999900}, {",5", 5000}};
+    int n = 2;
+    for (const auto& t : taken) {
+        again.name2->set_text("NEXT");
+        again.Combo4->setFocus();
+        ui::send_keys(again.Combo4->lineEdit(), std::string("^a") + t.typed);
+        again.addbut->click();
+        auto next = sample_event(++n, "NEXT");
+        next.price.units = t.units;
+        EXPECT_EQ(stored(n), next) << t.typed;
+    }
+}
+
+TEST_F(event_screen, a_comma_that_may_not_be_the_decimal_mark_is_refused_naming_the_price)
+{
+    store_events({sample_event(1, "OPEN")});
+    auto& s = open_screen();
+    const std::vector<event_row> before = stored_events();
+    const std::string comma = "\" has a comma that cannot be its decimal mark. Type the cents after one comma or "
+                              "point, as 20,50 or 20.50, and no thousands separator.";
+    const struct {
+        const char* typed;
+        std::string message;
+    } refused[] = {
+        {"1,234", "Price: \"1,234" + comma},
+        {"1,2,3", "Price: \"1,2,3" + comma},
+        {"1.234,5", "Price: \"1.234,5" + comma},
+        {"20,", "Price: \"20," + comma},
+        {"10000,00", "Price: \"10000.00\" is more than 9999.99, the largest amount the desk takes."},
+    };
+    bool typed = false;
+    for (const auto& r : refused) {
+        for (QPushButton* button : {static_cast<QPushButton*>(s.addbut), static_cast<QPushButton*>(s.chg)}) {
+            if (typed)
+                expect_message("Event 01 - OPEN has changes that are not saved.\n\nSave them first?", ui::answer::no);
+            double_click_row(s.list, 0);
+            s.name2->set_text("OPEN PLUS");
+            s.Combo4->setFocus();
+            ui::send_keys(s.Combo4->lineEdit(), std::string("^a") + r.typed);
+            expect_message(r.message);
+            button->click();
+            typed = true;
+            EXPECT_EQ(stored_events(), before) << r.typed;
+            EXPECT_EQ(s.Combo4->text(), r.typed);  // the typing is kept
+            EXPECT_EQ(s.name2->text(), "OPEN PLUS");
+        }
+    }
+    EXPECT_EQ(events_added, 0);
+}
+
+// A box that holds a figure refuses a text that is none, naming the box; a key such a box
+// cannot take gives the beep.
+TEST_F(event_screen, a_figure_box_refuses_a_text_that_is_no_number)
+{
+    store_events({sample_event(1, "OPEN")});
+    auto& s = open_screen();
+    const std::vector<event_row> before = stored_events();
+
+    // Keys the time, price and maximum boxes cannot take give the beep and leave them.
+    const struct {
+        QWidget* box;
+        std::function<std::string()> text;
+    } filtered[] = {
+        {s.Combo1->lineEdit(), [&] { return s.Combo1->text(); }},
+        {s.Combo2->lineEdit(), [&] { return s.Combo2->text(); }},
+        {s.Combo4->lineEdit(), [&] { return s.Combo4->text(); }},
+        {s.max_entry, [&] { return s.max_entry->text(); }},
+    };
+    for (const auto& f : filtered) {
+        const std::string was = f.text();
+        const int beeps = dialogs().beeps();
+        f.box->setFocus();
+        ui::send_keys(f.box, "{END}abc");
+        EXPECT_EQ(f.text(), was) << f.box->objectName().toStdString();
+        EXPECT_EQ(dialogs().beeps(), beeps + 3) << f.box->objectName().toStdString();
+    }
+
+    // What gets into a figure box by other ways is refused, on Add and on Change.
+    s.rate0->click();
+    s.age0->click();
+    const struct {
+        std::function<void()> enter;
+        const char* message;
+    } refused[] = {
+        {[&] { s.Combo1->set_text("ab"); }, "Time (hour): \"ab\" is not a number."},
+        {[&] { s.Combo2->set_text("x"); }, "Time (minutes): \"x\" is not a number."},
+        {[&] { s.Combo4->set_text("abc"); }, "Price: \"abc\" is not a number."},
+        {[&] { s.Combo4->set_text("12abc"); }, "Price: \"12abc\" is not a number."},
+        {[&] { ui::send_keys(s.rate2, "^aabc"); }, "The rating limit must be a whole number from -32768 to 32767"},
+        {[&] { ui::send_keys(s.rate4, "^aabc"); }, "The minimum rating must be a whole number from -32768 to 32767"},
+        {[&] { ui::send_keys(s.age2, "^aabc"); }, "The age limit must be a whole number from -32768 to 32767"},
+        {[&] { s.max_entry->set_text("abc"); }, "Max. Entrants must be a whole number from -32768 to 32767"},
+    };
+    // The criteria boxes checked are typed work, asked about before an event is loaded.
+    std::string question = "The new event typed is not added.\n\nAdd the event first?";
+    for (const auto& r : refused) {
+        for (QPushButton* button : {static_cast<QPushButton*>(s.addbut), static_cast<QPushButton*>(s.chg)}) {
+            expect_message(question, ui::answer::no);
+            question = "Event 01 - OPEN has changes that are not saved.\n\nSave them first?";
+            double_click_row(s.list, 0);
+            s.rate0->set_value(1);
+            s.age0->set_value(1);
+            r.enter();
+            expect_message(r.message);
+            button->click();
+            EXPECT_EQ(stored_events(), before) << r.message;
+        }
+    }
+    EXPECT_EQ(events_added, 0);
+}
+
 TEST_F(event_screen, without_a_settings_file_no_day_can_be_chosen)
 {
     files::remove_file("c:\\quorvex\\utils.dat");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/text/text.h"
@@ -32,6 +33,23 @@ TEST(text_val, reads_as_number_only_for_a_whole_number_text)
         EXPECT_TRUE(text::reads_as_number(yes)) << yes;
     for (const char* no : {"abc", "12abc", "$5", "1 2", "-", ".", "1.2.3", "UR", "15OO", "1E3"})
         EXPECT_FALSE(text::reads_as_number(no)) << no;
+}
+
+TEST(text_val, a_decimal_comma_reads_as_the_point_only_where_it_can_be_nothing_else)
+{
+    const struct {
+        const char* typed;
+        std::optional<std::string> read;  // none: the comma may be something else
+    } cases[] = {
+        {"20,50", "20.50"},   {"12,5", "12.5"},     {",5", ".5"},         {"-3,25", "-3.25"},
+        {" 7,05 ", " 7.05 "}, {"abc,50", "abc.50"}, {"20.50", "20.50"},   {"abc", "abc"},
+        {"", ""},             {"1,234", std::nullopt}, {"1,2,3", std::nullopt},
+        {"1.234,5", std::nullopt}, {"1,5.0", std::nullopt}, {"20,", std::nullopt},
+        {"20, 5", std::nullopt},   {"1,5a", std::nullopt},  {",", std::nullopt},
+        {"1,000,000", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::decimal_comma_read(c.typed), c.read) << '"' << c.typed << '"';
 }
 
 TEST(text_val, exact_units)

@@ -37,21 +37,24 @@ TEST_F(controls, text_box_keeps_to_its_length_and_key_filter)
         const char* start;
         const char* keys;
         const char* text;
+        int beeps;  // a character a filter discards gives the beep
     };
     const row rows[] = {
-        {5, {}, "", "abcdefg", "abcde"},
-        {5, {}, "abcdefgh", "x{BS}", "abcdefg"},  // text set by code is not cut
+        {5, {}, "", "abcdefg", "abcde", 0},
+        {5, {}, "abcdefgh", "x{BS}", "abcdefg", 0},  // text set by code is not cut
         // Typed characters are filtered; editing keys always work.
-        {0, ui::key_filter::digits().handler(), "", "1a2.3{BS}-", "12"},
-        {0, ui::key_filter::digits().handler(), "", "12{BS}3", "13"},
-        {0, ui::key_filter::digits_and_point().handler(), "", "12.5x{BS}", "12."},
-        {0, ui::key_filter::digits().handler(), "10", "^a30", "30"},  // select-all, then typing replaces
-        {0, ui::key_filter::digits().handler(), "1234", "{LEFT}{LEFT}{BS}9{HOME}{DEL}", "934"},
-        {0, ui::key_filter::nothing().handler(), "7", "abc12", "7"},
-        {0, ui::key_filter::nothing().handler(), "78", "{BS}", "7"},
-        {0, ui::key_filter::nothing().handler(), "7", "{END}{DEL}{HOME}{DEL}", ""},
-        {0, [](int& c) { c = 0; }, "abc", "^a{BS}", ""},  // a handler that discards every key
-        {3, upper, "", "abcd", "ABC"},
+        {0, ui::key_filter::digits().handler(), "", "1a2.3{BS}-", "12", 3},
+        {0, ui::key_filter::digits().handler(), "", "12{BS}3", "13", 0},
+        {0, ui::key_filter::digits_and_point().handler(), "", "12.5x{BS}", "12.", 1},
+        {0, ui::key_filter::digits_and_point().handler(), "", "12,5", "125", 1},
+        {0, ui::key_filter::digits().handler(), "10", "^a30", "30", 0},  // select-all, then typing replaces
+        {0, ui::key_filter::digits().handler(), "10", "^a^c^x", "", 0},  // select-all, copy and cut
+        {0, ui::key_filter::digits().handler(), "1234", "{LEFT}{LEFT}{BS}9{HOME}{DEL}", "934", 0},
+        {0, ui::key_filter::nothing().handler(), "7", "abc12", "7", 5},
+        {0, ui::key_filter::nothing().handler(), "78", "{BS}", "7", 0},
+        {0, ui::key_filter::nothing().handler(), "7", "{END}{DEL}{HOME}{DEL}", "", 0},
+        {0, [](int& c) { c = 0; }, "abc", "^a{BS}", "", 0},  // a handler that discards every key
+        {3, upper, "", "abcd", "ABC", 0},
     };
     ui::text_box* box = d->name2;
     for (const row& r : rows) {
@@ -59,9 +62,22 @@ TEST_F(controls, text_box_keeps_to_its_length_and_key_filter)
         box->on_key_press(r.filter);
         box->set_text(r.start);
         box->end(false);
+        const int beeps = dialogs().beeps();
         ui::send_keys(box, r.keys);
         EXPECT_EQ(box->text(), r.text) << r.keys;
+        EXPECT_EQ(dialogs().beeps() - beeps, r.beeps) << r.keys;
     }
+
+    // A paste into a filtered box is refused with the beep.
+    box->on_key_press(ui::key_filter::digits().handler());
+    box->set_max_length(0);
+    box->set_text("12");
+    box->end(false);
+    QApplication::clipboard()->setText("abc");
+    const int beeps = dialogs().beeps();
+    ui::send_keys(box, "^v");
+    EXPECT_EQ(box->text(), "12");
+    EXPECT_EQ(dialogs().beeps(), beeps + 1);
 
     // Pasting is cut to the room left.
     box->on_key_press({});
@@ -361,8 +377,10 @@ TEST_F(controls, combo_boxes_fixed_and_editable)
     hour->set_style(ui::combo_box::style::editable);  // again: still one change per key
     hour->set_key_filter(ui::key_filter::digits());
     hour->lineEdit()->end(false);
+    const int beeps = dialogs().beeps();
     ui::send_keys(hour, "a0{BS}5x");
     EXPECT_EQ(hour->text(), "95");
+    EXPECT_EQ(dialogs().beeps(), beeps + 2);
     EXPECT_EQ(hour->list_index(), -1);
     EXPECT_EQ(changes, 3);
     hour->set_text("0");  // a value outside the list, set by code

@@ -355,7 +355,16 @@ TEST_F(entry_fees, an_amount_beyond_what_the_desk_takes_is_refused_naming_its_bo
          "Total Paid: \"99999999999999999999\" is more than 9999.99, the largest amount the desk takes."},
         {s.totalpd, "10000", "Total Paid: \"10000\" is more than 9999.99, the largest amount the desk takes."},
         {s.totalpd, "9999.995", "Total Paid: \"10000\" is more than 9999.99, the largest amount the desk takes."},
-        {s.adjust, "-10000", "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes."},
+        // The Adjustment is named with what it makes the Total Owed, never the total alone.
+        {s.adjust, "-10000",
+         "Adjustment: \"-10000\" is less than -9999.99, the largest credit the desk takes. With it the Total Owed "
+         "would be -9975.00."},
+        {s.adjust, "10000",
+         "Adjustment: \"10000\" is more than 9999.99, the largest amount the desk takes. With it the Total Owed "
+         "would be 10025.00."},
+        {s.adjust, "9975",
+         "Adjustment: \"9975\" would make the Total Owed 10000.00, more than 9999.99, the largest amount the desk "
+         "takes."},
     };
     for (const auto& r : refused) {
         s.totalpd->set_text("5.00");
@@ -369,6 +378,16 @@ TEST_F(entry_fees, an_amount_beyond_what_the_desk_takes_is_refused_naming_its_bo
         EXPECT_EQ(current_playernum, 1);  // the screen keeps what was typed
     }
 
+    // An Adjustment that makes the largest total is taken.
+    s.totalpd->set_text("5.00");
+    s.adjust->setFocus();
+    ui::send_keys(s.adjust, "{END}+{HOME}{DEL}9974.99");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(1).at("adj").as_text(), "9974.99");
+    EXPECT_EQ(entry_row(1).at("totaldue").as_text(), "9999.99");
+    load(s, "Money");
+
     // The largest amount is taken.
     s.adjust->set_text("0.00");
     s.totalpd->setFocus();
@@ -378,6 +397,73 @@ TEST_F(entry_fees, an_amount_beyond_what_the_desk_takes_is_refused_naming_its_bo
     s.Command3->click();
     EXPECT_EQ(entry_row(1).at("totalpaid").as_text(), "9999.99");
     EXPECT_EQ(entry_row(1).at("totaldue").as_text(), "25");
+}
+
+// Cents typed after a comma are cents: "12,50" paid is 12.50, never 1250.
+TEST_F(entry_fees, total_paid_and_adjustment_take_a_decimal_comma_as_the_point)
+{
+    add_events({{1, "OPEN", {{"price", dollars("25")}}}});
+    add_player_row(1, "Comma", "Cy", {{"tourn", -1}});
+    add_entry_row(1, {{"Events", "01"}, {"totaldue", "25"}, {"totalpaid", "0"}, {"adj", "0"},
+                      {"misc_but", std::string(40, ' ')}, {"misc_qty", std::string(40, ' ')}});
+    master& s = open_master();
+    load(s, "Comma");
+
+    s.totalpd->setFocus();
+    ui::send_keys(s.totalpd, "{END}+{HOME}{DEL}12,50");
+    EXPECT_EQ(s.totalpd->text(), "12,50");
+    EXPECT_EQ(s.amtdue->caption(), "12.50");
+    s.adjust->setFocus();
+    ui::send_keys(s.adjust, "{END}+{HOME}{DEL}-2,5");
+    EXPECT_EQ(s.totalowe->caption(), "22.50");
+    s.totalpd->setFocus();  // leaving the Adjustment writes it with its point
+    EXPECT_EQ(s.adjust->text(), "-2.50");
+    EXPECT_EQ(s.amtdue->caption(), "10.00");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    auto want = entry_row(1);
+    EXPECT_EQ(want.at("totalpaid").as_text(), "12.5");
+    EXPECT_EQ(want.at("adj").as_text(), "-2.5");
+    EXPECT_EQ(want.at("totaldue").as_text(), "22.5");
+
+    // A comma that may not be the decimal mark is refused naming its box, nothing saved,
+    // and the typing stays.
+    load(s, "Comma");
+    const std::string comma = "\" has a comma that cannot be its decimal mark. Type the cents after one comma or "
+                              "point, as 20,50 or 20.50, and no thousands separator. Nothing was saved.";
+    const struct {
+        ui::text_box* box;
+        std::string typed, message;
+    } refused[] = {
+        {s.totalpd, "1,234", "Total Paid: \"1,234" + comma},
+        {s.totalpd, "1,2,3", "Total Paid: \"1,2,3" + comma},
+        {s.totalpd, "12,", "Total Paid: \"12," + comma},
+        {s.adjust, "1,234", "Adjustment: \"1,234" + comma},
+        {s.adjust, "-1.5,0", "Adjustment: \"-1.5,0" + comma},
+    };
+    for (const auto& r : refused) {
+        s.totalpd->set_text("12.50");
+        s.adjust->set_text("-2.50");
+        r.box->setFocus();
+        ui::send_keys(r.box, "{END}+{HOME}{DEL}" + r.typed);
+        s.Command3->setFocus();  // leaving the box
+        ASSERT_EQ(r.box->text(), r.typed);
+        expect_message(r.message);
+        s.Command3->click();
+        EXPECT_EQ(entry_row(1), want) << r.typed;
+        EXPECT_EQ(r.box->text(), r.typed);
+        EXPECT_EQ(current_playernum, 1);
+    }
+
+    // A key the boxes cannot take gives the beep.
+    for (ui::text_box* box : {s.totalpd, s.adjust}) {
+        box->set_text("5");
+        box->setFocus();
+        const int beeps = dialogs().beeps();
+        ui::send_keys(box, "{END}x$ ");
+        EXPECT_EQ(box->text(), "5");
+        EXPECT_EQ(dialogs().beeps(), beeps + 3);
+    }
 }
 
 TEST_F(entry_fees, late_fee_fee_buttons_and_check_in)

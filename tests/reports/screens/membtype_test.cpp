@@ -13,6 +13,10 @@
 #include "shell/screens/main_window.h"
 #include "support/held_file.h"
 #include "support/qt/ways_out.h"
+#include "data/stored_fields.h"
+#include "platform/files/files.h"
+
+#include <QTest>
 
 namespace {
 
@@ -52,13 +56,40 @@ TEST(membership_rules, rows_codes_and_stored_forms)
         {"10", "Junior", "12.50", type_problem::bad_amount},
         {"10", "Junior", "abc", type_problem::bad_amount},
         {"10", "Junior", "-5", type_problem::bad_amount},
+        {"10", "Junior", "40.00", type_problem::none},
+        {"10", "Junior", "40,00", type_problem::none},
+        {"10", "Junior", "999", type_problem::none},
+        {"10", "Junior", "12,50", type_problem::bad_amount},
+        {"10", "Junior", "1,234", type_problem::bad_amount},
     };
     for (const auto& c : checks)
         EXPECT_EQ(membership_type_problem(c.code, c.description, c.amount), c.problem)
             << c.code << "|" << c.description << "|" << c.amount;
 
-    EXPECT_EQ(stored_amount("25"), "     25");
-    EXPECT_EQ(stored_amount(" 40"), "     40");
+    // An amount is stored as the plain number of its dollars, as the default types hold theirs.
+    const std::pair<const char*, const char*> amounts[] = {
+        {"25", "25"}, {" 40", "40"}, {"    650", "650"}, {"7", "7"}, {"0", "0"}, {"40,00", "40"}, {"007", "7"}};
+    for (const auto& [typed, stored] : amounts)
+        EXPECT_EQ(stored_amount(typed), stored) << typed;
+
+    // A refused amount is named with its box and what was typed.
+    const std::pair<const char*, const char*> refused[] = {
+        {"abc", "Amount: \"abc\" is not a number. Nothing was saved."},
+        {"12abc", "Amount: \"12abc\" is not a number. Nothing was saved."},
+        {"1,234",
+         "Amount: \"1,234\" has a comma that cannot be its decimal mark. Type the cents after one comma or point, "
+         "as 20,50 or 20.50, and no thousands separator. Nothing was saved."},
+        {"12,50", "Amount: \"12,50\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"1000", "Amount: \"1000\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"-5", "Amount: \"-5\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"", "Amount: \"\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"999", ""},
+        {"0", ""},
+    };
+    for (const auto& [typed, problem] : refused) {
+        EXPECT_EQ(membership_amount_problem(typed), problem) << typed;
+        if (*problem) EXPECT_EQ(problem_text(type_problem::bad_amount, typed), problem) << typed;
+    }
     EXPECT_EQ(stored_description("A description longer than thirty characters"),
               "A description longer than thir");
     EXPECT_EQ(stored_description("Short"), pad30("Short"));
@@ -110,7 +141,7 @@ TEST_F(membership_types, lists_the_default_types_and_adds_one)
     EXPECT_EQ(s.Text2->text(), "");
     ASSERT_EQ(s.List1->count(), 10);
     EXPECT_EQ(s.List1->item_text(9), "10  " + pad30("2024 Club Pass") + text::space(11) + " 25");
-    EXPECT_EQ(stored_types().back(), (type_row{"10", pad30("2024 Club Pass"), "     25"}));
+    EXPECT_EQ(stored_types().back(), (type_row{"10", pad30("2024 Club Pass"), "25"}));
     ASSERT_EQ(s.List2->count(), 1);  // the header is not repeated
 }
 
@@ -125,7 +156,7 @@ TEST_F(membership_types, editing_a_row_rewrites_that_type)
     EXPECT_EQ(s.Text3->text(), " 40");
     expect_message("Information Saved");
     s.sve->click();
-    EXPECT_EQ(stored_types().front(), (type_row{"01", pad30("One-Year Adult"), "     40"}));
+    EXPECT_EQ(stored_types().front(), (type_row{"01", pad30("One-Year Adult"), "40"}));
 
     // A long description is cut to 30 characters.
     double_click_row(s.List1, 3);
@@ -133,7 +164,7 @@ TEST_F(membership_types, editing_a_row_rewrites_that_type)
     s.Text3->set_text("55");
     expect_message("Information Saved");
     s.sve->click();
-    EXPECT_EQ(stored_types()[3], (type_row{"04", "Three-Year Junior (under eight", "     55"}));
+    EXPECT_EQ(stored_types()[3], (type_row{"04", "Three-Year Junior (under eight", "55"}));
     EXPECT_EQ(s.List1->count(), 9);
 }
 
@@ -145,10 +176,15 @@ TEST_F(membership_types, refused_saves_write_nothing)
     expect_message("Enter a description for the membership type.");
     s.sve->click();
     EXPECT_TRUE(edit_fields_shown(s));  // the desk can still put it right
-    for (const char* amount : {"1000", "12.50", "ten"}) {
+    const std::pair<const char*, const char*> amounts[] = {
+        {"1000", "Amount: \"1000\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"12.50", "Amount: \"12.50\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+        {"ten", "Amount: \"ten\" is not a number. Nothing was saved."},
+    };
+    for (const auto& [amount, message] : amounts) {
         s.Text2->set_text("Family");
         s.Text3->set_text(amount);
-        expect_message("The amount must be a whole number of dollars from 0 to 999.");
+        expect_message(message);
         s.sve->click();
         EXPECT_TRUE(edit_fields_shown(s));
     }
@@ -167,6 +203,58 @@ TEST_F(membership_types, refused_saves_write_nothing)
     again.sve->click();
     EXPECT_TRUE(edit_fields_hidden(again));
     EXPECT_EQ(stored_types().size(), 2u);
+}
+
+// A new type's amount is stored as the plain number, so a plain query finds it; a type
+// stored right-aligned by an earlier version is listed and charged as before.
+TEST_F(membership_types, an_amount_is_stored_as_its_plain_number)
+{
+    set_types({{"01", pad30("Old Adult"), "     40"}});
+    membtype& s = open_types();
+    EXPECT_EQ(s.List1->item_text(0), "01  " + pad30("Old Adult") + text::space(11) + " 40");
+    EXPECT_EQ(row_fee(s.List1->item_text(0)), store::currency::from_text("40"));
+
+    const struct {
+        const char* typed;
+        const char* stored;
+        const char* listed;
+    } added[] = {{"7", "7", "  7"}, {"40,00", "40", " 40"}, {" 999 ", "999", "999"}};
+    for (const auto& a : added) {
+        s.ad->click();
+        ui::send_keys(s.Text2, "Day Pass");
+        s.Text3->setFocus();
+        QTest::keyClicks(s.Text3, a.typed);
+        expect_message("Information Saved");
+        s.sve->click();
+        EXPECT_EQ(s.List1->item_text(s.List1->count() - 1).substr(45), a.listed) << a.typed;
+    }
+    const auto path = files::host_path(tournament_path + "membshp.mdb");
+    EXPECT_EQ(stored_fields(path, "member", {"MemberType", "amount"}),
+              (std::vector<std::vector<std::string>>{{"01", "     40"}, {"02", "7"}, {"03", "40"}, {"04", "999"}}));
+    EXPECT_EQ(stored_fields(path, "member", {"MemberType"}, "amount = '7'"),
+              (std::vector<std::vector<std::string>>{{"02"}}));
+
+    // What is no amount is refused naming the box; the typing stays and nothing is stored.
+    const auto before = stored_types();
+    s.ad->click();
+    ui::send_keys(s.Text2, "Bad");
+    const std::pair<const char*, const char*> refused[] = {
+        {"abc", "Amount: \"abc\" is not a number. Nothing was saved."},
+        {"1,234",
+         "Amount: \"1,234\" has a comma that cannot be its decimal mark. Type the cents after one comma or point, "
+         "as 20,50 or 20.50, and no thousands separator. Nothing was saved."},
+        {"7,5", "Amount: \"7,5\" is not a whole number of dollars from 0 to 999. Nothing was saved."},
+    };
+    for (const auto& [typed, message] : refused) {
+        s.Text3->setFocus();
+        s.Text3->selectAll();
+        QTest::keyClicks(s.Text3, typed);
+        expect_message(message);
+        s.sve->click();
+        EXPECT_TRUE(edit_fields_shown(s));
+        EXPECT_EQ(s.Text3->text(), typed);
+        EXPECT_EQ(stored_types(), before);
+    }
 }
 
 TEST_F(membership_types, an_empty_or_missing_table)
@@ -290,7 +378,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     ui::do_events();
     EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
     auto changed = before;
-    changed[1].amount = "    110";
+    changed[1].amount = "110";
     EXPECT_EQ(stored_types(), changed);
 
     // Add with nothing typed, and a row opened and left as it was, ask nothing.
@@ -316,7 +404,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     EXPECT_EQ(u.Text3->text(), "1000");
     EXPECT_EQ(u.List1->list_index(), 2);
     expect_message(change, ui::answer::yes);
-    expect_message("The amount must be a whole number of dollars from 0 to 999.");
+    expect_message("Amount: \"1000\" is not a whole number of dollars from 0 to 999. Nothing was saved.");
     QTest::mouseClick(u.Exit, Qt::LeftButton);
     ui::do_events();
     ASSERT_EQ(ui::find_screen<membtype>(), &u);
@@ -326,7 +414,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     QTest::mouseClick(u.Exit, Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
-    EXPECT_EQ(stored_types()[2], (type_row{"03", pad30("One-Year Junior"), "     30"}));
+    EXPECT_EQ(stored_types()[2], (type_row{"03", pad30("One-Year Junior"), "30"}));
 
     membtype& v = open_types();
     type_new(v);
@@ -335,7 +423,7 @@ TEST_F(membership_types, typed_types_are_asked_about_on_every_way_out)
     v.frame_widget()->close();
     ui::do_events();
     EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
-    EXPECT_EQ(stored_types().back(), (type_row{"10", pad30("Club Pass"), "     25"}));
+    EXPECT_EQ(stored_types().back(), (type_row{"10", pad30("Club Pass"), "25"}));
 }
 
 // Types that could not be read are never written over: with membshp.mdb held by another
@@ -374,7 +462,7 @@ TEST_F(membership_types, types_that_could_not_be_read_are_never_written_over)
     QTest::mouseClick(s.sve, Qt::LeftButton);
     auto after = stored_types();
     ASSERT_EQ(after.size(), before.size() + 2);
-    EXPECT_EQ(after.back(), (type_row{"11", pad30("Club Pass"), "     25"}));
+    EXPECT_EQ(after.back(), (type_row{"11", pad30("Club Pass"), "25"}));
     after.resize(before.size());
     EXPECT_EQ(after, before);  // every row read before, field by field
     EXPECT_FALSE(add_membership_type("01", "Other", "1"));

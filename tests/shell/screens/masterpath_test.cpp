@@ -230,6 +230,74 @@ TEST_F(setup_screen, update_refuses_a_date_box_that_holds_no_date)
     EXPECT_EQ(bytes_of(quorvex + "utils.dat"), before);
 }
 
+// Every box of a figure refuses a text that is none, naming the box: the typing stays on
+// the screen and the stored settings stay as they were, field by field.
+TEST_F(setup_screen, a_figure_box_refuses_a_text_that_is_no_number_naming_the_box)
+{
+    settings_record before;
+    struct figure_box {
+        std::string name;  // the control
+        std::string box;   // as the message names it
+    };
+    std::vector<figure_box> boxes = {
+        {"Combo1(0)", "Rating Fee"}, {"Combo1(1)", "Registration Fee"}, {"Combo1(2)", "Late Fee"}};
+    for (int i = 0; i < 10; ++i) {
+        const std::string events = std::to_string(i + 1) + (i == 0 ? " event" : " events");
+        boxes.push_back({ui::indexed("ad_tb", i), "Adult fee for " + events});
+        boxes.push_back({ui::indexed("jr_tb", i), "Jrs. fee for " + events});
+        boxes.push_back({ui::indexed("txt_button_price", i), "Price of tournament button " + std::to_string(i + 1)});
+    }
+    open([&](masterpath& s) {
+        // The settings as the screen stores them untouched.
+        expect_message("Tournament data saved.");
+        click(s, "Command1");
+        before = stored(quorvex);
+        for (const figure_box& b : boxes) {
+            SCOPED_TRACE(b.name);
+            QLineEdit* edit = b.name.starts_with("Combo1") ? s.control<ui::combo_box>(b.name)->lineEdit()
+                                                           : static_cast<QLineEdit*>(box(s, b.name));
+            const QString was = edit->text();
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, "abc");
+            expect_message(b.box + ": \"abc\" is not a number. Nothing was stored.");
+            click(s, "Command1");
+            EXPECT_EQ(edit->text(), "abc");  // the typing is kept
+            EXPECT_EQ(encode_settings(stored(quorvex)), encode_settings(before));
+            EXPECT_EQ(encode_settings(tournament_settings), encode_settings(before));
+            edit->selectAll();
+            QTest::keyClicks(edit, was);
+        }
+
+        // Cents after a comma are cents; a comma that may be a thousands separator is
+        // refused like the rest.
+        QLineEdit* late = fee(s, 2)->lineEdit();
+        late->setFocus();
+        late->selectAll();
+        QTest::keyClicks(late, "1,234");
+        expect_message("Late Fee: \"1,234\" has a comma that cannot be its decimal mark. Type the cents after one "
+                       "comma or point, as 20,50 or 20.50, and no thousands separator. Nothing was stored.");
+        click(s, "Command1");
+        EXPECT_EQ(encode_settings(stored(quorvex)), encode_settings(before));
+        late->selectAll();
+        QTest::keyClicks(late, "20,50");
+        ui::text_box* price = box(s, "txt_button_price(0)");
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, "2,5");
+        expect_message("Tournament data saved.");
+        click(s, "Command1");
+    });
+    settings_record want = before;
+    want.late_fee = 20.5f;
+    want.button_price[1] = 2.5f;
+    EXPECT_EQ(encode_settings(stored(quorvex)), encode_settings(want));
+    open([](masterpath& s) {
+        EXPECT_EQ(fee(s, 2)->text(), "20.5");
+        EXPECT_EQ(box(s, "txt_button_price(0)")->text(), "2.50");
+    });
+}
+
 TEST_F(setup_screen, saving_the_player_path_offers_the_tournament_path_too)
 {
     make_tournament("c:\\cup\\", "Cup");
