@@ -216,7 +216,15 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
         std::vector<print::area> to_come;
         for (std::size_t j = i + 1; j < cells.size(); ++j)
             to_come.push_back({cells[j].left, cells[j].top, cells[j].left + blank, cells[j].top + height});
-        p.at(cells[i].left, cells[i].top);
-        p.cell_text(cells[i].text, p.room_right(name_gap, to_come), bracket_least_points);
+        // A line running under the cell's start (the closing line of the smallest draw
+        // crosses its result line) leaves it no room: it goes a little lower.
+        double top = cells[i].top, right = 0;
+        for (int step = 0; step < 4; ++step, top += 0.05) {
+            p.at(cells[i].left, top);
+            right = p.room_right(name_gap, to_come);
+            if (right > cells[i].left + name_gap) break;
+        }
+        p.at(cells[i].left, top);
+        p.cell_text(cells[i].text, right, bracket_least_points);
     }
 }

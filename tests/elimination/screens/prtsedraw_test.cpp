@@ -288,6 +288,10 @@ protected:
             EXPECT_GE(t.font_size, bracket_least_points) << t.text;
         }
         EXPECT_EQ(shown, 2 * first_lines - 1) << r.dump();
+        // Every winner's result line, but the finals sheet's first column has none.
+        int results = 0;
+        for (const print::text_item& t : r.texts()) results += t.text == "5,6,7";
+        EXPECT_EQ(results, first_lines - 1) << r.dump();
         for (const std::string& fault : print_boxes::faults_of(r, ""))
             ADD_FAILURE() << fault;
         for (const std::string& fault : print_boxes::rule_faults_of(r, "", print::letter_printable_width_in))
