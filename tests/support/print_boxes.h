@@ -63,4 +63,24 @@ inline std::vector<std::string> faults_of(const print::recording& r, std::string
     return faults;
 }
 
+// Every text that contains `part` and that a level line of the page (a rule) runs through,
+// or that reaches past the page's right edge `page_right` (inches). Each fault in words.
+inline std::vector<std::string> rule_faults_of(const print::recording& r, std::string_view part, double page_right)
+{
+    std::vector<std::string> faults;
+    for (const print::text_item& t : r.texts()) {
+        if (t.text.empty() || t.text.find(part) == std::string::npos) continue;
+        const box b = box_of(t);
+        if (b.right > page_right + touch)
+            faults.push_back("\"" + t.text + "\" runs past the page's edge to x " + std::to_string(b.right));
+        for (const print::line_item& l : r.lines()) {
+            if (l.page != t.page || l.kind != print::shape::line || l.y1_in != l.y2_in) continue;
+            const double x1 = std::min(l.x1_in, l.x2_in), x2 = std::max(l.x1_in, l.x2_in);
+            if (l.y1_in > b.top + touch && l.y1_in < b.bottom - touch && x1 < b.right - touch && x2 > b.left + touch)
+                faults.push_back("\"" + t.text + "\" runs over the line at y " + std::to_string(l.y1_in));
+        }
+    }
+    return faults;
+}
+
 }  // namespace print_boxes

@@ -95,22 +95,6 @@ double match_number_left(const bracket_geometry& g, int c)
 
 double first_names_right(const bracket_geometry& g) { return match_number_left(g, 0) - name_gap; }
 
-namespace {
-
-// The right edges of the result columns: result column k stands on frame column
-// k + `shift` while there is one, the last on the closing line.
-std::vector<double> result_rights(const bracket_geometry& g, int shift, std::size_t count)
-{
-    std::vector<double> right;
-    for (std::size_t k = 1; k <= count; ++k) {
-        const int c = static_cast<int>(k) - 1 + shift;
-        right.push_back((c < 5 ? match_number_left(g, c) : g.left[4] + g.length[4] + g.closing_length) - name_gap);
-    }
-    return right;
-}
-
-}  // namespace
-
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption)
 {
@@ -154,8 +138,7 @@ const result_positions& screen_page_results()
 {
     static const result_positions r{{2.25, 3.75, 5.25, 6.75, 8.25},
                                     {0.43, 0.6, 1.1, 2.0, 3.73},
-                                    {0.44, 0.88, 1.75, 3.5, 0},
-                                    result_rights(screen_page_geometry(), 1, 5)};
+                                    {0.44, 0.88, 1.75, 3.5, 0}};
     return r;
 }
 
@@ -164,27 +147,45 @@ const result_positions& screen_finals_results()
     // A sixth column carries the final of the largest draw onto its closing line.
     static const result_positions r{{0.75, 2.25, 3.75, 5.25, 6.75, 8.25},
                                     {0.32, 0.43, 0.6, 1.1, 2.0, 3.33},
-                                    {0.22, 0.44, 0.88, 1.75, 3.5, 0},
-                                    result_rights(screen_finals_geometry(), 0, 6)};
+                                    {0.22, 0.44, 0.88, 1.75, 3.5, 0}};
     return r;
 }
 
+namespace {
+
+// On paper a winner is written from a little after the left end of the column he moves to
+// (the closing line after the last column), so that a long name has the column's length.
+constexpr double paper_name_indent = 0.1;
+
+double paper_column_left(int c)
+{
+    const bracket_geometry& g = paper_geometry();
+    return c < 5 ? g.left[static_cast<std::size_t>(c)] : g.left[4] + g.length[4];
+}
+
+}  // namespace
+
 const result_positions& paper_page_results()
 {
-    static const result_positions r{{1.75, 3.05, 4.35, 5.65, 6.95},
-                                    {1.43, 1.67, 2.1, 3.0, 4.73},
-                                    {0.55, 1.095, 2.2, 4.4, 0},
-                                    result_rights(paper_geometry(), 1, 5)};
+    // Result column c writes onto frame column c + 1 (from 0: c).
+    static const result_positions r = [] {
+        result_positions p{{}, {1.43, 1.67, 2.1, 3.0, 4.73}, {0.55, 1.095, 2.2, 4.4, 0}};
+        for (int c = 1; c <= 5; ++c) p.left.push_back(paper_column_left(c) + paper_name_indent);
+        return p;
+    }();
     return r;
 }
 
 const result_positions& paper_finals_results()
 {
-    // Column 1 steps by its line spacing, 0.275.
-    static const result_positions r{{0.15, 1.75, 3.05, 4.35, 5.65, 6.95},
-                                    {1.37, 1.43, 1.67, 2.1, 3.0, 4.73},
-                                    {0.275, 0.55, 1.095, 2.2, 4.4, 0},
-                                    result_rights(paper_geometry(), 0, 6)};
+    // Column 1 steps by its line spacing, 0.275; result column c writes onto finals
+    // column c.
+    static const result_positions r = [] {
+        result_positions p{{}, {1.37, 1.43, 1.67, 2.1, 3.0, 4.73}, {0.275, 0.55, 1.095, 2.2, 4.4, 0}};
+        p.left.push_back(0.15);
+        for (int c = 1; c <= 5; ++c) p.left.push_back(paper_column_left(c) + paper_name_indent);
+        return p;
+    }();
     return r;
 }
 
@@ -194,16 +195,36 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
     p.inches();
     p.font("Times New Roman", 8);
     p.plain();
+    // Each text written, name and result line, in turn; a cell runs on until it meets the
+    // bracket, a text already written or the start of one still to come.
+    struct cell {
+        double left, top;
+        std::string text;
+    };
+    std::vector<cell> cells;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const bracket_result& r = results[i];
         const auto c = static_cast<std::size_t>(r.column - 1);
         if (c >= at.left.size()) continue;
         const double y = at.top[c] + at.step[c] * r.line;
-        p.at(at.left[c], y);
-        p.cell_text(names[i], at.right[c]);
-        if (r.show_result && !r.result.empty()) {
-            p.at(at.left[c], y + 0.2);
-            p.cell_text(r.result, at.right[c]);
+        cells.push_back({at.left[c], y, names[i]});
+        if (r.show_result && !r.result.empty()) cells.push_back({at.left[c], y + 0.2, r.result});
+    }
+    const double height = p.text_height();
+    const double blank = p.text_width(" ");
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::vector<print::area> to_come;
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            to_come.push_back({cells[j].left, cells[j].top, cells[j].left + blank, cells[j].top + height});
+        // A line running under the cell's start (the closing line of the smallest draw
+        // crosses its result line) leaves it no room: it goes a little lower.
+        double top = cells[i].top, right = 0;
+        for (int step = 0; step < 4; ++step, top += 0.05) {
+            p.at(cells[i].left, top);
+            right = p.room_right(name_gap, to_come);
+            if (right > cells[i].left + name_gap) break;
         }
+        p.at(cells[i].left, top);
+        p.cell_text(cells[i].text, right, bracket_least_points);
     }
 }

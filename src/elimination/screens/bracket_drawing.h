@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The least size a name of a bracket is made before it is cut: a bracket's cells are
+// narrow, and a name of 30 characters and its rating still print whole at it.
+inline constexpr double bracket_least_points = 5;
+
 // Where a bracket's columns stand, in inches.
 struct bracket_geometry {
     std::array<double, 5> left{}, length{}, first_line{};
@@ -44,18 +48,18 @@ void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std:
                         int rounds, const std::string& closing_caption);
 
 // Where the winners of each result column are written (name at left, top + step x
-// (line), the result line 0.2 lower): one row for each result column from 1. A name
-// ends before `right`: the match numbers of the column it stands on, or the closing
-// line's end.
+// (line), the result line 0.2 lower): one row for each result column from 1.
 struct result_positions {
-    std::vector<double> left, top, step, right;
+    std::vector<double> left, top, step;
 };
 const result_positions& screen_page_results();
 const result_positions& screen_finals_results();
 const result_positions& paper_page_results();
 const result_positions& paper_finals_results();
 
-// Writes the winners, each name inside its cell; `names` gives each winner's shown name.
+// Writes the winners; `names` gives each winner's shown name. Each name and result line
+// has the room the bracket leaves it to its right, up to the next line, text or the
+// page's edge, and is made smaller, or at the least size cut, only where it needs more.
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
                           const std::vector<std::string>& names);
 

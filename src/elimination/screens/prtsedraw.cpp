@@ -163,7 +163,7 @@ void prtsedraw::draw_bracket_page()
             p.cell_text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                      text::rtrim(player->lname)
                                : prefix + text::space(12) + "Bye",
-                        first_names_right(screen_page_geometry()));
+                        first_names_right(screen_page_geometry()), bracket_least_points);
             p.bold(false);
             pace.row();
         }
@@ -325,7 +325,7 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 p.cell_text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                          text::rtrim(player->lname)
                                    : text::space(12) + "Bye",
-                            first_names_right(paper_geometry()));
+                            first_names_right(paper_geometry()), bracket_least_points);
                 p.bold(false);
                 pace.row();
             }

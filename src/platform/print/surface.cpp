@@ -282,7 +282,7 @@ void surface::text(std::string_view s)
     }
 }
 
-void surface::cell_text(std::string_view s, double right)
+void surface::cell_text(std::string_view s, double right, double least)
 {
     check_open();
     const double set_size = font_size_;
@@ -315,8 +315,8 @@ void surface::cell_text(std::string_view s, double right)
         return;
     }
     double points = set_size;
-    while (!fits(points) && points > smallest_cell_points)
-        points = std::max(smallest_cell_points, points - 0.5);
+    while (!fits(points) && points > least)
+        points = std::max(least, points - 0.5);
     struct size_back {
         double& size;
         double value;
@@ -349,6 +349,58 @@ void surface::cell_text(std::string_view s, double right)
         if (shown.size() < ink.size() && rec_->texts_.size() > before)
             rec_->texts_.back().whole = std::string(ink);
     }
+}
+
+double surface::room_right(double gap, const std::vector<area>& kept) const
+{
+    // Closer than this counts as touching, not meeting.
+    constexpr double touch_in = 1e-3;
+    const double left = x_in_, top = y_in_;
+    const double bottom = top + measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
+    const int page = rec_->page_count_;
+    double end = page_width_in();
+    const auto across = [&](double y1, double y2) { return y1 < bottom - touch_in && y2 > top + touch_in; };
+    // Something reaching from x1 to x2 over the cell's height ends the room where it begins,
+    // or at the cell's left end when it begins there or before.
+    const auto meet = [&](double x1, double x2) {
+        if (x2 > left + touch_in)
+            end = std::min(end, std::max(left, x1));
+    };
+    const auto meet_area = [&](const area& a) {
+        if (across(a.top, a.bottom))
+            meet(a.left, a.right);
+    };
+    for (const line_item& l : rec_->lines_) {
+        if (l.page != page)
+            continue;
+        const double x1 = std::min(l.x1_in, l.x2_in), x2 = std::max(l.x1_in, l.x2_in);
+        const double y1 = std::min(l.y1_in, l.y2_in), y2 = std::max(l.y1_in, l.y2_in);
+        if (l.kind == shape::line && x1 == x2) {
+            if (x1 > left + touch_in && across(y1, y2))
+                end = std::min(end, x1);
+        } else if (l.kind == shape::line) {
+            if (y1 > top + touch_in && y1 < bottom - touch_in)
+                meet(x1, x2);
+        } else {
+            meet_area({x1, y1, x2, y2});
+        }
+    }
+    for (const text_item& t : rec_->texts_) {
+        if (t.page != page || t.text.empty())
+            continue;
+        // What is inked: the blanks at either end print nothing.
+        const std::size_t first = t.text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        const std::size_t last = t.text.find_last_not_of(' ');
+        const font_spec spec{t.font_name, t.font_size, t.bold, t.italic, t.underline};
+        meet_area({t.left_in + text_width_in(spec, std::string_view(t.text).substr(0, first)), t.top_in,
+                   t.left_in + text_width_in(spec, std::string_view(t.text).substr(0, last + 1)),
+                   t.top_in + t.height_in});
+    }
+    for (const area& a : kept)
+        meet_area(a);
+    return from_in(std::max(left, end - gap));
 }
 
 void surface::line_text(std::string_view s)

@@ -52,6 +52,11 @@ struct color {
     friend bool operator==(const color&, const color&) = default;
 };
 
+// A rectangle of a page, in inches.
+struct area {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // One text as printed. x, y, width and height are in the scale that was in force when it
 // was printed (`scale`); left, top and the *_in values are the same in inches.
 struct text_item {
@@ -181,10 +186,18 @@ public:
     void new_line();                     // end the line (an empty line when nothing is on it)
     // Prints `s` as text() does, kept inside a cell whose right edge is `right` (in the
     // current scale), so that no line of it runs over the next cell: a text too wide
-    // is printed in a smaller size of its font, down to smallest_cell_points, and a
-    // line still too wide is cut after its last character that fits. The font size is
-    // the set one again afterwards. Every printout prints names into cells this way.
-    void cell_text(std::string_view s, double right);
+    // is printed in a smaller size of its font, down to `least` points (a printout whose
+    // cells are narrow for their names may go below smallest_cell_points), and a line
+    // still too wide is cut after its last character that fits. The font size is the
+    // set one again afterwards. Every printout prints names into cells this way.
+    void cell_text(std::string_view s, double right, double least = smallest_cell_points);
+    // Where a cell of one line printed at the print position in the current font ends when
+    // it takes the room the page leaves it: before the first thing to its right that the
+    // line's box would meet (a line, a box, a text already printed, or one of the `kept`
+    // areas, kept for texts still to come), or at the page's right edge; `gap` before
+    // it, and never left of the print position. Lines and texts that start at or left of
+    // the position and reach past it end the room there. In the current scale.
+    double room_right(double gap, const std::vector<area>& kept = {}) const;
 
     // Measures in the current font and scale. A text of several lines is as wide as its
     // widest line and as high as its lines together; an empty text is one line high.

@@ -1,4 +1,5 @@
 #include "elimination/bracket.h"
+#include "elimination/screens/bracket_drawing.h"
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/se_screen_fixture.h"
 #include "platform/files/files.h"
@@ -61,6 +62,19 @@ protected:
         EXPECT_NE(v, nullptr);
         return *v;
     }
+    // Where screenshots are kept, a real PDF of the page shown, for looking at.
+    static void keep_pdf_of_page(prtsedraw& v, const std::string& file)
+    {
+        const char* dir = std::getenv("QUORVEX_SCREENSHOTS");
+        if (!dir || !*dir) return;
+        print::set_job_target(print::job_target::pdf);
+        v.Command3->click();
+        print::record_jobs();
+        const auto pdf = print::last_pdf_file();
+        ASSERT_FALSE(pdf.empty());
+        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     static const print::text_item* text_at(const print::recording& rec, double left, double top)
     {
         for (const print::text_item& t : rec.texts())
@@ -121,8 +135,9 @@ TEST_F(bracket_view, a_draw_of_64_with_two_rounds_saved)
     EXPECT_NE(sheet.find("Page  2"), nullptr);
     EXPECT_NE(sheet.find("MENS SINGLES"), nullptr);
     EXPECT_EQ(text_at_or_none(sheet, 0.1, 1.05 + 0.275), "1997 First3 Last3");
-    EXPECT_EQ(text_at_or_none(sheet, 1.75, 1.43), "First3 Last3");
-    EXPECT_EQ(text_at_or_none(sheet, 1.75, 1.63), "5,6,7");
+    // On paper a winner stands 0.1 after the left end of his next column (1.6).
+    EXPECT_EQ(text_at_or_none(sheet, 1.7, 1.43), "First3 Last3");
+    EXPECT_EQ(text_at_or_none(sheet, 1.7, 1.63), "5,6,7");
     EXPECT_EQ(v.current_page(), 2);
     // Print All Pages: one job a page, in order.
     ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
@@ -151,16 +166,7 @@ TEST_F(bracket_view, a_draw_of_64_with_two_rounds_saved)
     EXPECT_EQ(v.Command1->caption(), "View Finals");
     EXPECT_TRUE(v.Label1->isVisible());
 
-    // A real PDF of a page, for looking at.
-    if (const char* dir = std::getenv("QUORVEX_SCREENSHOTS"); dir && *dir) {
-        print::set_job_target(print::job_target::pdf);
-        v.Command3->click();
-        print::record_jobs();
-        const auto pdf = print::last_pdf_file();
-        ASSERT_FALSE(pdf.empty());
-        std::filesystem::copy_file(pdf, std::filesystem::path(dir) / "prtsedraw_64_page1.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    keep_pdf_of_page(v, "prtsedraw_64_page1.pdf");
 }
 
 TEST_F(bracket_view, a_draw_of_8_on_one_page_and_its_paper_layout)
@@ -186,7 +192,7 @@ TEST_F(bracket_view, a_draw_of_8_on_one_page_and_its_paper_layout)
     }
     EXPECT_EQ(at_winner, 1);
     EXPECT_EQ(first_column, 8);
-    EXPECT_EQ(text_at_or_none(sheet, 4.35, 2.1), "First1 Last1");
+    EXPECT_EQ(text_at_or_none(sheet, 4.2, 2.1), "First1 Last1");  // the closing line from 4.1
 }
 
 TEST_F(bracket_view, a_missing_draw_file_draws_nothing_and_the_commands_do_nothing)
@@ -255,3 +261,110 @@ TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_pape
     ASSERT_EQ(printed().count(), 1u);
     check(printed().job(0), "paper");
 }
+
+namespace {
+
+// Draws of each size, every match saved, every entrant named with 30 characters: the
+// longest name of a pair or a team, and longer than the names a director meets.
+class bracket_long_names : public bracket_view, public ::testing::WithParamInterface<int> {
+protected:
+    // Every name on a printed sheet whose first column has `first_lines` lines: whole, in
+    // a size no smaller than the least, over no other text and no line, inside the page;
+    // one for each first-column line and one for each winner; and the section's winner,
+    // `champion`, standing on the closing line.
+    static void check_sheet(const print::recording& r, const std::vector<std::string>& names, int first_lines,
+                            const std::string& champion, const std::string& where)
+    {
+        SCOPED_TRACE(where);
+        int shown = 0;
+        for (const print::text_item& t : r.texts()) {
+            if (t.text.find("Fitzgerald") == std::string::npos) continue;
+            ++shown;
+            EXPECT_TRUE(t.whole.empty()) << "cut: \"" << t.text << "\" of \"" << t.whole << "\" at x " << t.left_in << ", y " << t.top_in;
+            const std::string shown_text = text::rtrim(t.text);
+            ASSERT_GE(shown_text.size(), 30u) << t.text;
+            const std::string name = shown_text.substr(shown_text.size() - 30);
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << t.text;
+            EXPECT_GE(t.font_size, bracket_least_points) << t.text;
+        }
+        EXPECT_EQ(shown, 2 * first_lines - 1) << r.dump();
+        // Every winner's result line, but the finals sheet's first column has none.
+        int results = 0;
+        for (const print::text_item& t : r.texts()) results += t.text == "5,6,7";
+        EXPECT_EQ(results, first_lines - 1) << r.dump();
+        for (const std::string& fault : print_boxes::faults_of(r, ""))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : print_boxes::rule_faults_of(r, "", print::letter_printable_width_in))
+            ADD_FAILURE() << fault;
+        // The closing line is the level line that starts furthest right.
+        const print::line_item* closing = nullptr;
+        for (const print::line_item& l : r.lines())
+            if (l.y1_in == l.y2_in && (!closing || l.x1_in > closing->x1_in)) closing = &l;
+        ASSERT_NE(closing, nullptr);
+        const print::text_item* on_closing = nullptr;
+        for (const print::text_item& t : r.texts())
+            if (t.text.find("Fitzgerald") != std::string::npos && t.left_in >= closing->x1_in &&
+                t.top_in < closing->y1_in && t.top_in > closing->y1_in - 0.25)
+                on_closing = &t;
+        ASSERT_NE(on_closing, nullptr) << r.dump();
+        EXPECT_EQ(text::trim(on_closing->text), text::trim(champion));
+    }
+};
+
+}  // namespace
+
+TEST_P(bracket_long_names, print_whole_in_every_round_and_on_the_winners_line)
+{
+    const int n = GetParam();
+    make_draw(n, round_count(n));
+    prtsedraw& v = open_view();
+    ASSERT_TRUE(v.loaded());
+    struct naming {
+        const char* what;
+        std::string fname, lname_stem;  // the stem and a three-digit number make 30 characters
+    };
+    const naming namings[] = {{"a player", "Maximilian", "Fitzgerald-Kowal"},
+                              {"a pair", " ", "Fitzgerald-Kowa/Montgomery-"}};
+    for (const naming& how : namings) {
+        SCOPED_TRACE(how.what);
+        std::vector<std::string> names;
+        {
+            auto players = open_players();
+            for (long k = 1; k <= n; ++k) {
+                players_rs.seek("=", k);
+                players_rs.edit();
+                players_rs.set("fname", how.fname);
+                players_rs.set("lname", how.lname_stem + text::zero_pad(k, 3));
+                players_rs.update();
+                const std::string fname = text::rtrim(how.fname);
+                names.push_back((fname.empty() ? "" : fname + " ") + how.lname_stem + text::zero_pad(k, 3));
+                ASSERT_EQ(names.back().size(), 30u) << names.back();
+            }
+        }
+        // The winner of a page's section is the best seed on it, who is player 1 of the
+        // whole draw on the finals sheet.
+        const std::vector<int> order = bracket_order(n);
+        const auto section_winner = [&](int page) {
+            int best = n;
+            for (int j = 0; j < std::min(n, bracket_page_places); ++j)
+                best = std::min(best, order[static_cast<std::size_t>(page_position(n, page, j) - 1)]);
+            return names[static_cast<std::size_t>(best - 1)];
+        };
+        const std::size_t before = printed().count();
+        ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
+        ASSERT_EQ(printed().count(), before + static_cast<std::size_t>(v.page_count()));
+        for (int page = 1; page <= v.page_count(); ++page)
+            check_sheet(printed().job(before + static_cast<std::size_t>(page - 1)), names, std::min(n, bracket_page_places),
+                        section_winner(page), "page " + std::to_string(page));
+        if (n > bracket_page_places) {
+            v.Command1->click();
+            ASSERT_TRUE(v.finals_view());
+            v.Command3->click();
+            check_sheet(printed().last(), names, v.page_count(), names[0], "finals sheet");
+            v.Command1->click();
+        }
+        keep_pdf_of_page(v, "prtsedraw_" + std::to_string(n) + "_long_" + (how.fname == " " ? "pairs" : "names") + ".pdf");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_long_names, ::testing::Values(2, 4, 8, 16, 32, 64, 128));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -311,6 +312,83 @@ TEST(print_surface, a_text_in_a_cell_is_made_smaller_or_cut_at_the_cells_edge)
             for (const auto& t : p.drawing().texts())
                 if (!t.text.empty()) EXPECT_EQ(t.font_size, print::smallest_cell_points) << t.text;
         }
+    }
+}
+
+TEST(print_surface, a_text_fitting_only_at_the_least_size_prints_whole_there_and_a_wider_one_is_cut)
+{
+    const std::string name = "Maximilian Fitzgerald-Kowalski";
+    const double at_least = [&] {
+        print::recording_surface p("measure");
+        p.inches();
+        p.font("Times New Roman", 5);
+        return p.text_width(name);
+    }();
+    struct least_case {
+        double right;  // from the left edge at 1.0
+        bool whole;
+    };
+    // Exactly the width at the least size, and a hair less.
+    for (const least_case& c : {least_case{1.0 + at_least, true}, least_case{1.0 + at_least - 0.01, false}}) {
+        print::recording_surface p("cells");
+        p.inches();
+        p.font("Times New Roman", 9);
+        p.at(1.0, 1.0);
+        p.cell_text(name, c.right, 5);
+        ASSERT_EQ(p.drawing().texts().size(), 1u);
+        const print::text_item& t = p.drawing().texts()[0];
+        EXPECT_EQ(t.font_size, 5);
+        EXPECT_EQ(t.text == name, c.whole) << t.text;
+        EXPECT_EQ(t.whole.empty(), c.whole) << t.whole;
+        EXPECT_LE(t.left_in + t.width_in, c.right + eps);
+        EXPECT_EQ(p.font_size(), 9);
+    }
+}
+
+// A text at (1.0, 1.0), 10 points of Times New Roman (its line ends at 1.0 + h), has the
+// room up to the first line, box, text or kept area that its line meets to its right.
+TEST(print_surface, a_cells_room_runs_to_the_first_thing_its_line_meets_or_the_pages_edge)
+{
+    print::recording_surface measure("measure");
+    measure.inches();
+    measure.font("Times New Roman", 10);
+    const double h = measure.text_height();
+    const double blanks = measure.text_width("   ");
+    const double page = print::letter_printable_width_in;
+    struct room_case {
+        const char* what;
+        std::function<void(print::surface&)> draw;
+        std::vector<print::area> kept;
+        double right;
+    };
+    const auto line = [](double x1, double y1, double x2, double y2) {
+        return [=](print::surface& p) { p.line(x1, y1, x2, y2); };
+    };
+    const room_case cases[] = {
+        {"nothing", [](print::surface&) {}, {}, page - 0.05},
+        {"an upright line across", line(3, 0.5, 3, 2), {}, 2.95},
+        {"an upright line ending on the top edge", line(3, 0.5, 3, 1.0), {}, page - 0.05},
+        {"an upright line starting on the foot", [=](print::surface& p) { p.line(3, 1.0 + h, 3, 3); }, {}, page - 0.05},
+        {"an upright line just inside the foot", [=](print::surface& p) { p.line(3, 1.0 + h - 0.01, 3, 3); }, {}, 2.95},
+        {"an upright line at the left end", line(1.0, 0.5, 1.0, 2), {}, page - 0.05},
+        {"an upright line left of it", line(0.5, 0.5, 0.5, 2), {}, page - 0.05},
+        {"a level line starting to the right inside the line", [=](print::surface& p) { p.line(4, 1.0 + h / 2, 5, 1.0 + h / 2); }, {}, 3.95},
+        {"a level line under the line's foot", [=](print::surface& p) { p.line(0, 1.0 + h, 5, 1.0 + h); }, {}, page - 0.05},
+        {"a level line passing under its start", [=](print::surface& p) { p.line(0.5, 1.0 + h / 2, 5, 1.0 + h / 2); }, {}, 1.0},
+        {"a box to the right", [](print::surface& p) { p.box(5, 0.9, 6, 1.1); }, {}, 4.95},
+        {"a text to the right", [](print::surface& p) { p.at(6, 1.05); p.text("   Bye"); }, {}, 6.0 + blanks - 0.05},
+        {"a text above the line", [=](print::surface& p) { p.at(2, 1.0 - h); p.text("Ann"); }, {}, page - 0.05},
+        {"a kept area", [](print::surface&) {}, {{2.5, 1.05, 2.6, 1.1}}, 2.45},
+        {"a kept area below", [](print::surface&) {}, {{2.5, 1.0 + h, 2.6, 2}}, page - 0.05},
+        {"the nearest of several", [](print::surface& p) { p.line(5, 0, 5, 3); p.line(3, 0, 3, 3); }, {{4, 1, 4.1, 1.1}}, 2.95},
+    };
+    for (const room_case& c : cases) {
+        print::recording_surface p("room");
+        p.inches();
+        p.font("Times New Roman", 10);
+        c.draw(p);
+        p.at(1.0, 1.0);
+        EXPECT_NEAR(p.room_right(0.05, c.kept), c.right, 1e-9) << c.what;
     }
 }
 
