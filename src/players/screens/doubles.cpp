@@ -155,13 +155,15 @@ void doubles::lay_out_lists()
         ui::screen::place(player_lst[static_cast<std::size_t>(i)], left, 360, width, 2760);
         ui::screen::place(Label4[static_cast<std::size_t>(i)], left, 120, width, 240);
     }
-    const int needed = std::max(screen_width, 2 * list_margin + n * width + (n - 1) * list_gap);
+    // The list of pairs and teams grows with its longest line, and the screen with it,
+    // as far as the desktop has room; a line longer still shows whole where the director
+    // points.
+    const int least = event_.mode == creation_mode::team ? team_list_width : doubles_list_width;
+    const int pairs_width = std::max(least, std::min(List1->text_width(), room - 2 * pairs_list_left));
+    const int needed = std::max({screen_width, 2 * list_margin + n * width + (n - 1) * list_gap,
+                                 pairs_width + 2 * pairs_list_left});
     if (state() == ui::window_state::normal && needed != client_width_twips())
         set_client_size_twips(needed, client_height_twips());
-
-    // The list of pairs and teams grows with its longest line as far as the screen is
-    // wide; a line longer still shows whole where the director points.
-    const int least = event_.mode == creation_mode::team ? team_list_width : doubles_list_width;
     const int most = std::max(least, std::max(needed, client_width_twips()) - 2 * pairs_list_left);
     ui::screen::place(List1, pairs_list_left, 5400, std::clamp(List1->text_width(), least, most), 3150);
 }
