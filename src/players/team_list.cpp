@@ -12,7 +12,9 @@
 
 std::string team_list_header()
 {
-    return "# Rating" + text::space(8) + "Team Name   " + text::space(25) + "Players";
+    // Over the rows of two-digit events exactly; a one-digit event's name and members
+    // begin one character sooner, under the heading's first letter.
+    return "# Rating " + text::pad_right("Team Name", team_name_width) + " Players";
 }
 
 std::string team_list_member(std::string_view fname, std::string_view lname)
@@ -24,7 +26,7 @@ std::string team_list_row(long eventnum, long rating, std::string_view teamname,
                           const std::array<std::string, 5>& members)
 {
     std::string row = std::to_string(eventnum) + " " + text::zero_pad(rating, 5) + " " +
-                      text::pad_right(teamname, 30) + " ";
+                      text::pad_right(teamname, team_name_width) + " ";
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (i) row += "\\";
         row += members[i];

@@ -9,8 +9,13 @@
 #include <string_view>
 #include <vector>
 
-// The header line above the list.
+// The header line above the list: "# Rating", then "Team Name" and "Players" over the
+// name and members of a row (of a two-digit event; a one-digit event's row begins its
+// columns one character sooner).
 std::string team_list_header();
+
+// The characters a row gives a team's name.
+inline constexpr int team_name_width = 30;
 
 // A member as the list names him: first name, a blank and last name as stored; a single
 // blank for an empty place or a number without a row in the master list.

@@ -122,9 +122,12 @@ pair_lists read_pair_lists(const pair_event& ev)
         if (!player) continue;
         const std::string& lname = player->lname;
         const std::string& fname = player->fname;
-        if (is_hidden_player(lname) || lname.find('/') != std::string::npos) continue;
+        // Players count, pairs and teams do not: their combined players stand for the
+        // members counted already.
+        if (is_hidden_player(lname) || lname.find('/') != std::string::npos || is_combined_player(fname))
+            continue;
         ++out.entered_count;
-        if (fname.starts_with(" ") || taken.count(playernum)) continue;
+        if (taken.count(playernum)) continue;
         out.member_rows.push_back(
             member_row(player->rating, lname, fname, playernum));
     }

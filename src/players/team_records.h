@@ -47,7 +47,7 @@ struct stored_pair {
 struct pair_lists {
     std::vector<stored_pair> pairs;         // the event's pairs or teams, in stored order
     std::vector<std::string> member_rows;   // entrants on no pair or team of the event
-    long entered_count = 0;                 // entries of the event (pairs' rows aside)
+    long entered_count = 0;                 // players entered, on a pair or team or not (the pairs' and teams' own rows aside)
 };
 
 // Reads the event's pairs or teams and its entrants. An entrant is offered when his

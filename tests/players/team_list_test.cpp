@@ -24,10 +24,21 @@ TEST(team_list, rows_header_and_caption)
     const std::string long_row = team_list_row(1, 900, std::string(40, 'N'), pair);
     EXPECT_EQ(long_row.substr(8, 31), std::string(30, 'N') + " ");
 
+    // The headings stand over their columns: where a two-digit event's row begins its
+    // name and its first member, and one character into a one-digit event's.
     const std::string header = team_list_header();
-    EXPECT_EQ(text::length(header), 60);
-    EXPECT_EQ(header.find("Team Name"), 16u);
-    EXPECT_EQ(header.find("Players"), 53u);
+    EXPECT_TRUE(header.starts_with("# Rating "));
+    struct column_case {
+        long eventnum;
+        std::size_t into_column;
+    };
+    for (const column_case c : {column_case{12, 0}, column_case{9, 1}, column_case{1, 1}}) {
+        SCOPED_TRACE(c.eventnum);
+        const std::string r = team_list_row(c.eventnum, 3000, "RIVERSIDE A", three);
+        EXPECT_EQ(header.find("Team Name"), r.find("RIVERSIDE A") + c.into_column);
+        EXPECT_EQ(header.find("Players"), r.find("Ann Lee") + c.into_column);
+    }
+    EXPECT_EQ(header.find("Players") + std::string("Players").size(), header.size());
 
     EXPECT_EQ(team_count_caption(0), "Total number of teams is  0");
     EXPECT_EQ(team_count_caption(12), "Total number of teams is  12");

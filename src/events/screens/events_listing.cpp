@@ -57,5 +57,7 @@ void print_events_listing()
                                 tournament_settings.start_date);
     } catch (...) {
         ui::report_failure("The events listing was not printed: ");
+        return;
     }
+    ui::msgbox("Report printed");
 }

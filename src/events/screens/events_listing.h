@@ -15,6 +15,7 @@ class surface;
 void print_events_listing_to(print::surface& p, std::string_view tournament_name,
                              const std::vector<event_row>& events, double start_date);
 
-// Reads the events and prints the listing as a print job. A table that cannot be read
-// or a printer that fails is told to the user, and nothing is printed.
+// Reads the events and prints the listing as a print job, then says "Report printed" as
+// the desk's other reports do. A table that cannot be read or a printer that fails is
+// told to the user, and nothing is printed.
 void print_events_listing();

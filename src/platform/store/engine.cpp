@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -25,6 +27,43 @@ constexpr int format_version = 3;
 constexpr int upgradable_version = 2;
 constexpr int busy_open_ms = 250;    // how long an open waits for a file another program holds
 constexpr int busy_work_ms = 5000;   // how long a write or commit waits for a passing reader
+std::function<void()>& wait_hook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// SQLite's busy handler: waits up to `*limit_ms` in all for a file another connection
+// holds, in pauses growing from 1 ms to 100 ms (as SQLite's own timeout does), and calls
+// the wait hook when a wait begins.
+int wait_while_busy(void* limit_ms, int count)
+{
+    static constexpr int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int n = static_cast<int>(std::size(pauses));
+    const int limit = *static_cast<const int*>(limit_ms);
+    int waited = 0;
+    for (int i = 0; i < std::min(count, n); ++i) waited += pauses[i];
+    if (count > n) waited += (count - n) * pauses[n - 1];
+    const int pause = std::min(count < n ? pauses[count] : pauses[n - 1], limit - waited);
+    if (pause <= 0) return 0;
+    if (count == 0 && wait_hook()) {
+        try {
+            wait_hook()();
+        } catch (...) {
+            // Only a sign to the user: the wait goes on without it.
+        }
+    }
+    sqlite3_sleep(pause);
+    return 1;
+}
+
+// How long `db` waits for a held file from now on: `limit_ms` is busy_open_ms or
+// busy_work_ms.
+void wait_at_most(sqlite3* db, const int& limit_ms)
+{
+    sqlite3_busy_handler(db, wait_while_busy, const_cast<int*>(&limit_ms));
+}
+
 // Page cache per file, in KiB (negative for SQLite): pages come as they are used, and a
 // master list of 100,000 players fits whole, so walks and look-ups seldom read the disk.
 constexpr int cache_kib = -65536;
@@ -199,7 +238,7 @@ sqlite3* open_sqlite(const std::string& path, bool create)
     sqlite3_create_collation_v2(db, form2_collation, SQLITE_UTF8, nullptr, collate_callback, nullptr);
     sqlite3_create_function_v2(db, "store_collation_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                collation_key_function, nullptr, nullptr, nullptr);
-    sqlite3_busy_timeout(db, busy_open_ms);
+    wait_at_most(db, busy_open_ms);
     // Normal locking: the write lock is held only while a transaction lasts, and other
     // processes read the committed state meanwhile. The rollback journal (not WAL) keeps
     // the commit of an action's several files atomic.
@@ -672,7 +711,7 @@ void finish(const std::shared_ptr<connection>& c, bool commit)
     } else if (commit) {
         for (auto& [sql, list] : c->pool)
             for (auto* st : list) sqlite3_reset(st);
-        sqlite3_busy_timeout(c->db, busy_work_ms);
+        wait_at_most(c->db, busy_work_ms);
         int rc = run(c->db, "COMMIT");
         if (rc != SQLITE_OK)
             problem.emplace(kind_of(rc) == error_kind::duplicate_key ? error_kind::io : kind_of(rc), main_path,
@@ -727,7 +766,7 @@ std::shared_ptr<connection> new_connection(const std::string& path, bool create,
         }
         throw;
     }
-    sqlite3_busy_timeout(c->db, busy_work_ms);
+    wait_at_most(c->db, busy_work_ms);
     return c;
 }
 
@@ -746,7 +785,7 @@ file_entry* attach(connection& c, const std::string& path, bool create)
     f->path = path;
     f->schema = schema;
     try {
-        sqlite3_busy_timeout(c.db, busy_open_ms);
+        wait_at_most(c.db, busy_open_ms);
         if (create) {
             run_or_throw(c.db, "PRAGMA " + quote_schema(schema) + ".cache_size=" + std::to_string(cache_kib), path);
             init_file(c.db, schema, path);
@@ -760,9 +799,9 @@ file_entry* attach(connection& c, const std::string& path, bool create)
                 throw error(error_kind::file_in_use, path, {}, {}, {}, "changed by another program meanwhile");
             load_tables(c.db, *f);
         }
-        sqlite3_busy_timeout(c.db, busy_work_ms);
+        wait_at_most(c.db, busy_work_ms);
     } catch (...) {
-        sqlite3_busy_timeout(c.db, busy_work_ms);
+        wait_at_most(c.db, busy_work_ms);
         c.after_error();
         run(c.db, "DETACH " + quote_schema(schema));  // may be refused inside the transaction
         if (create) {
@@ -1247,6 +1286,8 @@ void action::rollback() { registry().action_rollback = true; }
 // ---- kept connections -------------------------------------------------------------------
 
 void release_connections() { detail::release_all_kept(); }
+
+void set_wait_hook(std::function<void()> on_wait) { detail::wait_hook() = std::move(on_wait); }
 
 void release_file(const std::string& path)
 {

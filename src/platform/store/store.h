@@ -14,6 +14,7 @@
 #include "platform/failure/failure.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -266,5 +267,14 @@ private:
 // next open, when one of these is called, or when the program ends.
 void release_connections();                  // every kept connection (data directories changed)
 void release_file(const std::string& path);  // the one of this file, before it is deleted or replaced
+
+// ---- Waiting for a held file ----------------------------------------------------
+
+// A file another program holds is waited for a while (an open a moment, a write or a
+// commit some seconds) before it is refused as file_in_use. `on_wait` is called each time
+// such a wait begins, on the waiting thread, before the first pause: the program shows
+// the user that it waits (the store itself links no screens). It must not use the store
+// and must not throw. An empty function (the default) calls nothing.
+void set_wait_hook(std::function<void()> on_wait);
 
 }  // namespace store

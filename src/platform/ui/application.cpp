@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "platform/store/store.h"
+#include "platform/ui/busy.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
 
@@ -24,7 +26,12 @@ bool holds_screen(QObject* o)
 
 }  // namespace
 
-application::application(int& argc, char** argv) : QApplication(argc, argv) {}
+application::application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // A still screen while a file another program holds is waited for shows the busy
+    // pointer.
+    store::set_wait_hook(busy_until_idle);
+}
 
 bool application::notify(QObject* receiver, QEvent* e)
 {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 
 namespace ui {
 
@@ -59,5 +60,18 @@ busy_scope::~busy_scope()
 }
 
 bool input_blocked() { return depth > 0; }
+
+void busy_until_idle()
+{
+    static bool shown = false;
+    if (shown || !qApp)
+        return;
+    shown = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, qApp, [] {
+        shown = false;
+        QApplication::restoreOverrideCursor();
+    });
+}
 
 }  // namespace ui

@@ -19,4 +19,9 @@ public:
 // True while a busy_scope lives.
 bool input_blocked();
 
+// The busy pointer from now until the program is back in its event loop (or lets
+// pending events run): what the program shows while the table store waits for a file
+// another program holds. The application fills the store's wait hook with it.
+void busy_until_idle();
+
 }  // namespace ui

@@ -261,8 +261,9 @@ public:
 
     // ---- Items read whole ----------------------------------------------------------
     // The part of an item's text a reader reads (a name without the padding and the key
-    // after it); the whole text when no screen says otherwise.
-    void set_shown_part(std::function<std::string(std::string_view item)> part) { shown_part_ = std::move(part); }
+    // after it), and the part the list shows of it; the whole text when no screen says
+    // otherwise.
+    void set_shown_part(std::function<std::string(std::string_view item)> part);
     std::string shown_part(int index) const;
     // The width in twips that shows the shown part of every item whole: the widest, the
     // list's frame and margins and the room of a vertical scroll bar.

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include <algorithm>
@@ -318,7 +319,31 @@ namespace {
 // The room an item view keeps on either side of an item's text.
 constexpr int item_margin_px = 8;
 
+// Paints an item's shown part in place of its whole text: what follows it (padding, a
+// key) is the program's, and is neither drawn nor cut at the list's edge.
+class shown_part_delegate : public QStyledItemDelegate {
+public:
+    explicit shown_part_delegate(list_box* list) : QStyledItemDelegate(list), list_(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = qstr(list_->shown_part(index.row()));
+    }
+
+private:
+    list_box* list_;
+};
+
 }  // namespace
+
+void list_box::set_shown_part(std::function<std::string(std::string_view item)> part)
+{
+    shown_part_ = std::move(part);
+    if (shown_part_ && !dynamic_cast<shown_part_delegate*>(itemDelegate()))
+        setItemDelegate(new shown_part_delegate(this));
+}
 
 std::string list_box::shown_part(int index) const
 {

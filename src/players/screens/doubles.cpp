@@ -23,7 +23,8 @@ constexpr int list_gap = 140;          // between two member lists
 constexpr int member_list_width = 2500;  // the least width of a member list
 constexpr int screen_width = 14010;      // the least width of the screen's client
 constexpr int doubles_list_width = 5400;
-constexpr int team_list_width = 13770;  // the screen's width: a team's line shows whole
+constexpr int team_list_width = 13770;  // the least width of the list of teams
+constexpr int pairs_list_left = 120;    // the list of pairs and teams
 const char* const list_captions[team_places] = {"Player1", "Player2", "Player3", "player4",
                                                 "Player5"};
 
@@ -52,10 +53,10 @@ doubles::doubles()
         list->set_sorted(true);
         list->set_shown_part(row_shown_part);
         if (i >= 2) list->set_selection(ui::list_box::selection::simple);
-        // A member list never scrolls sideways: its rows show from their start, the rating
-        // and the name (the number at their end is the screen's, not the reader's).
+        // A member list shows of each row the rating and the name (the number at its end
+        // is the screen's, not the reader's), from their start: it never scrolls sideways,
+        // and a name cut at its edge ends in an ellipsis and shows whole under the pointer.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setTextElideMode(Qt::ElideNone);  // the padding and number run out of sight
         QObject::connect(list->horizontalScrollBar(), &QScrollBar::valueChanged, list, [list](int at) {
             if (at != 0) list->horizontalScrollBar()->setValue(0);
         });
@@ -80,7 +81,7 @@ doubles::doubles()
     event_lbl = add<ui::label>("event_lbl", 7800, 4320, 2265, 240);
     Label1 = add<ui::label>("Label1", 120, 5160, 5400, 240);
     Label1->set_caption("To reset a team highlight the team and press delete.");
-    List1 = add<ui::list_box>("List1", 120, 5400, doubles_list_width, 3150);
+    List1 = add<ui::list_box>("List1", pairs_list_left, 5400, doubles_list_width, 3150);
     List1->set_sorted(true);
     List1->on_delete_key(ui::guarded(busy_, [this] { remove_pair_or_team(); }));
 
@@ -107,7 +108,6 @@ bool doubles::set_up_mode(int eventnum)
     if (!ui::attempt([&] { ev = read_pair_event(eventnum); }) || !ev) return false;
     event_ = *ev;
     const bool team = event_.mode == creation_mode::team;
-    List1->resize(ui::to_pixels(team ? team_list_width : doubles_list_width), List1->height());
     for (int i = 2; i < team_places; ++i) {
         Label4[static_cast<std::size_t>(i)]->setVisible(team);
         player_lst[static_cast<std::size_t>(i)]->setVisible(team);
@@ -133,12 +133,12 @@ void doubles::load_pair_lists()
         list->add_item(empty_place_row());
         for (const auto& row : data.member_rows) list->add_item(row);
     }
-    lay_out_member_lists();
+    lay_out_lists();
     set_caption("Team Creation - Please select team members.  " +
                 std::to_string(data.entered_count) + " players entered");
 }
 
-void doubles::lay_out_member_lists()
+void doubles::lay_out_lists()
 {
     // The member lists in use stand side by side, each as wide as the widest rating and
     // name it holds, and the screen grows to hold them as far as the desktop has room.
@@ -155,9 +155,17 @@ void doubles::lay_out_member_lists()
         ui::screen::place(player_lst[static_cast<std::size_t>(i)], left, 360, width, 2760);
         ui::screen::place(Label4[static_cast<std::size_t>(i)], left, 120, width, 240);
     }
-    const int needed = std::max(screen_width, 2 * list_margin + n * width + (n - 1) * list_gap);
+    // The list of pairs and teams grows with its longest line, and the screen with it,
+    // as far as the desktop has room; a line longer still shows whole where the director
+    // points.
+    const int least = event_.mode == creation_mode::team ? team_list_width : doubles_list_width;
+    const int pairs_width = std::max(least, std::min(List1->text_width(), room - 2 * pairs_list_left));
+    const int needed = std::max({screen_width, 2 * list_margin + n * width + (n - 1) * list_gap,
+                                 pairs_width + 2 * pairs_list_left});
     if (state() == ui::window_state::normal && needed != client_width_twips())
         set_client_size_twips(needed, client_height_twips());
+    const int most = std::max(least, std::max(needed, client_width_twips()) - 2 * pairs_list_left);
+    ui::screen::place(List1, pairs_list_left, 5400, std::clamp(List1->text_width(), least, most), 3150);
 }
 
 void doubles::create_pair_or_team()
@@ -247,6 +255,7 @@ void doubles::create_pair_or_team()
     for (auto* list : player_lst)
         for (int k = list->count() - 1; k >= 0; --k)
             if (members.count(row_playernum(list->item_text(k)))) list->remove_item(k);
+    lay_out_lists();
 }
 
 void doubles::remove_pair_or_team()
@@ -267,8 +276,8 @@ void doubles::remove_pair_or_team()
     ui::attempt([&] { rows = returned_member_rows(removed->members); });
     for (auto* list : player_lst)
         for (const auto& row : rows) list->add_item(row);
-    lay_out_member_lists();
     List1->remove_item(at);
+    lay_out_lists();
     ui::msgbox(name + " removed");
 }
 

@@ -41,7 +41,7 @@ private:
     bool set_up_mode(int eventnum);
     void load_pair_lists();
     int lists_in_use() const;
-    void lay_out_member_lists();
+    void lay_out_lists();
 
     pair_event event_;
     ui::busy_flag busy_;

@@ -92,6 +92,7 @@ TEST_F(events_listing_command, prints_the_stored_events_at_once)
 {
     register_events_screens();
     store_numbered_events(2);
+    expect_message("Report printed");
     ASSERT_TRUE(ui::run_registered_command("print_events_listing"));
     ASSERT_EQ(printed().count(), 1u);
     const auto lines = printed().last().all_lines();
@@ -100,11 +101,13 @@ TEST_F(events_listing_command, prints_the_stored_events_at_once)
     EXPECT_NE(lines[6].find("EVENT 1"), std::string::npos);
     EXPECT_EQ(lines[7], "");
     EXPECT_NE(lines[8].find("EVENT 2"), std::string::npos);
-    EXPECT_TRUE(dialog_texts().empty());  // no message once sent
+    // Said once the job is sent, as the desk's other reports say it.
+    EXPECT_EQ(dialog_texts(), std::vector<std::string>{"Report printed"});
 }
 
 TEST_F(events_listing_command, an_empty_table_prints_titles_and_headings_only)
 {
+    expect_message("Report printed");
     print_events_listing();
     ASSERT_EQ(printed().count(), 1u);
     EXPECT_EQ(printed().last().page_lines(1).size(), 6u) << printed().last().dump();

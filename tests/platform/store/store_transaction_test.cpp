@@ -4,6 +4,8 @@
 // file this one holds.
 #include "store_fixture.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -384,6 +386,80 @@ TEST_F(store_transactions, other_processes_read_the_last_commit_while_this_one_h
     }
     EXPECT_EQ(count_rows(players, "Players"), 3);
     EXPECT_EQ(count_rows(teams, "teams"), 2);
+}
+
+// A file another connection holds is waited for, and the wait hook is called as each wait
+// begins (the program shows the busy pointer from it): an open waits for a writer's
+// hold, a commit for a reader in the middle of a read. Given back in time, the file is
+// opened and written; held on, the open is refused as in use after its one wait.
+TEST_F(store_transactions, a_wait_for_a_held_file_calls_the_wait_hook_as_it_begins)
+{
+    struct hold_case {
+        const char* name;
+        const char* hold;  // the other connection's statements; "" for no hold
+        int given_back_ms; // when the other connection lets go; -1 after the write
+        bool written;
+        bool waited;
+    };
+    const hold_case cases[] = {
+        {"not held", "", -1, true, false},
+        {"held by a writer throughout", "BEGIN EXCLUSIVE", -1, false, true},
+        {"held by a writer for a moment", "BEGIN EXCLUSIVE", 100, true, true},
+        {"read by another program while the write commits", "BEGIN; SELECT count(*) FROM Players", 300, true, true},
+    };
+    const auto file = make("players.mdb", players_def());
+    int waits = 0;
+    bool waited_while_held = true;
+    sqlite3* other = nullptr;
+    std::atomic<bool> held{false};
+    store::set_wait_hook([&] {
+        ++waits;
+        waited_while_held = waited_while_held && held;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store::release_connections();
+        waits = 0;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        if (*c.hold) {
+            ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+            held = true;
+        }
+        std::thread giver;
+        if (c.given_back_ms >= 0)
+            giver = std::thread([&, ms = c.given_back_ms] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                held = false;
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            });
+        bool written = false;
+        try {
+            auto db = store::database::open(file);
+            auto rs = db.open_table("Players");
+            add(rs, {{"playernum", 1}, {"fullname", c.name}});
+            db.close();
+            written = true;
+        } catch (const store::error& e) {
+            EXPECT_EQ(e.kind(), error_kind::file_in_use);
+            EXPECT_EQ(e.file(), file);
+        }
+        if (giver.joinable()) giver.join();
+        held = false;
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(waits > 0, c.waited) << waits << " waits";
+        EXPECT_TRUE(waited_while_held);
+        if (written) {
+            auto db = store::database::open(file);
+            auto rs = db.open_table("Players");
+            EXPECT_EQ(rs.record_count(), 1);
+            rs.move_first();
+            rs.remove();
+            db.close();
+        }
+    }
+    store::set_wait_hook({});
 }
 
 }  // namespace

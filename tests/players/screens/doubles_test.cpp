@@ -10,6 +10,8 @@
 #include "players/screens/predbl.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QScrollBar>
@@ -258,8 +260,8 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     EXPECT_EQ(again.List1->items(),
               std::vector<std::string>{"04399 RIVERSIDE A\\ Smith John/Jones Bob/Lee Ann/"
                                        "A Missing Player-/A Missing Player-"});
-    // The team's combined player counts among the entrants.
-    EXPECT_EQ(again.caption(), "Team Creation - Please select team members.  5 players entered");
+    // The players count, the team's own row does not.
+    EXPECT_EQ(again.caption(), "Team Creation - Please select team members.  4 players entered");
     screenshot(&again, "doubles_with_team");
 
     again.Command4->click();  // Clear Event
@@ -300,6 +302,28 @@ TEST_F(pair_screen, team_lists_show_their_rows_from_the_start_and_whole)
     EXPECT_TRUE(line.endsWith("A Missing Player-/A Missing Player-")) << ui::str(line);
     EXPECT_LE(s.List1->fontMetrics().horizontalAdvance(line), s.List1->viewport()->width());
     screenshot(&s, "doubles_team_lists");
+}
+
+// The title counts the players entered, on a team or not: twelve players in four teams
+// of three are twelve, before the teams are made, as they are made and once reloaded.
+TEST_F(pair_screen, the_title_counts_the_players_that_stand_in_teams)
+{
+    for (long num = 20; num < 28; ++num) add_entrant(num, "Player", "No" + std::to_string(num), 1000, "12");
+    const std::string twelve = "Team Creation - Please select team members.  12 players entered";
+    doubles* s = &open_on(12);
+    EXPECT_EQ(s->caption(), twelve);
+    const std::array<std::array<long, 3>, 4> teams{{{1234, 87, 5}, {6, 20, 21}, {22, 23, 24}, {25, 26, 27}}};
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+        for (int i = 0; i < 3; ++i) choose(*s, i, teams[t][static_cast<std::size_t>(i)]);
+        expect_input("TEAM " + std::to_string(t + 1), "Enter Team Name");
+        s->Command1->click();
+        ASSERT_EQ(s->List1->count(), static_cast<int>(t + 1));
+        s->close_screen();
+        ui::do_events();
+        s = &open_on(12);
+        EXPECT_EQ(s->caption(), twelve) << t + 1 << " teams";
+    }
+    EXPECT_EQ(s->player_lst[0]->count(), 1);  // the empty place alone is left
 }
 
 TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
@@ -364,22 +388,25 @@ TEST_F(pair_screen, the_picker_lists_pair_events_and_hands_the_pick_over)
     EXPECT_EQ(ui::find_screen("doubles"), nullptr);
 }
 
-// A long name shows whole in the member lists: for a doubles event the two lists are as
-// wide as their widest rating and name, inside the screen; a team event's five lists
-// share the room the desktop gives, and a name cut at a list's edge shows whole where the
-// director points.
+// A long name reads whole in the lists: a member list paints a row's rating and name
+// (never its number), and the two lists of a doubles event are as wide as their widest;
+// a team event's five lists share the room the desktop gives, and there, as in the list
+// of teams, a row cut at the list's edge shows whole in the tip that shows where the
+// pointer rests on it.
 TEST_F(pair_screen, a_long_name_shows_whole_in_the_member_lists)
 {
     const std::string name = "Vanderbergh-Oostenbrugge Maximiliana-Josephine";
+    ASSERT_EQ(name.size(), 46u);
     add_entrant(9, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 1555, "0712");
     doubles& s = open_on(7);
     ui::do_events();
     for (int i = 0; i < 2; ++i) {
-        const ui::list_box& list = *s.player_lst[static_cast<std::size_t>(i)];
-        const int row = row_of(list, 9);
+        ui::list_box* list = s.player_lst[static_cast<std::size_t>(i)];
+        const int row = row_of(*list, 9);
         ASSERT_GE(row, 0);
-        EXPECT_EQ(list.shown_part(row), "1555 " + name);
-        EXPECT_EQ(list_items_cut(list), std::vector<std::string>{}) << i;
+        EXPECT_EQ(list->shown_part(row), "1555 " + name);
+        EXPECT_EQ(list_items_cut(*list), std::vector<std::string>{}) << i;
+        for (int k = 0; k < list->count(); ++k) EXPECT_TRUE(painted_whole(list, k)) << list->item_text(k);
     }
     EXPECT_EQ(controls_cut_off(s), std::vector<std::string>{});
     EXPECT_EQ(overlapping_controls(s), std::vector<std::string>{});
@@ -395,23 +422,41 @@ TEST_F(pair_screen, a_long_name_shows_whole_in_the_member_lists)
     ASSERT_GE(back, 0);
     EXPECT_EQ(s.player_lst[0]->shown_part(back), "1555 " + name);
     EXPECT_EQ(list_items_cut(*s.player_lst[0]), std::vector<std::string>{});
+    EXPECT_TRUE(painted_whole(s.player_lst[0], back));
 
-    // Five lists: each row reads whole, in its list or where the pointer rests on it.
+    // Five lists, and a team of him and four empty places: each row reads whole, in its
+    // list or where the pointer rests on it.
     s.close_screen();
+    ui::do_events();
     doubles& t = open_on(12);
     ui::do_events();
     EXPECT_EQ(controls_cut_off(t), std::vector<std::string>{});
     EXPECT_EQ(overlapping_controls(t), std::vector<std::string>{});
+    int tips = 0;
+    const auto reads_whole = [&](ui::list_box* list, int row, const std::string& whole) {
+        SCOPED_TRACE(ui::str(list->objectName()));
+        if (painted_whole(list, row)) return;
+        EXPECT_EQ(tip_where_pointer_rests(list, row), whole);
+        ++tips;
+    };
     for (auto* list : t.player_lst) {
         const int row = row_of(*list, 9);
         ASSERT_GE(row, 0);
-        if (list_items_cut(*list).empty()) continue;
-        const QRect place = list->visualRect(list->model()->index(row, 0));
-        QHelpEvent pointed(QEvent::ToolTip, place.center(), list->viewport()->mapToGlobal(place.center()));
-        QApplication::sendEvent(list->viewport(), &pointed);
-        EXPECT_EQ(ui::str(QToolTip::text()), "1555 " + name) << ui::str(list->objectName());
-        QToolTip::hideText();
+        reads_whole(list, row, "1555 " + name);
     }
+    screenshot(&t, "doubles_team_long_name");
+    choose(t, 0, 9);
+    for (int i = 1; i < team_places; ++i) choose(t, i, 0);
+    expect_input("OOSTBRUGGE TABLE TENNIS VERENIGING", "Enter Team Name");
+    t.Command1->click();
+    ASSERT_EQ(t.List1->count(), 1);
+    const std::string line = "01555 OOSTBRUGGE TABLE TENNIS VERENIGING\\ " + name +
+                             "/A Missing Player-/A Missing Player-/A Missing Player-/A Missing Player-";
+    EXPECT_EQ(t.List1->item_text(0), line);
+    reads_whole(t.List1, 0, line);
+    // Five lists of a 46-character name do not fit side by side on this desktop.
+    const QScreen* desk = QGuiApplication::primaryScreen();
+    if (desk && desk->availableGeometry().width() < 1800) EXPECT_GT(tips, 0);
 }
 
 }  // namespace

@@ -126,6 +126,46 @@ TEST_F(team_list_screen, lists_filters_prints_and_writes_the_pairs_and_teams)
     screenshot(&s, "printteam");
 }
 
+// On paper the headings "Team Name" and "Players" stand over the names and the members:
+// exactly over a two-digit event's row, one character into a one-digit event's.
+TEST_F(team_list_screen, the_printed_headings_stand_over_their_columns)
+{
+    add_player(1, "Lee", "Ann", 1500);
+    add_player(2, "Jones", "Bob", 1500);
+    add_team(4, 3000, "RIVERSIDE A", {1, 2, 0, 0, 0});
+    add_team(12, 3000, "HILLSIDE B", {2, 1, 0, 0, 0});
+    printteam& s = open_list();
+    ASSERT_EQ(s.List->count(), 2);
+    expect_message("Report printed.");
+    s.Print->click();
+    const print::recording& job = printed().last();
+    const print::text_item* header = job.find("# Rating");
+    ASSERT_NE(header, nullptr);
+    // Where a text's character begins on paper (the list prints in an even-width face).
+    const auto x_of = [](const print::text_item& t, std::string_view part) {
+        const std::size_t at = t.text.find(part);
+        EXPECT_NE(at, std::string::npos) << part << " in " << t.text;
+        return t.left_in + t.width_in * static_cast<double>(at) / static_cast<double>(text::length(t.text));
+    };
+    const double one_char = header->width_in / static_cast<double>(text::length(header->text));
+    struct column_case {
+        const char* row_start;
+        const char* name;
+        const char* member;
+        double into_column;  // characters
+    };
+    for (const auto& c : {column_case{"12 03000", "HILLSIDE B", "Bob Jones", 0},
+                          column_case{"4 03000", "RIVERSIDE A", "Ann Lee", 1}}) {
+        SCOPED_TRACE(c.row_start);
+        const print::text_item* row = job.find(c.row_start);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->font_size, header->font_size);
+        EXPECT_NEAR(x_of(*header, "Team Name"), x_of(*row, c.name) + c.into_column * one_char, 1e-6);
+        EXPECT_NEAR(x_of(*header, "Players"), x_of(*row, c.member) + c.into_column * one_char, 1e-6);
+        EXPECT_LT(header->top_in, row->top_in);
+    }
+}
+
 // Names holding the file's separators ("\" between members, "~" as its header has it),
 // a tab and a letter Windows-1252 lacks: every line keeps its parts and the message
 // names each name changed, with the whole list beside the file.

@@ -239,8 +239,9 @@ TEST_F(pair_records, an_events_lists_offer_only_its_free_entrants)
     EXPECT_EQ(ev->mode, creation_mode::doubles);
     const pair_lists lists = read_pair_lists(*ev);
     EXPECT_EQ(lists.member_rows, (std::vector<std::string>{member_row(1200, "Free", "Bo", 2)}));
-    // Paired, Free and the blank first name count; the pair's own row (with "/") does not.
-    EXPECT_EQ(lists.entered_count, 3);
+    // Paired and Free count; neither the pair's own row (with "/") nor a row with a blank
+    // first name (a combined player's mark) does.
+    EXPECT_EQ(lists.entered_count, 2);
     ASSERT_EQ(lists.pairs.size(), 1u);
     EXPECT_EQ(lists.pairs[0].line, "03000 Paired Al/A Missing Playe\\ ");
 

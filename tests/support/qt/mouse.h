@@ -4,13 +4,16 @@
 // handlers) happens as it does for the user.
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/screen.h"
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
+#include <QDeadlineTimer>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,4 +81,35 @@ inline std::string text_under_pointer(ui::grid* g, int row, int col)
     const QString tip = QToolTip::text();
     QToolTip::hideText();
     return tip.toStdString();
+}
+
+// What shows where the pointer rests on row `row` of a list: the pointer is moved there
+// as the user moves it (the window system's own move, in the active window) and left
+// there; the text of the tip the toolkit then shows by itself, "" when none shows
+// within `wait_ms`.
+inline std::string tip_where_pointer_rests(ui::list_box* list, int row, int wait_ms = 3000)
+{
+    QToolTip::hideText();
+    QWidget* window = list->window();
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window, 2000);
+    const QPoint at = row_point(list, row);
+    QTest::mouseMove(list->viewport(), at + QPoint(1, 0));  // from beside, so the rest is a move
+    QTest::mouseMove(list->viewport(), at);
+    QDeadlineTimer deadline(wait_ms);
+    while (!QToolTip::isVisible() && !deadline.hasExpired()) QTest::qWait(20);
+    const std::string tip = QToolTip::isVisible() ? ui::str(QToolTip::text()) : std::string();
+    QToolTip::hideText();
+    return tip;
+}
+
+// Whether row `row` shows whole in its list: the text the list paints for it (its
+// delegate's own measure, margins included) fits the list's viewport.
+inline bool painted_whole(const ui::list_box* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.font = list->font();
+    const QModelIndex at = list->model()->index(row, 0);
+    return list->itemDelegate()->sizeHint(option, at).width() <= list->viewport()->width();
 }
