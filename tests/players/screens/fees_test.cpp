@@ -463,6 +463,7 @@ TEST_F(entry_fees, late_fee_fee_buttons_and_check_in)
                       {"1", "   1", "7.25", "7.25"}};
     for (const auto& q : quantities) {
         SCOPED_TRACE(q.typed);
+        load(s, "Late");  // a save clears the screen
         const auto before = entry_row(1);
         s.qty[0]->setFocus();
         QTest::keyClick(s.qty[0], Qt::Key_A, Qt::ControlModifier);

@@ -512,6 +512,45 @@ TEST_F(master_screen, a_player_list_that_cannot_be_opened_is_reported)
     EXPECT_EQ(dialog_texts().back().find("players.mdb") != std::string::npos, true);
 }
 
+// Notes at every message box the figures and money boxes the screen shows then; the
+// test's scripted dialogs answer as before.
+class figure_watch : public ui::dialogs {
+public:
+    static auto install(master& s, std::vector<std::vector<std::string>>& seen)
+    {
+        auto watch = std::make_unique<figure_watch>();
+        watch->screen_ = &s;
+        watch->seen_ = &seen;
+        watch->inner_ = ui::set_dialogs(nullptr);
+        ui::set_dialogs(std::move(watch));
+        struct guard {
+            ~guard()
+            {
+                auto mine = ui::set_dialogs(nullptr);
+                ui::set_dialogs(std::move(static_cast<figure_watch*>(mine.get())->inner_));
+            }
+        };
+        return guard{};
+    }
+    ui::answer message_box(const ui::message& m) override
+    {
+        std::vector<std::string> shown;
+        for (ui::label* f : {screen_->misc_fee, screen_->feetotal, screen_->latefee, screen_->ratefee,
+                             screen_->Memberfee, screen_->totalowe, screen_->amtdue, screen_->Label32})
+            shown.push_back(f->caption());
+        for (ui::text_box* b : {screen_->totalpd, screen_->adjust}) shown.push_back(b->text());
+        seen_->push_back(shown);
+        return inner_->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
+    void beep() override { inner_->beep(); }
+
+private:
+    master* screen_ = nullptr;
+    std::vector<std::vector<std::string>>* seen_ = nullptr;
+    std::unique_ptr<ui::dialogs> inner_;
+};
+
 // A player whose entry cannot be loaded (its file held by another program, or gone for a
 // moment) is shown without an entry: the entry area holds nothing of it and takes no
 // work, and no way out writes over the stored entry, events and payment alike. The
@@ -543,44 +582,6 @@ protected:
         ASSERT_EQ(current_playernum, 5);
     }
 
-    // Notes at every message box the figures and money boxes the screen shows then; the
-    // test's scripted dialogs answer as before.
-    class figure_watch : public ui::dialogs {
-    public:
-        static auto install(master& s, std::vector<std::vector<std::string>>& seen)
-        {
-            auto watch = std::make_unique<figure_watch>();
-            watch->screen_ = &s;
-            watch->seen_ = &seen;
-            watch->inner_ = ui::set_dialogs(nullptr);
-            ui::set_dialogs(std::move(watch));
-            struct guard {
-                ~guard()
-                {
-                    auto mine = ui::set_dialogs(nullptr);
-                    ui::set_dialogs(std::move(static_cast<figure_watch*>(mine.get())->inner_));
-                }
-            };
-            return guard{};
-        }
-        ui::answer message_box(const ui::message& m) override
-        {
-            std::vector<std::string> shown;
-            for (ui::label* f : {screen_->misc_fee, screen_->feetotal, screen_->latefee, screen_->ratefee,
-                                 screen_->Memberfee, screen_->totalowe, screen_->amtdue, screen_->Label32})
-                shown.push_back(f->caption());
-            for (ui::text_box* b : {screen_->totalpd, screen_->adjust}) shown.push_back(b->text());
-            seen_->push_back(shown);
-            return inner_->message_box(m);
-        }
-        std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
-        void beep() override { inner_->beep(); }
-
-    private:
-        master* screen_ = nullptr;
-        std::vector<std::vector<std::string>>* seen_ = nullptr;
-        std::unique_ptr<ui::dialogs> inner_;
-    };
     std::vector<std::vector<std::string>> figures_at_message_;
 
     void type_city(master& s, const char* city)
@@ -739,7 +740,7 @@ TEST_F(master_screen, escape_puts_the_look_up_list_away)
     for (const char* where : {"name2", "name3", "List1"}) {
         SCOPED_TRACE(where);
         s.name2->setFocus();
-        QTest::keyClicks(s.name2, "Smi");
+        QTest::keyClicks(s.name2, "Smith");
         s.name3->setFocus();
         QTest::keyClicks(s.name3, "J");
         ASSERT_TRUE(ui::is_shown(s.List1));
@@ -753,7 +754,7 @@ TEST_F(master_screen, escape_puts_the_look_up_list_away)
         EXPECT_FALSE(ui::is_shown(s.Label16));
         EXPECT_TRUE(ui::is_shown(s.all_events));
         // The names stay as typed, and no one is loaded.
-        EXPECT_EQ(s.name2->text(), "Smi");
+        EXPECT_EQ(s.name2->text(), "Smith");
         EXPECT_EQ(s.name3->text(), "J");
         EXPECT_EQ(current_playernum, 0);
         QTest::mouseClick(s.Command2, Qt::LeftButton);  // Clear
