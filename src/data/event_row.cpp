@@ -1,7 +1,9 @@
 #include "data/event_row.h"
 
 #include "data/fields.h"
+#include "data/keys.h"
 #include "data/open.h"
+#include "platform/text/text.h"
 
 event_row read_event_row(const store::table& rs)
 {
@@ -75,4 +77,35 @@ std::optional<event_row> read_event(int eventnum)
     events_rs.seek("=", eventnum);
     if (events_rs.no_match()) return std::nullopt;
     return read_event_row(events_rs);
+}
+
+std::optional<event_format_kind> stored_event_format(std::optional<int> typ, std::optional<int> pty)
+{
+    if (!typ || !pty) return std::nullopt;
+    if (*typ == 0 && *pty == 1) return event_format_kind::rr_only;
+    if (*typ == 0 && *pty == 0) return event_format_kind::rr_to_se;
+    if (*typ == 1 && *pty == 1) return event_format_kind::se_only;
+    return std::nullopt;
+}
+
+draw_event_choice events_for_drawing(const std::function<bool(event_format_kind, const event_row&)>& listed,
+                                     const std::function<bool(const event_row&)>& candidate)
+{
+    draw_event_choice choice;
+    for (const event_row& e : read_all_events()) {
+        if (const auto format = stored_event_format(e.typ, e.pty)) {
+            if (listed(*format, e)) choice.items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
+        } else if (candidate(e)) {
+            choice.without_format.push_back(event_list_item(e.eventnum, text::rtrim(e.name), event_item_style::dash));
+        }
+    }
+    return choice;
+}
+
+std::string events_without_format_note(const std::vector<std::string>& named)
+{
+    if (named.empty()) return {};
+    return "Not listed, for want of a format: " + text::listed(named) +
+           ". Choose " + (named.size() == 1 ? "its" : "each one's") +
+           " Event Format on the event screen (Databases > Event).";
 }

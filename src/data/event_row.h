@@ -3,6 +3,7 @@
 // function each, and the table's queries.
 #include "platform/store/store.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,3 +77,24 @@ std::optional<event_row> read_event(int eventnum);
 // Every event in event-number order (opens and closes the table). Throws store::error
 // naming the file when the table cannot be opened or read.
 std::vector<event_row> read_all_events();
+
+// The three formats of an event, as typ and pty store them: round robin only (0 and 1),
+// round robin then single elimination (0 and 0), single elimination only (1 and 1).
+enum class event_format_kind { rr_only, rr_to_se, se_only };
+// The format of a stored pair; nothing for any other pair, a field without a value
+// included. The event screen stores no event without a format, and no draw lists one.
+std::optional<event_format_kind> stored_event_format(std::optional<int> typ, std::optional<int> pty);
+
+// The events a draw screen offers, as its list shows them ("05. NAME", the name padded
+// to 30), and the events it leaves out for want of a format, as "05 - NAME".
+struct draw_event_choice {
+    std::vector<std::string> items;
+    std::vector<std::string> without_format;
+};
+// Every event in event-number order: one with a format is listed when `listed` takes
+// its format and row; one without a format is named when `candidate` takes its row (an
+// event of the kind the screen draws, had it a format). Throws as read_all_events.
+draw_event_choice events_for_drawing(const std::function<bool(event_format_kind, const event_row&)>& listed,
+                                     const std::function<bool(const event_row&)>& candidate);
+// What a draw screen says under its list of the events it leaves out; empty for none.
+std::string events_without_format_note(const std::vector<std::string>& named);

@@ -43,6 +43,15 @@ draw_outcome imported_draw(const event_row& ev, const std::function<bool(const s
 
 }  // namespace
 
+draw_event_choice elimination_event_items()
+{
+    return events_for_drawing(
+        [](event_format_kind f, const event_row& e) {
+            return f == event_format_kind::se_only || (f == event_format_kind::rr_to_se && e.tem == 0);
+        },
+        [](const event_row&) { return true; });
+}
+
 draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::string&)>& confirm,
                               const std::function<double()>& uniform)
 {

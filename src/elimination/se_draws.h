@@ -2,10 +2,18 @@
 // Getting an elimination event's draw: loading its draw file, or building it first from
 // the entries or from the round-robin advancers and drawing the tiers by lot; throwing a
 // draw and its results away; putting an entrant into a place.
+#include "data/event_row.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The elimination screen's event list: the events played as single elimination only (team
+// events included) and the individual events whose groups are followed by an elimination
+// draw, as event_list_item ("05. " and the name in 30 characters), and every event left
+// out for want of a format.
+draw_event_choice elimination_event_items();
 
 struct draw_load {
     std::vector<long> draw;     // empty when nothing is to be laid out

@@ -1,5 +1,6 @@
 #include "events/event_rules.h"
 
+#include "data/event_row.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -34,11 +35,15 @@ std::optional<event_format> encode_event_format(std::string_view t)
     return std::nullopt;
 }
 
-std::optional<std::string> event_format_text(int typ, int pty)
+std::optional<std::string> event_format_text(std::optional<int> typ, std::optional<int> pty)
 {
-    if (typ == 0 && pty == 1) return std::string(format_rr_only);
-    if (typ == 0 && pty == 0) return std::string(format_rr_to_se);
-    if (typ == 1 && pty == 1) return std::string(format_se_only);
+    const auto format = stored_event_format(typ, pty);
+    if (!format) return std::nullopt;
+    switch (*format) {
+    case event_format_kind::rr_only: return std::string(format_rr_only);
+    case event_format_kind::rr_to_se: return std::string(format_rr_to_se);
+    case event_format_kind::se_only: return std::string(format_se_only);
+    }
     return std::nullopt;
 }
 

@@ -45,8 +45,13 @@ struct event_format {
 
 // The typ and pty of a format text; nothing for a text that is none of the three.
 std::optional<event_format> encode_event_format(std::string_view text);
-// The format text of a stored pair; nothing for a pair that names no format.
-std::optional<std::string> event_format_text(int typ, int pty);
+// The format text of a stored pair (stored_event_format); nothing for a pair that names
+// no format, a field without a value included.
+std::optional<std::string> event_format_text(std::optional<int> typ, std::optional<int> pty);
+// What Add and Change say to an event whose format box holds none of the three formats.
+inline constexpr std::string_view event_format_refusal =
+    "Event Format cannot be blank: choose Round Robin Only, Round Robin to Single Elim or Single Elim Only "
+    "in the Event Format box.";
 
 // ---- Criteria ----------------------------------------------------------------------------
 

@@ -111,10 +111,11 @@ label_verdict label_verdict_of(const player_row& p, const label_choice& c)
     }
     std::vector<std::string> why;
     if (key.empty()) {
-        // No date to compare. A blank expiration is below every range; a stored text that is
-        // no date (the "none" Player Entry and the imports store, or a text no date rule
-        // reads) is on the labels while no range is typed, and outside any typed range.
-        if (text::trim(p.edate).empty())
+        // No date to compare. No expiration (blank, or the day Player Entry and the imports
+        // store for none, which every screen shows empty) is below every range; a stored
+        // text that is no date is on the labels while no range is typed, and outside any
+        // typed range.
+        if (text::read_stored_date(p.edate).kind == text::stored_date_kind::none)
             why.emplace_back("no expiration date");
         else if (!expiration_key(c.from_date).empty() || !expiration_key(c.to_date).empty())
             why.emplace_back("an expiration that is no date");

@@ -1,6 +1,8 @@
 #include "exchange/list_imports.h"
 
+#include "data/player_row.h"
 #include "exchange/list_text.h"
+#include "platform/files/field_notes.h"
 #include "platform/text/text.h"
 
 #include <array>
@@ -156,6 +158,17 @@ date_reading dates_of(const date_order_finder& finder, bool rewrite, list_notes*
     return r;
 }
 
+// Notes the cells of line `number` that the splitter stored with a blank for a tab or line
+// break.
+void note_blanked_cells(const quoted_cell_splitter& splitter, long number, list_notes* notes)
+{
+    if (!notes)
+        return;
+    for (const quoted_cell_splitter::blanked_cell& c : splitter.blanked())
+        notes->blanked_cells.field(c.text, "line " + std::to_string(number) + ", cell " + std::to_string(c.position),
+                                   list_cell_format);
+}
+
 // A line whose quoted cell is not closed.
 line_refusal unclosed_quote(long number)
 {
@@ -186,11 +199,26 @@ std::optional<std::int64_t> line_membership(cell_text cell, long number,
     return n;
 }
 
-// A new player's full name: the last name without its surrounding blanks, a blank, the
-// first name.
+// A new player's full name, made of the names as the master list stores them (each cut to
+// its field): the last name without its surrounding blanks, a blank, the first name. Where
+// the whole is longer than the full-name field, the last name gives up its end, so that
+// the first name stays whole.
 std::string full_name(std::string_view last, std::string_view first)
 {
+    static const auto last_width = static_cast<std::size_t>(player_field_width(player_field::lname));
+    static const auto first_width = static_cast<std::size_t>(player_field_width(player_field::fname));
+    static const long full_width = player_field_width(player_field::fullname);
+    // A text of no more bytes than a width has no more characters either: the usual
+    // short name is neither cut nor counted.
+    std::string last_cut, first_cut;
+    if (last.size() > last_width)
+        last = last_cut = text::left(last, static_cast<long>(last_width));
+    if (first.size() > first_width)
+        first = first_cut = text::left(first, static_cast<long>(first_width));
     const std::string_view l = text::trim_view(last);
+    if (static_cast<long>(l.size() + 1 + first.size()) > full_width &&
+        text::length(l) + 1 + text::length(first) > full_width)
+        return text::rtrim(text::left(l, full_width - 1 - text::length(first))) + " " + std::string(first);
     std::string name;
     name.reserve(l.size() + 1 + first.size());
     name.append(l).append(" ").append(first);
@@ -301,6 +329,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
             out.refused = unclosed_quote(number);
             return out.refused;
         }
+        note_blanked_cells(splitter, number, notes);
         for (std::string_view& c : cells)
             if (c == "NULL")
                 c = {};
@@ -428,6 +457,24 @@ std::string date_order_note(const list_notes& notes)
            std::to_string(notes.day_first_line) + " shows with " + notes.day_first_cell + ".";
 }
 
+std::string blanked_cells_path(std::string_view list_path)
+{
+    return files::beside_path(list_path, "-blanked.txt");
+}
+
+std::string blanked_cells_note(const list_notes& notes, std::string_view file, std::string_view file_failure)
+{
+    const long n = notes.blanked_cells.changed();
+    if (n == 0)
+        return {};
+    const std::string heading =
+        n == 1 ? "1 cell held a tab or line break, which would shift the columns of every list and report "
+                 "that shows it; it was stored with a blank in its place:"
+               : std::to_string(n) + " cells held a tab or line break, which would shift the columns of every "
+                                     "list and report that shows them; they were stored with a blank in its place:";
+    return files::listed_note(heading, notes.blanked_cells.lines(), file, file_failure);
+}
+
 std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarnwell_options options,
                                                     const line_sink& sink, list_notes* notes)
 {
@@ -445,6 +492,7 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
             out.refused = unclosed_quote(number);
             return out.refused;
         }
+        note_blanked_cells(splitter, number, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
@@ -577,6 +625,7 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
             out.refused = unclosed_quote(number);
             return out.refused;
         }
+        note_blanked_cells(splitter, number, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
         auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };

@@ -67,4 +67,11 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
 // that showed it; empty for a list read month first.
 std::string date_order_note(const list_notes& notes);
 
+// The file beside a list that names the cells stored with a blank for a tab or line break:
+// the list's name without its extension, followed by "-blanked.txt".
+std::string blanked_cells_path(std::string_view list_path);
+// What the closing message adds for those cells: how many, the first few and the file
+// that lists them all (or why it could not be written). Empty for none.
+std::string blanked_cells_note(const list_notes& notes, std::string_view file, std::string_view file_failure = {});
+
 }  // namespace exchange

@@ -204,6 +204,7 @@ std::optional<int> rating_number(std::string_view cell)
 bool quoted_cell_splitter::split(std::string_view line, char separator,
                                  std::vector<std::string_view>& cells)
 {
+    blanked_.clear();
     if (line.find('"') == std::string_view::npos) {
         split_cells(line, separator, cells);
         return true;
@@ -234,6 +235,12 @@ bool quoted_cell_splitter::split(std::string_view line, char separator,
             if (end == std::string_view::npos)
                 end = line.size();
             unquoted_.append(line.substr(at, end - at));
+            const std::string_view cell(unquoted_.data() + start, unquoted_.size() - start);
+            if (control_character_in(cell, {})) {
+                // A control character is one byte, so the blanked cell keeps its length.
+                blanked_.push_back({static_cast<int>(cells.size()) + 1, std::string(cell)});
+                unquoted_.replace(start, cell.size(), files::safe_field(blanked_.back().text, list_cell_format));
+            }
             cells.emplace_back(unquoted_.data() + start, unquoted_.size() - start);
             at = end;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 // Player lists as text: decoding a list file, cutting it into lines and lines into cells,
 // and reading the membership number and rating a cell holds.
+#include "platform/files/field_notes.h"
 #include "platform/text/dates.h"
 
 #include <cstdint>
@@ -64,13 +65,27 @@ void split_cells(std::string_view line, char separator, std::vector<std::string_
 // part of the cell. A quote anywhere else is an ordinary character. One splitter serves a
 // whole list: the cells are views into the line, or into the splitter's own buffer for a
 // line with quoted cells, and hold until the next split.
+//
+// A tab or line break inside a quoted cell would shift every column after it wherever the
+// value is written out again: the cell holds a blank in its place, as the program's own
+// files write it (list_cell_format), and the splitter keeps the cell as it stood.
+inline constexpr files::field_format list_cell_format{"", ' ', true};
 class quoted_cell_splitter {
 public:
     // False (the cells then undefined) when a quoted cell is not closed on the line.
     bool split(std::string_view line, char separator, std::vector<std::string_view>& cells);
 
+    // The cells of the last split that hold a blank in place of a tab or line break: their
+    // position (from 1) and their text as it stood.
+    struct blanked_cell {
+        int position = 0;
+        std::string text;
+    };
+    const std::vector<blanked_cell>& blanked() const { return blanked_; }
+
 private:
     std::string unquoted_;
+    std::vector<blanked_cell> blanked_;
 };
 inline constexpr std::string_view unclosed_quote_text =
     "a cell that opens with a quotation mark is not closed on the line";

@@ -3,6 +3,8 @@
 // its player by membership number (index korbanm) and either updates him or adds him
 // with the next player number. All lines are written as one action: a store error part
 // way leaves the master list as it was.
+#include "platform/files/field_notes.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,6 +60,9 @@ struct list_notes {
     bool day_first = false;      // its dates were read day first
     long day_first_line = 0;     // the first line whose date showed it
     std::string day_first_cell;  // that date as it stands
+    // The cells whose tab or line break was stored as a blank, each against its line and
+    // cell ("line 4, cell 2").
+    files::field_notes blanked_cells;
     bool operator==(const list_notes&) const = default;
 };
 

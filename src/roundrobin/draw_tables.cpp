@@ -26,13 +26,11 @@ std::string cell_of(const player_row& p)
 
 }  // namespace
 
-std::vector<std::string> round_robin_event_items()
+draw_event_choice round_robin_event_items()
 {
-    std::vector<std::string> items;
-    for (const event_row& e : read_all_events())
-        if (e.typ.value_or(0) == 0 && e.tem == 0)
-            items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
-    return items;
+    return events_for_drawing(
+        [](event_format_kind f, const event_row& e) { return f != event_format_kind::se_only && e.tem == 0; },
+        [](const event_row& e) { return e.tem == 0; });
 }
 
 draw_event read_draw_event(int eventnum)

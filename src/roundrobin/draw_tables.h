@@ -3,6 +3,7 @@
 // entrants, writing a new draw as one action, the three edits of a place, the seedings
 // file, and the places as the groups screen shows them. Each operation opens and closes
 // the tables it needs; table and file failures are thrown (store::error, files::error).
+#include "data/event_row.h"
 #include "roundrobin/draw_rules.h"
 #include "roundrobin/group_sizes.h"
 
@@ -10,9 +11,10 @@
 #include <string>
 #include <vector>
 
-// The lines of the groups screen's event list: every event that begins with round-robin
-// groups and is no team event (doubles included), as event_list_item.
-std::vector<std::string> round_robin_event_items();
+// The groups screen's event list: every event that begins with round-robin groups and is
+// no team event (doubles included), as event_list_item, and the individual events left
+// out for want of a format.
+draw_event_choice round_robin_event_items();
 
 // What a draw reads of an event's row.
 struct draw_event {

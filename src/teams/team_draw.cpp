@@ -10,13 +10,11 @@
 
 #include <algorithm>
 
-std::vector<std::string> team_round_robin_event_items()
+draw_event_choice team_round_robin_event_items()
 {
-    std::vector<std::string> items;
-    for (const event_row& e : read_all_events())
-        if (e.typ.has_value() && *e.typ == 0 && e.tem == 1)
-            items.push_back(event_list_item(e.eventnum, e.name, event_item_style::dot));
-    return items;
+    return events_for_drawing(
+        [](event_format_kind f, const event_row& e) { return f != event_format_kind::se_only && e.tem == 1; },
+        [](const event_row& e) { return e.tem == 1; });
 }
 
 std::string team_draw_item(long rating, long recordnum)

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-// The lines of the team groups screen's event list: every team event that begins with
-// round-robin groups, as event_list_item ("05. " and the name in 30 characters).
-std::vector<std::string> team_round_robin_event_items();
+// The team groups screen's event list: every team event that begins with round-robin
+// groups, as event_list_item ("05. " and the name in 30 characters), and the team events
+// left out for want of a format.
+draw_event_choice team_round_robin_event_items();
 
 // A line of the team draw screen's list: the rating as five digits (below 0 as 0), a
 // blank and the team's number as six digits ("01850 000012").

@@ -120,4 +120,65 @@ TEST_F(event_rows, every_field_is_written_under_its_name_and_read_back)
     expect_fields(all[1], e);
 }
 
+// A stored pair is a format only when it is one of the three the event screen offers.
+TEST(event_formats, only_the_three_pairs_are_formats)
+{
+    using f = event_format_kind;
+    const struct {
+        std::optional<int> typ, pty;
+        std::optional<event_format_kind> format;
+    } cases[] = {
+        {0, 1, f::rr_only},     {0, 0, f::rr_to_se},    {1, 1, f::se_only},
+        {1, 0, std::nullopt},   {2, 1, std::nullopt},   {0, 2, std::nullopt},  {-1, 1, std::nullopt},
+        {0, std::nullopt, std::nullopt}, {std::nullopt, 1, std::nullopt}, {std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stored_event_format(c.typ, c.pty), c.format)
+            << (c.typ ? std::to_string(*c.typ) : "none") << "/" << (c.pty ? std::to_string(*c.pty) : "none");
+}
+
+// A draw screen's list takes the events whose format it draws; the events without a
+// format that it would consider are named, in event-number order, and the others are not.
+TEST_F(event_rows, a_draw_list_names_the_events_it_leaves_out_for_want_of_a_format)
+{
+    const struct {
+        int eventnum;
+        const char* name;
+        std::optional<int> typ, pty;
+        int tem;
+    } rows[] = {
+        {1, "GROUPS", 0, 0, 0},       {2, "OLD FILE", std::nullopt, std::nullopt, 0}, {3, "ELIM ONLY", 1, 1, 0},
+        {4, "EDITED", 2, 0, 0},       {5, "TEAM ODD", 1, 0, 1},                       {6, "GROUPS ONLY", 0, 1, 0},
+        {7, "HALF", 0, std::nullopt, 0},
+    };
+    for (const auto& r : rows) {
+        event_row e;
+        e.eventnum = r.eventnum;
+        e.name = r.name;
+        e.typ = r.typ;
+        e.pty = r.pty;
+        e.tem = r.tem;
+        e.time = "9:00A";
+        store_event(e);
+    }
+    const draw_event_choice individual = events_for_drawing(
+        [](event_format_kind f, const event_row& e) { return f != event_format_kind::se_only && e.tem == 0; },
+        [](const event_row& e) { return e.tem == 0; });
+    EXPECT_EQ(individual.items, (std::vector<std::string>{"01. GROUPS" + std::string(24, ' '),
+                                                          "06. GROUPS ONLY" + std::string(19, ' ')}));
+    EXPECT_EQ(individual.without_format, (std::vector<std::string>{"02 - OLD FILE", "04 - EDITED", "07 - HALF"}));
+    EXPECT_EQ(events_without_format_note(individual.without_format),
+              "Not listed, for want of a format: 02 - OLD FILE, 04 - EDITED and 07 - HALF. Choose each one's "
+              "Event Format on the event screen (Databases > Event).");
+
+    const draw_event_choice teams = events_for_drawing([](event_format_kind, const event_row& e) { return e.tem == 1; },
+                                                       [](const event_row& e) { return e.tem == 1; });
+    EXPECT_EQ(teams.items, std::vector<std::string>{});
+    EXPECT_EQ(teams.without_format, std::vector<std::string>{"05 - TEAM ODD"});
+    EXPECT_EQ(events_without_format_note(teams.without_format),
+              "Not listed, for want of a format: 05 - TEAM ODD. Choose its Event Format on the event screen "
+              "(Databases > Event).");
+    EXPECT_EQ(events_without_format_note({}), "");
+}
+
 }  // namespace

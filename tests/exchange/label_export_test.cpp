@@ -60,9 +60,9 @@ TEST(label_rules, the_six_rules_in_order)
         {"year 9999, N", [](player_row& p, label_choice&) { p.edate = "3/1/9999"; }, false},
         {"life, Y", [](player_row& p, label_choice& c) { p.edate = "LIFE"; c.life = "y"; }, true},
         {"blank expiration", [](player_row& p, label_choice&) { p.edate = " "; }, false},
-        // A stored expiration that is no date (the "none" of Player Entry and the imports, or
-        // a text no date rule reads) is on the labels while no range is typed, outside any.
-        {"none stored, no range", [](player_row& p, label_choice&) { p.edate = "1/1/1900"; }, true},
+        // The "none" of Player Entry and the imports is no expiration, as a blank one is; a
+        // text no date rule reads is on the labels while no range is typed, outside any.
+        {"none stored, no range", [](player_row& p, label_choice&) { p.edate = "1/1/1900"; }, false},
         {"no date text, no range", [](player_row& p, label_choice&) { p.edate = "31/12/2027"; }, true},
         {"none stored, lower bound", [](player_row& p, label_choice& c) { p.edate = "1/1/1901"; c.from_date = "01/01/1900"; }, false},
         {"no date text, upper bound", [](player_row& p, label_choice& c) { p.edate = "31/12/2027"; c.to_date = "12/31/2099"; }, false},
@@ -84,6 +84,47 @@ TEST(label_rules, the_six_rules_in_order)
         c.change(p, ch);
         EXPECT_EQ(label_wanted(p, ch), c.written) << c.what;
     }
+}
+
+// Every form of no expiration (blank, empty, "NULL", and the day Player Entry or the
+// imports store for none) gets the one verdict a blank expiration gets, whatever the range
+// and the city; a text that is no date does not.
+TEST(label_rules, every_form_of_no_expiration_is_left_out_and_named_alike)
+{
+    player_row base;
+    base.lname = "Smith";
+    base.fname = "Al";
+    base.city = "Town";
+    base.state = "NJ";
+    const struct {
+        const char* what;
+        std::function<void(player_row&, label_choice&)> change;
+        label_verdict verdict;
+    } choices[] = {
+        {"no range", [](player_row&, label_choice&) {}, {false, "no expiration date"}},
+        {"lower bound", [](player_row&, label_choice& c) { c.from_date = "01/01/1900"; }, {false, "no expiration date"}},
+        {"upper bound", [](player_row&, label_choice& c) { c.to_date = "12/31/2099"; }, {false, "no expiration date"}},
+        {"no city", [](player_row& p, label_choice&) { p.city = " "; }, {false, "no expiration date and no address"}},
+        {"no city, flag records", [](player_row& p, label_choice& c) { p.city = " "; c.city_rule = false; },
+         {false, "no expiration date"}},
+    };
+    for (const auto& ch : choices) {
+        for (const char* edate : {" ", "", "NULL", "1/1/1900", "01/01/1900", " 1/1/1900 ", "1/1/1901", "1-1-1900"}) {
+            player_row p = base;
+            p.edate = edate;
+            label_choice c{"c:\\l.txt", "", "N", "", "", true};
+            ch.change(p, c);
+            const label_verdict v = label_verdict_of(p, c);
+            EXPECT_EQ(v.written, ch.verdict.written) << ch.what << " / " << edate;
+            EXPECT_EQ(v.left_out_why, ch.verdict.left_out_why) << ch.what << " / " << edate;
+        }
+    }
+    // The day after is a day like any other.
+    player_row dated = base;
+    dated.edate = "1/2/1900";
+    const label_verdict v = label_verdict_of(dated, {"c:\\l.txt", "", "N", "", "", true});
+    EXPECT_TRUE(v.written);
+    EXPECT_EQ(v.left_out_why, "");
 }
 
 TEST(label_rules, club_keywords_match_the_upper_cased_name)
@@ -232,6 +273,22 @@ TEST_F(label_export_test, values_changed_and_players_left_out_are_counted_named_
     f.city_rule = false;
     write_labels(f, {}, {}, &flagged);
     EXPECT_EQ(flagged.left_out_count(), 2);  // the two without an expiration date
+}
+
+// A blank expiration and the day stored for none are both no expiration: neither is in
+// labels.txt, and the closing note names each for it.
+TEST_F(label_export_test, a_blank_expiration_and_the_day_stored_for_none_are_left_out_and_named_alike)
+{
+    add_player(1, "Blank", "Bea", {{"edate", " "}, {"fullname", "Blank Bea"}});
+    add_player(2, "Desk", "Dan", {{"edate", "1/1/1900"}, {"fullname", "Desk Dan"}});
+    add_player(3, "Import", "Ida", {{"edate", "01/01/1901"}, {"fullname", "Import Ida"}});
+    add_player(4, "Dated", "Don", {{"edate", "1/2/1900"}, {"fullname", "Dated Don"}});
+    files::field_notes notes;
+    const label_choice c{"c:\\quorvex\\labels.txt", "", "N", "", "", true};
+    EXPECT_EQ(write_labels(c, {}, {}, &notes), 1);
+    EXPECT_EQ(file("c:\\quorvex\\labels.txt"), crlf({R"("Don Dated","","Springfield IL ","","19000102")"}));
+    EXPECT_EQ(notes.lines(), (std::vector<std::string>{"Bea Blank (no expiration date)", "Dan Desk (no expiration date)",
+                                                       "Ida Import (no expiration date)"}));
 }
 
 TEST_F(label_export_test, a_file_that_cannot_be_made_writes_nothing_and_leaves_no_table_open)

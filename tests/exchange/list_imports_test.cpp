@@ -80,7 +80,7 @@ TEST_F(list_imports_test, ratings_list_adds_and_updates_only_what_it_supplies)
                                      {"bday", " "}, {"country", " "}});
     expected[7] = added_row(7, "99999999",
                             {{"lname", long_last.substr(0, 30)}, {"fname", "F"},
-                             {"fullname", (long_last + " F").substr(0, 50)}, {"address1", " "},
+                             {"fullname", long_last.substr(0, 30) + " F"}, {"address1", " "},
                              {"address2", " "}, {"city", " "}, {"state", " "}, {"zip", " "},
                              {"telnum", " "}, {"club", " "}, {"rating", "0"}, {"sex", " "},
                              {"edate", "LIFE"}, {"bday", "1/2/3"}, {"country", " "}});
@@ -544,12 +544,98 @@ TEST_F(list_imports_test, quoted_cells_are_read_as_a_spreadsheet_wrote_them)
     };
     using texts = std::vector<std::string>;
     EXPECT_EQ(fields(1, {"korbanum", "lname", "fname", "fullname", "address1", "address2", "city"}),
-              (texts{"31", "O\"Neil", "Bob \"Ace\"", "O\"Neil Bob \"Ace\"", "7 Cedar Ln, Unit 2", "a\tb", " "}));
+              (texts{"31", "O\"Neil", "Bob \"Ace\"", "O\"Neil Bob \"Ace\"", "7 Cedar Ln, Unit 2", "a b", " "}));
     EXPECT_EQ(fields(2, {"korbanum", "lname", "fname", "address1", "address2", "city"}),
               (texts{"32", "Li", "Wei", "7 Cedar Ln; Unit 2", "\"", "Kent"}));
     EXPECT_EQ(fields(3, {"korbanum", "lname", "fname", "address1", "city"}),
               (texts{"33", "Roe", "Ray", "7 Cedar Ln; Unit 2", "Kentx"}));
-    EXPECT_EQ(fields(4, {"korbanum", "lname", "fname", "address1"}), (texts{"34", "Doe", "Jane Q", "1 Rd\t2"}));
+    EXPECT_EQ(fields(4, {"korbanum", "lname", "fname", "address1"}), (texts{"34", "Doe", "Jane Q", "1 Rd 2"}));
+}
+
+// A tab or line break inside a quoted cell would put every figure after it under another
+// heading wherever the value is listed: the cell is stored with a blank in its place and
+// named against its line and cell, as the exports name what they change.
+TEST_F(list_imports_test, a_tab_inside_a_cell_is_stored_as_a_blank_and_named)
+{
+    const player_row old = known_player(5, "123");
+    add_player_row(old);
+    const struct {
+        const char* what;
+        std::string list;
+        std::function<list_reading(std::string_view)> read;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"ratings list",
+         "ID\tLAST NAME\tFIRST NAME\tCITY\n"
+         "41\t\"Tab\tIn\"\tAnn\t\"Kent\"\n"
+         "123\tOld\tTimer\t\"Two\t\tTabs\"\n",
+         [](std::string_view b) { return read_ratings_list(b); },
+         {"line 2, cell 2: Tab In (a tab written as \" \")", "line 3, cell 4: Two  Tabs (a tab written as \" \")"}},
+        {"fixed-position list", "42\t\"Tab\tIn\"\t\"Bo\"\t\"\"\t\"1 Rd\"\n",
+         [](std::string_view b) { return read_fixed_position_list(b); },
+         {"line 1, cell 2: Tab In (a tab written as \" \")"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const list_reading r = c.read(c.list);
+        EXPECT_EQ(r.notes.blanked_cells.lines(), c.named);
+        EXPECT_EQ(r.notes.blanked_cells.changed(), static_cast<long>(c.named.size()));
+        import(r);
+    }
+    player_table expected;
+    expected[5] = with(old, {{"city", "Two  Tabs"}});
+    expected[6] = added_row(6, "41", {{"lname", "Tab In"}, {"fname", "Ann"}, {"fullname", "Tab In Ann"},
+                                      {"address1", " "}, {"address2", " "}, {"city", "Kent"}, {"state", " "},
+                                      {"zip", " "}, {"telnum", " "}, {"club", " "}, {"rating", "0"}, {"sex", " "},
+                                      {"edate", "1/1/1901"}, {"bday", "1/1/1901"}, {"country", " "}});
+    EXPECT_EQ(players().at(6), expected[6]);
+    EXPECT_EQ(players().at(5), expected[5]);
+    EXPECT_EQ(players().at(7).at("lname"), "Tab In");
+    EXPECT_EQ(players().at(7).at("fullname"), "Tab In Bo  ");
+
+    // The closing message's note: the count, the cells, and the list beside the file.
+    const list_reading r = read_ratings_list(cases[0].list);
+    EXPECT_EQ(blanked_cells_path("c:\\temp\\ratings.txt"), "c:\\temp\\ratings-blanked.txt");
+    EXPECT_EQ(blanked_cells_note(r.notes, "c:\\temp\\ratings-blanked.txt"),
+              "2 cells held a tab or line break, which would shift the columns of every list and report that "
+              "shows them; they were stored with a blank in its place:\n"
+              "line 2, cell 2: Tab In (a tab written as \" \")\n"
+              "line 3, cell 4: Two  Tabs (a tab written as \" \")\n"
+              "The whole list is in c:\\temp\\ratings-blanked.txt.");
+    EXPECT_EQ(blanked_cells_note(read_ratings_list("ID\tLAST NAME\n41\t\"No Tab\"\n").notes, "x"), "");
+}
+
+// A new player's full name is made of his names as stored; where last name, blank and
+// first name are longer than the full-name field, the last name gives up its end and the
+// first name stays whole.
+TEST_F(list_imports_test, a_full_name_too_long_for_its_field_keeps_the_first_name)
+{
+    const std::string l30(30, 'L'), f19(19, 'F'), f20(20, 'G');
+    const struct {
+        std::string last, first, lname, fname, fullname;
+    } cases[] = {
+        {l30, f19, l30, f19, l30 + " " + f19},                                  // 50: exactly the field
+        {l30, f20, l30, f20, l30.substr(0, 29) + " " + f20},                    // 51
+        {"Longname Longname Longname Longname Longname", "Maximilian", "Longname Longname Longname Lon",
+         "Maximilian", "Longname Longname Longname Lon Maximilian"},            // the last name as stored
+        {"Short", std::string(35, 'F'), "Short", std::string(30, 'F'), "Short " + std::string(30, 'F')},
+        {"Abcdefghij Abcdefghij Abcdefghij", std::string(27, 'F'), "Abcdefghij Abcdefghij Abcdefgh",
+         std::string(27, 'F'), "Abcdefghij Abcdefghij " + std::string(27, 'F')},  // no blank left at the cut
+    };
+    std::string list = "ID\tLAST NAME\tFIRST NAME\n";
+    long member = 51;
+    for (const auto& c : cases) list += std::to_string(member++) + "\t" + c.last + "\t" + c.first + "\n";
+    import(read_ratings_list(list));
+    const player_table p = players();
+    long n = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last + " / " + c.first);
+        const player_row& row = p.at(n++);
+        EXPECT_EQ(row.at("lname"), c.lname);
+        EXPECT_EQ(row.at("fname"), c.fname);
+        EXPECT_EQ(row.at("fullname"), c.fullname);
+        EXPECT_LE(c.fullname.size(), 50u);
+    }
 }
 
 TEST_F(list_imports_test, checked_lines_give_back_every_line_as_it_was_read)

@@ -121,7 +121,7 @@ TEST(quoted_cell_splitter, cuts_cells_as_a_spreadsheet_wrote_them)
         {"1\t Smith \t\tx", '\t', lines{"1", " Smith ", "", "x"}},
         {"\"7 Cedar Ln, Unit 2\"\tKent", '\t', lines{"7 Cedar Ln, Unit 2", "Kent"}},
         {"\"a;b\";c", ';', lines{"a;b", "c"}},
-        {"\"a\tb\"\t\"\"", '\t', lines{"a\tb", ""}},
+        {"\"a\tb\"\t\"\"", '\t', lines{"a b", ""}},  // a tab inside a cell: a blank, noted below
         {"\"Bob \"\"Ace\"\"\";\"\"\"\"", ';', lines{"Bob \"Ace\"", "\""}},
         {"5'10\";x\"y;\"", ';', std::nullopt},
         {"5'10\";x\"y", ';', lines{"5'10\"", "x\"y"}},  // a quote inside a cell is a character
@@ -140,6 +140,23 @@ TEST(quoted_cell_splitter, cuts_cells_as_a_spreadsheet_wrote_them)
             EXPECT_EQ(lines(cells.begin(), cells.end()), *c.cells) << c.line;
         }
     }
+}
+
+// A quoted cell holding a tab holds a blank in its place; the splitter keeps which cell it
+// was and its text as it stood, for the closing note, until the next split.
+TEST(quoted_cell_splitter, keeps_the_cells_whose_tab_became_a_blank)
+{
+    quoted_cell_splitter splitter;
+    std::vector<std::string_view> cells;
+    ASSERT_TRUE(splitter.split("1\t\"Tab\tIn\"\tAnn\t\"x\t\ty\"\t\"plain\"", '\t', cells));
+    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"1", "Tab In", "Ann", "x  y", "plain"}));
+    ASSERT_EQ(splitter.blanked().size(), 2u);
+    EXPECT_EQ(splitter.blanked()[0].position, 2);
+    EXPECT_EQ(splitter.blanked()[0].text, "Tab\tIn");
+    EXPECT_EQ(splitter.blanked()[1].position, 4);
+    EXPECT_EQ(splitter.blanked()[1].text, "x\t\ty");
+    ASSERT_TRUE(splitter.split("2\t\"No Tab\"", '\t', cells));
+    EXPECT_TRUE(splitter.blanked().empty());
 }
 
 TEST(split_cells, keeps_every_cell_untrimmed)

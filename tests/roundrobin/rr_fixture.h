@@ -18,6 +18,7 @@ struct rr_table_helpers {
         events_rs.set("EventNum", num);
         events_rs.set("EventName", name);
         events_rs.set("typ", typ);
+        events_rs.set("pty", typ == 1 ? 1 : 0);  // single elimination only, or groups then elimination
         events_rs.set("sdo", sdo);
         events_rs.set("dbl", dbl);
         events_rs.set("tem", tem);

@@ -60,17 +60,17 @@ void sescores::activated()
 void sescores::list_se_events()
 {
     eventl->clear_items();
+    no_format->hide();
     show_draw_controls(false);
     List->hide();
     eventl->show();
     event_ = 0;
     draw_.clear();
     scores_loaded_.read();
-    for (const event_row& e : read_all_events()) {
-        const bool se_only = e.typ && *e.typ == 1;
-        const bool after_groups = e.tem == 0 && e.pty && *e.pty == 0;
-        if (se_only || after_groups) eventl->add_item(event_list_item(e.eventnum, e.name, event_item_style::dot));
-    }
+    const draw_event_choice events = elimination_event_items();
+    for (const std::string& item : events.items) eventl->add_item(item);
+    no_format->set_caption(events_without_format_note(events.without_format));
+    no_format->setVisible(!events.without_format.empty());
 }
 
 void sescores::pick_event()
@@ -80,6 +80,7 @@ void sescores::pick_event()
     if (!num) return;
     event_ = *num;
     eventl->hide();
+    no_format->hide();
     key_row_ = key_col_ = 0;
     try {
         if (!load_round_one()) return;

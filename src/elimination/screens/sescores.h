@@ -63,6 +63,8 @@ public:
     ui::up_down* UpDown1;
     ui::command_button *Command1, *Command2, *Command3, *Command4, *updatescores, *readscores, *prtdrw;
     ui::list_box* eventl;
+    // Under the list: the events it leaves out for want of a format.
+    ui::label* no_format;
     ui::grid* MSFlexGrid1;
     ui::list_box* List;
 

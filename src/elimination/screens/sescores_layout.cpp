@@ -49,6 +49,9 @@ void sescores::build_controls()
     Command4->hide();
 
     eventl = add<ui::list_box>("eventl", 1000, 1500, 4000, 6000);
+    no_format = add<ui::label>("no_format", 1000, 7620, 8000, 735);
+    no_format->setWordWrap(true);
+    no_format->hide();
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 200, 2100, 14285, 8000);
     List = add<ui::list_box>("List", 9960, 2520, 1215, 1020);
     List->set_sorted(true);

@@ -248,15 +248,12 @@ void eventscr2::select_event()
         age1[0]->set_value(true);
     age2->set_text(std::to_string(e.acr));
 
-    const auto format = e.typ && e.pty ? event_format_text(*e.typ, *e.pty) : std::nullopt;
-    if (format) {
+    // A pair that names no format shows an empty box, which Add and Change refuse.
+    const auto format = event_format_text(e.typ, e.pty);
+    if (format)
         Combo5->set_text(*format);
-    } else {
+    else
         Combo5->set_list_index(-1);
-        kept_.format = true;
-        kept_.typ = e.typ;
-        kept_.pty = e.pty;
-    }
 
     max_entry->set_text(std::to_string(e.mxe));
     Check1->set_value(e.irt == 1 ? 1 : 0);
@@ -336,22 +333,16 @@ bool eventscr2::read_controls(event_row& row)
     row.mnr = *minimum;
     row.aty = age1[1]->value() ? 1 : 0;
     row.acr = *age_limit;
-    if (const auto f = encode_event_format(Combo5->text())) {
-        row.typ = f->typ;
-        row.pty = f->pty;
-    } else if (kept_.format) {
-        row.typ = kept_.typ;
-        row.pty = kept_.pty;
-    } else {
-        row.typ.reset();
-        row.pty.reset();
-    }
-    // The draws read the format: an event is never stored without one.
-    if (!row.typ || !row.pty) {
-        ui::msgbox("Event Format cannot be blank");
+    // The draws list an event by its format: an event is never stored without one of the
+    // three, a loaded event whose stored pair is none of them included.
+    const auto f = encode_event_format(Combo5->text());
+    if (!f) {
+        ui::msgbox(std::string(event_format_refusal));
         Combo5->setFocus();
         return false;
     }
+    row.typ = f->typ;
+    row.pty = f->pty;
     const auto max_entrants = parse_whole_number16(max_entry->text());
     if (!max_entrants) {
         ui::msgbox("Max. Entrants must be a whole number from -32768 to 32767");

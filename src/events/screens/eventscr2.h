@@ -109,11 +109,11 @@ private:
     std::optional<event_row> loaded_;
 
     // Values of the loaded event that no choice on the screen shows (a day beyond the
-    // day list, a sex or format the lists do not have): kept as stored unless the user
-    // picks a choice.
+    // day list, a sex the list does not have): kept as stored unless the user picks a
+    // choice.
     struct kept_values {
-        bool day = false, sex = false, format = false;
-        std::optional<int> day_value, sex_value, typ, pty;
+        bool day = false, sex = false;
+        std::optional<int> day_value, sex_value;
     } kept_;
 };
 

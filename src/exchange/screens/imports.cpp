@@ -248,7 +248,19 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             }
             message += "\n\n" + exchange::unread_fields_note(unread, list_path, failure);
         }
-        ui::msgbox(message, ui::buttons::ok, unread.empty() ? ui::icon::none : ui::icon::exclamation);
+        const bool blanked = notes.blanked_cells.changed() > 0;
+        if (blanked) {
+            // So are the cells whose tab or line break was stored as a blank.
+            const std::string list_path = exchange::blanked_cells_path(*path);
+            std::string failure;
+            try {
+                files::write_list(list_path, notes.blanked_cells.lines());
+            } catch (...) {
+                failure = ui::failure_text(std::current_exception());
+            }
+            message += "\n\n" + exchange::blanked_cells_note(notes, list_path, failure);
+        }
+        ui::msgbox(message, ui::buttons::ok, unread.empty() && !blanked ? ui::icon::none : ui::icon::exclamation);
         show_state(state_idle);
     } catch (...) {
         show_state(state_idle);

@@ -66,11 +66,14 @@ public:
     // `written_file` (a failure to write it is told in the note).
     std::string closing_note(std::string_view written_file, std::string_view record = "player") const;
 
+    bool operator==(const field_notes&) const = default;
+
 private:
     long changed_ = 0;
     std::vector<std::string> changes_;
     struct left_record {
         std::string who, why;
+        bool operator==(const left_record&) const = default;
     };
     std::vector<left_record> left_out_;
 };

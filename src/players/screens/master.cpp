@@ -254,6 +254,9 @@ void master::load_entry()
     bool player_found = false;
     std::optional<entry_row> entry;
     std::optional<store::currency> member_amount;
+    // The events are read with the rest: a failure then shows no figure of a half-loaded
+    // entry (a payment without the fees it pays) behind its message.
+    std::optional<std::map<int, event_terms>> events;
     try {
         std::optional<player_row> player;
         {
@@ -266,6 +269,8 @@ void master::load_entry()
                 entry = read_entry(current_playernum);
             if (entry && entry->membership >= 1)
                 member_amount = membership_amount(*entry->membership);
+            if (entry)
+                events = read_event_terms();
         }
     } catch (...) {
         show_entry_not_loaded();
@@ -301,7 +306,7 @@ void master::load_entry()
             all_events->set_selected(i, false);
         for (int n : stored_event_numbers(entry->events, all_events->count()))
             all_events->set_selected(n - 1, true);
-        if (!enter_selected_events()) {
+        if (!enter_selected_events(&*events)) {
             // The stored events are not on the screen: a save would drop them.
             show_entry_not_loaded();
             return;

@@ -111,9 +111,11 @@ private:
     void pick_membership_type();
 
     // Event lists.
-    // False when the events could not be read (nothing moved) or were too many.
-    bool enter_events(const std::vector<int>& indexes);
-    bool enter_selected_events();  // as Add Events, for an entry being loaded too
+    // False when the events could not be read (nothing moved) or were too many. `read`:
+    // the events as the caller read them already, when it did.
+    bool enter_events(const std::vector<int>& indexes, const std::map<int, event_terms>* read = nullptr);
+    // As Add Events, for an entry being loaded too.
+    bool enter_selected_events(const std::map<int, event_terms>* read = nullptr);
     void return_events(const std::vector<int>& indexes);
     // Says so when the player stays on a pair or team of an event just removed.
     void tell_of_teams_kept(std::vector<int> removed);

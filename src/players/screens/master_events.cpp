@@ -91,7 +91,7 @@ void master::return_to_listing(int index)
     play_events->remove_item(index);
 }
 
-bool master::enter_events(const std::vector<int>& indexes)
+bool master::enter_events(const std::vector<int>& indexes, const std::map<int, event_terms>* read)
 {
     // The entry stores at most twenty events; an addition past them is refused whole.
     if (play_events->count() + static_cast<int>(indexes.size()) > max_entry_events) {
@@ -100,15 +100,20 @@ bool master::enter_events(const std::vector<int>& indexes)
                    ui::buttons::ok, ui::icon::exclamation);
         return false;
     }
-    const auto events = read_events_for_entry();
-    if (!events)
-        return false;
+    std::optional<std::map<int, event_terms>> read_now;
+    if (!read) {
+        read_now = read_events_for_entry();
+        if (!read_now)
+            return false;
+        read = &*read_now;
+    }
+    const std::map<int, event_terms>& events = *read;
     // From the last item to the first, so a removal leaves the places still to visit.
     for (int i : indexes) {
         const int eventnum = event_item_number(all_events->item_text(i)).value_or(0);
-        move_to_entered(i, check_event_entry(*events, eventnum));
+        move_to_entered(i, check_event_entry(events, eventnum));
     }
-    update_event_fees(*events);
+    update_event_fees(events);
     return true;
 }
 
@@ -165,9 +170,9 @@ bool master::add_selected_events()
     return enter_selected_events();
 }
 
-bool master::enter_selected_events()
+bool master::enter_selected_events(const std::map<int, event_terms>* read)
 {
-    return enter_events(selected_last_first(all_events));
+    return enter_events(selected_last_first(all_events), read);
 }
 
 void master::remove_selected_events()

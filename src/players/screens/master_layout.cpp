@@ -138,6 +138,14 @@ void master::build_controls()
         });
     name2->on_change([this] { name_changed(); });
     name3->on_change([this] { name_changed(); });
+    // Escape while a name is typed puts the look-up list away, as it does on the list.
+    for (ui::text_box* b : {name2, name3})
+        b->on_key_press([this](int& key) {
+            if (key == 27 && ui::is_shown(List1)) {
+                key = 0;
+                hide_lookup_list();
+            }
+        });
 
     // ---- hidden working controls
     findname = add<ui::text_box>("findname", 0, 6600, 1000, 285);

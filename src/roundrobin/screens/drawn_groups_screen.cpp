@@ -25,6 +25,9 @@ drawn_groups_screen::drawn_groups_screen(const setup& s)
     eventl->set_sorted(true);
     eventl->setFont(ui::screen_font("Courier New", 8, true));
     eventl->on_double_click([this] { run_reporting([this] { pick_event(); }); });
+    no_format = add<ui::label>("no_format", 0, 5520, 7900, 735);
+    no_format->setWordWrap(true);
+    no_format->hide();
 
     MSFlexGrid1 = add<ui::grid>("MSFlexGrid1", 100, 1500, 15000, s.grid_base_height + s.row_height * 2);
     MSFlexGrid1->set_word_wrap(false);
@@ -112,6 +115,7 @@ void drawn_groups_screen::activated()
     hide_commands();
     if (event_ == 0) return;
     eventl->hide();
+    no_format->hide();
     ui::do_events();
     run_reporting([this] { load_group_grid(); });
 }
@@ -126,7 +130,11 @@ void drawn_groups_screen::load_event_list()
     event_ = 0;
     group_size_ = group_count_ = 0;
     rr_eventnum = 0;
-    for (const std::string& item : setup_.event_items()) eventl->add_item(item);
+    no_format->hide();
+    const draw_event_choice events = setup_.event_items();
+    for (const std::string& item : events.items) eventl->add_item(item);
+    no_format->set_caption(events_without_format_note(events.without_format));
+    no_format->setVisible(!events.without_format.empty());
 }
 
 void drawn_groups_screen::pick_event()
@@ -137,6 +145,7 @@ void drawn_groups_screen::pick_event()
     if (event_ == 0) return;
     rr_eventnum = event_;
     eventl->hide();
+    no_format->hide();
     load_group_grid();
 }
 

@@ -35,7 +35,7 @@ public:
         const char* header_keys;  // the letters that act on a group's header cell
         const char* edit_keys;    // the letters refused once a score is saved
         const char* refusal;      // their refusal
-        std::vector<std::string> (*event_items)();
+        draw_event_choice (*event_items)();
         std::optional<shown_groups> (*read_groups)(int eventnum);
         // Shows the draw screen for the event; the count its load found.
         int (*show_draw_screen)(int eventnum);
@@ -67,6 +67,8 @@ public:
     int group_count() const { return group_count_; }
 
     ui::list_box* eventl;
+    // Under the list: the events it leaves out for want of a format.
+    ui::label* no_format;
     ui::grid* MSFlexGrid1;
     ui::label* Label3;
     ui::command_button *Command1, *Command2, *Command3, *Command4, *Command7;

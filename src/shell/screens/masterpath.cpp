@@ -194,7 +194,15 @@ masterpath::masterpath() : ui::screen("masterpath")
     }
     player_dir_shown_ = dir1_->path();
     tournament_dir_shown_ = dir2_->path();
-    load_setup_screen();
+    // The load makes a missing file empty and shows blank settings, which would pass for
+    // the tournament's own: the screen says at once that there were none. (An empty file
+    // is a new tournament's, whose blank settings need no word.)
+    const std::string settings_file = settings_file_path(tournament_path);
+    const bool settings_file_missing = !files::exists(settings_file);
+    if (load_setup_screen() && settings_file_missing)
+        ui::msgbox(settings_file + " is missing, so the tournament settings shown are blank.\n\n"
+                                   "Update Tournament Data stores what the screen shows as this tournament's settings.",
+                   ui::buttons::ok, ui::icon::exclamation);
 }
 
 bool masterpath::load_setup_screen()

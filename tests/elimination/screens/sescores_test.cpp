@@ -26,6 +26,26 @@ TEST_F(sescores_screen, lists_the_elimination_events)
     EXPECT_FALSE(s.MSFlexGrid1->isVisible());
 }
 
+// Every event whose stored format is none of the three, team events included, is named
+// under the list and not listed; picking an event puts the note away with the list.
+TEST_F(sescores_screen, the_list_names_the_events_it_leaves_out_for_want_of_a_format)
+{
+    add_event(1, "SE ONLY", 1, 1);
+    add_event(2, "ONE ZERO", 1, 0);     // listed once for typ 1, now no format
+    add_event(3, "TWO ZERO", 2, 0);     // listed once for pty 0
+    add_event(4, "TEAM ODD", 1, 0, 1);
+    add_event(5, "RR ONLY", 0, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{"01. SE ONLY" + std::string(23, ' ')}));
+    EXPECT_TRUE(ui::is_shown(s.no_format));
+    EXPECT_EQ(s.no_format->caption(), "Not listed, for want of a format: 02 - ONE ZERO, 03 - TWO ZERO and 04 - TEAM ODD. "
+                                      "Choose each one's Event Format on the event screen (Databases > Event).");
+    pick(s, 0);
+    EXPECT_FALSE(ui::is_shown(s.no_format));
+    EXPECT_FALSE(ui::is_shown(s.eventl));
+}
+
 TEST_F(sescores_screen, a_draw_of_sixteen_played_into_round_two)
 {
     add_event(1, "MENS SINGLES", 1, 1);

@@ -529,10 +529,17 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(s.day2->text(), "");
     EXPECT_EQ(s.sex->list_index(), -1);
     EXPECT_EQ(s.Combo5->text(), "");
+    // Its format is none of the three: refused until one is chosen.
     s.name2->set_text("ODDER");
+    expect_message(std::string(event_format_refusal));
+    s.chg->click();
+    EXPECT_EQ(stored(2), odd);
+    s.Combo5->choose_item(1);
     s.chg->click();
     auto kept = odd;
     kept.name = "ODDER";
+    kept.typ = 0;
+    kept.pty = 0;
     EXPECT_EQ(stored(2), kept);
 
     // A choice the user picks is stored.
@@ -552,7 +559,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     double_click_row(s.list, 2);
     EXPECT_EQ(s.day2->list_index(), -1);
     EXPECT_EQ(s.Combo5->text(), "");
-    expect_message("Event Format cannot be blank");
+    expect_message(std::string(event_format_refusal));
     s.chg->click();
     EXPECT_EQ(stored(3), blank);
     s.Combo5->choose_item(1);
@@ -573,6 +580,72 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
         s.chg->click();
     }
     EXPECT_EQ(open_at_message, std::vector<bool>{false});
+}
+
+// An event whose stored format is none of the three (an older file, a table edited with
+// another tool) loads with an empty format box, and neither Change nor Add stores it: both
+// say to choose a format, the stored row stays as it was, field by field, and no event is
+// added. Once a format is chosen, each stores it.
+TEST_F(event_screen, an_event_without_one_of_the_three_formats_is_refused_on_change_and_on_add)
+{
+    const struct {
+        const char* what;
+        std::optional<int> typ, pty;
+    } formats[] = {
+        {"elimination then nothing", 1, 0}, {"a number no format has", 2, 1}, {"pty out of range", 0, 7},
+        {"no pty", 0, std::nullopt},        {"neither", std::nullopt, std::nullopt},
+    };
+    for (const auto& f : formats) {
+        SCOPED_TRACE(f.what);
+        for (int n = 1; n <= 3; ++n)
+            if (row_count() > 0) remove_stored_event(n);
+        auto odd = sample_event(1, "OLD FORMAT");
+        odd.typ = f.typ;
+        odd.pty = f.pty;
+        odd.rcr = 1800;
+        odd.ety = 1;
+        store_events({odd, sample_event(2, "PLAIN")});
+        auto& s = open_screen();
+        double_click_row(s.list, 0);
+        EXPECT_EQ(s.number2->text(), "1");
+        EXPECT_EQ(s.Combo5->text(), "");
+        EXPECT_EQ(s.rate2->text(), "1800");
+
+        // Change, with and without a change of its own.
+        expect_message(std::string(event_format_refusal));
+        s.chg->click();
+        EXPECT_EQ(stored(1), odd);
+        s.name2->set_text("OLD FORMAT 2");
+        expect_message(std::string(event_format_refusal));
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        EXPECT_EQ(stored(1), odd);
+        // Add, which copies what the screen shows under a new number.
+        expect_message(std::string(event_format_refusal));
+        QTest::mouseClick(s.addbut, Qt::LeftButton);
+        EXPECT_EQ(stored_events(), (std::vector<event_row>{odd, sample_event(2, "PLAIN")}));
+        EXPECT_EQ(s.list->count(), 2);
+        EXPECT_EQ(events_added, 0);
+
+        // A format chosen: Add stores the copy with it, and Change the event itself.
+        s.Combo5->choose_item(2);  // Single Elim Only
+        QTest::mouseClick(s.addbut, Qt::LeftButton);
+        auto copy = odd;
+        copy.eventnum = 3;
+        copy.name = "OLD FORMAT 2";
+        copy.typ = 1;
+        copy.pty = 1;
+        EXPECT_EQ(stored(3), copy);
+        double_click_row(s.list, 0);
+        s.Combo5->choose_item(0);  // Round Robin Only
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        auto changed = odd;
+        changed.typ = 0;
+        changed.pty = 1;
+        EXPECT_EQ(stored(1), changed);
+        s.close_screen();
+        ui::do_events();
+        events_added = 0;
+    }
 }
 
 TEST_F(event_screen, limits_step_and_propose_from_the_settings_in_memory)

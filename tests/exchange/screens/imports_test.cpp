@@ -252,6 +252,35 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
               "line 5, expiration date: 30/02/2028 (kept)\r\n");
 }
 
+// A tab inside a spreadsheet cell is stored as a blank, and the closing message names the
+// cell, with the whole list beside the file.
+TEST_F(imports_test, the_closing_message_names_cells_whose_tab_was_stored_as_a_blank)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt",
+                       "ID\tLAST NAME\tFIRST NAME\tADDRESS1\r\n"
+                       "1\t\"Tab\tIn\"\tJohn\t\"7 Cedar\tLn\"\r\n"
+                       "2\tPlain\tJane\t\"No Tab\"\r\n");
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.\n\n"
+                   "2 cells held a tab or line break, which would shift the columns of every list and report "
+                   "that shows them; they were stored with a blank in its place:\n"
+                   "line 2, cell 2: Tab In (a tab written as \" \")\n"
+                   "line 2, cell 4: 7 Cedar Ln (a tab written as \" \")\n"
+                   "The whole list is in c:\\temp\\ratings-blanked.txt.");
+    s.Command4->click();
+    EXPECT_EQ(dialogs().history().back().icon, ui::icon::exclamation);
+    EXPECT_EQ(field(1, "lname"), "Tab In");
+    EXPECT_EQ(field(1, "address1"), "7 Cedar Ln");
+    EXPECT_EQ(field(1, "fullname"), "Tab In John");
+    EXPECT_EQ(field(2, "address1"), "No Tab");
+    EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-blanked.txt"),
+              "\xEF\xBB\xBF"
+              "line 2, cell 2: Tab In (a tab written as \" \")\r\n"
+              "line 2, cell 4: 7 Cedar Ln (a tab written as \" \")\r\n");
+}
+
 TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
 {
     files::make_directory("c:\\temp");

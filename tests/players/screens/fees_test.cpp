@@ -5,6 +5,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
+#include <QTest>
 
 namespace {
 
@@ -536,6 +537,38 @@ TEST_F(entry_fees, late_fee_fee_buttons_and_check_in)
     EXPECT_EQ(entry_row(1).at("chin").as_int(), 2);
     EXPECT_EQ(entry_row(1).at("late").as_int(), 0);
     EXPECT_EQ(entry_row(1).at("totaldue").as_text(), "21.75");
+
+    // On each side of the four characters the field keeps: four are stored whole, five
+    // refused with the stored entry unchanged; one fills the field from the right.
+    const struct {
+        const char* typed;
+        const char* stored_field;  // nothing: refused
+        const char* misc_fee;
+        const char* totaldue;
+    } quantities[] = {{"1000", "1000", "7250.00", "7250"}, {"10000", nullptr, "72500.00", nullptr},
+                      {"1", "   1", "7.25", "7.25"}};
+    for (const auto& q : quantities) {
+        SCOPED_TRACE(q.typed);
+        load(s, "Late");  // a save clears the screen
+        const auto before = entry_row(1);
+        s.qty[0]->setFocus();
+        QTest::keyClick(s.qty[0], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(s.qty[0], q.typed);
+        EXPECT_EQ(s.qty[0]->text(), q.typed);
+        s.adjust->setFocus();
+        EXPECT_EQ(s.misc_fee->caption(), q.misc_fee);
+        if (!q.stored_field) {
+            expect_message(std::string("Qty. of Lunch: \"") + q.typed +
+                           "\" is longer than the 4 characters the entry keeps. Nothing was saved.");
+            QTest::mouseClick(s.Command3, Qt::LeftButton);
+            EXPECT_EQ(entry_row(1), before);
+            continue;
+        }
+        expect_message("Player Events Saved.");
+        QTest::mouseClick(s.Command3, Qt::LeftButton);
+        EXPECT_EQ(entry_row(1).at("misc_qty").as_text(), std::string(q.stored_field) + "   0   0   0   0   0   0   0   0   0");
+        EXPECT_EQ(entry_row(1).at("totaldue").as_text(), q.totaldue);
+    }
 }
 
 TEST_F(entry_fees, events_that_cannot_be_read_move_nothing)

@@ -3,6 +3,7 @@
 #include "support/qt/mouse.h"
 #include "players/register.h"
 #include "players/list_screens/show_player_entry.h"
+#include "players/fees.h"
 #include "players/team_records.h"
 #include "players_fixture.h"
 #include "support/held_file.h"
@@ -511,6 +512,45 @@ TEST_F(master_screen, a_player_list_that_cannot_be_opened_is_reported)
     EXPECT_EQ(dialog_texts().back().find("players.mdb") != std::string::npos, true);
 }
 
+// Notes at every message box the figures and money boxes the screen shows then; the
+// test's scripted dialogs answer as before.
+class figure_watch : public ui::dialogs {
+public:
+    static auto install(master& s, std::vector<std::vector<std::string>>& seen)
+    {
+        auto watch = std::make_unique<figure_watch>();
+        watch->screen_ = &s;
+        watch->seen_ = &seen;
+        watch->inner_ = ui::set_dialogs(nullptr);
+        ui::set_dialogs(std::move(watch));
+        struct guard {
+            ~guard()
+            {
+                auto mine = ui::set_dialogs(nullptr);
+                ui::set_dialogs(std::move(static_cast<figure_watch*>(mine.get())->inner_));
+            }
+        };
+        return guard{};
+    }
+    ui::answer message_box(const ui::message& m) override
+    {
+        std::vector<std::string> shown;
+        for (ui::label* f : {screen_->misc_fee, screen_->feetotal, screen_->latefee, screen_->ratefee,
+                             screen_->Memberfee, screen_->totalowe, screen_->amtdue, screen_->Label32})
+            shown.push_back(f->caption());
+        for (ui::text_box* b : {screen_->totalpd, screen_->adjust}) shown.push_back(b->text());
+        seen_->push_back(shown);
+        return inner_->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
+    void beep() override { inner_->beep(); }
+
+private:
+    master* screen_ = nullptr;
+    std::vector<std::vector<std::string>>* seen_ = nullptr;
+    std::unique_ptr<ui::dialogs> inner_;
+};
+
 // A player whose entry cannot be loaded (its file held by another program, or gone for a
 // moment) is shown without an entry: the entry area holds nothing of it and takes no
 // work, and no way out writes over the stored entry, events and payment alike. The
@@ -532,13 +572,17 @@ protected:
     {
         const auto [file, how] = GetParam();
         held_file held(tournament_path + file, how);
-        expect_message_containing(std::string(file) == "tourny.mdb" ? "The player's entry cannot be loaded."
-                                                                     : "The events cannot be read, so no event was moved.");
+        expect_message_containing("The player's entry cannot be loaded.");
         s.name2->setFocus();
         ui::send_keys(s.name2, "Play");
+        // What the screen shows while the message is up: no figure of the entry.
+        figures_at_message_ = {};
+        const auto watch = figure_watch::install(s, figures_at_message_);
         ui::send_keys(s.List1, "{ENTER}");
         ASSERT_EQ(current_playernum, 5);
     }
+
+    std::vector<std::vector<std::string>> figures_at_message_;
 
     void type_city(master& s, const char* city)
     {
@@ -560,7 +604,12 @@ TEST_P(entry_not_loaded, no_way_out_writes_over_the_stored_entry)
     master& s = open_master();
     load_while_held(s);
 
-    // The screen holds nothing of the entry, and says so.
+    // Behind the message, and after it, the screen holds nothing of the entry: no figure
+    // of a half-loaded entry (a payment without the fees it pays) shows for a moment.
+    const std::string no_heading = s.Label32->caption();
+    EXPECT_EQ(figures_at_message_,
+              (std::vector<std::vector<std::string>>{{"", "", "", "", "", "", "", no_heading, "", ""}}));
+    EXPECT_EQ(no_heading, amount_due_heading(0));
     EXPECT_EQ(s.Frame3->caption(), "Entry not loaded");
     EXPECT_EQ(s.play_events->count(), 0);
     EXPECT_EQ(s.all_events->count(), 12);
@@ -679,6 +728,37 @@ TEST_F(master_screen, a_look_up_put_away_is_not_a_new_player)
             EXPECT_EQ(ui::find_screen<master>(), nullptr);
         }
         EXPECT_EQ(players(), 1);
+    }
+}
+
+// Escape puts the look-up list away wherever the typing is: in either name box, where
+// the focus stays while the list shows, and on the list itself.
+TEST_F(master_screen, escape_puts_the_look_up_list_away)
+{
+    add_player_row(1, "Smith", "John");
+    master& s = open_master();
+    for (const char* where : {"name2", "name3", "List1"}) {
+        SCOPED_TRACE(where);
+        s.name2->setFocus();
+        QTest::keyClicks(s.name2, "Smith");
+        s.name3->setFocus();
+        QTest::keyClicks(s.name3, "J");
+        ASSERT_TRUE(ui::is_shown(s.List1));
+        ASSERT_EQ(s.List1->count(), 1);
+        QWidget* target = std::string(where) == "name2" ? static_cast<QWidget*>(s.name2)
+                          : std::string(where) == "name3" ? static_cast<QWidget*>(s.name3)
+                                                          : static_cast<QWidget*>(s.List1);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(ui::is_shown(s.List1));
+        EXPECT_FALSE(ui::is_shown(s.Label16));
+        EXPECT_TRUE(ui::is_shown(s.all_events));
+        // The names stay as typed, and no one is loaded.
+        EXPECT_EQ(s.name2->text(), "Smith");
+        EXPECT_EQ(s.name3->text(), "J");
+        EXPECT_EQ(current_playernum, 0);
+        QTest::mouseClick(s.Command2, Qt::LeftButton);  // Clear
+        ASSERT_EQ(s.name2->text(), "");
     }
 }
 

@@ -95,6 +95,44 @@ protected:
     }
 };
 
+// An event whose stored format is none of the three is not listed, and the list says so
+// under it, naming the event; the note goes with the list when an event is picked.
+TEST_F(groups_screen, the_list_names_the_events_it_leaves_out_for_want_of_a_format)
+{
+    add_event(7, "OLD FILE");
+    add_event(8, "EDITED");
+    add_event(9, "TEAM ODD", 0, 0, 1);
+    {
+        auto events = open_events();
+        events_rs.seek("=", 7);
+        events_rs.edit();
+        events_rs.set("typ", store::value());  // neither field holds a value
+        events_rs.set("pty", store::value());
+        events_rs.update();
+        events_rs.seek("=", 8);
+        events_rs.edit();
+        events_rs.set("typ", 2);
+        events_rs.update();
+        events_rs.seek("=", 9);
+        events_rs.edit();
+        events_rs.set("pty", store::value());
+        events_rs.update();
+    }
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = ui::show_screen<rrgroups>();
+    EXPECT_EQ(s.eventl->items(), std::vector<std::string>{event_list_item(5, "MEN'S SINGLES", event_item_style::dot)});
+    EXPECT_TRUE(ui::is_shown(s.no_format));
+    EXPECT_EQ(s.no_format->caption(), "Not listed, for want of a format: 07 - OLD FILE and 08 - EDITED. Choose each "
+                                      "one's Event Format on the event screen (Databases > Event).");
+    screenshot(&s, "rrgroups_no_format");
+    open_on(5);
+    EXPECT_FALSE(ui::is_shown(s.no_format));
+    ASSERT_TRUE(ui::is_shown(s.Command2));
+    QTest::mouseClick(s.Command2, Qt::LeftButton);  // Select Event: the list, and its note, again
+    EXPECT_TRUE(ui::is_shown(s.eventl));
+    EXPECT_TRUE(ui::is_shown(s.no_format));
+}
+
 TEST_F(groups_screen, event_list_and_snake_grid)
 {
     add_event(7, "MIXED DOUBLES", 0, 1);

@@ -46,6 +46,7 @@ protected:
             events_rs.set("EventNum", 5);
             events_rs.set("EventName", "OPEN SINGLES");
             events_rs.set("typ", 0);
+            events_rs.set("pty", 0);
             events_rs.set("emg", 5);
             events_rs.set("tyg", 11);
             events_rs.update();

@@ -22,6 +22,9 @@ namespace {
 const std::string quorvex = "c:\\quorvex\\";
 const std::string settings_question =
     "The tournament settings have changes that are not saved.\n\nSave them first?";
+const std::string missing_message =
+    "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"
+    "Update Tournament Data stores what the screen shows as this tournament's settings.";
 
 class setup_screen : public shell_test {
 protected:
@@ -574,6 +577,7 @@ TEST_F(setup_screen, settings_that_could_not_be_loaded_are_never_written_over)
     // one and shows blank settings. Back before Update, the stored record is read again
     // and shown, not written over; typed over what was read, Update stores as ever.
     std::filesystem::rename(file, aside);
+    expect_message(missing_message);
     open([&](masterpath& s) {
         ui::text_box* name = box(s, "tname");
         EXPECT_EQ(name->text(), "");
@@ -598,6 +602,117 @@ TEST_F(setup_screen, settings_that_could_not_be_loaded_are_never_written_over)
     });
     EXPECT_EQ(stored(quorvex).button_desc, before.button_desc);
     EXPECT_EQ(stored(quorvex).registration_fee, before.registration_fee);
+}
+
+// The settings record field by field, as the file holds it.
+void expect_same_settings(const settings_record& now, const settings_record& want)
+{
+    EXPECT_EQ(now.tournament_name, want.tournament_name);
+    EXPECT_EQ(now.entrant_cap_base, want.entrant_cap_base);
+    EXPECT_EQ(now.rating_fee, want.rating_fee);
+    EXPECT_EQ(now.registration_fee, want.registration_fee);
+    EXPECT_EQ(now.late_fee, want.late_fee);
+    EXPECT_EQ(now.separation_kind, want.separation_kind);
+    EXPECT_EQ(now.junior_cutoff, want.junior_cutoff);
+    EXPECT_EQ(now.fee_by_table, want.fee_by_table);
+    EXPECT_EQ(now.adult_fee_table, want.adult_fee_table);
+    EXPECT_EQ(now.junior_fee_table, want.junior_fee_table);
+    EXPECT_EQ(now.button_desc, want.button_desc);
+    EXPECT_EQ(now.button_code, want.button_code);
+    EXPECT_EQ(now.button_price, want.button_price);
+    EXPECT_EQ(now.use_separation, want.use_separation);
+    EXPECT_EQ(now.start_date, want.start_date);
+    EXPECT_EQ(now.end_date, want.end_date);
+}
+
+// Opened while utils.dat is missing, the screen says so at once and shows blank settings;
+// the empty utils.dat of a new tournament (Save Tournament Data Path to a new directory,
+// or the file the first opening left) shows them without a word.
+TEST_F(setup_screen, a_missing_settings_file_is_told_at_once_and_an_empty_one_is_not)
+{
+    std::filesystem::remove(host(quorvex + "utils.dat"));
+    expect_message(missing_message);
+    open([&](masterpath& s) {
+        EXPECT_EQ(dialog_texts().size(), 1u);  // before any click
+        EXPECT_TRUE(s.settings_read());
+        EXPECT_EQ(box(s, "tname")->text(), "");
+        EXPECT_EQ(fee(s, 0)->text(), "0");
+    });
+    EXPECT_TRUE(exists(quorvex + "utils.dat"));
+    EXPECT_EQ(bytes_of(quorvex + "utils.dat"), "");
+    // The empty file it left: a new tournament's, opened without a word.
+    open([&](masterpath& s) {
+        EXPECT_EQ(box(s, "tname")->text(), "");
+        EXPECT_TRUE(box(s, "tname")->isEnabled());
+    });
+    EXPECT_EQ(dialog_texts().size(), 1u);
+}
+
+// A new tournament (an empty utils.dat): the first Update stores the settings, and a
+// correction stored by a second Update stays; neither reads the file again.
+TEST_F(setup_screen, on_a_new_tournament_a_correction_after_the_first_update_is_kept)
+{
+    files::write_bytes(quorvex + "utils.dat", "");
+    open([&](masterpath& s) {
+        ui::text_box* name = box(s, "tname");
+        name->setFocus();
+        QTest::keyClicks(name, "Autumn Open");
+        ui::combo_box* late = fee(s, 2);
+        late->setFocus();
+        late->lineEdit()->selectAll();
+        QTest::keyClicks(late, "5");
+        expect_message("Tournament data saved.");
+        QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+        const settings_record first = stored(quorvex);
+        EXPECT_EQ(text::rtrim(first.tournament_name), "Autumn Open");
+        EXPECT_EQ(first.late_fee, 5.0f);
+
+        // The correction: the name and the late fee typed again.
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Autumn Classic");
+        late->setFocus();
+        late->lineEdit()->selectAll();
+        QTest::keyClicks(late, "7");
+        expect_message("Tournament data saved.");
+        QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+        settings_record want = first;
+        want.tournament_name = "Autumn Classic" + std::string(35 - 14, ' ');
+        want.late_fee = 7;
+        expect_same_settings(stored(quorvex), want);
+        expect_same_settings(tournament_settings, want);
+        EXPECT_EQ(name->text(), "Autumn Classic");
+    });
+}
+
+// An empty utils.dat holds no settings; a record that reaches it while the screen is
+// open (another program, a copy put back) is read again on Update, never written over.
+TEST_F(setup_screen, a_record_that_reaches_an_empty_settings_file_while_open_is_read_again_on_update)
+{
+    files::write_bytes(quorvex + "utils.dat", "");
+    settings_record arriving = stored(quorvex);  // the empty record
+    arriving.tournament_name = "Winter Open" + std::string(24, ' ');
+    arriving.registration_fee = 25;
+    arriving.button_desc[1] = "Program" + std::string(8, ' ');
+    arriving.button_price[1] = 2.5f;
+    arriving.start_date = text::serial_of({2025, 12, 5});
+    arriving.end_date = text::serial_of({2025, 12, 6});
+    open([&](masterpath& s) {
+        ui::text_box* name = box(s, "tname");
+        EXPECT_EQ(name->text(), "");
+        name->setFocus();
+        QTest::keyClicks(name, "Typed Over");
+        store_settings_record(arriving);
+        const std::string arrived = bytes_of(quorvex + "utils.dat");
+        expect_message("The tournament settings were read again from c:\\quorvex\\utils.dat and are "
+                       "shown as stored. Nothing was saved.");
+        QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(bytes_of(quorvex + "utils.dat"), arrived);
+        expect_same_settings(stored(quorvex), arriving);
+        EXPECT_EQ(name->text(), "Winter Open");
+        EXPECT_EQ(box(s, "txt_button_desc(0)")->text(), "Program");
+        EXPECT_EQ(box(s, "startdate")->text(), "12-5-2025");
+    });
 }
 
 }  // namespace

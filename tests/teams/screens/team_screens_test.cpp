@@ -282,6 +282,29 @@ TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deletin
     EXPECT_TRUE(result_keys().empty());
 }
 
+// A team event whose stored format is none of the three is named under the list, not
+// listed; an individual event without one is not this screen's to name.
+TEST_F(team_screens, groups_screen_names_the_team_events_left_out_for_want_of_a_format)
+{
+    add_event(3, "SINGLES");
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_event(6, "OLD TEAMS", 0, 0, 1);
+    add_event(7, "OLD SINGLES");
+    for (int n : {6, 7}) {
+        auto events = open_events();
+        events_rs.seek("=", n);
+        events_rs.edit();
+        events_rs.set("typ", 1);
+        events_rs.set("pty", 0);
+        events_rs.update();
+    }
+    teamsrrgroups& s = ui::show_screen<teamsrrgroups>();
+    EXPECT_EQ(s.eventl->items(), (std::vector<std::string>{"05. TEAMS" + std::string(25, ' ')}));
+    EXPECT_TRUE(ui::is_shown(s.no_format));
+    EXPECT_EQ(s.no_format->caption(), "Not listed, for want of a format: 06 - OLD TEAMS. Choose its Event Format on "
+                                      "the event screen (Databases > Event).");
+}
+
 TEST_F(team_screens, groups_screen_list_and_snake_grid)
 {
     add_event(3, "SINGLES");
