@@ -51,9 +51,9 @@ struct settings_outcome {
 
 // The record Update stores: `base` (the settings in memory, whose elements 0 of the
 // arrays stay) with every field of the screen read back. Fees and prices are the numeric
-// value of their texts, a decimal comma read as the point ("20,50" is 20.5); texts are padded or cut to their widths; the cutoff becomes
-// MMDDYYYY ("01011900" when empty). The first date refused (start, end, cutoff) is
-// named in the outcome instead.
+// value of their texts, a decimal comma read as the point ("20,50" is 20.5); texts are
+// padded or cut to their widths; the cutoff becomes MMDDYYYY ("01011900" when empty).
+// The first date refused (start, end, cutoff) is named in the outcome instead.
 settings_outcome settings_of(const setup_fields& f, const settings_record& base);
 
 // What Update refuses before anything is stored, as the message naming the box; ""

@@ -237,28 +237,17 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         if (!unread.empty()) {
             // The players are in; the list of what did not read goes beside the file.
             const std::string list_path = exchange::unread_fields_path(*path);
-            std::string failure;
-            try {
-                std::vector<std::string> lines;
-                for (const exchange::unread_field& f : unread)
-                    lines.push_back(exchange::unread_field_text(f));
-                files::write_list(list_path, lines);
-            } catch (...) {
-                failure = ui::failure_text(std::current_exception());
-            }
-            message += "\n\n" + exchange::unread_fields_note(unread, list_path, failure);
+            std::vector<std::string> lines;
+            for (const exchange::unread_field& f : unread)
+                lines.push_back(exchange::unread_field_text(f));
+            message += "\n\n" + exchange::unread_fields_note(unread, list_path, files::write_list_told(list_path, lines));
         }
         const bool blanked = notes.blanked_cells.changed() > 0;
         if (blanked) {
             // So are the cells whose tab or line break was stored as a blank.
             const std::string list_path = exchange::blanked_cells_path(*path);
-            std::string failure;
-            try {
-                files::write_list(list_path, notes.blanked_cells.lines());
-            } catch (...) {
-                failure = ui::failure_text(std::current_exception());
-            }
-            message += "\n\n" + exchange::blanked_cells_note(notes, list_path, failure);
+            message += "\n\n" + exchange::blanked_cells_note(notes, list_path,
+                                                             files::write_list_told(list_path, notes.blanked_cells.lines()));
         }
         ui::msgbox(message, ui::buttons::ok, unread.empty() && !blanked ? ui::icon::none : ui::icon::exclamation);
         show_state(state_idle);

@@ -86,6 +86,16 @@ void write_list(std::string_view path, const std::vector<std::string>& lines)
     write_bytes(path, bytes);
 }
 
+std::string write_list_told(std::string_view path, const std::vector<std::string>& lines)
+{
+    try {
+        write_list(path, lines);
+    } catch (const error& e) {
+        return e.what();
+    }
+    return {};
+}
+
 std::string listed_note(std::string_view heading, const std::vector<std::string>& lines,
                         std::string_view file, std::string_view file_failure, std::size_t shown)
 {
@@ -178,13 +188,7 @@ std::string field_notes::closing_note(std::string_view written_file, std::string
         note += "\n\n" + shown_lines(heading + ":", all, shown);
     }
     const std::string list_path = beside_path(written_file, list_ending);
-    std::string failure;
-    try {
-        write_list(list_path, lines());
-    } catch (const error& e) {
-        failure = e.what();
-    }
-    return note + file_line(list_path, failure);
+    return note + file_line(list_path, write_list_told(list_path, lines()));
 }
 
 }  // namespace files

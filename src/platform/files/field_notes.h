@@ -35,6 +35,9 @@ std::string beside_path(std::string_view path, std::string_view ending);
 // byte order mark, so that every value shows whole, each line ended by CR LF. Throws
 // files::error naming the file when it cannot be written.
 void write_list(std::string_view path, const std::vector<std::string>& lines);
+// The same for a list a closing message points to: "" when it was written, otherwise why
+// not, in words naming the file, for the message to tell (listed_note's file_failure).
+std::string write_list_told(std::string_view path, const std::vector<std::string>& lines);
 
 // A note of a closing message that names the first `shown` of a list: the heading, the
 // first lines (one a line), "..." when there are more, then where the whole list is, or

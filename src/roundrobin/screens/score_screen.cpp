@@ -45,9 +45,9 @@ void score_screen::build_score_controls(const layout& l)
     MSFlexGrid1->hide();
     MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, l.cross_table_top, 7300, 1800);
     MSFlexGrid2->hide();
-    // The names show whole: the two sides of the match grid are sized for the event's
-    // names (size_name_columns) and the name column of the cross table is fitted to its
-    // texts, and the grids grow with them.
+    // The names show whole: the two sides of the match grid and the name column of the
+    // cross table are sized for the event's names (size_name_columns), and the grids grow
+    // with them.
     for (ui::grid* g : {MSFlexGrid1, MSFlexGrid2}) g->on_columns_fitted([this] { lay_out_grids(); });
 
     Command1 = add_at<ui::command_button>("Command1", l.update_scores);
