@@ -10,6 +10,52 @@ std::string encode_event_time(const time_boxes& boxes)
     return boxes.hour + ":" + boxes.minutes + text::left(boxes.half, 1);
 }
 
+namespace {
+
+bool all_digits(std::string_view s)
+{
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+checked_event_time time_refused(time_box_kind box, const std::string& problem)
+{
+    return {std::string(), problem, box};
+}
+
+}  // namespace
+
+checked_event_time check_event_time(const time_boxes& boxes)
+{
+    const std::string hour = text::trim(boxes.hour);
+    if (hour.empty())
+        return time_refused(time_box_kind::hour, "Time (hour) cannot be blank: type or choose an hour from 1 to 12.");
+    if (!all_digits(hour) || hour.size() > 2 || std::stoi(hour) < 1 || std::stoi(hour) > 12)
+        return time_refused(time_box_kind::hour, "Time (hour): \"" + hour + "\" is not an hour from 1 to 12.");
+
+    const std::string minutes = text::trim(boxes.minutes);
+    if (minutes.empty())
+        return time_refused(time_box_kind::minutes,
+                            "Time (minutes) cannot be blank: type or choose two digits from 00 to 59.");
+    if (!all_digits(minutes) || minutes.size() != 2 || std::stoi(minutes) > 59)
+        return time_refused(time_box_kind::minutes,
+                            "Time (minutes): \"" + minutes + "\" is not two digits from 00 to 59.");
+
+    if (text::trim(boxes.half).empty())
+        return time_refused(time_box_kind::half, "Time (Am or Pm) cannot be blank: choose Am or Pm.");
+    const std::string half = text::upper(text::left(boxes.half, 1));
+    if (half != "A" && half != "P")
+        return time_refused(time_box_kind::half,
+                            "Time (Am or Pm): \"" + text::trim(boxes.half) + "\" is neither Am nor Pm.");
+
+    // The first text of the hour box, " 9", keeps its blank in the stored time.
+    const bool blank_before = hour.size() == 1 && text::left(boxes.hour, 1) == " ";
+    return {encode_event_time({(blank_before ? " " : "") + hour, minutes, boxes.half}), std::string(),
+            time_box_kind::none};
+}
+
 time_boxes decode_event_time(std::string_view stored)
 {
     std::string t = text::trim(text::upper(stored));

@@ -25,6 +25,29 @@ inline constexpr int event_time_len = 6;  // the most characters Events.Time hol
 // text ("9:00A", "10:30P"; " 9:00A" when the hour box keeps its first text " 9").
 std::string encode_event_time(const time_boxes& boxes);
 
+// The time box a refusal of the start time names.
+enum class time_box_kind { none, hour, minutes, half };
+
+// The start time the three boxes give, checked before anything is stored: the text
+// Events.Time gets, or why the boxes hold no time of day and which box says so.
+struct checked_event_time {
+    std::string stored;   // the time to store; "" when refused
+    std::string problem;  // the refusal, naming the box; "" when the time is stored
+    time_box_kind box = time_box_kind::none;
+    bool operator==(const checked_event_time&) const = default;
+};
+
+// The one check of a start time, for Add and Change: the hour is 1 to 12 in one or two
+// digits, the minutes are two digits from 00 to 59 and the half of the day begins with
+// "A" or "P"; blanks around the hour and the minutes are not part of them. The stored
+// text is encode_event_time's: the hour keeps the blank before its one digit when its
+// box has one (" 9:00A" from the first text " 9", "9:00A" from "9"), and a leading zero
+// typed ("09:00A"). The refusals name the box, e.g.:
+//   Time (hour): "13" is not an hour from 1 to 12.
+//   Time (minutes): "305" is not two digits from 00 to 59.
+//   Time (minutes) cannot be blank: type or choose two digits from 00 to 59.
+checked_event_time check_event_time(const time_boxes& boxes);
+
 // A stored time read back into the three boxes: upper-cased and trimmed, every ":" and
 // blank removed, cut or left-padded with blanks to 5 characters, a 5th character other
 // than "A" or "P" taken as "A"; characters 1-2 are the hour, 3-4 the minutes, 5 and "m"

@@ -26,6 +26,92 @@ TEST(event_time, boxes_encode_into_the_stored_time)
     for (const auto& r : rows) EXPECT_EQ(encode_event_time(r.boxes), r.stored) << r.stored;
 }
 
+TEST(event_time, a_time_of_day_is_stored_as_the_boxes_spell_it)
+{
+    struct row {
+        time_boxes boxes;
+        const char* stored;
+    };
+    const row rows[] = {
+        {{" 9", "00", "Am"}, " 9:00A"},  // the hour box's first text keeps its blank
+        {{"9", "00", "Am"}, "9:00A"},
+        {{"09", "00", "Am"}, "09:00A"},  // a typed leading zero stays
+        {{"10", "30", "Pm"}, "10:30P"},
+        {{"1", "00", "Am"}, "1:00A"},
+        {{" 1", "00", "Pm"}, " 1:00P"},
+        {{"12", "59", "Pm"}, "12:59P"},
+        {{"9 ", "00", "Am"}, "9:00A"},     // blanks around are not part of the number
+        {{" 10", "00", "Am"}, "10:00A"},   // no blank before two digits: six characters
+        {{"  7", " 15 ", "Pm"}, " 7:15P"},
+        {{"11", "45", "Am5"}, "11:45A"},   // the half of the day by its first letter
+    };
+    for (const auto& r : rows) {
+        const checked_event_time t = check_event_time(r.boxes);
+        EXPECT_EQ(t, (checked_event_time{r.stored, "", time_box_kind::none})) << r.stored;
+        EXPECT_LE(text::length(t.stored), event_time_len) << r.stored;
+    }
+}
+
+TEST(event_time, a_time_that_is_no_time_of_day_is_refused_naming_its_box)
+{
+    struct row {
+        time_boxes boxes;
+        time_box_kind box;
+        const char* problem;
+    };
+    const char* blank_hour = "Time (hour) cannot be blank: type or choose an hour from 1 to 12.";
+    const char* blank_minutes = "Time (minutes) cannot be blank: type or choose two digits from 00 to 59.";
+    const auto hour = time_box_kind::hour;
+    const auto minutes = time_box_kind::minutes;
+    const auto half = time_box_kind::half;
+    const row rows[] = {
+        {{"7", "305", "Am"}, minutes, "Time (minutes): \"305\" is not two digits from 00 to 59."},
+        {{"", "", "Am"}, hour, blank_hour},  // the hour is named first
+        {{"", "30", "Am"}, hour, blank_hour},
+        {{"  ", "00", "Am"}, hour, blank_hour},
+        {{"13", "00", "Am"}, hour, "Time (hour): \"13\" is not an hour from 1 to 12."},
+        {{"0", "00", "Am"}, hour, "Time (hour): \"0\" is not an hour from 1 to 12."},
+        {{"00", "30", "Pm"}, hour, "Time (hour): \"00\" is not an hour from 1 to 12."},
+        {{"012", "00", "Am"}, hour, "Time (hour): \"012\" is not an hour from 1 to 12."},
+        {{"1 2", "00", "Am"}, hour, "Time (hour): \"1 2\" is not an hour from 1 to 12."},
+        {{"+9", "00", "Am"}, hour, "Time (hour): \"+9\" is not an hour from 1 to 12."},
+        {{"9.", "00", "Am"}, hour, "Time (hour): \"9.\" is not an hour from 1 to 12."},
+        {{"ab", "00", "Am"}, hour, "Time (hour): \"ab\" is not an hour from 1 to 12."},
+        {{"9", "", "Am"}, minutes, blank_minutes},
+        {{"9", "  ", "Am"}, minutes, blank_minutes},
+        {{"9", "75", "Am"}, minutes, "Time (minutes): \"75\" is not two digits from 00 to 59."},
+        {{"9", "60", "Am"}, minutes, "Time (minutes): \"60\" is not two digits from 00 to 59."},
+        {{"9", "5", "Am"}, minutes, "Time (minutes): \"5\" is not two digits from 00 to 59."},
+        {{"9", "20,5", "Am"}, minutes, "Time (minutes): \"20,5\" is not two digits from 00 to 59."},
+        {{"9", "-5", "Am"}, minutes, "Time (minutes): \"-5\" is not two digits from 00 to 59."},
+        {{"9", "3 0", "Am"}, minutes, "Time (minutes): \"3 0\" is not two digits from 00 to 59."},
+        {{"9", "x", "Am"}, minutes, "Time (minutes): \"x\" is not two digits from 00 to 59."},
+        {{"9", "00", ""}, half, "Time (Am or Pm) cannot be blank: choose Am or Pm."},
+        {{"9", "00", "5"}, half, "Time (Am or Pm): \"5\" is neither Am nor Pm."},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(check_event_time(r.boxes), (checked_event_time{"", r.problem, r.box}))
+            << r.boxes.hour << "/" << r.boxes.minutes << "/" << r.boxes.half;
+}
+
+// Every hour and minute around the clock's ends, in one and two digits: stored exactly
+// when the hour is 1 to 12 and the minutes are two digits from 00 to 59.
+TEST(event_time, only_the_hours_and_minutes_of_the_clock_are_stored)
+{
+    for (int h = 0; h <= 13; ++h) {
+        for (int m = 0; m <= 60; ++m) {
+            for (bool padded : {false, true}) {
+                const std::string minutes = padded || m >= 10 ? (m < 10 ? "0" : "") + std::to_string(m)
+                                                              : std::to_string(m);
+                const checked_event_time t = check_event_time({std::to_string(h), minutes, "Pm"});
+                const bool clock = h >= 1 && h <= 12 && m <= 59 && minutes.size() == 2;
+                EXPECT_EQ(t.stored, clock ? std::to_string(h) + ":" + minutes + "P" : "") << h << ":" << minutes;
+                EXPECT_EQ(t.problem.empty(), clock) << h << ":" << minutes;
+            }
+        }
+    }
+}
+
 TEST(event_time, stored_time_decodes_into_the_three_boxes)
 {
     struct row {

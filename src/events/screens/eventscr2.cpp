@@ -293,18 +293,19 @@ bool eventscr2::read_controls(event_row& row)
     }
 
     row.name = name2->text();
-    for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Time (hour)", Combo1->text()},
-                                     std::pair<const char*, std::string>{"Time (minutes)", Combo2->text()}}) {
-        if (const std::string problem = not_a_number_problem(box, typed); !problem.empty()) {
-            ui::msgbox(problem);
-            return false;
+    // Only a time of day is stored: the hour 1 to 12, two-digit minutes, Am or Pm.
+    const checked_event_time time = check_event_time({Combo1->text(), Combo2->text(), Combo3->text()});
+    if (!time.problem.empty()) {
+        ui::msgbox(time.problem);
+        switch (time.box) {
+        case time_box_kind::hour: Combo1->setFocus(); break;
+        case time_box_kind::minutes: Combo2->setFocus(); break;
+        case time_box_kind::half: Combo3->setFocus(); break;
+        case time_box_kind::none: break;
         }
-    }
-    row.time = encode_event_time({Combo1->text(), Combo2->text(), Combo3->text()});
-    if (text::length(row.time) > event_time_len) {
-        ui::msgbox("Event Time cannot be stored: the hour and the minutes take at most two digits each");
         return false;
     }
+    row.time = time.stored;
     const auto rating_limit = parse_whole_number16(rate2->text());
     if (!rating_limit) {
         ui::msgbox("The rating limit must be a whole number from -32768 to 32767");

@@ -241,14 +241,19 @@ TEST_F(event_screen, selecting_shows_the_stored_event_and_change_rewrites_it)
     EXPECT_TRUE(s.age1[1]->value());
     EXPECT_EQ(s.age2->text(), "14");
 
-    // A single click on event 7 does not load it; Change still changes event 3.
+    // A single click on event 7 does not load it; Change still changes event 3, once the
+    // time its stored text shows as is mended.
     click_row(s.list, 6);
     s.name2->set_text("JUNIORS U14");
     s.Combo1->choose_item(8);  // "9"
+    expect_message("Time (minutes): \"90\" is not two digits from 00 to 59.");
+    s.chg->click();
+    EXPECT_EQ(stored(3), three);
+    s.Combo2->choose_item(0);  // "00"
     s.chg->click();
     auto changed = three;
     changed.name = "JUNIORS U14";
-    changed.time = "9:90A";
+    changed.time = "9:00A";
     changed.emg = 5;
     changed.pmg = 5;
     changed.tyg = 11;
@@ -284,8 +289,7 @@ TEST_F(event_screen, refusals_write_nothing)
         const char* message;
     };
     const row rows[] = {
-        {[](eventscr2& e) { e.Combo1->set_text("123"); },
-         "Event Time cannot be stored: the hour and the minutes take at most two digits each"},
+        {[](eventscr2& e) { e.Combo1->set_text("123"); }, "Time (hour): \"123\" is not an hour from 1 to 12."},
         {[](eventscr2& e) { e.rate2->set_text(""); }, "The rating limit must be a whole number from -32768 to 32767"},
         {[](eventscr2& e) { e.rate4->set_text("40000"); }, "The minimum rating must be a whole number from -32768 to 32767"},
         {[](eventscr2& e) { e.age2->set_text("12.5"); }, "The age limit must be a whole number from -32768 to 32767"},
@@ -306,6 +310,126 @@ TEST_F(event_screen, refusals_write_nothing)
     }
     EXPECT_EQ(row_count(), 0);
     EXPECT_EQ(events_added, 0);
+}
+
+// The director clicks into a time box and types over its text; "" empties it.
+void type_over(ui::combo_box* box, const std::string& typed)
+{
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    ui::send_keys(box->lineEdit(), "^a{DEL}" + typed);
+    ASSERT_EQ(box->text(), typed);
+}
+
+bool has_focus_in(QWidget* box)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus == box || box->isAncestorOf(focus);
+}
+
+// Only a time of day is stored: an hour from 1 to 12 and two-digit minutes from 00 to 59.
+// Anything else is refused on Add and on Change, naming the box, which takes the focus,
+// and the events file stays as it was to the byte.
+TEST_F(event_screen, a_start_time_that_is_no_time_of_day_is_refused_naming_its_box)
+{
+    store_events({sample_event(1, "OPEN")});
+    auto& s = open_screen();
+    const std::string file = "c:\\quorvex\\events.mdb";
+    const std::string bytes_before = files::read_bytes(file);
+    const std::vector<event_row> before = stored_events();
+
+    const std::string blank_hour = "Time (hour) cannot be blank: type or choose an hour from 1 to 12.";
+    const struct {
+        const char* hour;
+        const char* minutes;
+        ui::combo_box* eventscr2::*box;
+        std::string message;
+    } refused[] = {
+        {"7", "305", &eventscr2::Combo2, "Time (minutes): \"305\" is not two digits from 00 to 59."},
+        {"", "", &eventscr2::Combo1, blank_hour},
+        {"13", "00", &eventscr2::Combo1, "Time (hour): \"13\" is not an hour from 1 to 12."},
+        {"9", "75", &eventscr2::Combo2, "Time (minutes): \"75\" is not two digits from 00 to 59."},
+        {"", "30", &eventscr2::Combo1, blank_hour},
+        {"0", "00", &eventscr2::Combo1, "Time (hour): \"0\" is not an hour from 1 to 12."},
+        {"12", "60", &eventscr2::Combo2, "Time (minutes): \"60\" is not two digits from 00 to 59."},
+        {"1", "5", &eventscr2::Combo2, "Time (minutes): \"5\" is not two digits from 00 to 59."},
+        {"9", "", &eventscr2::Combo2,
+         "Time (minutes) cannot be blank: type or choose two digits from 00 to 59."},
+    };
+    const auto try_each = [&](QPushButton* button) {
+        for (const auto& r : refused) {
+            SCOPED_TRACE(std::string(r.hour) + "/" + r.minutes);
+            type_over(s.Combo1, r.hour);
+            type_over(s.Combo2, r.minutes);
+            const std::size_t shown = dialog_texts().size();
+            expect_message(r.message);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(dialog_texts().size(), shown + 1);
+            EXPECT_EQ(files::read_bytes(file), bytes_before);
+            EXPECT_EQ(stored_events(), before);
+            EXPECT_TRUE(has_focus_in(s.*r.box));
+            EXPECT_EQ(s.Combo1->text(), r.hour);  // the typing is kept to be mended
+            EXPECT_EQ(s.Combo2->text(), r.minutes);
+        }
+    };
+
+    // Add, a new event.
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ui::send_keys(s.name2, "morning");
+    try_each(s.addbut);
+    // Change, the loaded event.
+    expect_message("The new event MORNING is not added.\n\nAdd the event first?", ui::answer::no);
+    double_click_row(s.list, 0);
+    ASSERT_EQ(s.number2->text(), "1");
+    try_each(s.chg);
+    // The half of the day emptied (its box takes digits only).
+    type_over(s.Combo1, "9");
+    type_over(s.Combo2, "00");
+    type_over(s.Combo3, "");
+    expect_message("Time (Am or Pm) cannot be blank: choose Am or Pm.");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_TRUE(has_focus_in(s.Combo3));
+    EXPECT_EQ(files::read_bytes(file), bytes_before);
+    EXPECT_EQ(s.list->items(), std::vector<std::string>{"01 - OPEN"});
+    EXPECT_EQ(events_added, 0);
+
+    // The ends of the clock are stored, by Change and by Add, and load again as stored.
+    s.Combo3->choose_item(1);  // "Pm"
+    type_over(s.Combo1, "12");
+    type_over(s.Combo2, "59");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    auto open = sample_event(1, "OPEN");
+    open.time = "12:59P";
+    const struct {
+        const char* hour;
+        const char* minutes;
+        const char* stored;
+    } taken[] = {{"10", "30", "10:30P"}, {"1", "00", "1:00P"}, {"12", "00", "12:00P"}};
+    std::vector<event_row> want{open};
+    const std::size_t shown = dialog_texts().size();
+    for (const auto& t : taken) {
+        QTest::mouseClick(s.name2, Qt::LeftButton);
+        ui::send_keys(s.name2, "^anext");
+        type_over(s.Combo1, t.hour);
+        type_over(s.Combo2, t.minutes);
+        QTest::mouseClick(s.addbut, Qt::LeftButton);
+        auto next = sample_event(static_cast<int>(want.size()) + 1, "NEXT");
+        next.time = t.stored;
+        want.push_back(next);
+    }
+    EXPECT_EQ(stored_events(), want);
+    EXPECT_EQ(dialog_texts().size(), shown);
+
+    double_click_row(s.list, 0);
+    EXPECT_EQ((std::vector<std::string>{s.Combo1->text(), s.Combo2->text(), s.Combo3->text()}),
+              (std::vector<std::string>{"12", "59", "Pm"}));
+    double_click_row(s.list, 2);
+    EXPECT_EQ((std::vector<std::string>{s.Combo1->text(), s.Combo2->text(), s.Combo3->text()}),
+              (std::vector<std::string>{" 1", "00", "Pm"}));
+    // Loaded and changed as it shows, the time stays as it was stored but for the blank
+    // the hour box shows before a one-digit hour.
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    want[2].time = " 1:00P";
+    EXPECT_EQ(stored_events(), want);
 }
 
 // Cents typed after a comma are cents: "20,50" is $20.50, never $2,050.00.
@@ -421,8 +545,9 @@ TEST_F(event_screen, a_figure_box_refuses_a_text_that_is_no_number)
         std::function<void()> enter;
         const char* message;
     } refused[] = {
-        {[&] { s.Combo1->set_text("ab"); }, "Time (hour): \"ab\" is not a number."},
-        {[&] { s.Combo2->set_text("x"); }, "Time (minutes): \"x\" is not a number."},
+        {[&] { s.Combo1->set_text("ab"); }, "Time (hour): \"ab\" is not an hour from 1 to 12."},
+        {[&] { s.Combo2->set_text("x"); }, "Time (minutes): \"x\" is not two digits from 00 to 59."},
+        {[&] { s.Combo2->set_text("20,5"); }, "Time (minutes): \"20,5\" is not two digits from 00 to 59."},
         {[&] { s.Combo4->set_text("abc"); }, "Price: \"abc\" is not a number."},
         {[&] { s.Combo4->set_text("12abc"); }, "Price: \"12abc\" is not a number."},
         {[&] { ui::send_keys(s.rate2, "^aabc"); }, "The rating limit must be a whole number from -32768 to 32767"},
