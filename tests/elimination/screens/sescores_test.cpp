@@ -762,6 +762,7 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
         std::string text;
         ui::colour_number back;
         bool operator==(const cell&) const = default;
+        operator std::string() const { return "\"" + text + "\" on " + std::to_string(back); }
     };
     const auto score_cells = [&] {
         std::vector<std::vector<cell>> rows;
@@ -770,6 +771,16 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
             for (int c = col_game1; c <= col_def; ++c) rows.back().push_back({g.text_matrix(r, c), g.cell_back_color(r, c)});
         }
         return rows;
+    };
+    // The same, as text, for a readable difference.
+    const auto as_text = [](const std::vector<std::vector<cell>>& rows) {
+        std::vector<std::string> lines;
+        for (const auto& row : rows) {
+            std::string line;
+            for (const cell& c : row) line += std::string(c) + ", ";
+            lines.push_back(line);
+        }
+        return lines;
     };
     const auto as_saved = score_cells();
     ASSERT_EQ(as_saved[0][0].text, " 5");
@@ -811,7 +822,7 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
                     const cell& now = closed[r - 1][c - col_game1];
                     const cell& saved = as_saved[r - 1][c - col_game1];
                     if (r == bye_row) {
-                        EXPECT_EQ(now, saved);
+                        EXPECT_EQ(std::string(now), std::string(saved));
                         continue;
                     }
                     EXPECT_EQ(now.text, "");
@@ -824,7 +835,7 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
                     ui::send_keys(&g, "1");
                     ui::send_keys(&g, "-");
                 }
-            EXPECT_EQ(score_cells(), closed);
+            EXPECT_EQ(as_text(score_cells()), as_text(closed));
 
             expect_message(refusal);
             QTest::mouseClick(s.updatescores, Qt::LeftButton);
@@ -834,7 +845,7 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
 
         // With the file back, Read Scores shows the round as saved, every cell open.
         QTest::mouseClick(s.readscores, Qt::LeftButton);
-        EXPECT_EQ(score_cells(), as_saved);
+        EXPECT_EQ(as_text(score_cells()), as_text(as_saved));
         EXPECT_FALSE(ui::is_shown(s.results_notice));
         EXPECT_TRUE(s.results_read());
         EXPECT_FALSE(s.has_unsaved_scores());
