@@ -22,12 +22,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <optional>
 
 namespace {
 
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
 
 bool yes(ui::answer a) { return a == ui::answer::yes; }
+
+// The look of a score cell that takes no keys while its round's results are not read.
+constexpr ui::colour_number closed_cell = ui::rgb(200, 200, 200);
 
 
 }  // namespace
@@ -66,7 +71,7 @@ void sescores::list_se_events()
     eventl->show();
     event_ = 0;
     draw_.clear();
-    scores_loaded_.read();
+    show_results_read();
     const draw_event_choice events = elimination_event_items();
     for (const std::string& item : events.items) eventl->add_item(item);
     no_format->set_caption(events_without_format_note(events.without_format));
@@ -283,16 +288,52 @@ void sescores::read_scores()
     // Until the round's saved results are on the grid, nothing is saved over them.
     scores_loaded_.not_read("The results of round " + std::to_string(r) + " of event " + event_code(event_),
                             "Show the round again once the file can be read.");
-    const auto ev = read_event(event_);
-    if (!ev) return;
-    best_of_ = ev->pmg;
-    const auto saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
-    MSFlexGrid1->edit([&](ui::sheet& s) { show_saved_results(s, saved, best_of_); });
+    std::optional<std::vector<std::optional<score_row>>> saved;
+    try {
+        const auto ev = read_event(event_);
+        if (!ev) return;
+        best_of_ = ev->pmg;
+        saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
+    } catch (...) {
+        // The screen says so before the failure's own message is shown.
+        close_unread_results(std::current_exception());
+        throw;
+    }
+    MSFlexGrid1->edit([&](ui::sheet& s) { show_saved_results(s, *saved, best_of_); });
     // What a saved row put into its match row is what is saved now.
     const ui::sheet& s = MSFlexGrid1->sheet();
     for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i)
-        if (i <= static_cast<int>(saved.size()) && saved[i - 1]) shown_cells_[i - 1] = row_cells(s, i);
+        if (i <= static_cast<int>(saved->size()) && (*saved)[i - 1]) shown_cells_[i - 1] = row_cells(s, i);
+    show_results_read();
+}
+
+void sescores::show_results_read()
+{
     scores_loaded_.read();
+    if (results_notice->isHidden()) return;
+    results_notice->show_read();
+    MSFlexGrid1->edit([](ui::sheet& s) {
+        for (int i = 1; i < s.rows(); ++i) colour_round_row(s, i);
+    });
+}
+
+void sescores::close_unread_results(const std::exception_ptr& failure)
+{
+    const int r = sheet_round(MSFlexGrid1->sheet());
+    MSFlexGrid1->edit([](ui::sheet& s) {
+        for (int i = 1; i < s.rows(); ++i) {
+            // A bye's row keeps the side its draw presets in Def; it is no saved result.
+            const bool bye = is_bye_match_row(s, i);
+            put_row_cells(s, i, {.games = {}, .ret = {}, .def = bye ? s.cell(i, col_def) : std::string()});
+            if (bye) continue;  // red, and its games closed already
+            for (int c = col_game1; c <= col_def; ++c) s.set_back_colour(i, c, closed_cell);
+        }
+    });
+    take_snapshot();
+    results_notice->show_unread(failure,
+                                "The score cells of round " + std::to_string(r) +
+                                    " are closed and empty: they are not its stored results.",
+                                "Press Read Scores once the file can be read.");
 }
 
 void sescores::read_saved_scores()
@@ -351,7 +392,7 @@ void sescores::initialize_draw()
     }
     best_of_ = ev->pmg;
     ::initialize_draw(event_);
-    scores_loaded_.read();  // the event has no saved results now
+    show_results_read();  // the event has no saved results now
     MSFlexGrid1->edit([](ui::sheet& s) {
         for (int i = 1; i < s.rows(); ++i) put_row_cells(s, i, {});
     });
@@ -394,6 +435,11 @@ void sescores::grid_key(int key)
 {
     const int row = MSFlexGrid1->row(), col = MSFlexGrid1->col();
     if (row < 1 || row >= MSFlexGrid1->rows()) return;
+    // Score cells whose saved results could not be read take nothing typed.
+    if (!scores_loaded_.is_read() && col >= col_game1) {
+        ui::beep();
+        return;
+    }
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
     round_command command = round_command::none;
     MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key, best_of_); });

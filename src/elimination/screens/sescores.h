@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/unread_notice.h"
 #include "platform/ui/unsaved_work.h"
 
 #include <functional>
@@ -67,6 +68,11 @@ public:
     ui::label* no_format;
     ui::grid* MSFlexGrid1;
     ui::list_box* List;
+    // Over the help texts, right above the grid: says so while the round's saved results
+    // could not be read.
+    ui::unread_notice* results_notice;
+    // Whether the saved results of the round shown were read (or the round has none).
+    bool results_read() const { return scores_loaded_.is_read(); }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -106,6 +112,12 @@ private:
     // colours and Def again, typed games stay.
     void refresh_first_round();
     bool draw_keys_refused();
+    // The round's results are read, or there are none to read: the notice goes and the
+    // score cells open again.
+    void show_results_read();
+    // A read of the round's results failed: nothing of them stays on the grid, its score
+    // cells are closed (empty, grey, taking no keys) and the notice says why.
+    void close_unread_results(const std::exception_ptr& failure);
 
     int event_ = 0;
     int best_of_ = 0;

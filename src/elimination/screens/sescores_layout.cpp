@@ -65,6 +65,9 @@ void sescores::build_controls()
     Label3 = add<ui::label>("Label3", 7400, 720, 7000, 1300);
     Label3->set_caption(draw_help);
     Label3->setWordWrap(true);
+    // Stands over both help texts while the round's results could not be read.
+    results_notice = add<ui::unread_notice>("results_notice", 200, 720, 14200, 1300);
+    results_notice->hide();
 
     const auto in_event = [this](auto command) {
         return [this, command] {

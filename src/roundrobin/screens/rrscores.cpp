@@ -25,7 +25,8 @@ void open_group_scores(const group_ref& g)
     const bool loaded = ui::find_screen<rrscores>() != nullptr;
     auto* s = dynamic_cast<rrscores*>(ui::load_registered_screen("rrscores"));
     if (!s) return;
-    if (!loaded) s->show_group(g);
+    // A group whose stored scores could not be read is read again.
+    if (!loaded || !s->results_read()) s->show_group(g);
     s->show_modeless();
 }
 
@@ -117,10 +118,15 @@ void rrscores::open_game_boxes(int p, int q)
     ui::screen::place(closegames, left + 1200 + 600 * b, 3400, 975, 495);
     change->show();
     closegames->show();
-    ui::attempt([&] {
+    try {
         const auto boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
         for (std::size_t k = 0; k < boxes.size(); ++k) Text5[k]->set_text(boxes[k]);
-    });
+    } catch (...) {
+        // Boxes left empty by a failed read are not the pair's stored games: a save from
+        // them would write them over the games, so they close.
+        close_game_boxes();
+        ui::report_failure();
+    }
 }
 
 void rrscores::save_game_boxes()

@@ -50,5 +50,6 @@ private:
 
 // Opens the scores of the group `g` on the registered score screen (nothing when none is
 // registered). A score screen open on another group goes first, after asking about the
-// scores typed there; one open on this group comes to the front.
+// scores typed there; one open on this group comes to the front, reading the group again
+// when its stored scores could not be read.
 void open_group_scores(const group_ref& g);

@@ -45,6 +45,8 @@ void score_screen::build_score_controls(const layout& l)
     MSFlexGrid1->hide();
     MSFlexGrid2 = add<ui::grid>("MSFlexGrid2", 200, l.cross_table_top, 7300, 1800);
     MSFlexGrid2->hide();
+    results_notice = add_at<ui::unread_notice>("results_notice", {l.entry_grid.left, l.entry_grid.top, l.entry_grid.width, 1100});
+    results_notice->hide();
     // The names show whole: the two sides of the match grid and the name column of the
     // cross table are sized for the event's names (size_name_columns), and the grids grow
     // with them.
@@ -86,16 +88,23 @@ void score_screen::show_group(const group_ref& g)
     groupnum_ = g.group;
     group_size_ = std::clamp(g.size, 0, max_group_size);
     best_of_ = g.best_of;
-    const bool loaded = ui::attempt([this] {
+    try {
         if (event_found()) load();
-    });
-    if (loaded) return;
-    // Half a group is no group: nothing of it shows, and a save says why it writes nothing.
-    ready_ = false;
-    group_loaded_.not_read("Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_),
-                           "Close the screen and open the group again once the file can be read.");
-    MSFlexGrid1->hide();
-    MSFlexGrid2->hide();
+        group_loaded_.read();
+        results_notice->show_read();
+    } catch (...) {
+        // Half a group is no group: nothing of it shows, the screen says why where the
+        // grids stood, and a save says why it writes nothing.
+        ready_ = false;
+        const std::string group = "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
+        const char* again = "Open the group again once the file can be read.";
+        group_loaded_.not_read(group, again);
+        MSFlexGrid1->hide();
+        MSFlexGrid2->hide();
+        results_notice->show_unread(std::current_exception(),
+                                    group + " is not shown: nothing on this screen is its stored state.", again);
+        ui::report_failure();
+    }
 }
 
 bool score_screen::event_found()

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/unread_notice.h"
 #include "platform/ui/unsaved_work.h"
 #include "roundrobin/group_ref.h"
 #include "roundrobin/group_results.h"
@@ -26,9 +27,14 @@ public:
     ui::command_button* updatescores = nullptr;  // "Update Advancers"
     ui::label* Label1 = nullptr;                 // how to enter scores
     ui::label* Label2 = nullptr;                 // how to enter advancers
+    // At the match grid's place: says so while the group's stored scores could not be read.
+    ui::unread_notice* results_notice = nullptr;
 
-    // Loads the group `g` into the screen (once, after it is constructed).
+    // Loads the group `g` into the screen (after it is constructed, and again while the
+    // group's stored scores could not be read).
     void show_group(const group_ref& g);
+    // Whether the group's stored scores were read (or the screen shows no group).
+    bool results_read() const { return group_loaded_.is_read(); }
 
     int eventnum() const { return eventnum_; }
     int groupnum() const { return groupnum_; }

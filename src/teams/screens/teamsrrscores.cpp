@@ -32,15 +32,17 @@ void teamsrrscores::load()
     }
     const tie_event_names names = read_tie_event_names(eventnum_);
     size_name_columns(names.members, names.teams);
-    for (const tie_team& t : group_.teams) {
-        Combo1[6]->add_item(t.item);
-        Combo1[7]->add_item(t.item);
-    }
     show_entry_sheet(tie_entry_sheet());
     ready_ = true;
     remember_saved_scores();
     show_cross_table(tie_cross_table(group_size_, group_));
     fill_tie_results();
+    // The team pickers list the group once its ties are read: a load that fails before
+    // leaves none of the group on the screen.
+    for (const tie_team& t : group_.teams) {
+        Combo1[6]->add_item(t.item);
+        Combo1[7]->add_item(t.item);
+    }
 }
 
 void teamsrrscores::fill_tie_results()

@@ -14,6 +14,7 @@ void open_tie_scores(const group_ref& g)
     }
     const bool loaded = ui::find_screen<teamsrrscores>() != nullptr;
     teamsrrscores& s = ui::load_screen<teamsrrscores>();
-    if (!loaded) s.show_group(g);
+    // A group whose stored scores could not be read is read again.
+    if (!loaded || !s.results_read()) s.show_group(g);
     s.show_modeless();
 }

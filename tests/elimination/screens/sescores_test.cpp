@@ -730,6 +730,132 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_ove
     EXPECT_EQ(ui::find_screen("sescores"), nullptr);
 }
 
+// A round whose saved results could not be read says so over the grid, naming the file,
+// and shows nothing where the saved results would stand: every score cell empty and
+// closed, taking no key. Whether the read failed when the event was picked or on Read
+// Scores over a round that showed its results, nothing is written, and Read Scores with
+// the file back shows the round as saved (cells, colours) and the notice goes.
+TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_shows_no_score_cell_as_saved)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(7, "01");  // a draw of 8: one match against a bye
+    sescores& s = open_screen();
+    pick(s, 0);
+    ui::grid& g = *s.MSFlexGrid1;
+    ASSERT_EQ(g.rows(), 5);
+    int bye_row = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        if (is_bye_match_row(g.sheet(), r)) {
+            bye_row = r;
+            continue;
+        }
+        win_row(s, r, r % 2 ? 1 : 2);
+    }
+    ASSERT_NE(bye_row, 0);
+    type(s, bye_row == 4 ? 3 : 4, col_ret, "2");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_FALSE(ui::is_shown(s.results_notice));
+
+    // Every score cell of every match row: its text and its colour.
+    struct cell {
+        std::string text;
+        ui::colour_number back;
+        bool operator==(const cell&) const = default;
+        operator std::string() const { return "\"" + text + "\" on " + std::to_string(back); }
+    };
+    const auto score_cells = [&] {
+        std::vector<std::vector<cell>> rows;
+        for (int r = 1; r < g.rows(); ++r) {
+            rows.emplace_back();
+            for (int c = col_game1; c <= col_def; ++c) rows.back().push_back({g.text_matrix(r, c), g.cell_back_color(r, c)});
+        }
+        return rows;
+    };
+    // The same, as text, for a readable difference.
+    const auto as_text = [](const std::vector<std::vector<cell>>& rows) {
+        std::vector<std::string> lines;
+        for (const auto& row : rows) {
+            std::string line;
+            for (const cell& c : row) line += std::string(c) + ", ";
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const auto as_saved = score_cells();
+    ASSERT_EQ(as_saved[0][0].text, " 5");
+    const std::string refusal =
+        "The results of round 1 of event 01 could not be loaded, so nothing of it is saved: what is stored stays "
+        "as it is.\n\nShow the round again once the file can be read.";
+    const std::string notice = "Results not read: " + tournament_path +
+                               "scores.mdb could not be read. The score cells of round 1 are closed and empty: they "
+                               "are not its stored results. Press Read Scores once the file can be read.";
+
+    struct way {
+        file_hold how;
+        bool by_pick;  // the event picked again, or Read Scores over the round shown
+    };
+    for (const way w : {way{file_hold::locked, true}, way{file_hold::missing, true}, way{file_hold::locked, false},
+                        way{file_hold::missing, false}}) {
+        SCOPED_TRACE(std::string(hold_name(w.how)) + (w.by_pick ? ", picked" : ", Read Scores"));
+        if (w.by_pick) QTest::mouseClick(s.Command1, Qt::LeftButton);
+        const std::string before = scores_table_text();
+        {
+            held_file held(tournament_path + "scores.mdb", w.how);
+            expect_message_containing("scores.mdb");
+            if (w.by_pick)
+                pick(s, 0);
+            else
+                QTest::mouseClick(s.readscores, Qt::LeftButton);
+            ASSERT_TRUE(s.results_notice->isVisible());
+            EXPECT_EQ(s.results_notice->caption(), notice);
+            EXPECT_FALSE(s.results_read());
+            // The notice stands above the grid, over the help texts, not over a row.
+            EXPECT_LE(s.results_notice->geometry().bottom(), g.geometry().top());
+
+            // Empty, and closed: no score cell keeps the look of an open one. The bye's
+            // row keeps its red and the side its draw presets.
+            const auto closed = score_cells();
+            for (int r = 1; r < g.rows(); ++r)
+                for (int c = col_game1; c <= col_def; ++c) {
+                    SCOPED_TRACE("row " + std::to_string(r) + ", column " + std::to_string(c));
+                    const cell& now = closed[r - 1][c - col_game1];
+                    const cell& saved = as_saved[r - 1][c - col_game1];
+                    if (r == bye_row) {
+                        EXPECT_EQ(std::string(now), std::string(saved));
+                        continue;
+                    }
+                    EXPECT_EQ(now.text, "");
+                    EXPECT_NE(now.back, saved.back);
+                }
+            // No key reaches a score cell, the bye's Ret and Def included.
+            for (int r = 1; r < g.rows(); ++r)
+                for (int c : {col_game1, col_game1 + 2, col_ret, col_def}) {
+                    click_cell(&g, r, c);
+                    ui::send_keys(&g, "1");
+                    ui::send_keys(&g, "-");
+                }
+            EXPECT_EQ(as_text(score_cells()), as_text(closed));
+
+            expect_message(refusal);
+            QTest::mouseClick(s.updatescores, Qt::LeftButton);
+        }
+        EXPECT_EQ(scores_table_text(), before);
+        EXPECT_TRUE(s.isVisible());
+
+        // With the file back, Read Scores shows the round as saved, every cell open.
+        QTest::mouseClick(s.readscores, Qt::LeftButton);
+        EXPECT_EQ(as_text(score_cells()), as_text(as_saved));
+        EXPECT_FALSE(ui::is_shown(s.results_notice));
+        EXPECT_TRUE(s.results_read());
+        EXPECT_FALSE(s.has_unsaved_scores());
+    }
+    // Leaving asks nothing: nothing was typed.
+    s.close_screen();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen("sescores"), nullptr);
+}
+
 namespace {
 
 const std::string long_first = "Maximiliana-Josephine", long_last = "Vanderbergh-Oostenbrugge";

@@ -777,10 +777,18 @@ TEST_F(scores_screen, screenshot_of_a_partly_scored_group)
 }  // namespace
 
 // A group whose stored scores cannot be read (the scores file held by another program,
-// or gone for a moment) shows none of the group and saves nothing over its scores:
-// Update Scores and Update Advancers say so, naming the group, and closing asks nothing.
-TEST_F(scores_screen, a_group_that_could_not_be_loaded_is_not_saved_over)
+// or gone for a moment) shows none of the group and saves nothing over its scores: where
+// the match grid stands, the screen says so, naming the file; Update Scores and Update
+// Advancers say so too, naming the group. The group opened again with the file back,
+// on the screen still open or after it was closed (asking nothing), shows its scores.
+TEST_F(scores_screen, a_group_that_could_not_be_loaded_says_so_and_is_not_saved_over)
 {
+    const std::string notice = "Results not read: " + tournament_path +
+                               "scores.mdb could not be read. Group 1 of event 05 is not shown: nothing on this "
+                               "screen is its stored state. Open the group again once the file can be read.";
+    const std::string refusal =
+        "Group 1 of event 05 could not be loaded, so nothing of it is saved: what is stored stays as it is.\n\n"
+        "Open the group again once the file can be read.";
     for (file_hold how : {file_hold::locked, file_hold::missing}) {
         SCOPED_TRACE(hold_name(how));
         if (!stored(11, 12)) {
@@ -798,29 +806,77 @@ TEST_F(scores_screen, a_group_that_could_not_be_loaded_is_not_saved_over)
             held_file held(tournament_path + "scores.mdb", how);
             expect_message_containing("scores.mdb");
             s = &open_scores_screen();
+            EXPECT_FALSE(ui::is_shown(s->MSFlexGrid1));
+            EXPECT_FALSE(ui::is_shown(s->MSFlexGrid2));
+            ASSERT_TRUE(s->results_notice->isVisible());
+            EXPECT_EQ(s->results_notice->caption(), notice);
+            // It stands where the match grid stands, clear of the buttons beside it.
+            EXPECT_EQ(s->results_notice->geometry().topLeft(), s->MSFlexGrid1->geometry().topLeft());
+            EXPECT_LT(s->results_notice->geometry().right(), s->Command1->geometry().left());
+            expect_message(refusal);
+            QTest::mouseClick(s->Command1, Qt::LeftButton);
+            expect_message(refusal);
+            QTest::mouseClick(s->updatescores, Qt::LeftButton);
+            expect_message(refusal);
+            ASSERT_TRUE(ui::choose_menu_item(s, "updatescs"));
+            // Opened again while the file is still held: the same screen says the same.
+            expect_message_containing("scores.mdb");
+            EXPECT_EQ(&open_scores_screen(), s);
+            EXPECT_EQ(s->results_notice->caption(), notice);
+            EXPECT_FALSE(ui::is_shown(s->MSFlexGrid1));
         }
-        EXPECT_FALSE(ui::is_shown(s->MSFlexGrid1));
-        EXPECT_FALSE(ui::is_shown(s->MSFlexGrid2));
-        const std::string refusal =
-            "Group 1 of event 05 could not be loaded, so nothing of it is saved: what is stored stays as it is.\n\n"
-            "Close the screen and open the group again once the file can be read.";
-        expect_message(refusal);
-        QTest::mouseClick(s->Command1, Qt::LeftButton);
-        expect_message(refusal);
-        QTest::mouseClick(s->updatescores, Qt::LeftButton);
-        expect_message(refusal);
-        ASSERT_TRUE(ui::choose_menu_item(s, "updatescs"));
         EXPECT_EQ(scores_table(), before);
-        s->close_screen();
-        ui::do_events();
-        EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+        if (how == file_hold::missing) {
+            s->close_screen();  // asks nothing: nothing of the group was shown
+            ui::do_events();
+            EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+        }
 
-        // Opened again with the file back, the group shows its scores.
+        // Opened again with the file back, the group shows its scores and no notice.
         rrscores& again = open_scores_screen();
+        if (how == file_hold::locked) {
+            EXPECT_EQ(&again, s);
+        }
+        EXPECT_TRUE(again.results_read());
+        EXPECT_FALSE(ui::is_shown(again.results_notice));
+        EXPECT_TRUE(again.MSFlexGrid1->isVisible());
+        EXPECT_TRUE(again.MSFlexGrid2->isVisible());
+        expect_grid_shows_stored(again, {11, 12, 14, 0});
         EXPECT_EQ(again.MSFlexGrid1->text_matrix(1, 3), " 7");
+        EXPECT_EQ(again.MSFlexGrid2->text_matrix(1, 2), "(1-0)");
+        EXPECT_FALSE(again.has_unsaved_scores());
         again.close_screen();
         ui::do_events();
+        EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
     }
+}
+
+// The game boxes of a pair whose stored games cannot be read close again after the
+// message: boxes left empty would pass for the pair's games, and a save from them would
+// write them over. Nothing is written; with the file back they open on the games.
+TEST_F(scores_screen, game_boxes_whose_games_could_not_be_read_close_again)
+{
+    rrscores& s = open_scores_screen();
+    type(s.MSFlexGrid1, 1, 3, "5");
+    type(s.MSFlexGrid1, 1, 4, "6");
+    type(s.MSFlexGrid1, 1, 5, "-7");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    const std::string before = scores_table();
+    const QPoint pair = s.MSFlexGrid2->cell_rect(1, 2).center();
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        expect_message_containing("scores.mdb");
+        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, pair);
+        for (QWidget* w : std::initializer_list<QWidget*>{s.Text5[0], s.Text5[4], s.change, s.closegames, s.Label3})
+            EXPECT_FALSE(w->isVisible()) << ui::str(w->objectName());
+    }
+    EXPECT_EQ(scores_table(), before);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, pair);
+    ASSERT_TRUE(s.closegames->isVisible());
+    std::vector<std::string> boxes;
+    for (int i = 0; i < 5; ++i) boxes.push_back(s.Text5[i]->text());
+    EXPECT_EQ(boxes, (std::vector<std::string>{" 5", " 6", "-7", "", ""}));
 }
 
 // The game columns, and the places' columns of the cross table, stand at one place on

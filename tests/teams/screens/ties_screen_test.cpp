@@ -14,6 +14,7 @@
 #include "roundrobin/screens/overlaps.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/held_file.h"
 #include "support/qt/mouse.h"
 #include "teams/screens/teamsrrscores.h"
 #include "teams/screens/tie_keys.h"
@@ -465,6 +466,42 @@ TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_writte
     s.Command1->click();
     std::filesystem::rename(files::host_path("c:\\quorvex\\away.mdb"), files::host_path("c:\\quorvex\\scores.mdb"));
     EXPECT_EQ(stored_rows(), 0);
+}
+
+// A team group whose stored ties cannot be read (the scores file held by another program)
+// shows none of the group: where the match grid stands, the screen says so, naming the
+// file; no tie can be picked and nothing is saved. Opened again with the file back, the
+// same screen shows the group's ties and the notice goes.
+TEST_F(ties_screen, a_group_whose_ties_could_not_be_read_says_so_and_is_not_saved_over)
+{
+    add_singles(5, 1, 101, 104, "W", "L");
+    teamsrrscores* s = nullptr;
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        expect_message_containing("scores.mdb");
+        s = &open_screen();
+        ASSERT_TRUE(s->results_notice->isVisible());
+        EXPECT_EQ(s->results_notice->caption(),
+                  "Results not read: " + tournament_path +
+                      "scores.mdb could not be read. Group 1 of event 05 is not shown: nothing on this screen is its "
+                      "stored state. Open the group again once the file can be read.");
+        EXPECT_FALSE(s->MSFlexGrid1->isVisible());
+        EXPECT_FALSE(s->MSFlexGrid2->isVisible());
+        EXPECT_FALSE(s->tie_screen_ready());
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(s->Combo1[i]->count(), 0) << "picker " << i;
+        s->select_tie(1, 2);  // takes nothing
+        EXPECT_EQ(s->Combo1[6]->text(), "");
+        expect_message_containing("Group 1 of event 05 could not be loaded, so nothing of it is saved");
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+    }
+    EXPECT_EQ(stored_rows(), 1);
+    EXPECT_EQ(&open_screen(), s);
+    EXPECT_TRUE(s->tie_screen_ready());
+    EXPECT_FALSE(ui::is_shown(s->results_notice));
+    EXPECT_TRUE(s->MSFlexGrid2->isVisible());
+    EXPECT_EQ(s->MSFlexGrid2->text_matrix(1, 2), "0-1");
+    EXPECT_EQ(s->MSFlexGrid2->text_matrix(2, 1), "1-0");
+    EXPECT_EQ(s->Combo1[6]->count(), 3);  // the teams listed once, not again on top
 }
 
 TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_values_changed)
