@@ -148,7 +148,7 @@ bool sescores::layout_first_round()
     best_of_ = ev->pmg;
     const std::vector<match_places> rows = first_round(draw_);
     size_place_columns(rows);
-    show_sheet(round_sheet(draw_size(), 1, rows));
+    show_sheet(round_sheet(draw_size(), 1, rows, best_of_));
     MSFlexGrid1->show();
     return true;
 }
@@ -267,7 +267,7 @@ void sescores::show_round()
     }
     best_of_ = ev->pmg;
     const later_round built = build_later_round(event_, n, r);
-    show_sheet(round_sheet(n, r, built.rows));
+    show_sheet(round_sheet(n, r, built.rows, best_of_));
     if (built.no_scores) ui::msgbox("No scores have been saved.");
     read_scores();
 }
@@ -396,7 +396,7 @@ void sescores::grid_key(int key)
     if (row < 1 || row >= MSFlexGrid1->rows()) return;
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
     round_command command = round_command::none;
-    MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key, best_of_); });
+    MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key); });
     if (key != 8) se_print_row_ = 0;
     key_row_ = row;
     key_col_ = col;

@@ -36,7 +36,7 @@ void teamsrrscores::load()
         Combo1[6]->add_item(t.item);
         Combo1[7]->add_item(t.item);
     }
-    show_entry_sheet(tie_entry_sheet());
+    show_entry_sheet(tie_entry_sheet(best_of_));
     ready_ = true;
     remember_saved_scores();
     show_cross_table(tie_cross_table(group_size_, group_));
