@@ -31,7 +31,7 @@ void colour_place(ui::sheet& s, int row, int col)
 
 }  // namespace
 
-ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows)
+ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows, int best_of)
 {
     const int count = static_cast<int>(rows.size());
     ui::sheet s(count + 1, round_cols, 1, 0);
@@ -52,6 +52,7 @@ ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows)
         if (r == 1 && rows[i - 1].bye_side) s.set(i, col_def, std::to_string(rows[i - 1].bye_side));
         colour_round_row(s, i);
     }
+    close_games_past(s, col_game1, best_of);
     return s;
 }
 
@@ -130,6 +131,7 @@ void show_saved_results(ui::sheet& s, const std::vector<std::optional<score_row>
         }
         colour_round_row(s, i);
     }
+    close_games_past(s, col_game1, best_of);
 }
 
 void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)
@@ -154,13 +156,12 @@ void put_entrant(ui::sheet& s, int row, int col, const std::string& text)
     s.set(row, col_def, side ? std::to_string(side) : "");
 }
 
-round_command round_sheet_key(ui::sheet& s, int key, int best_of)
+round_command round_sheet_key(ui::sheet& s, int key)
 {
     const int row = s.row(), col = s.col();
     if (row < 1 || row >= s.rows() || col < 0 || col >= round_cols) return round_command::none;
     const bool bye_row = is_bye_match_row(s, row);
-    if (is_game_col(col) && col - 3 > best_of)
-        return game_key_wants_sign(col - 3, key, best_of) ? round_command::sign : round_command::none;
+    if (s.closed(row, col)) return ui::typing_key(key) ? round_command::sign : round_command::none;
     if (is_game_col(col) && bye_row) return round_command::none;
     if (col == col_round) return round_command::none;
     if (col == col_match) return (key == 'M' || key == 'm') && !bye_row ? round_command::print_slip : round_command::none;

@@ -16,8 +16,9 @@
 #include <vector>
 
 // The sheet of round r of a draw of n places, its places as given (round 1: in bracket
-// order, a bye's row with its side preset in Def), every row coloured.
-ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows);
+// order, a bye's row with its side preset in Def), every row coloured, the games past the
+// best-of count closed (close_games_past).
+ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows, int best_of);
 
 // The round a round sheet shows: the Round cell of its first match row (1 when it shows
 // none or less).
@@ -42,7 +43,7 @@ std::vector<round_match> sheet_matches(const ui::sheet& s);
 
 // Read Scores over a sheet: each match row with a saved row (by row, nothing where none)
 // shows it as show_saved_result does; rows without keep what they hold. Every row is
-// coloured again.
+// coloured again and its games past the best-of count closed.
 void show_saved_results(ui::sheet& s, const std::vector<std::optional<score_row>>& saved, int best_of);
 
 // Round 1's places written again from the draw (after a removal or a swap); a row whose
@@ -53,12 +54,12 @@ void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)
 void put_entrant(ui::sheet& s, int row, int col, const std::string& text);
 
 // What a key typed on a round sheet asks of the screen once the sheet has taken it; sign:
-// a key typed into a game the match cannot have (game_key_wants_sign), which the screen
-// answers with a sign.
+// a key that types (ui::typing_key) into a closed game, one the match cannot have, which
+// the screen answers with a sign.
 enum class round_command { none, print_slip, remove, insert, mark, exchange, sign };
 
 // A key typed on the sheet's current cell (either case for letters). A game column past
-// the best-of count (asking for a sign, as game_key_wants_sign says), a bye row's games, the heads and the Round column take nothing; the
+// the best-of count (closed: a typing key there asks for a sign), a bye row's games, the heads and the Round column take nothing; the
 // Match column takes only M. A score cell edits by the grid's typing rule (ui::typed_text:
 // a character replaces a selected text or is added at the end; Backspace removes a
 // selected text or the last character; Delete and Escape empty the cell): a game cell
@@ -66,4 +67,4 @@ enum class round_command { none, print_slip, remove, insert, mark, exchange, sig
 // what a game cell holds is checked as a whole number when the round is saved. M on the
 // Match column of a row without a bye asks for its slip; D, I, S and X on a place of round
 // 1 ask for the draw edit. Places are never edited by typing.
-round_command round_sheet_key(ui::sheet& s, int key, int best_of);
+round_command round_sheet_key(ui::sheet& s, int key);

@@ -20,19 +20,17 @@ std::string typed_cells(const ui::sheet& g, int first_col)
     return s;
 }
 
-bool game_key_wants_sign(int game, int key, int best_of)
+void close_games_past(ui::sheet& g, int first_game_col, int best_of)
 {
-    if (game <= best_of) return false;
-    return (key >= '0' && key <= '9') || key == '-' || key == ui::key_backspace || key == ui::key_escape ||
-           key == ui::key_delete;
+    for (int r = 1; r < g.rows(); ++r)
+        for (int k = 1; k <= 9 && first_game_col + k - 1 < g.cols(); ++k) g.set_closed(r, first_game_col + k - 1, k > best_of);
 }
 
-score_key score_grid_keys(ui::sheet& g, int key, int best_of)
+score_key score_grid_keys(ui::sheet& g, int key)
 {
     const int r = g.row(), c = g.col();
     if (r < 1 || c < 3 || c > def_col) return score_key::ignored;
-    if (c <= 11 && c - 2 > best_of)
-        return game_key_wants_sign(c - 2, key, best_of) ? score_key::sign : score_key::ignored;
+    if (g.closed(r, c)) return ui::typing_key(key) ? score_key::sign : score_key::ignored;
     if (is_bye_row(g, r)) return score_key::ignored;
     if (key == ui::key_backspace || key == ui::key_escape || key == ui::key_delete) {
         ui::set_typed(g, ui::typed_text(g, key));

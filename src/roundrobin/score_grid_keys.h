@@ -10,25 +10,26 @@
 // "Bye". Such a row takes no game, no Ret and no Def change: its Def names the bye.
 bool is_bye_row(const ui::sheet& g, int row);
 
-// A key typed on game `game` (1 to 9) of a match row. A game past the best-of count is no
-// game the match can have and its cell takes no key; a key that would type into a game
-// cell (a digit, "-", Backspace, Delete or Escape) is then answered with a sign, so that
-// games typed a column or two too far are not lost unseen. True when the sign is due.
-bool game_key_wants_sign(int game, int key, int best_of);
+// The game cells (game k, 1 to 9, in column first_game_col + k - 1) of every match row
+// (row 1 on) past the best-of count are no games the match can have: they are closed
+// (ui::sheet::closed), the grid shows them so and takes no typing there; the games up to
+// the count are open. The sheets of the round-robin, team tie and elimination score grids
+// are built with it.
+void close_games_past(ui::sheet& g, int first_game_col, int best_of);
 
 // What a key typed on a match entry grid came to.
 enum class score_key {
     ignored,  // the cell takes no such key
     taken,    // the key changed or could have changed the cell
-    sign,     // a game past the best-of count (game_key_wants_sign): the screen gives a sign
+    sign,     // a key that types (ui::typing_key) into a closed game: the screen gives a sign
 };
 
 // Acts on the sheet's current cell. Nothing changes on the heading row, in the first three
-// columns, in a game column past the best-of count or on a bye row. Elsewhere Backspace,
+// columns, in a closed cell (close_games_past) or on a bye row. Elsewhere Backspace,
 // Escape and Delete act as in every grid box (ui::typed_text); a game column takes digits
 // and one "-", typed over a selected text or added at the end; "Ret" and "Def" take "1" or
 // "2", which empties the row's other cell of the two.
-score_key score_grid_keys(ui::sheet& g, int key, int best_of);
+score_key score_grid_keys(ui::sheet& g, int key);
 
 // The cells a director types into (column first_col to the last, every match row) as one
 // text, to tell whether the grid still shows what was loaded or saved.

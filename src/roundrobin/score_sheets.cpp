@@ -4,6 +4,7 @@
 #include "platform/text/text.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/order_of_play.h"
+#include "roundrobin/score_grid_keys.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ long letter_player(const std::string& label, std::size_t at, const std::vector<l
 }  // namespace
 
 ui::sheet match_entry_sheet(std::string_view side1_heading, std::string_view side2_heading,
-                            const std::vector<entry_sheet_row>& rows)
+                            const std::vector<entry_sheet_row>& rows, int best_of)
 {
     ui::sheet s(static_cast<int>(rows.size()) + 1, entry_cols, 1, 3);
     s.set_row_height_min(400);
@@ -57,6 +58,7 @@ ui::sheet match_entry_sheet(std::string_view side1_heading, std::string_view sid
         s.set_alignment(r, 2, ui::cell_alignment::left_centre);
         for (int c = entry_game_col; c < entry_cols; ++c) s.set_alignment(r, c, ui::cell_alignment::centre_centre);
     }
+    close_games_past(s, entry_game_col, best_of);
     s.set_word_wrap(true);
     return s;
 }

@@ -33,8 +33,9 @@ struct entry_sheet_row {
 // "Match", the two side headings, " 1" to " 9", "Ret" and "Def"; widths 750, 1900, 1900,
 // 350 a game and 450 for Ret and Def; rows at least 400 high, word wrap on. The label
 // column is left-aligned in font size 8, the sides left-aligned, every other cell centred.
+// The games past the best-of count are closed (close_games_past).
 ui::sheet match_entry_sheet(std::string_view side1_heading, std::string_view side2_heading,
-                            const std::vector<entry_sheet_row>& rows);
+                            const std::vector<entry_sheet_row>& rows, int best_of);
 
 // The matches of a group in letter order (A-B, A-C, ..., B-C, ...), each side named by
 // its place's name (names[0] is A) or "Bye" where the place shows no player.

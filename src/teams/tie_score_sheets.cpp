@@ -4,11 +4,11 @@
 #include "roundrobin/score_sheets.h"
 #include "teams/tie_order.h"
 
-ui::sheet tie_entry_sheet()
+ui::sheet tie_entry_sheet(int best_of)
 {
     std::vector<entry_sheet_row> rows;
     for (int k = 1; k <= tie_singles; ++k) rows.push_back({tie_match_label(k), {}, {}});
-    return match_entry_sheet("Player A-B-C", "Player X-Y-Z", rows);
+    return match_entry_sheet("Player A-B-C", "Player X-Y-Z", rows, best_of);
 }
 
 void show_restored_tie(ui::sheet& entry, const restored_tie& tie)

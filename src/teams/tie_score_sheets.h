@@ -11,8 +11,9 @@
 #include <vector>
 
 // The match entry sheet of a tie: headings "Player A-B-C" and "Player X-Y-Z", the nine
-// singles labelled in tie order, every other cell empty.
-ui::sheet tie_entry_sheet();
+// singles labelled in tie order, every other cell empty; the games past the best-of count
+// closed.
+ui::sheet tie_entry_sheet(int best_of);
 
 // A stored tie in the nine rows: both players, the games, Ret and Def of each singles.
 void show_restored_tie(ui::sheet& entry, const restored_tie& tie);

@@ -319,9 +319,9 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
 {
     players(3);
     // Match 1: 1 against a bye; match 2: 3 against 2.
-    const ui::sheet fresh = round_sheet(4, 1, first_round({1, 2, 3, -1}));
-    ASSERT_TRUE(is_bye_match_row(fresh, 1));
-    ASSERT_FALSE(is_bye_match_row(fresh, 2));
+    const std::vector<match_places> places = first_round({1, 2, 3, -1});
+    ASSERT_TRUE(is_bye_match_row(round_sheet(4, 1, places, 5), 1));
+    ASSERT_FALSE(is_bye_match_row(round_sheet(4, 1, places, 5), 2));
     const round_command none = round_command::none, sign = round_command::sign;
     struct key_case {
         int best_of;
@@ -338,7 +338,8 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
         {5, 2, col_game1 + 5, "\x1b", "", sign},
         {5, 2, col_game1 + 5, "\x7f", "", sign},
         {5, 2, col_game1 + 5, "\b", "", sign},
-        {5, 2, col_game1 + 5, "m", "", none},    // a key no game cell takes
+        {5, 2, col_game1 + 5, "m", "", sign},    // any key that types, there
+        {5, 2, col_game1 + 5, "\r", "", none},   // Enter types nothing
         {3, 2, col_game1 + 2, "-7", "-7", none}, // game 3 of a best of 3
         {3, 2, col_game1 + 3, "-7", "", sign},
         {7, 2, col_game1 + 6, "7", "7", none},
@@ -350,10 +351,10 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
         {5, 1, col_game1 + 5, "7", "", sign},    // the bye's row past the best-of
     };
     for (const key_case& c : cases) {
-        ui::sheet s = fresh;
+        ui::sheet s = round_sheet(4, 1, places, c.best_of);
         s.set_current(c.row, c.col);
         round_command last = none;
-        for (const char* k = c.keys; *k; ++k) last = round_sheet_key(s, *k, c.best_of);
+        for (const char* k = c.keys; *k; ++k) last = round_sheet_key(s, *k);
         EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
         EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.last)) << "(0 none, 6 sign) best of " << c.best_of << ", row " << c.row << ", column " << c.col;
     }
@@ -398,7 +399,7 @@ protected:
     static void type(ui::sheet& s, int row, int col, const std::string& keys)
     {
         s.set_current(row, col);
-        for (char k : keys) round_sheet_key(s, k, 5);
+        for (char k : keys) round_sheet_key(s, k);
     }
     // Match row `row` of the sheet won 3-0 by side 1 or side 2 (each cell emptied first).
     static void win(ui::sheet& s, int row, int side)
@@ -413,7 +414,7 @@ protected:
         ASSERT_EQ(plan.question, "");
         save_round(6, sheet_round(s), 5, 11, rows, plan.undone_keys);
     }
-    static ui::sheet later(int n, int r) { return round_sheet(n, r, build_later_round(6, n, r).rows); }
+    static ui::sheet later(int n, int r) { return round_sheet(n, r, build_later_round(6, n, r).rows, 5); }
     // A row of event 6 as the elimination screen saves it, with the sides' states only.
     static score_row row(int round, int match, long p1, long p2, const char* s1, const char* s2)
     {
@@ -457,7 +458,7 @@ TEST_F(corrections, a_corrected_winner_takes_his_later_results_with_him)
 {
     players(8);
     const std::vector<long> draw = {1, 2, 3, 4, 5, 6, 7, 8};
-    ui::sheet r1 = round_sheet(8, 1, first_round(draw));  // 1 v 8, 5 v 4, 3 v 6, 7 v 2
+    ui::sheet r1 = round_sheet(8, 1, first_round(draw), 5);  // 1 v 8, 5 v 4, 3 v 6, 7 v 2
     for (int m = 1; m <= 4; ++m) win(r1, m, 1);
     save(r1, 8);
     ui::sheet r2 = later(8, 2);
@@ -511,7 +512,7 @@ TEST_F(corrections, a_corrected_winner_takes_his_later_results_with_him)
 TEST_F(corrections, only_the_old_winners_path_and_empty_rows_unnamed)
 {
     players(8);
-    ui::sheet r1 = round_sheet(8, 1, first_round({1, 2, 3, 4, 5, 6, 7, 8}));
+    ui::sheet r1 = round_sheet(8, 1, first_round({1, 2, 3, 4, 5, 6, 7, 8}), 5);
     win(r1, 1, 1);
     win(r1, 3, 1);
     win(r1, 4, 2);

@@ -8,8 +8,9 @@
 
 namespace {
 
-// A match entry sheet of two rows: A-B between two players, A-C against a bye.
-ui::sheet entry_sheet()
+// A match entry sheet of two rows: A-B between two players, A-C against a bye; the games
+// past the best-of count closed.
+ui::sheet entry_sheet(int best_of = 5)
 {
     ui::sheet g(3, 14, 1, 3);
     g.set(1, 0, "A-B");
@@ -19,14 +20,15 @@ ui::sheet entry_sheet()
     g.set(2, 1, "Ann SMITH");
     g.set(2, 2, "Bye");
     g.set(2, 13, "2");
+    close_games_past(g, 3, best_of);
     return g;
 }
 
 // Types `keys` on cell (row, col), entered afresh (its text selected).
-std::string typed(ui::sheet& g, int row, int col, const std::string& keys, int best_of = 5)
+std::string typed(ui::sheet& g, int row, int col, const std::string& keys)
 {
     g.set_current(row, col);
-    for (char k : keys) score_grid_keys(g, static_cast<unsigned char>(k), best_of);
+    for (char k : keys) score_grid_keys(g, static_cast<unsigned char>(k));
     return g.cell(row, col);
 }
 
@@ -90,8 +92,8 @@ TEST(score_grid_keys, a_bye_row_takes_nothing)
     EXPECT_EQ(g, before);
 }
 
-// A game past the best-of count takes no key; the keys that type into a game cell ask for
-// a sign there, and no other cell asks for one. The last game of each best-of count takes
+// A game past the best-of count is closed and takes no key; the keys that type ask for a
+// sign there, and no other cell asks for one. The last game of each best-of count takes
 // the key; the game after it gives the sign.
 TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
 {
@@ -110,8 +112,9 @@ TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
         {5, 1, 8, ui::key_backspace, score_key::sign, ""},
         {5, 1, 8, ui::key_delete, score_key::sign, ""},
         {5, 1, 8, ui::key_escape, score_key::sign, ""},
-        {5, 1, 8, 'x', score_key::ignored, ""},             // a key no game cell takes
-        {5, 1, 8, ui::key_enter, score_key::ignored, ""},
+        {5, 1, 8, 'x', score_key::sign, ""},                // any key that types, there
+        {5, 1, 8, ui::key_enter, score_key::ignored, ""},   // Enter types nothing
+        {5, 1, 8, 22, score_key::ignored, ""},              // nor does a control character
         {5, 1, 11, '7', score_key::sign, ""},               // game 9
         {3, 1, 5, '7', score_key::taken, "7"},              // game 3 of a best of 3
         {3, 1, 6, '7', score_key::sign, ""},                // game 4
@@ -124,9 +127,9 @@ TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
         {5, 1, 1, '7', score_key::ignored, "Ann SMITH"},    // a player
     };
     for (const key_case& c : cases) {
-        ui::sheet g = entry_sheet();
+        ui::sheet g = entry_sheet(c.best_of);
         g.set_current(c.row, c.col);
-        EXPECT_STREQ(answer_name(score_grid_keys(g, c.key, c.best_of)), answer_name(c.answer))
+        EXPECT_STREQ(answer_name(score_grid_keys(g, c.key)), answer_name(c.answer))
             << "best of " << c.best_of << ", row " << c.row << ", column " << c.col << ", key " << c.key;
         EXPECT_EQ(g.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", column " << c.col;
     }

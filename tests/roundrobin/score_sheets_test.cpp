@@ -47,7 +47,7 @@ score_place player(long num, const char* fname, const char* lname, int rating, s
 TEST(score_sheets, the_match_entry_sheet_of_a_group_lists_every_pair_in_letter_order)
 {
     // Four places, D empty: its three matches name a bye.
-    const ui::sheet s = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann SMITH", "Bo JONES", "Di BROWN", ""}));
+    const ui::sheet s = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann SMITH", "Bo JONES", "Di BROWN", ""}), 9);
     const std::vector<std::string> heading{"Match", "Player 1", "Player 2", " 1", " 2", " 3", " 4", " 5",
                                            " 6",    " 7",       " 8",       " 9", "Ret", "Def"};
     rows_t expected{heading};
@@ -86,7 +86,7 @@ TEST(score_sheets, the_match_entry_sheet_of_a_group_lists_every_pair_in_letter_o
 
 TEST(score_sheets, a_save_reads_every_row_with_its_players_by_letter)
 {
-    ui::sheet s = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann", "Bo", "", "Di"}));
+    ui::sheet s = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann", "Bo", "", "Di"}), 9);
     s.set(1, entry_game_col, "7");
     s.set(1, entry_game_col + 8, "-3");
     s.set(1, entry_ret_col, "2");
@@ -158,7 +158,7 @@ TEST(score_sheets, stored_results_show_in_the_match_rows)
          {" 5", "-5", " 5", "-5", " 5", "-5", "-5", "", "", "", ""}, false},
     };
     for (const show_case& c : cases) {
-        ui::sheet s = match_entry_sheet("Player 1", "Player 2", {{"A-B", "Ann", c.p2 ? "Bo" : "Bye"}});
+        ui::sheet s = match_entry_sheet("Player 1", "Player 2", {{"A-B", "Ann", c.p2 ? "Bo" : "Bye"}}, 9);
         for (int k = 0; k < 11; ++k) s.set(1, entry_game_col + k, c.typed[static_cast<std::size_t>(k)]);
         match_entry e;
         e.label = "A-B";
@@ -222,7 +222,7 @@ struct worked_group {
     std::vector<score_place> places{player(11, "Ann", "SMITH", 1850), player(12, "Bo", "JONES", 1700),
                                     player(13, "Cy", "KING", 1600), player(14, "Di", "BROWN", 950)};
     std::vector<std::vector<std::optional<stored_result>>> results{4, std::vector<std::optional<stored_result>>(4)};
-    ui::sheet entry = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann", "Bo", "Cy", "Di"}));
+    ui::sheet entry = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann", "Bo", "Cy", "Di"}), 9);
 
     worked_group()
     {
@@ -299,7 +299,7 @@ TEST(score_sheets, a_group_with_nothing_decided_shows_its_pairs_and_no_ranking)
     ui::sheet cross = cross_table_sheet(4, "Player Name", {}, 750);
     cross.set(1, 5, "earlier");
     cross.set(3, 0, "kept");
-    const ui::sheet entry = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann SMITH", "", "", ""}));
+    const ui::sheet entry = match_entry_sheet("Player 1", "Player 2", group_entry_rows({"Ann SMITH", "", "", ""}), 9);
     EXPECT_FALSE(fill_group_standings(cross, entry, places, results, 5, 11));
     const rows_t expected{
         {"Player Name", "A", "B", "C", "D", "Points", "Place", "Adv."},

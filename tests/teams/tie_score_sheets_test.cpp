@@ -19,7 +19,7 @@ const char* const singles[9] = {"AX", "BY", "CZ", "BX", "AZ", "CY", "BZ", "CX", 
 
 TEST(tie_score_sheets, the_nine_singles_take_each_side_s_line_up_by_letter)
 {
-    ui::sheet s = tie_entry_sheet();
+    ui::sheet s = tie_entry_sheet(9);
     ASSERT_EQ(s.rows(), 10);
     ASSERT_EQ(s.cols(), entry_cols);
     EXPECT_EQ(s.cell(0, 1), "Player A-B-C");
@@ -57,7 +57,7 @@ TEST(tie_score_sheets, a_restored_tie_shows_and_is_read_back_for_the_save)
     tie.singles[0] = {true, "SMITH, Ann - 000011", "KING, Xu - 000021", {"5", "-7", "0"}, "", ""};
     tie.singles[4] = {true, "SMITH, Ann - 000011", "", {"3"}, "2", ""};  // player 2 with no Players row
     tie.singles[8] = {true, "SMITH, Ann - 000011", "LEE, Yan - 000022", {}, "", "1"};
-    ui::sheet s = tie_entry_sheet();
+    ui::sheet s = tie_entry_sheet(9);
     s.set(2, entry_game_col, "9");  // what the last tie left in a singles the stored tie lacks
     s.set(2, entry_def_col, "2");
     show_restored_tie(s, tie);

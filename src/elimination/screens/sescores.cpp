@@ -14,6 +14,7 @@
 #include "elimination/screens/report.h"
 #include "elimination/se_draws.h"
 #include "platform/ui/unsaved_work.h"
+#include "roundrobin/score_grid_keys.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
@@ -30,10 +31,6 @@ namespace {
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
 
 bool yes(ui::answer a) { return a == ui::answer::yes; }
-
-// The look of a score cell that takes no keys while its round's results are not read.
-constexpr ui::colour_number closed_cell = ui::rgb(200, 200, 200);
-
 
 }  // namespace
 
@@ -153,7 +150,7 @@ bool sescores::layout_first_round()
     best_of_ = ev->pmg;
     const std::vector<match_places> rows = first_round(draw_);
     size_place_columns(rows);
-    show_sheet(round_sheet(draw_size(), 1, rows));
+    show_sheet(round_sheet(draw_size(), 1, rows, best_of_));
     MSFlexGrid1->show();
     return true;
 }
@@ -272,7 +269,7 @@ void sescores::show_round()
     }
     best_of_ = ev->pmg;
     const later_round built = build_later_round(event_, n, r);
-    show_sheet(round_sheet(n, r, built.rows));
+    show_sheet(round_sheet(n, r, built.rows, best_of_));
     if (built.no_scores) ui::msgbox("No scores have been saved.");
     read_scores();
 }
@@ -312,8 +309,12 @@ void sescores::show_results_read()
     scores_loaded_.read();
     if (results_notice->isHidden()) return;
     results_notice->show_read();
-    MSFlexGrid1->edit([](ui::sheet& s) {
-        for (int i = 1; i < s.rows(); ++i) colour_round_row(s, i);
+    MSFlexGrid1->edit([this](ui::sheet& s) {
+        for (int i = 1; i < s.rows(); ++i) {
+            for (int c = col_game1; c <= col_def; ++c) s.set_closed(i, c, false);
+            colour_round_row(s, i);
+        }
+        close_games_past(s, col_game1, best_of_);
     });
 }
 
@@ -326,7 +327,7 @@ void sescores::close_unread_results(const std::exception_ptr& failure)
             const bool bye = is_bye_match_row(s, i);
             put_row_cells(s, i, {.games = {}, .ret = {}, .def = bye ? s.cell(i, col_def) : std::string()});
             if (bye) continue;  // red, and its games closed already
-            for (int c = col_game1; c <= col_def; ++c) s.set_back_colour(i, c, closed_cell);
+            for (int c = col_game1; c <= col_def; ++c) s.set_closed(i, c, true);
         }
     });
     take_snapshot();
@@ -442,7 +443,7 @@ void sescores::grid_key(int key)
     }
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
     round_command command = round_command::none;
-    MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key, best_of_); });
+    MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key); });
     if (key != 8) se_print_row_ = 0;
     key_row_ = row;
     key_col_ = col;

@@ -98,6 +98,7 @@ void sheet::set(int row, int col, std::string_view text)
 colour_number sheet::back_colour(int row, int col) const
 {
     check(row, col);
+    if (at(row, col).closed) return closed_face;
     const colour_number c = at(row, col).back;
     if (c != unset_colour) return c;
     return is_fixed(row, col) ? button_face : window_background;
@@ -112,6 +113,7 @@ void sheet::set_back_colour(int row, int col, colour_number colour)
 colour_number sheet::fore_colour(int row, int col) const
 {
     check(row, col);
+    if (at(row, col).closed) return closed_text;
     const colour_number c = at(row, col).fore;
     if (c != unset_colour) return c;
     return is_fixed(row, col) ? button_text : window_text;
@@ -150,6 +152,18 @@ void sheet::set_font_size(int row, int col, double points)
 {
     check(row, col);
     at(row, col).font_size = points > 0 ? static_cast<float>(points) : 0.0f;
+}
+
+bool sheet::closed(int row, int col) const
+{
+    check(row, col);
+    return at(row, col).closed;
+}
+
+void sheet::set_closed(int row, int col, bool closed)
+{
+    check(row, col);
+    at(row, col).closed = closed;
 }
 
 void sheet::clear()
@@ -227,10 +241,16 @@ std::string typed_text(const sheet& s, int key)
     }
     default: break;
     }
-    if (key < 32 || (key >= 127 && key < 160) || key > 0x10FFFF) return now;
+    if (!typing_key(key)) return now;
     std::string typed;
     text::append_utf8(typed, static_cast<char32_t>(key));
     return s.selected() ? typed : now + typed;
+}
+
+bool typing_key(int key)
+{
+    if (key == key_backspace || key == key_delete || key == key_escape) return true;
+    return key >= 32 && !(key >= 127 && key < 160) && key <= 0x10FFFF;
 }
 
 void set_typed(sheet& s, std::string_view text)

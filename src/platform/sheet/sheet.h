@@ -58,6 +58,8 @@ inline constexpr colour_number button_face = 0x8000000F;        // face of butto
 inline constexpr colour_number window_background = 0x80000005;  // background of a window
 inline constexpr colour_number window_text = 0x80000008;        // text in a window
 inline constexpr colour_number button_text = 0x80000012;        // text on buttons, headings
+inline constexpr colour_number closed_face = 0x80000004;        // face of a box that takes no typing
+inline constexpr colour_number closed_text = 0x80000011;        // text of a box that takes no typing
 
 // Where a cell's text stands. The numbers are those the screens use
 // (4 = centred both ways). `general` puts a number on the right and any other
@@ -109,7 +111,8 @@ public:
 
     // ---- Formats of one cell ---------------------------------------------------
     // A cell not given a colour has the sheet's: button_face / button_text on
-    // headings, window_background / window_text elsewhere.
+    // headings, window_background / window_text elsewhere. A closed cell has
+    // closed_face / closed_text whatever colours it was given.
     colour_number back_colour(int row, int col) const;
     void set_back_colour(int row, int col, colour_number colour);
     colour_number fore_colour(int row, int col) const;
@@ -119,6 +122,11 @@ public:
     // Points; default_font_size when not set. A size of 0 or less unsets it.
     double font_size(int row, int col) const;
     void set_font_size(int row, int col, double points);
+    // A closed cell takes no typing (such as a game a match cannot have): a grid shows it
+    // closed and hands no key typed there to its screen, and code may still write it.
+    // Closing is a format of the cell: clear() opens every cell again.
+    bool closed(int row, int col) const;
+    void set_closed(int row, int col, bool closed);
 
     // clear: every text and every cell format; shape, sizes and the current cell stay.
     void clear();
@@ -164,6 +172,7 @@ private:
         colour_number fore = unset_colour;
         float font_size = 0;
         std::int8_t alignment = -1;
+        bool closed = false;
         bool operator==(const format&) const = default;
     };
     static constexpr colour_number unset_colour = 0xFFFFFFFF;
@@ -199,6 +208,9 @@ inline constexpr int key_delete = 127;
 // control character) leaves the text as it is. The sheet is not changed: the screen's
 // rule checks the text first, then writes it with set_typed.
 std::string typed_text(const sheet& s, int key);
+// True for a key that types into a cell, one typed_text acts on: a character (not a
+// control character), Backspace, Delete or Escape.
+bool typing_key(int key);
 // Writes `text` to the current cell and ends its selection, so that the next character
 // typed is added to it.
 void set_typed(sheet& s, std::string_view text);

@@ -1,5 +1,7 @@
 #include "platform/ui/grid.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -524,7 +526,11 @@ void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) co
 {
     const ui::sheet& s = sheet_;
     const bool fixed = is_fixed(row, col);
+    const bool closed = s.closed(row, col);
     painter.fillRect(rect, to_qcolor(s.back_colour(row, col)));
+    // A closed cell is hatched as well as greyed, so that it never reads as a heading or
+    // as a cell merely coloured grey.
+    if (closed) painter.fillRect(rect, QBrush(palette().color(QPalette::Mid), Qt::BDiagPattern));
     const std::string& cell_text = s.cell(row, col);
     if (!cell_text.empty()) {
         QFont f = font();
@@ -535,7 +541,7 @@ void grid::paint_cell(QPainter& painter, const QRect& rect, int row, int col) co
         if (s.word_wrap()) flags |= Qt::TextWordWrap;
         const QString text = cell_qtext(cell_text);
         const QRect inner = rect.adjusted(2, 1, -3, -2);
-        if (row == this->row() && col == this->col() && s.selected() && hasFocus() && !fixed) {
+        if (row == this->row() && col == this->col() && s.selected() && hasFocus() && !fixed && !closed) {
             // A selected text is drawn as selected: the next key typed replaces it.
             const QRect used = painter.boundingRect(inner, flags, text).intersected(inner);
             painter.fillRect(used, palette().color(QPalette::Highlight));
@@ -669,6 +675,14 @@ void grid::keyPressEvent(QKeyEvent* event)
         return;
     }
 
+    // A closed cell takes no typing and no paste; the key gives a sign instead, so that
+    // keys typed a column too far are not lost unseen.
+    const bool closed = sheet_.contains(row(), col()) && sheet_.closed(row(), col());
+    if (closed && event->matches(QKeySequence::Paste)) {
+        event->accept();
+        ui::beep();
+        return;
+    }
     int key = 0;
     const QList<uint> typed = event->text().toUcs4();
     if (!typed.isEmpty()) {
@@ -686,7 +700,11 @@ void grid::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete) key = key_delete;  // whatever text the platform gives it
     if (key > 0) {
         event->accept();
-        if (key == key_enter) select_current();
+        if (closed && typing_key(key)) {
+            ui::beep();
+            return;
+        }
+        if (key == key_enter && !closed) select_current();
         if (on_key_typed_) on_key_typed_(key);
         return;
     }
@@ -734,8 +752,9 @@ void grid::mouseDoubleClickEvent(QMouseEvent* event)
     int r = 0, c = 0;
     if (cell_at(event->position().toPoint(), r, c) && !is_fixed(r, c)) {
         move_current(r, c, true);
-        select_current();
         event->accept();
+        if (sheet_.closed(r, c)) return;  // nothing to edit there
+        select_current();
         if (on_cell_double_click_) on_cell_double_click_(r, c);
     }
 }

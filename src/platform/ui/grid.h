@@ -21,6 +21,11 @@
 // asks ui::typed_text what the text becomes, so that typing replaces a selected text,
 // and writes it with ui::set_typed.
 //
+// A closed cell (sheet::closed) takes no typing: it is drawn greyed and hatched in the
+// scheme's colours of a closed box, a key that would type into it (ui::typing_key) or a
+// paste is answered with a beep and never reaches the screen, and a double click there
+// makes it current and nothing more. Arrows, clicks and Enter move and act as elsewhere.
+//
 // Sizes are in twips, 15 twips to a pixel. A row is as high as its own height or
 // the grid's least row height, whichever is more.
 //
@@ -163,10 +168,12 @@ public:
     bool cell_at(QPoint point, int& row, int& col) const;
 
     // ---- Handlers -----------------------------------------------------------------
-    // A character typed while the grid has the focus; the screen reads row() and col().
+    // A character typed while the grid has the focus (none typed into a closed cell); the
+    // screen reads row() and col().
     void on_key_typed(std::function<void(int key)> h) { on_key_typed_ = std::move(h); }
     // A click on a cell that is not a heading, after the cell became current.
     void on_cell_click(std::function<void(int row, int col)> h) { on_cell_click_ = std::move(h); }
+    // A double click on a cell that is neither a heading nor closed.
     void on_cell_double_click(std::function<void(int row, int col)> h) { on_cell_double_click_ = std::move(h); }
     // The current cell moved, by the user or by code.
     void on_current_cell_change(std::function<void(int row, int col)> h) { on_current_cell_change_ = std::move(h); }

@@ -42,7 +42,7 @@ void rrscores::load()
     letter_player_ = place_players(places);
     std::vector<std::string> names;
     for (const score_place& p : places) names.push_back(place_letter_name(p));
-    show_entry_sheet(match_entry_sheet("Player 1", "Player 2", group_entry_rows(names)));
+    show_entry_sheet(match_entry_sheet("Player 1", "Player 2", group_entry_rows(names), best_of_));
     ready_ = true;
     show_cross_table(cross_table_sheet(group_size_, "Player Name", {}, 750));
     load_stored_games();
@@ -112,6 +112,7 @@ void rrscores::open_game_boxes(int p, int q)
     for (int i = 0; i < max_games; ++i) {
         Text5[i]->set_text("");
         Text5[i]->setVisible(i < b);
+        Text5[i]->setEnabled(i < b);  // a game the match cannot have takes nothing
         if (i < b) ui::screen::place(Text5[i], left + 600 * i, 3400, 495, 350);
     }
     ui::screen::place(change, left + 600 * b, 3400, 975, 495);

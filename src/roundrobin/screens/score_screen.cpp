@@ -74,7 +74,7 @@ void score_screen::build_score_controls(const layout& l)
     updatescores->on_click([this] { update_advancers(); });
     MSFlexGrid1->on_key_typed([this](int key) {
         score_key answer = score_key::ignored;
-        MSFlexGrid1->edit([&](ui::sheet& s) { answer = score_grid_keys(s, key, best_of_); });
+        MSFlexGrid1->edit([&](ui::sheet& s) { answer = score_grid_keys(s, key); });
         if (answer == score_key::sign) ui::beep();
     });
     MSFlexGrid2->on_key_typed([this](int key) {
@@ -209,6 +209,8 @@ bool score_screen::save_scores()
     bool saved = false;
     ui::attempt([this, &saved] {
         if (!event_found()) return;
+        // The games the grid takes are those of the best-of count the save reads.
+        MSFlexGrid1->edit([this](ui::sheet& s) { close_games_past(s, entry_game_col, best_of_); });
         if (const auto refusal = store_entries()) {
             ui::msgbox(*refusal);
             return;

@@ -32,7 +32,7 @@ void teamsrrscores::load()
     }
     const tie_event_names names = read_tie_event_names(eventnum_);
     size_name_columns(names.members, names.teams);
-    show_entry_sheet(tie_entry_sheet());
+    show_entry_sheet(tie_entry_sheet(best_of_));
     ready_ = true;
     remember_saved_scores();
     show_cross_table(tie_cross_table(group_size_, group_));

@@ -1,5 +1,6 @@
 #include "elimination/screens/se_screen_fixture.h"
 #include "support/held_file.h"
+#include "support/qt/closed_cells.h"
 #include "support/scores_table.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
@@ -813,7 +814,7 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
             // The notice stands above the grid, over the help texts, not over a row.
             EXPECT_LE(s.results_notice->geometry().bottom(), g.geometry().top());
 
-            // Empty, and closed: no score cell keeps the look of an open one. The bye's
+            // Empty, and closed: every score cell looks as a cell that takes no typing. The bye's
             // row keeps its red and the side its draw presets.
             const auto closed = score_cells();
             for (int r = 1; r < g.rows(); ++r)
@@ -826,7 +827,8 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_show
                         continue;
                     }
                     EXPECT_EQ(now.text, "");
-                    EXPECT_NE(now.back, saved.back);
+                    EXPECT_EQ(now.back, ui::closed_face);
+                    EXPECT_TRUE(g.sheet().closed(r, c));
                 }
             // No key reaches a score cell, the bye's Ret and Def included.
             for (int r = 1; r < g.rows(); ++r)
@@ -952,6 +954,46 @@ TEST_F(sescores_screen, the_game_columns_stand_at_one_place_on_every_round)
     EXPECT_EQ(text_under_pointer(s.MSFlexGrid1, long_row, long_col), long_place);
 }
 
+// The player columns are sized for both sides of every match: the draw's longest place
+// shows whole wherever the lot puts it, on the first side of its match or on the second.
+TEST_F(sescores_screen, the_longest_place_shows_whole_on_either_side_of_its_match)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    // The draw is made once; each side of the first match of round 1 takes the long name in turn.
+    long side_player[2] = {0, 0};
+    {
+        sescores& s = open_screen();
+        pick(s, 0);
+        ASSERT_EQ(s.draw_size(), 8);
+        side_player[0] = number_at(s, 1, col_player1, 1);
+        side_player[1] = number_at(s, 1, col_player2, 1);
+        s.close_screen();
+    }
+    ASSERT_GT(side_player[0], 0);
+    ASSERT_GT(side_player[1], 0);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "first side" : "second side");
+        rename_player(side_player[side], long_first, long_last);
+        rename_player(side_player[1 - side], "Al", "Bo");
+        sescores& s = open_screen();
+        s.set_state(ui::window_state::normal);
+        s.resize(1560, 900);
+        ui::do_events();
+        pick(s, 0);
+        const int col = side == 0 ? col_player1 : col_player2;
+        ASSERT_EQ(place_of(s, long_last), std::make_pair(1, col));
+        const std::string place = s.MSFlexGrid1->text_matrix(1, col);
+        const QFontMetrics metrics(s.MSFlexGrid1->font());
+        // Whole: 2 pixels in from the left and 3 from the right, on the cell's first line.
+        EXPECT_LE(metrics.horizontalAdvance(ui::qstr(place.substr(0, place.find('\n')))),
+                  ui::to_pixels(s.MSFlexGrid1->col_width(col)) - 5)
+            << place;
+        EXPECT_EQ(s.MSFlexGrid1->col_width(col_player1), s.MSFlexGrid1->col_width(col_player2));
+        s.close_screen();
+    }
+}
+
 // After a round fails to load (the scores file held by another program, or gone for a
 // moment) the round box, the Print Match Cards button and the grid name one round, the
 // round shown, and the button prints that round; so after another event is picked.
@@ -1011,3 +1053,51 @@ TEST_F(sescores_screen, the_round_named_is_the_round_shown_after_a_failed_load)
         expect_named(1);
     }
 }
+
+namespace {
+
+class se_closed_games : public sescores_screen, public ::testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// The games past the event's best-of count are closed on every match row: greyed and
+// hatched, and no key, paste or double click types into them (each key gives a beep);
+// the last game inside the count takes typing. The round saves what was typed inside the
+// count and nothing of what was tried past it.
+TEST_P(se_closed_games, a_game_past_the_best_of_is_closed_and_the_last_inside_it_open)
+{
+    const int best_of = GetParam();
+    add_event(1, "MENS SINGLES", 1, 1);
+    {
+        auto events = open_events();
+        events_rs.seek("=", 1);
+        events_rs.edit();
+        events_rs.set("pmg", best_of);
+        events_rs.update();
+    }
+    entrants(8, "01");
+    sescores& s = open_screen();
+    s.set_state(ui::window_state::normal);
+    s.resize(1560, 900);
+    ui::do_events();
+    pick(s, 0);
+    ui::grid* g = s.MSFlexGrid1;
+    ASSERT_EQ(g->rows(), 5);
+    const std::vector<int> widths = column_widths(g);
+    expect_games_closed_past(g, col_game1, best_of);
+    win_and_type_past_the_best_of(g, 1, col_game1, best_of, dialogs());
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const long p1 = number_at(s, 1, col_player1, 1), p2 = number_at(s, 1, col_player2, 1);
+    const auto stored = stored_row(se_match_key(1, 1, 1, p1, p2));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->games, fewest_games_won(best_of));
+    EXPECT_EQ(stored->matchstatep1 + stored->matchstatep2, "WL");
+    // Read back, the round is closed past the count as before, and no column moved.
+    s.readscores->click();
+    expect_games_closed_past(g, col_game1, best_of);
+    EXPECT_EQ(column_widths(g), widths);
+    if (best_of == 3) screenshot(&s, "sescores_closed_games");
+}
+
+INSTANTIATE_TEST_SUITE_P(best_of, se_closed_games, ::testing::Values(3, 5, 7, 9));

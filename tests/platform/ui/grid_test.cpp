@@ -1,6 +1,9 @@
 #include "platform/ui/grid.h"
 
+#include "platform/ui/dialogs.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -9,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -443,6 +449,152 @@ TEST_F(grid_fixture, clicks_make_a_cell_current_and_headings_take_no_click)
     g.set_current_cell(1, 1);
     EXPECT_EQ(moved.size(), 1u);
     EXPECT_EQ(clicked.size(), 0u);
+}
+
+// A closed cell takes no typing by any way a user has: every key that types, a paste,
+// Delete and Backspace give a beep and never reach the screen, a double click makes it
+// current and nothing more; the cell beside it, open, takes them all. Arrows and Enter
+// still work there.
+TEST_F(grid_fixture, a_closed_cell_takes_no_typing_and_gives_a_sign)
+{
+    int beeps = 0;
+    struct counting : ui::dialogs {
+        int& beeps;
+        explicit counting(int& b) : beeps(b) {}
+        ui::answer message_box(const ui::message&) override { ADD_FAILURE() << "no message"; return ui::answer::ok; }
+        std::optional<std::string> input_box(const ui::input_request&) override { return std::nullopt; }
+        void beep() override { ++beeps; }
+    };
+    auto before = ui::set_dialogs(std::make_unique<counting>(beeps));
+    struct restore {
+        std::unique_ptr<ui::dialogs>& d;
+        ~restore() { ui::set_dialogs(std::move(d)); }
+    } restored{before};
+
+    std::vector<int> typed;
+    std::vector<std::pair<int, int>> double_clicked;
+    g.on_key_typed([&](int key) {
+        typed.push_back(key);
+        type_as_a_screen_does(g, key);
+    });
+    g.on_cell_double_click([&](int r, int c) { double_clicked.emplace_back(r, c); });
+    g.edit([](ui::sheet& s) {
+        for (int r = 1; r < s.rows(); ++r) s.set_closed(r, 3, true);
+        s.set(2, 3, "7");
+        s.set(2, 2, "6");
+    });
+    QApplication::clipboard()->setText("11");
+    g.setFocus();
+
+    struct stroke {
+        const char* what;
+        std::function<void()> type;
+        int beeps;          // on the closed cell
+        int reaches_open;   // keys the open cell hands the screen; -1: any
+    };
+    const stroke strokes[] = {
+        {"a digit", [&] { QTest::keyClick(&g, '5'); }, 1, 1},
+        {"a minus", [&] { QTest::keyClick(&g, '-'); }, 1, 1},
+        {"a letter", [&] { QTest::keyClick(&g, 'x'); }, 1, 1},
+        {"Backspace", [&] { QTest::keyClick(&g, Qt::Key_Backspace); }, 1, 1},
+        {"Delete", [&] { QTest::keyClick(&g, Qt::Key_Delete); }, 1, 1},
+        {"Escape", [&] { QTest::keyClick(&g, Qt::Key_Escape); }, 1, 1},
+        {"a paste", [&] { QTest::keyClick(&g, Qt::Key_V, Qt::ControlModifier); }, 1, -1},
+        {"F2", [&] { QTest::keyClick(&g, Qt::Key_F2); }, 0, 0},
+    };
+    for (const stroke& k : strokes) {
+        SCOPED_TRACE(k.what);
+        // The closed cell, entered by a click: nothing reaches the screen, each key that
+        // types (and the paste) gives one beep, the text stays.
+        click(2, 3);
+        ASSERT_EQ(g.col(), 3);
+        typed.clear();
+        const int beeps_before = beeps;
+        k.type();
+        EXPECT_TRUE(typed.empty());
+        EXPECT_EQ(beeps - beeps_before, k.beeps);
+        EXPECT_EQ(g.text_matrix(2, 3), "7");
+        // The open cell beside it takes the key and no beep comes.
+        click(2, 2);
+        typed.clear();
+        const int open_beeps = beeps;
+        k.type();
+        if (k.reaches_open >= 0) EXPECT_EQ(static_cast<int>(typed.size()), k.reaches_open);
+        EXPECT_EQ(beeps, open_beeps);
+        g.set_text_matrix(2, 2, "6");
+    }
+
+    // A double click on the closed cell makes it current and no more; typed on, nothing.
+    click(4, 2);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(3, 3).center());
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_TRUE(double_clicked.empty());
+    typed.clear();
+    QTest::keyClicks(&g, "12");
+    EXPECT_EQ(g.text_matrix(3, 3), "");
+    EXPECT_TRUE(typed.empty());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, g.cell_rect(3, 2).center());
+    EXPECT_EQ(double_clicked, (std::vector<std::pair<int, int>>{{3, 2}}));
+
+    // Arrows leave a closed cell and Enter still reaches the screen from it.
+    click(2, 3);
+    typed.clear();
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(typed, std::vector<int>{ui::key_enter});
+    QTest::keyClick(&g, Qt::Key_Right);
+    EXPECT_EQ(g.col(), 4);
+    QTest::keyClicks(&g, "9");
+    EXPECT_EQ(g.text_matrix(2, 4), "9");
+
+    // Code still writes a closed cell.
+    g.set_text_matrix(2, 3, "8");
+    EXPECT_EQ(g.text_matrix(2, 3), "8");
+}
+
+// A closed cell looks closed, whatever colours it was given: the scheme's colours of a
+// closed box, hatched, never the white of a cell that takes typing; clear() opens it.
+TEST_F(grid_fixture, a_closed_cell_looks_closed)
+{
+    g.set_col_width(3, 1500);
+    g.set_row_height_min(600);
+    g.edit([](ui::sheet& s) {
+        for (int c = 2; c <= 3; ++c) {
+            s.set_back_colour(2, c, ui::white);
+            s.set_fore_colour(2, c, ui::black);
+        }
+        s.set_closed(2, 3, true);
+    });
+    EXPECT_EQ(g.cell_back_color(2, 3), ui::closed_face);
+    EXPECT_EQ(g.cell_fore_color(2, 3), ui::closed_text);
+    EXPECT_EQ(g.cell_back_color(2, 2), ui::white);
+    EXPECT_EQ(g.cell_fore_color(2, 2), ui::black);
+    ASSERT_NE(ui::to_qcolor(ui::closed_face), QColor(Qt::white));
+    EXPECT_EQ(ui::to_qcolor(ui::closed_face), g.palette().color(QPalette::Window));
+    EXPECT_EQ(ui::to_qcolor(ui::closed_text), g.palette().color(QPalette::Disabled, QPalette::Text));
+
+    const QImage image = g.viewport()->grab().toImage();
+    // Every pixel inside the cell (its grid lines left out) is the closed face or the hatch.
+    const auto colours_in = [&](int row, int col) {
+        std::map<QRgb, int> count;
+        const QRect inside = g.cell_rect(row, col).adjusted(1, 1, -2, -2);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) ++count[image.pixel(x, y)];
+        return count;
+    };
+    const auto closed = colours_in(2, 3);
+    const QRgb face = ui::to_qcolor(ui::closed_face).rgb(), hatch = g.palette().color(QPalette::Mid).rgb();
+    EXPECT_EQ(closed.size(), 2u);
+    EXPECT_GT(closed.count(face) ? closed.at(face) : 0, 0);
+    EXPECT_GT(closed.count(hatch) ? closed.at(hatch) : 0, 0);
+    EXPECT_EQ(closed.count(QColor(Qt::white).rgb()), 0u);
+    const auto open = colours_in(2, 2);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open.begin()->first, QColor(Qt::white).rgb());
+
+    g.clear();
+    EXPECT_FALSE(g.sheet().closed(2, 3));
+    EXPECT_EQ(g.cell_back_color(2, 3), ui::window_background);
 }
 
 // The painted cells show the colours the screens give them.

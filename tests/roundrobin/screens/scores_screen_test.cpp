@@ -19,6 +19,7 @@
 #include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/rrscores.h"
 #include "roundrobin/score_sheets.h"
+#include "support/qt/closed_cells.h"
 #include "support/qt/mouse.h"
 #include "support/held_file.h"
 #include "support/scores_table.h"
@@ -936,3 +937,69 @@ TEST_F(scores_screen, the_game_columns_stand_at_one_place_on_every_group)
         screenshot(&two, std::string("rrscores_group2_") + (c.room ? "wide" : "narrow"));
     }
 }
+
+namespace {
+
+class rr_closed_games : public scores_screen, public ::testing::WithParamInterface<int> {
+protected:
+    static void set_best_of(int best_of)
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("emg", best_of);
+        events_rs.update();
+    }
+};
+
+}  // namespace
+
+// The games past the event's best-of count are closed on every match row of the group
+// grid: greyed and hatched, and no key, paste or double click types into them (each key
+// gives a beep); the last game inside the count takes typing. Update Scores stores what
+// was typed inside the count. The game boxes past the count are closed too: hidden, and
+// disabled should anything show them; a key sent to one changes nothing.
+TEST_P(rr_closed_games, a_game_past_the_best_of_is_closed_and_the_last_inside_it_open)
+{
+    const int best_of = GetParam();
+    set_best_of(best_of);
+    rrscores& s = open_scores_screen();
+    ui::grid* g = s.MSFlexGrid1;
+    ASSERT_EQ(g->text_matrix(1, 0), "A-B");
+    const std::vector<int> widths = column_widths(g);
+    expect_games_closed_past(g, entry_game_col, best_of);
+    win_and_type_past_the_best_of(g, 1, entry_game_col, best_of, dialogs());
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const match_games want = fewest_games_won(best_of);
+    ASSERT_TRUE(stored(11, 12));
+    EXPECT_EQ(stored(11, 12)->games, want);
+    EXPECT_EQ(stored(11, 12)->matchstatep1 + stored(11, 12)->matchstatep2, "WL");
+    expect_games_closed_past(g, entry_game_col, best_of);
+    EXPECT_EQ(column_widths(g), widths);
+
+    // The game boxes of A-B, opened by a double click on its pair cell.
+    s.MSFlexGrid2->show_cell(1, 2);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(1, 2).center());
+    ASSERT_TRUE(s.closegames->isVisibleTo(&s));
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE("box " + std::to_string(i));
+        EXPECT_EQ(s.Text5[i]->isVisibleTo(&s), i < best_of);
+        EXPECT_EQ(s.Text5[i]->isEnabled(), i < best_of);
+        EXPECT_EQ(s.Text5[i]->text(), want[static_cast<std::size_t>(i)] ? " 5" : "");
+    }
+    if (best_of < 9) {
+        ui::send_keys(s.Text5[best_of], "7");
+        EXPECT_EQ(s.Text5[best_of]->text(), "");
+    }
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, want);
+    if (best_of == 5) {
+        s.set_state(ui::window_state::normal);
+        s.move_twips(0, 0, 13545, 8250);
+        screenshot(&s, "rrscores_closed_games");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(best_of, rr_closed_games, ::testing::Values(3, 5, 7, 9));

@@ -10,8 +10,10 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/order_of_play.h"
+#include "roundrobin/score_sheets.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "support/qt/closed_cells.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/held_file.h"
@@ -816,6 +818,40 @@ TEST_F(ties_screen, the_game_columns_stand_at_one_place_on_every_tie_and_group)
         ui::do_events();
     }
 }
+
+
+class tie_closed_games : public ties_screen, public ::testing::WithParamInterface<int> {};
+
+// The games past the event's best-of count are closed on every singles of the tie grid:
+// greyed and hatched, and no key, paste or double click types into them (each key gives
+// a beep); the last game inside the count takes typing. Update Scores stores what was
+// typed inside the count.
+TEST_P(tie_closed_games, a_game_past_the_best_of_is_closed_and_the_last_inside_it_open)
+{
+    const int best_of = GetParam();
+    set_event_games(5, best_of, 11);
+    teamsrrscores& s = open_screen();
+    s.MSFlexGrid2->show_cell(2, 1);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(2, 1).center());
+    ASSERT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+    pick_lineup(s);
+    ui::grid* g = s.MSFlexGrid1;
+    const std::vector<int> widths = column_widths(g);
+    expect_games_closed_past(g, entry_game_col, best_of);
+    win_and_type_past_the_best_of(g, 1, entry_game_col, best_of, dialogs());
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const long p1 = tie_item_number(g->text_matrix(1, 1)), p2 = tie_item_number(g->text_matrix(1, 2));
+    auto scores = open_scores();
+    const auto row = find_score_row(scores_rs, rr_match_key(5, 1, p1, p2));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->games, fewest_games_won(best_of));
+    EXPECT_EQ(row->matchstatep1 + row->matchstatep2, "WL");
+    expect_games_closed_past(g, entry_game_col, best_of);
+    EXPECT_EQ(column_widths(g), widths);
+}
+
+INSTANTIATE_TEST_SUITE_P(best_of, tie_closed_games, ::testing::Values(3, 5, 7, 9));
 
 }  // namespace
 
