@@ -195,6 +195,17 @@ TEST_F(controls, text_from_outside_lands_on_one_line)
     QApplication::clipboard()->setText("1\n23456");
     ui::send_keys(box, "^v");
     EXPECT_EQ(box->text(), "1 cde");
+
+    // An editable combo box's text is such a box too, and a paste is a change of it.
+    auto* minutes = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);
+    minutes->set_style(ui::combo_box::style::editable);
+    minutes->show();
+    int changes = 0;
+    minutes->on_change([&] { ++changes; });
+    QApplication::clipboard()->setText("10\r\n\t30");
+    ui::send_keys(minutes, "^v");
+    EXPECT_EQ(minutes->text(), "10  30");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(controls, text_box_focus_selects_all_and_reports_change_and_leaving)
