@@ -68,6 +68,17 @@ std::string safe_field(std::string_view value, const field_format& format)
     return out;
 }
 
+std::string one_line(std::string_view text)
+{
+    // A CR LF is one line break: its CR goes, and the LF becomes the blank.
+    std::string breaks_as_lf;
+    breaks_as_lf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
+            breaks_as_lf += text[i];
+    return safe_field(breaks_as_lf, field_format{"", ' ', true});
+}
+
 std::string beside_path(std::string_view path, std::string_view ending)
 {
     std::string p(path);

@@ -27,6 +27,11 @@ struct field_format {
 // The value as a field of the format holds it.
 std::string safe_field(std::string_view value, const field_format& format);
 
+// Text from outside (a paste, a drop) as a one-line field holds it: each line break (CR LF,
+// CR or LF) becomes one blank, and every other control character, a tab too, a blank as
+// safe_field writes it. The other characters stay as they are.
+std::string one_line(std::string_view text);
+
 // A file beside another: its name without the extension, followed by `ending`
 // ("c:\t\labels.txt" and "-notes.txt" give "c:\t\labels-notes.txt").
 std::string beside_path(std::string_view path, std::string_view ending);

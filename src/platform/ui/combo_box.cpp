@@ -37,6 +37,9 @@ void combo_box::set_style(style s)
     style_ = s;
     if (s == style::editable) {
         setEditable(true);
+        // Its text box is the program's own, so that a paste lands on one line as in
+        // every other box.
+        setLineEdit(new text_box(this));
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         lineEdit()->installEventFilter(this);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFont>
@@ -75,6 +76,12 @@ public:
 
     // The most characters that can be typed or pasted (0: no limit). Text set by code
     // is not cut.
+    //
+    // Text that comes from outside the box (a paste by Ctrl+V, Shift+Insert or the context
+    // menu, the selection a middle click pastes, a drop) lands on one line, as the
+    // program's list files write a field (files::one_line): a line break, a tab or
+    // another control character becomes a blank, and the text is then cut to the room
+    // the length leaves. Text set by code stays as it is.
     void set_max_length(int n) { max_length_ = n; }
     int max_length() const { return max_length_; }
     void set_key_filter(const key_filter& f) { on_key_press_ = f.handler(); }
@@ -94,9 +101,15 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     bool room_for(int characters) const;
+    // Text from outside as it lands in place of `replaced` characters of the box's text.
+    QString outside_text(const QString& t, qsizetype replaced) const;
+    void paste_from(QClipboard::Mode mode);
     int max_length_ = 0;
     bool select_all_on_focus_ = false;
     bool select_after_press_ = false;

@@ -1,12 +1,17 @@
 #include "platform/ui/controls.h"
 
+#include "platform/files/field_notes.h"
 #include "platform/ui/control_keys.h"
 #include "platform/ui/screen.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 
 namespace ui {
 
@@ -40,6 +45,21 @@ bool text_box::room_for(int characters) const
     return QLineEdit::text().size() - selectedText().size() + characters <= max_length_;
 }
 
+QString text_box::outside_text(const QString& t, qsizetype replaced) const
+{
+    QString landing = qstr(files::one_line(str(t)));
+    if (max_length_ > 0) {
+        const qsizetype room = max_length_ - (QLineEdit::text().size() - replaced);
+        landing = landing.left(std::max<qsizetype>(0, room));
+    }
+    return landing;
+}
+
+void text_box::paste_from(QClipboard::Mode mode)
+{
+    insert(outside_text(QApplication::clipboard()->text(mode), selectedText().size()));
+}
+
 void text_box::keyPressEvent(QKeyEvent* e)
 {
     if (apply_key_handler(on_key_press_, e, [this](QKeyEvent* r) { keyPressEvent(r); }))
@@ -48,11 +68,8 @@ void text_box::keyPressEvent(QKeyEvent* e)
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (e->matches(QKeySequence::Paste) && max_length_ > 0) {
-        QString pasted = QApplication::clipboard()->text();
-        pasted.remove(QChar('\n')).remove(QChar('\r'));
-        const qsizetype room = max_length_ - (QLineEdit::text().size() - selectedText().size());
-        insert(pasted.left(std::max<qsizetype>(0, room)));
+    if (e->matches(QKeySequence::Paste)) {
+        paste_from(QClipboard::Clipboard);
         e->accept();
         return;
     }
@@ -84,6 +101,51 @@ void text_box::mousePressEvent(QMouseEvent* e)
         select_after_press_ = false;
         selectAll();
     }
+}
+
+void text_box::mouseReleaseEvent(QMouseEvent* e)
+{
+    // Where the window system keeps a selection, the middle button pastes it.
+    if (e->button() == Qt::MiddleButton && !isReadOnly() && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        paste_from(QClipboard::Selection);
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void text_box::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's Paste (its caption as the line edit words it, the shortcut after a tab)
+    // pastes as the keys do.
+    for (QAction* a : menu->actions())
+        if (a->text().section(QChar('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            a->disconnect(this);
+            connect(a, &QAction::triggered, this, [this] { paste_from(QClipboard::Clipboard); });
+        }
+    menu->popup(e->globalPos());
+}
+
+void text_box::dropEvent(QDropEvent* e)
+{
+    // Text dragged here from elsewhere lands as a paste does; the box's own text moved
+    // within it is left to the line edit.
+    if (isReadOnly() || e->source() == this || !e->mimeData() || !e->mimeData()->hasText()) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    QMimeData landing;
+    landing.setText(outside_text(e->mimeData()->text(), 0));
+    QDropEvent dropped(e->position(), e->possibleActions(), &landing, e->buttons(), e->modifiers());
+    dropped.setDropAction(e->dropAction());
+    QLineEdit::dropEvent(&dropped);
+    e->setDropAction(dropped.dropAction());
+    e->setAccepted(dropped.isAccepted());
 }
 
 void text_box::focusOutEvent(QFocusEvent* e)

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -70,6 +73,48 @@ TEST_F(busy_wait, the_busy_pointer_shows_from_a_wait_for_a_held_file_until_the_e
         QCoreApplication::processEvents();
         EXPECT_EQ(override_shape(), std::nullopt);
         EXPECT_FALSE(ui::input_blocked());
+    }
+}
+
+// Each wait shows the pointer, not only the first of a session: two actions, each waiting
+// for the file another program holds (the first refused, the second opening the file once
+// the other program lets go), with the program's event loop idle between them.
+TEST_F(busy_wait, every_wait_for_a_held_file_shows_the_busy_pointer_until_the_event_loop_runs)
+{
+    struct action {
+        const char* name;
+        int given_back_ms;  // when the other program lets go during the wait; -1: not before the end
+    };
+    for (const action& a : {action{"refused", -1}, action{"opened after the wait", 100}}) {
+        SCOPED_TRACE(a.name);
+        QTest::qWait(20);
+        ASSERT_EQ(override_shape(), std::nullopt);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread giver;
+        if (a.given_back_ms >= 0)
+            giver = std::thread([other, ms = a.given_back_ms] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            });
+        bool opened = false;
+        try {
+            auto db = store::database::open(file_);
+            db.close();
+            opened = true;
+        } catch (const store::error& e) {
+            EXPECT_EQ(e.kind(), store::error_kind::file_in_use);
+        }
+        if (giver.joinable())
+            giver.join();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_EQ(opened, a.given_back_ms >= 0);
+        // The action that waited is still under way: the pointer shows.
+        EXPECT_EQ(override_shape(), std::optional(Qt::WaitCursor));
+        QTest::qWait(20);
+        EXPECT_EQ(override_shape(), std::nullopt);
     }
 }
 

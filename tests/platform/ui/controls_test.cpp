@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QStyleFactory>
 #include <QTest>
@@ -87,6 +89,123 @@ TEST_F(controls, text_box_keeps_to_its_length_and_key_filter)
     QApplication::clipboard()->setText("123456789");
     ui::send_keys(box, "^v");
     EXPECT_EQ(box->text(), "ab123");
+}
+
+// The box's context menu opened by a right click, and its Paste clicked.
+void paste_by_context_menu(ui::text_box* box)
+{
+    // On the window, as the window system reports the click: the window makes the
+    // context menu event of it.
+    QWidget* window = box->window();
+    ASSERT_NE(window->windowHandle(), nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                      box->mapTo(window, QPoint(box->width() / 2, box->height() / 2)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith("&Paste"))
+            paste = a;
+    ASSERT_NE(paste, nullptr) << "no Paste in the context menu";
+    ASSERT_TRUE(paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Text dragged from another program and dropped on the box at `at`.
+void drop_text(ui::text_box* box, const QString& text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(box, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+// Text from outside lands on one line by every way it comes in: a line break (CR LF, CR or
+// LF), a tab or another control character becomes a blank, and the box's length then cuts it.
+TEST_F(controls, text_from_outside_lands_on_one_line)
+{
+    ui::text_box* box = d->name2;
+    struct way {
+        const char* name;
+        std::function<void(const QString&)> bring;
+    };
+    std::vector<way> ways = {
+        {"Ctrl+V",
+         [&](const QString& t) {
+             QApplication::clipboard()->setText(t);
+             ui::send_keys(box, "^v");
+         }},
+        {"Shift+Insert",
+         [&](const QString& t) {
+             QApplication::clipboard()->setText(t);
+             ui::send_keys(box, "+{INSERT}");
+         }},
+        {"context menu",
+         [&](const QString& t) {
+             QApplication::clipboard()->setText(t);
+             paste_by_context_menu(box);
+         }},
+        // Dropped past the end of the text: it lands at the end.
+        {"drop", [&](const QString& t) { drop_text(box, t, QPoint(box->width() - 4, box->height() / 2)); }},
+    };
+    if (QApplication::clipboard()->supportsSelection())
+        ways.push_back({"middle click", [&](const QString& t) {
+                            QApplication::clipboard()->setText(t, QClipboard::Selection);
+                            QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+                        }});
+    struct row {
+        int max_length;
+        const char* start;
+        const char* outside;
+        const char* text;
+    };
+    const row rows[] = {
+        {0, "", "Line1\nLine2\tTabbed", "Line1 Line2 Tabbed"},
+        {0, "", "a\r\nb\rc\n\nd", "a b c  d"},  // CR LF is one line break
+        {0, "x", "\tS\u00fcd\x01" "1\r\n", "x S\u00fcd 1 "},
+        // The blanks count in the length: filled exactly, and cut one short.
+        {7, "ab", "1\r\n2\t3", "ab1 2 3"},
+        {6, "ab", "1\r\n2\t3", "ab1 2 "},
+        {2, "ab", "1\n2", "ab"},
+    };
+    for (const way& w : ways)
+        for (const row& r : rows) {
+            SCOPED_TRACE(std::string(w.name) + ", " + std::to_string(r.max_length) + ": " + r.outside);
+            box->set_max_length(r.max_length);
+            box->set_text(r.start);
+            box->setFocus();
+            box->end(false);
+            w.bring(QString::fromUtf8(r.outside));
+            EXPECT_EQ(box->text(), r.text);
+        }
+
+    // A paste takes the place of the selected text, and the room it leaves.
+    box->set_max_length(5);
+    box->set_text("abcde");
+    box->setFocus();
+    ui::send_keys(box, "{HOME}+{RIGHT}+{RIGHT}");
+    QApplication::clipboard()->setText("1\n23456");
+    ui::send_keys(box, "^v");
+    EXPECT_EQ(box->text(), "1 cde");
+
+    // An editable combo box's text is such a box too, and a paste is a change of it.
+    auto* minutes = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);
+    minutes->set_style(ui::combo_box::style::editable);
+    minutes->show();
+    int changes = 0;
+    minutes->on_change([&] { ++changes; });
+    QApplication::clipboard()->setText("10\r\n\t30");
+    ui::send_keys(minutes, "^v");
+    EXPECT_EQ(minutes->text(), "10  30");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(controls, text_box_focus_selects_all_and_reports_change_and_leaving)

@@ -8,6 +8,7 @@
 #include "players_fixture.h"
 #include "support/held_file.h"
 
+#include "data/player_row.h"
 #include "shell/screens/calendar.h"
 #include "shell/calendar_rules.h"
 #include "shell/screens/date_picker.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPalette>
 #include <QTest>
 
@@ -389,6 +392,48 @@ TEST_F(entry_round_trip, a_new_entry_is_saved_with_the_entered_mark)
     EXPECT_EQ(row.at("misc_but").as_text(), "   0   1   0   0   0   0   0   0   0   0");
     EXPECT_EQ(row.at("misc_qty").as_text(), "       1                                ");
     EXPECT_EQ(player_field(6, "tourn").as_int(), -1);
+}
+
+// A tab and a line break (LF or CR LF) pasted into the City and the Notes are stored as
+// blanks; nothing else of the player or the entry changes.
+TEST_F(entry_round_trip, a_pasted_tab_or_line_break_is_stored_as_a_blank)
+{
+    // An entry that loads and saves back unchanged, but for what is pasted.
+    const std::string zeros = "   0   0   0   0   0   0   0   0";
+    add_entry_row(5, {{"Events", "010307"}, {"signature", 1}, {"membership", 1},
+                      {"partner", "Jane Roe"}, {"notes", "Pays"}, {"totaldue", "57"},
+                      {"totalpaid", "40"}, {"chin", 2}, {"adj", "-4"}, {"playnum", 12},
+                      {"late", 1}, {"misc_but", "   1   0" + zeros},
+                      {"misc_qty", "   2   0" + zeros}});
+    const auto stored_player = [] {
+        auto players = open_players();
+        return find_player(players_rs, 5).value_or(player_row{});
+    };
+    player_row player = stored_player();
+    auto entry = entry_row(5);
+    master& s = open_master();
+
+    load_by_name(s, "Player");
+    ASSERT_EQ(current_playernum, 5);
+    QApplication::clipboard()->setText("Desk\r\nPays\nLater\tOK");
+    ui::send_keys(s.notes, "^a^v");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    entry["notes"] = "Desk Pays Later OK";
+    const auto saved_entry = entry_row(5);
+    EXPECT_EQ(saved_entry.at("notes").as_text(), entry["notes"].as_text());
+    EXPECT_EQ(saved_entry, entry);
+
+    load_by_name(s, "Player");
+    ASSERT_EQ(current_playernum, 5);
+    QApplication::clipboard()->setText("Line1\nLine2\r\nLine3\tTabbed");
+    ui::send_keys(s.city, "^a^v");
+    expect_message("Player Information Saved.");
+    s.chg->click();
+    player.city = "Line1 Line2 Line3 Tabbed";
+    const player_row saved_player = stored_player();
+    EXPECT_EQ(saved_player.city, player.city);
+    EXPECT_EQ(saved_player, player);
 }
 
 TEST_F(entry_round_trip, a_cleared_partner_or_note_is_removed)
