@@ -120,26 +120,18 @@ std::string shown_rating(const player_line& p, int rating)
     return std::to_string(rating);
 }
 
-// The order of a list's dates, from the date cells at `positions` of the lines from
-// `lines` on (numbered from `number`); a line whose cells cannot be cut is left to the
-// reading to refuse.
-date_order_finder find_date_order(list_line_reader lines, long number, char separator,
-                                  std::initializer_list<int> positions)
+// The order of a list's dates, from the date cells at `positions` of the records that
+// `records` (a copy) reads on from where it stands; a line that stops the reading is left
+// to the reading itself to refuse.
+date_order_finder find_date_order(list_record_reader records, std::initializer_list<int> positions)
 {
     date_order_finder finder;
-    quoted_cell_splitter splitter;
     std::vector<std::string_view> cells;
-    for (; !finder.settled(); ++number) {
-        const auto line = lines.next();
-        if (!line)
-            break;
-        if (!splitter.split(*line, separator, cells))
-            continue;
+    while (!finder.settled() && records.next(cells))
         for (int position : positions)
             if (position != 0)
                 if (auto c = cell_at(cells, position))
-                    finder.see(*c, number);
-    }
+                    finder.see(*c, records.line());
     return finder;
 }
 
@@ -158,21 +150,22 @@ date_reading dates_of(const date_order_finder& finder, bool rewrite, list_notes*
     return r;
 }
 
-// Notes the cells of line `number` that the splitter stored with a blank for a tab or line
-// break.
-void note_blanked_cells(const quoted_cell_splitter& splitter, long number, list_notes* notes)
+// Notes the cells of the record just read that were stored with a blank for a tab or line
+// break, against the line the record starts on.
+void note_blanked_cells(const list_record_reader& records, list_notes* notes)
 {
     if (!notes)
         return;
-    for (const quoted_cell_splitter::blanked_cell& c : splitter.blanked())
-        notes->blanked_cells.field(c.text, "line " + std::to_string(number) + ", cell " + std::to_string(c.position),
-                                   list_cell_format);
+    for (const quoted_cell_splitter::blanked_cell& c : records.blanked())
+        notes->blanked_cells.field(
+            c.text, "line " + std::to_string(records.line()) + ", cell " + std::to_string(c.position),
+            list_cell_format);
 }
 
-// A line whose quoted cell is not closed.
-line_refusal unclosed_quote(long number)
+// A line that holds a control character the list does not allow there.
+line_refusal holds_refusal(long number, const std::string& what)
 {
-    return line_refusal{number, std::string(unclosed_quote_text)};
+    return line_refusal{number, "it holds " + what};
 }
 
 // The start of every check of a line: control characters other than `allowed`.
@@ -180,7 +173,24 @@ std::optional<line_refusal> control_refusal(std::string_view line, long number,
                                             std::string_view allowed)
 {
     if (auto what = control_character_in(line, allowed))
-        return line_refusal{number, "it holds " + *what};
+        return holds_refusal(number, *what);
+    return std::nullopt;
+}
+
+// The refusal of a line that stopped the reading of a list.
+line_refusal stop_refusal(const list_stop& stop)
+{
+    if (stop.control_character.empty())
+        return line_refusal{stop.line, std::string(unclosed_quote_text)};
+    return holds_refusal(stop.line, stop.control_character);
+}
+
+// What ends a reading once its records run out: the refusal of the line that stopped it,
+// nothing at the end of the file.
+std::optional<line_refusal> end_of(const list_record_reader& records)
+{
+    if (const auto& stop = records.stopped())
+        return stop_refusal(*stop);
     return std::nullopt;
 }
 
@@ -287,21 +297,12 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
                                              const line_sink& sink, list_notes* notes)
 {
     list_reading out;
-    list_line_reader lines(bytes);
-    const auto header_line = lines.next();
-    if (!header_line)
-        return out.refused;
-    const std::string_view allowed_view = layout.separator == '\t' ? "\t" : "";
-    if ((out.refused = control_refusal(*header_line, 1, allowed_view)))
-        return out.refused;
+    list_record_reader records(bytes, layout.separator, layout.separator == '\t' ? "\t" : "");
 
     // The column of each field: every match counts, so the rightmost wins.
-    quoted_cell_splitter splitter;
     std::vector<std::string_view> header;
-    if (!splitter.split(*header_line, layout.separator, header)) {
-        out.refused = unclosed_quote(1);
-        return out.refused;
-    }
+    if (!records.next(header))
+        return end_of(records);
     std::array<int, column_count> columns{};
     for (std::size_t i = 0; i < header.size(); ++i) {
         const std::string cell = text::upper(header[i]);
@@ -315,21 +316,13 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
     }
 
     const date_reading dates = dates_of(
-        find_date_order(lines, 2, layout.separator,
-                        {columns[c_edate], columns[c_bday], layout.stores_extras ? columns[c_lplayed] : 0}),
+        find_date_order(records, {columns[c_edate], columns[c_bday], layout.stores_extras ? columns[c_lplayed] : 0}),
         layout.rewrite_dates, notes);
 
     std::vector<std::string_view> cells;
-    long number = 1;
-    while (const auto line = lines.next()) {
-        ++number;
-        if ((out.refused = control_refusal(*line, number, allowed_view)))
-            return out.refused;
-        if (!splitter.split(*line, layout.separator, cells)) {
-            out.refused = unclosed_quote(number);
-            return out.refused;
-        }
-        note_blanked_cells(splitter, number, notes);
+    while (records.next(cells)) {
+        const long number = records.line();
+        note_blanked_cells(records, notes);
         for (std::string_view& c : cells)
             if (c == "NULL")
                 c = {};
@@ -397,7 +390,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         p.shown_name = supplied(c_fname).value_or(blank);
         sink(p);
     }
-    return out.refused;
+    return end_of(records);
 }
 
 }  // namespace
@@ -479,20 +472,12 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
                                                     const line_sink& sink, list_notes* notes)
 {
     list_reading out;
-    list_line_reader lines(bytes);
-    const date_reading dates = dates_of(find_date_order(lines, 1, ';', {13, 14}), false, notes);
-    quoted_cell_splitter splitter;
+    list_record_reader records(bytes, ';', {});
+    const date_reading dates = dates_of(find_date_order(records, {13, 14}), false, notes);
     std::vector<std::string_view> cells;
-    long number = 0;
-    while (const auto line = lines.next()) {
-        ++number;
-        if ((out.refused = control_refusal(*line, number, {})))
-            return out.refused;
-        if (!splitter.split(*line, ';', cells)) {
-            out.refused = unclosed_quote(number);
-            return out.refused;
-        }
-        note_blanked_cells(splitter, number, notes);
+    while (records.next(cells)) {
+        const long number = records.line();
+        note_blanked_cells(records, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
@@ -542,7 +527,7 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         p.shown_name_added = name.shown;
         sink(p);
     }
-    return out.refused;
+    return end_of(records);
 }
 
 std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink,
@@ -612,20 +597,12 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
                                                      list_notes* notes)
 {
     list_reading out;
-    list_line_reader lines(bytes);
-    const date_reading dates = dates_of(find_date_order(lines, 1, '\t', {14, 12}), false, notes);
-    quoted_cell_splitter splitter;
+    list_record_reader records(bytes, '\t', "\t");
+    const date_reading dates = dates_of(find_date_order(records, {14, 12}), false, notes);
     std::vector<std::string_view> cells;
-    long number = 0;
-    while (const auto line = lines.next()) {
-        ++number;
-        if ((out.refused = control_refusal(*line, number, "\t")))
-            return out.refused;
-        if (!splitter.split(*line, '\t', cells)) {
-            out.refused = unclosed_quote(number);
-            return out.refused;
-        }
-        note_blanked_cells(splitter, number, notes);
+    while (records.next(cells)) {
+        const long number = records.line();
+        note_blanked_cells(records, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
         auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };
@@ -668,7 +645,7 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         p.shown_name = first_name;
         sink(p);
     }
-    return out.refused;
+    return end_of(records);
 }
 
 }  // namespace exchange

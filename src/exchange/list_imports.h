@@ -11,7 +11,10 @@
 // only a cell with something in it changes him.
 //
 // The cells of the TAB and ";" lists are cut as a spreadsheet writes them
-// (quoted_cell_splitter): a quoted cell loses its quotes and keeps its separators.
+// (list_record_reader): a quoted cell loses its quotes and keeps its separators, and a
+// cell typed on two lines runs over the line end into the next line of the file, its
+// line break stored as a blank (as a tab inside a quoted cell is) and named in the notes.
+// Lines are numbered as the file has them: a player's line is the first of his record.
 //
 // Dates are read in the list's own order: a list whose dates read only day first (some
 // first part above 12, no second part above 12) is read day first throughout and its

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace exchange {
 
@@ -205,23 +206,83 @@ bool quoted_cell_splitter::split(std::string_view line, char separator,
                                  std::vector<std::string_view>& cells)
 {
     blanked_.clear();
+    open_ = false;
+    separator_ = separator;
     if (line.find('"') == std::string_view::npos) {
         split_cells(line, separator, cells);
         return true;
     }
     cells.clear();
-    // No cell is longer than the line, so the buffer never moves while cells point into it.
     unquoted_.clear();
     unquoted_.reserve(line.size());
+    return scan(line, cells);
+}
+
+bool quoted_cell_splitter::go_on(std::string_view line, std::vector<std::string_view>& cells)
+{
+    if (!open_)
+        return split(line, separator_, cells);
+    unquoted_.reserve(unquoted_.size() + 1 + line.size());
+    unquoted_ += '\n';
+    cells.clear();
+    for (const auto& [start, size] : carried_)
+        cells.emplace_back(unquoted_.data() + start, size);
+    return scan(line, cells);
+}
+
+void quoted_cell_splitter::close_quoted_cell(std::vector<std::string_view>& cells)
+{
+    open_ = false;
+    const std::string_view cell(unquoted_.data() + open_start_, unquoted_.size() - open_start_);
+    if (control_character_in(cell, {})) {
+        // A control character is one byte, so the blanked cell keeps its length.
+        blanked_.push_back({open_cell_, std::string(cell)});
+        unquoted_.replace(open_start_, cell.size(), files::safe_field(blanked_.back().text, list_cell_format));
+    }
+    cells.push_back(cell);
+}
+
+void quoted_cell_splitter::carry(const std::vector<std::string_view>& cells)
+{
+    // Where each cell stands before the buffer moves: a cell of the buffer by its start,
+    // a cell of the line marked to be copied.
+    constexpr std::size_t in_line = std::string::npos;
+    const std::less<const char*> before;
+    const char* const begin = unquoted_.data();
+    carried_.clear();
+    for (const std::string_view c : cells)
+        carried_.emplace_back(!before(c.data(), begin) && before(c.data(), begin + unquoted_.size())
+                                  ? static_cast<std::size_t>(c.data() - begin)
+                                  : in_line,
+                              c.size());
+    for (std::size_t i = 0; i < carried_.size(); ++i)
+        if (carried_[i].first == in_line) {
+            unquoted_.insert(open_start_, cells[i]);
+            carried_[i].first = open_start_;
+            open_start_ += cells[i].size();
+        }
+}
+
+bool quoted_cell_splitter::scan(std::string_view line, std::vector<std::string_view>& cells)
+{
+    auto separator_from = [&](std::size_t at) { return std::min(line.find(separator_, at), line.size()); };
     std::size_t at = 0;
     for (;;) {
-        if (at < line.size() && line[at] == '"') {
-            const std::size_t start = unquoted_.size();
+        if (!open_ && at < line.size() && line[at] == '"') {
+            open_ = true;
+            open_start_ = unquoted_.size();
+            open_cell_ = static_cast<int>(cells.size()) + 1;
             ++at;
+        }
+        if (open_) {
+            // Up to the closing quote; a doubled quote stands for one.
             for (;;) {
                 const std::size_t q = line.find('"', at);
-                if (q == std::string_view::npos)
+                if (q == std::string_view::npos) {
+                    unquoted_.append(line.substr(at));
+                    carry(cells);
                     return false;
+                }
                 unquoted_.append(line.substr(at, q - at));
                 at = q + 1;
                 if (at < line.size() && line[at] == '"') {
@@ -231,28 +292,65 @@ bool quoted_cell_splitter::split(std::string_view line, char separator,
                 }
                 break;
             }
-            std::size_t end = line.find(separator, at);
-            if (end == std::string_view::npos)
-                end = line.size();
+            const std::size_t end = separator_from(at);
             unquoted_.append(line.substr(at, end - at));
-            const std::string_view cell(unquoted_.data() + start, unquoted_.size() - start);
-            if (control_character_in(cell, {})) {
-                // A control character is one byte, so the blanked cell keeps its length.
-                blanked_.push_back({static_cast<int>(cells.size()) + 1, std::string(cell)});
-                unquoted_.replace(start, cell.size(), files::safe_field(blanked_.back().text, list_cell_format));
-            }
-            cells.emplace_back(unquoted_.data() + start, unquoted_.size() - start);
+            close_quoted_cell(cells);
             at = end;
         } else {
-            std::size_t end = line.find(separator, at);
-            if (end == std::string_view::npos)
-                end = line.size();
+            const std::size_t end = separator_from(at);
             cells.push_back(line.substr(at, end - at));
             at = end;
         }
         if (at == line.size())
             return true;
         ++at;  // past the separator: a cell follows, empty at the end of the line
+    }
+}
+
+list_record_reader::list_record_reader(std::string_view bytes, char separator, std::string_view allowed)
+    : lines_(bytes), separator_(separator), allowed_(allowed)
+{
+}
+
+std::optional<std::string_view> list_record_reader::next_line()
+{
+    auto line = lines_.next();
+    if (!line)
+        return std::nullopt;
+    ++line_;
+    if (auto what = control_character_in(*line, allowed_)) {
+        stopped_ = list_stop{line_, std::move(*what)};
+        return std::nullopt;
+    }
+    return line;
+}
+
+bool list_record_reader::next(std::vector<std::string_view>& cells)
+{
+    if (stopped_)
+        return false;
+    auto line = next_line();
+    if (!line)
+        return false;
+    first_line_ = line_;
+    if (splitter_.split(*line, separator_, cells))
+        return true;
+    // A quoted cell runs over the line end: the lines that follow go on with it.
+    long open_line = line_;
+    int open_cell = splitter_.open_cell();
+    for (;;) {
+        line = next_line();
+        if (!line) {
+            if (!stopped_)
+                stopped_ = list_stop{open_line, {}};
+            return false;
+        }
+        if (splitter_.go_on(*line, cells))
+            return true;
+        if (splitter_.open_cell() != open_cell) {
+            open_line = line_;
+            open_cell = splitter_.open_cell();
+        }
     }
 }
 

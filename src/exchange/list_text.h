@@ -1,6 +1,7 @@
 #pragma once
-// Player lists as text: decoding a list file, cutting it into lines and lines into cells,
-// and reading the membership number and rating a cell holds.
+// Player lists as text: decoding a list file, cutting it into lines and lines into cells
+// (a quoted cell running over a line end included), and reading the membership number and
+// rating a cell holds.
 #include "platform/files/field_notes.h"
 #include "platform/text/dates.h"
 
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace exchange {
@@ -60,23 +62,36 @@ void split_cells(std::string_view line, char separator, std::vector<std::string_
 
 // A line cut into cells as a spreadsheet writes them when it saves a TAB or ";" list: at
 // every separator, except that a cell whose first character is a double quote runs to its
-// closing quote, separators included. The quotes around it are dropped, a doubled quote
-// inside stands for one, and text between the closing quote and the next separator stays
-// part of the cell. A quote anywhere else is an ordinary character. One splitter serves a
-// whole list: the cells are views into the line, or into the splitter's own buffer for a
-// line with quoted cells, and hold until the next split.
+// closing quote, separators and line ends included. The quotes around it are dropped, a
+// doubled quote inside stands for one, and text between the closing quote and the next
+// separator stays part of the cell. A quote anywhere else is an ordinary character. One
+// splitter serves a whole list: the cells are views into the line, or into the
+// splitter's own buffer for a line with quoted cells, and hold until the next split.
+//
+// A cell typed on two lines (an address) is saved as a quoted cell holding a line break:
+// the quoted cell is still open at the end of the line, and the next line of the file
+// goes on with it (go_on), as often as it takes to close it.
 //
 // A tab or line break inside a quoted cell would shift every column after it wherever the
 // value is written out again: the cell holds a blank in its place, as the program's own
-// files write it (list_cell_format), and the splitter keeps the cell as it stood.
+// files write it (list_cell_format), and the splitter keeps the cell as it stood. A line
+// break is one blank whichever line end the file has (CR LF, CR or LF), since the lines
+// reach the splitter without their ends.
 inline constexpr files::field_format list_cell_format{"", ' ', true};
 class quoted_cell_splitter {
 public:
-    // False (the cells then undefined) when a quoted cell is not closed on the line.
+    // False (the cells then undefined) when a quoted cell is still open at the end of the
+    // line.
     bool split(std::string_view line, char separator, std::vector<std::string_view>& cells);
+    // After a split (or go_on) that left a quoted cell open: the open cell takes a line
+    // break and goes on with the next line of the file. False while the cell is still
+    // open at the end of this line too.
+    bool go_on(std::string_view line, std::vector<std::string_view>& cells);
+    // The position (from 1) of the quoted cell left open by the last split or go_on.
+    int open_cell() const { return open_cell_; }
 
-    // The cells of the last split that hold a blank in place of a tab or line break: their
-    // position (from 1) and their text as it stood.
+    // The cells of the last split (and the lines it went on with) that hold a blank in
+    // place of a tab or line break: their position (from 1) and their text as it stood.
     struct blanked_cell {
         int position = 0;
         std::string text;
@@ -84,11 +99,68 @@ public:
     const std::vector<blanked_cell>& blanked() const { return blanked_; }
 
 private:
+    // Cuts the line on from wherever the last one left off (in a quoted cell or not). The
+    // buffer holds room for the whole line, so that the views of its quoted cells hold.
+    bool scan(std::string_view line, std::vector<std::string_view>& cells);
+    // Ends the quoted cell that starts at open_start_ (a blank in place of each control
+    // character) as the next of the cells.
+    void close_quoted_cell(std::vector<std::string_view>& cells);
+    // Keeps the cells of a line left with a quoted cell open, for the next line: those in
+    // the line are copied into the buffer, ahead of the open cell, which stays last to
+    // grow, and each cell is kept as its place in the buffer, which may move.
+    void carry(const std::vector<std::string_view>& cells);
+
+    char separator_ = '\t';
+    bool open_ = false;
+    std::size_t open_start_ = 0;
+    int open_cell_ = 0;
     std::string unquoted_;
+    std::vector<std::pair<std::size_t, std::size_t>> carried_;  // start and size in the buffer
     std::vector<blanked_cell> blanked_;
 };
 inline constexpr std::string_view unclosed_quote_text =
     "a cell that opens with a quotation mark is not closed on the line";
+
+// Why the reading of a list stopped at a line of the file: a control character the list
+// does not allow there (described as control_character_in describes it), or, with
+// `control_character` empty, a quoted cell still open at the end of the file (the line
+// is the one where that cell opens).
+struct list_stop {
+    long line = 0;
+    std::string control_character;
+};
+
+// The records of a TAB or ";" list, cut into cells by a quoted_cell_splitter: a record is
+// a line of the file, or, where a quoted cell runs over a line end, that line and the
+// following ones up to the one where the cell closes. Each line of the file is checked
+// for control characters other than `allowed` before it is cut, and lines are counted as
+// the file has them, so a record that spans lines 7 and 8 starts at line 7 and the next
+// one at line 9. A copy reads on from where the original stands, on its own.
+class list_record_reader {
+public:
+    list_record_reader(std::string_view bytes, char separator, std::string_view allowed);
+    // The cells of the next record, which hold until the next call; false at the end of
+    // the file and when a line stops the reading (stopped() then tells why).
+    bool next(std::vector<std::string_view>& cells);
+    // The file's line the last record starts on, from 1.
+    long line() const { return first_line_; }
+    const std::optional<list_stop>& stopped() const { return stopped_; }
+    // The last record's cells that hold a blank in place of a tab or line break.
+    const std::vector<quoted_cell_splitter::blanked_cell>& blanked() const { return splitter_.blanked(); }
+
+private:
+    // The next line of the file, checked; nothing at the end of the file or when the
+    // line stops the reading.
+    std::optional<std::string_view> next_line();
+
+    list_line_reader lines_;
+    char separator_;
+    std::string_view allowed_;
+    quoted_cell_splitter splitter_;
+    long line_ = 0;  // the lines read so far
+    long first_line_ = 0;
+    std::optional<list_stop> stopped_;
+};
 
 // The cell at a 1-based position, or nothing when the line does not reach it.
 template <class Cell>

@@ -136,6 +136,14 @@ TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)
         {read_ratings_list, "\"ID\tCITY\n1\tKent\n", 1, std::string(unclosed_quote_text)},
         {tarnwell, "1;\"Smith, J\"\n2;\"Smith\"\"\n", 2, std::string(unclosed_quote_text)},
         {read_fixed_position_list, "1\tA\t\"\"\"\n", 1, std::string(unclosed_quote_text)},
+        // After a cell typed on two lines, lines are still counted as the file has them.
+        {read_ratings_list, "ID\tCITY\tRATING\r\n1\t\"Kent\r\nUK\"\t1500\r\n2\tX\t40000\r\n", 4,
+         "the rating 40000 is outside 0 to 32767"},
+        {tarnwell, "1;A;\"1 Rd\nRear\";;;;;;;;;1500\n123456789;B\n", 3,
+         "the membership number 123456789 has more than 8 digits"},
+        {read_ostrow_list, "MEMBERID;CITY\n1;\"Kent\r\n\x01UK\"\r\n", 3,
+         "it holds the control character of code 1 at position 1"},
+        {read_fixed_position_list, "1\t\"A\nB\"\n2\tC\t\"D\n\nE\n", 3, std::string(unclosed_quote_text)},
     };
     for (const auto& c : cases) {
         const list_reading r = c.read(c.bytes);
@@ -603,6 +611,99 @@ TEST_F(list_imports_test, a_tab_inside_a_cell_is_stored_as_a_blank_and_named)
               "line 3, cell 4: Two  Tabs (a tab written as \" \")\n"
               "The whole list is in c:\\temp\\ratings-blanked.txt.");
     EXPECT_EQ(blanked_cells_note(read_ratings_list("ID\tLAST NAME\n41\t\"No Tab\"\n").notes, "x"), "");
+}
+
+// A spreadsheet saves a cell typed on two lines (an address) as a quoted cell holding a
+// line break, LF or CR LF: the cell is read whole, over the line end, and stored with one
+// blank in place of the break, named against its line and cell as a tab would be; the
+// lines after it keep the file's numbers. A quoted cell still open at the end of the file
+// imports nothing.
+TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_for_its_line_break)
+{
+    // Lee's address holds an LF, Roe's a CR LF (Roe is known and takes it); Poe's rating
+    // does not read, on the file's line after them.
+    const struct {
+        const char* kind;
+        std::function<list_reading(std::string_view)> read;
+        std::string bytes;
+        std::string open_tail;  // a last line whose quoted cell never closes
+        long first;             // the file's line of Lee
+        int address_cell;
+        std::string ann, ed;    // the first names as stored
+        player_row defaults;    // of a new player, for the values the list does not give
+    } cases[] = {
+        {"ratings",
+         [](std::string_view b) { return read_ratings_list(b); },
+         "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING\r\n"
+         "41\tLee\tAnn\t\"12 Main St\nApt 4\"\tKent\t1500\r\n"
+         "42\tRoe\tRay\t\"9 Elm Rd\r\nUnit 2\"\tDover\t1600\r\n"
+         "43\tPoe\tEd\t1 Oak\tBath\tUR\r\n",
+         "44\tOpen\tX\t\"1 Oak\r\n", 2, 4, "Ann", "Ed",
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", "1/1/1901"}, {"bday", "1/1/1901"}, {"country", " "}}},
+        {"headed ;",
+         [](std::string_view b) { return read_ostrow_list(b); },
+         "MEMBERID;LASTNAME;FIRSTNAME;ADDRESS1;CITY;RATING\r\n"
+         "41;Lee;Ann;\"12 Main St\nApt 4\";Kent;1500\r\n"
+         "42;Roe;Ray;\"9 Elm Rd\r\nUnit 2\";Dover;1600\r\n"
+         "43;Poe;Ed;1 Oak;Bath;UR\r\n",
+         "44;Open;X;\"1 Oak;Bath\r\n", 2, 4, "Ann", "Ed",
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", "01/01/1901"}, {"bday", "01/01/1901"}, {"lplayed", "01/01/1901"}, {"country", " "}}},
+        {"tarnwell",
+         [](std::string_view b) { return read_tarnwell_type_list(b, {true, false}); },
+         "41;Lee, Ann;\"12 Main St\nApt 4\";;Kent;;;;;;;1500\r\n"
+         "42;Roe, Ray;\"9 Elm Rd\r\nUnit 2\";;Dover;;;;;;;1600\r\n"
+         "43;Poe, Ed;1 Oak;;Bath;;;;;;;UR\r\n",
+         "44;\"Open, X\r\n", 1, 3, "Ann", "Ed",
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", " "}, {"bday", " "}, {"country", " "}}},
+        {"fixed-position",
+         [](std::string_view b) { return read_fixed_position_list(b); },
+         "41\tLee\tAnn\t\t\"12 Main St\nApt 4\"\t\tKent\t\t\t\t\t\t1500\r\n"
+         "42\tRoe\tRay\t\t\"9 Elm Rd\r\nUnit 2\"\t\tDover\t\t\t\t\t\t1600\r\n"
+         "43\tPoe\tEd\t\t1 Oak\t\tBath\t\t\t\t\t\tUR\r\n",
+         "44\tOpen\tX\t\t\"1 Oak\r\n", 1, 5, "Ann  ", "Ed  ",
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", " "}, {"bday", " "}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        clear_players();
+        const player_row roe = known_player(1, "42");
+        add_player_row(roe);
+
+        const list_reading r = c.read(c.bytes);
+        const std::string cell = ", cell " + std::to_string(c.address_cell) + ": ";
+        EXPECT_EQ(r.notes.blanked_cells.lines(),
+                  (std::vector<std::string>{
+                      "line " + std::to_string(c.first) + cell + "12 Main St Apt 4 (a line ending written as \" \")",
+                      "line " + std::to_string(c.first + 2) + cell + "9 Elm Rd Unit 2 (a line ending written as \" \")"}));
+        std::vector<unread_field> unread;
+        for (const player_line& l : r.lines)
+            unread.insert(unread.end(), l.unread.begin(), l.unread.end());
+        EXPECT_EQ(unread, (std::vector<unread_field>{{c.first + 4, "rating", "UR"}}));
+        EXPECT_EQ(import(r), 3);
+
+        player_table expected;
+        expected[1] = with(roe, {{"address1", "9 Elm Rd Unit 2"}, {"city", "Dover"}, {"rating", "1600"}});
+        expected[2] = added_row(2, "41", with(c.defaults, {{"lname", "Lee"}, {"fname", c.ann},
+                                                            {"fullname", "Lee " + c.ann},
+                                                            {"address1", "12 Main St Apt 4"}, {"city", "Kent"},
+                                                            {"rating", "1500"}}));
+        expected[3] = added_row(3, "43", with(c.defaults, {{"lname", "Poe"}, {"fname", c.ed},
+                                                            {"fullname", "Poe " + c.ed}, {"address1", "1 Oak"},
+                                                            {"city", "Bath"}, {"rating", "0"}}));
+        EXPECT_EQ(players(), expected);
+
+        // The same list with a quoted cell still open at its end: refused at the line
+        // where that cell opens, with no line to import.
+        const list_reading open = c.read(c.bytes + c.open_tail);
+        ASSERT_TRUE(open.refused);
+        EXPECT_EQ(open.refused->line, c.first + 5);
+        EXPECT_EQ(open.refused->what, unclosed_quote_text);
+        EXPECT_TRUE(open.lines.empty());
+    }
 }
 
 // A new player's full name is made of his names as stored; where last name, blank and

@@ -159,6 +159,73 @@ TEST(quoted_cell_splitter, keeps_the_cells_whose_tab_became_a_blank)
     EXPECT_TRUE(splitter.blanked().empty());
 }
 
+// A quoted cell open at the end of a line goes on with the next line, a line break (one
+// blank in the cell) between them, until it closes; a later cell may open and run on too.
+TEST(quoted_cell_splitter, goes_on_with_the_next_line_while_a_quoted_cell_is_open)
+{
+    quoted_cell_splitter splitter;
+    std::vector<std::string_view> cells;
+    ASSERT_FALSE(splitter.split("1\tLee\t\"12 Main St", '\t', cells));
+    EXPECT_EQ(splitter.open_cell(), 3);
+    ASSERT_FALSE(splitter.go_on("", cells));  // an empty line inside the cell
+    ASSERT_FALSE(splitter.go_on("Apt \"\"4\"\"\"x\tKent\t\"Rear", cells));
+    EXPECT_EQ(splitter.open_cell(), 5);
+    ASSERT_TRUE(splitter.go_on("Door\"", cells));
+    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"1", "Lee", "12 Main St  Apt \"4\"x", "Kent", "Rear Door"}));
+    ASSERT_EQ(splitter.blanked().size(), 2u);
+    EXPECT_EQ(splitter.blanked()[0].position, 3);
+    EXPECT_EQ(splitter.blanked()[0].text, "12 Main St\n\nApt \"4\"x");
+    EXPECT_EQ(splitter.blanked()[1].position, 5);
+    EXPECT_EQ(splitter.blanked()[1].text, "Rear\nDoor");
+
+    // A closing quote at the very end of a line closes the cell: the record ends there.
+    ASSERT_FALSE(splitter.split("2;\"a", ';', cells));
+    ASSERT_TRUE(splitter.go_on("\"", cells));
+    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"2", "a "}));
+    ASSERT_TRUE(splitter.split("3;\"b\"", ';', cells));
+    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"3", "b"}));
+    EXPECT_TRUE(splitter.blanked().empty());
+}
+
+// Records of a list: the first line of each as the file numbers it, its cells, and where
+// and why a reading stops.
+TEST(list_record_reader, reads_a_cell_over_its_line_ends_and_counts_the_files_lines)
+{
+    using record = std::pair<long, lines>;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<record> records;
+        std::optional<list_stop> stop;
+    } cases[] = {
+        {"LF", "1\t\"a\nb\"\tx\n2\ty\n", {{1, {"1", "a b", "x"}}, {3, {"2", "y"}}}, std::nullopt},
+        {"CR LF: one blank", "1\t\"a\r\nb\"\tx\r\n2\ty\r\n", {{1, {"1", "a b", "x"}}, {3, {"2", "y"}}}, std::nullopt},
+        {"CR", "1\t\"a\rb\"\r2\r", {{1, {"1", "a b"}}, {3, {"2"}}}, std::nullopt},
+        {"an empty line inside", "1\t\"a\r\n\r\nb\"\r\n2", {{1, {"1", "a  b"}}, {4, {"2"}}}, std::nullopt},
+        {"two cells over three lines", "\"a\n\"\t\"b\nc\nd\"\n5",
+         {{1, {"a ", "b c d"}}, {5, {"5"}}}, std::nullopt},
+        {"no end after the last quote", "1\t\"a\nb\"", {{1, {"1", "a b"}}}, std::nullopt},
+        {"open at the end of the file", "1\t\"a\nb\"\n2\tc\t\"d\ne\n", {{1, {"1", "a b"}}}, list_stop{3, ""}},
+        {"opened again on the next line", "1\t\"a\nb\"\t\"c\nd\n", {}, list_stop{2, ""}},
+        {"a control character inside", "1\t\"a\n\x01" "b\"\n", {}, list_stop{2, "the control character of code 1 at position 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list_record_reader reader(c.bytes, '\t', "\t");
+        std::vector<std::string_view> cells;
+        std::vector<record> got;
+        while (reader.next(cells))
+            got.emplace_back(reader.line(), lines(cells.begin(), cells.end()));
+        EXPECT_EQ(got, c.records);
+        ASSERT_EQ(reader.stopped().has_value(), c.stop.has_value());
+        if (c.stop) {
+            EXPECT_EQ(reader.stopped()->line, c.stop->line);
+            EXPECT_EQ(reader.stopped()->control_character, c.stop->control_character);
+        }
+        EXPECT_FALSE(reader.next(cells));  // and stays at its end
+    }
+}
+
 TEST(split_cells, keeps_every_cell_untrimmed)
 {
     EXPECT_EQ(split_cells("1\t Smith \t\t\"x\"", '\t'), (lines{"1", " Smith ", "", "\"x\""}));

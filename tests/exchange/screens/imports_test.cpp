@@ -1,6 +1,7 @@
 // The import screens driven through their buttons, with the dialogs scripted.
 #include "exchange/screens/import_tarnwell.h"
 #include "exchange/screens/imports.h"
+#include "exchange/list_text.h"
 #include "players/screens/master.h"
 #include "data/open.h"
 #include "platform/files/files.h"
@@ -279,6 +280,50 @@ TEST_F(imports_test, the_closing_message_names_cells_whose_tab_was_stored_as_a_b
               "\xEF\xBB\xBF"
               "line 2, cell 2: Tab In (a tab written as \" \")\r\n"
               "line 2, cell 4: 7 Cedar Ln (a tab written as \" \")\r\n");
+}
+
+// An address typed on two lines in the spreadsheet reaches the master list whole, its
+// line break a blank, named in the closing message and the list beside the file; a
+// quoted cell still open at the end of a file imports nothing.
+TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt",
+                       "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING\r\n"
+                       "1\tLee\tAnn\t\"12 Main St\r\nApt 4\"\tKent\t1500\r\n"
+                       "2\tRoe\tRay\t\"9 Elm Rd\nUnit 2\"\tDover\t1600\r\n"
+                       "3\tPoe\tEd\t1 Oak\tBath\t1700\r\n");
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 3 players have been imported to master list sucessfully.\n\n"
+                   "2 cells held a tab or line break, which would shift the columns of every list and report "
+                   "that shows them; they were stored with a blank in its place:\n"
+                   "line 2, cell 4: 12 Main St Apt 4 (a line ending written as \" \")\n"
+                   "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending written as \" \")\n"
+                   "The whole list is in c:\\temp\\ratings-blanked.txt.");
+    QTest::mouseClick(s.Command4, Qt::LeftButton);
+    EXPECT_EQ(field(1, "address1"), "12 Main St Apt 4");
+    EXPECT_EQ(field(1, "city"), "Kent");
+    EXPECT_EQ(field(2, "address1"), "9 Elm Rd Unit 2");
+    EXPECT_EQ(field(2, "rating"), "1600");
+    EXPECT_EQ(field(3, "fullname"), "Poe Ed");
+    EXPECT_EQ(s.Label1[1]->caption(), "3");
+    EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-blanked.txt"),
+              "\xEF\xBB\xBF"
+              "line 2, cell 4: 12 Main St Apt 4 (a line ending written as \" \")\r\n"
+              "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending written as \" \")\r\n");
+
+    files::write_bytes("c:\\temp\\open.txt",
+                       "MEMBERID;LASTNAME;ADDRESS1\r\n"
+                       "7;Doe;\"1 Rd\r\nRear\"\r\n"
+                       "8;Roe;\"2 Rd\r\n"
+                       "9;Moe;3 Rd\r\n");
+    expect_input("c:\\temp\\open.txt", prompt_part);
+    expect_message("c:\\temp\\open.txt, line 4: " + std::string(exchange::unclosed_quote_text) +
+                   ". Nothing has been imported.");
+    QTest::mouseClick(s.Command7, Qt::LeftButton);
+    EXPECT_EQ(player_count(), 3);
+    EXPECT_EQ(field(4, "fullname"), "<none>");
 }
 
 TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
