@@ -768,6 +768,27 @@ TEST_P(player_not_loaded, enter_in_the_last_name_box_tries_again)
     EXPECT_EQ(s.Frame3->caption(), "Fees");
 }
 
+// A report screen that opens the screen on a player by his number, with another player
+// shown: when the load fails, neither player stays, and no name was typed to keep.
+TEST_P(player_not_loaded, a_load_asked_by_another_screen_leaves_the_screen_blank)
+{
+    master& s = open_master();
+    std::vector<std::string> blank = record_picture(s);
+    s.name2->setFocus();
+    QTest::keyClicks(s.name2, "Oth");
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    ASSERT_EQ(current_playernum, 6);
+    {
+        held_file held((file() == "players.mdb" ? player_path : tournament_path) + file(), std::get<1>(GetParam()));
+        expect_message_containing(message());
+        show_player_entry(5L);
+    }
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(record_picture(s), blank);
+    EXPECT_EQ(s.Frame3->caption(), "Entry not loaded");
+    EXPECT_EQ(s.play_events->count(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(held_files, player_not_loaded,
                          ::testing::Combine(::testing::Values("tourny.mdb", "events.mdb", "players.mdb"),
                                             ::testing::Values(file_hold::locked, file_hold::missing)),
