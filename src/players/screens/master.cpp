@@ -381,17 +381,18 @@ void master::show_entry_not_loaded()
 
 void master::show_player_not_loaded(const std::string& typed_last)
 {
+    // (A load that failed before the entry was read has not marked it yet.)
     if (entry_loaded_.is_read())
-        entry_loaded_.not_read("The entry of " + text::trim(typed_last),
-                               "Load the player again once the file can be read.");
+        entry_loaded_.not_read("The player's entry", "Load the player again once the file can be read.");
     current_playernum = 0;
     List1->clear_items();
     // Every box of the player emptied, the first name too: left filled, it would narrow
     // the next look-up to players of that first name.
     clear_record_boxes();
+    const bool was_busy = lookup_busy;
     lookup_busy = true;
     name2->set_text(typed_last);
-    lookup_busy = false;
+    lookup_busy = was_busy;
     shown_boxes_ = read_boxes();
     show_entry_not_loaded();
     // The entry area shows, closed to work, and none of the four command buttons does.

@@ -29,7 +29,7 @@ public:
     void save_event_information();    // "Save Event Information"
     // The saved entry of current_playernum, or a blank one. `typed_last`: what a load that
     // fails leaves in the last name box (show_player_not_loaded).
-    void load_entry(const std::string& typed_last = {});
+    void load_entry(const std::string& typed_last);
     bool add_selected_events();       // "Add Events >>"; false when nothing could be moved
     void remove_selected_events();    // "<< Remove Events"
     void pick_membership();           // "Membership"
