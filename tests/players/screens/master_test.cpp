@@ -678,6 +678,8 @@ TEST_P(player_not_loaded, leaves_nothing_of_the_player_and_the_next_look_up_find
     EXPECT_EQ(s.all_events->count(), 12);
     for (ui::text_box* b : {s.totalpd, s.adjust, s.partner, s.notes})
         EXPECT_EQ(b->text(), "");
+    for (ui::label* f : {s.feetotal, s.totalowe, s.amtdue})
+        EXPECT_EQ(f->caption(), "");
     EXPECT_EQ(s.checkin->value(), 0);
     EXPECT_FALSE(ui::is_shown(s.List1));
     EXPECT_TRUE(ui::is_shown(s.all_events));
