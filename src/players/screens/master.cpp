@@ -59,26 +59,7 @@ void master::clear_screen()
     List1->clear_items();
     current_playernum = 0;
     lookup_busy = true;
-
-    month_names_ = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    const text::date today = sys::clock::today();
-    for (int k = 0; k < 2; ++k) {
-        date_selectors[3 * k]->set_text(text::mid(month_names_, (today.month - 1) * 3 + 1, 3));
-        date_selectors[3 * k + 1]->set_text(text::str(today.day));
-        date_selectors[3 * k + 2]->set_text(text::str(today.year));
-    }
-    sex->clear_items();
-    sex->add_item("M");
-    sex->add_item("F");
-    sex->set_list_index(0);
-
-    for (ui::text_box* b : {birthdate, expdate, name2, name3, address1, address2, city, state,
-                            Zip, korbanum, telnum, club, bday, edate, rating, ittfrank, country,
-                            findname})
-        b->set_text("");
-    dbltm->set_value(0);
-    team->set_value(0);
-    shown_boxes_ = read_boxes();
+    clear_record_boxes();
 
     signature->set_value(0);
     membership->set_value(0);
@@ -126,6 +107,32 @@ void master::clear_screen()
     // A screen not shown yet takes the focus there once it is (else the first button,
     // where a typed Enter would act on it).
     name2->setFocus();
+}
+
+void master::clear_record_boxes()
+{
+    const bool was_busy = lookup_busy;
+    lookup_busy = true;
+    month_names_ = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    const text::date today = sys::clock::today();
+    for (int k = 0; k < 2; ++k) {
+        date_selectors[3 * k]->set_text(text::mid(month_names_, (today.month - 1) * 3 + 1, 3));
+        date_selectors[3 * k + 1]->set_text(text::str(today.day));
+        date_selectors[3 * k + 2]->set_text(text::str(today.year));
+    }
+    sex->clear_items();
+    sex->add_item("M");
+    sex->add_item("F");
+    sex->set_list_index(0);
+
+    for (ui::text_box* b : {birthdate, expdate, name2, name3, address1, address2, city, state,
+                            Zip, korbanum, telnum, club, bday, edate, rating, ittfrank, country,
+                            findname})
+        b->set_text("");
+    dbltm->set_value(0);
+    team->set_value(0);
+    shown_boxes_ = read_boxes();
+    lookup_busy = was_busy;
 }
 
 void master::clear_clicked()
@@ -229,7 +236,7 @@ bool master::settle_entry_work(unsaved_scope scope)
 
 // ---- the entry ---------------------------------------------------------------------------
 
-void master::load_entry()
+void master::load_entry(const std::string& typed_last)
 {
     // However the load ends, what it shows is the entry as saved.
     struct remember {
@@ -273,13 +280,13 @@ void master::load_entry()
                 events = read_event_terms();
         }
     } catch (...) {
-        show_entry_not_loaded();
+        show_player_not_loaded(typed_last);
         ui::report_failure("The player's entry cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
     if (!player_found) {
-        // Gone from the master list since the look-up: no entry of his is shown either.
-        show_entry_not_loaded();
+        // Gone from the master list since his row was read: nothing of him is shown.
+        show_player_not_loaded(typed_last);
         return;
     }
 
@@ -308,7 +315,7 @@ void master::load_entry()
             all_events->set_selected(n - 1, true);
         if (!enter_selected_events(&*events)) {
             // The stored events are not on the screen: a save would drop them.
-            show_entry_not_loaded();
+            show_player_not_loaded(typed_last);
             return;
         }
 
@@ -370,6 +377,29 @@ void master::show_entry_not_loaded()
     Command4->hide();
     set_entry_area_enabled(false);
     show_fees_caption();
+}
+
+void master::show_player_not_loaded(const std::string& typed_last)
+{
+    // (A load that failed before the entry was read has not marked it yet.)
+    if (entry_loaded_.is_read())
+        entry_loaded_.not_read("The player's entry", "Load the player again once the file can be read.");
+    current_playernum = 0;
+    List1->clear_items();
+    // Every box of the player emptied, the first name too: left filled, it would narrow
+    // the next look-up to players of that first name.
+    clear_record_boxes();
+    const bool was_busy = lookup_busy;
+    lookup_busy = true;
+    name2->set_text(typed_last);
+    lookup_busy = was_busy;
+    shown_boxes_ = read_boxes();
+    show_entry_not_loaded();
+    // The entry area shows, closed to work, and none of the four command buttons does.
+    hide_lookup_list();
+    Command1->hide();
+    name2->setFocus();
+    name2->selectAll();
 }
 
 void master::show_fees_caption()

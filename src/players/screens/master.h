@@ -27,7 +27,9 @@ public:
     void add_player();                // "Add Player"
     void change_player();             // "Change Player"
     void save_event_information();    // "Save Event Information"
-    void load_entry();                // the saved entry of current_playernum, or a blank one
+    // The saved entry of current_playernum, or a blank one. `typed_last`: what a load that
+    // fails leaves in the last name box (show_player_not_loaded).
+    void load_entry(const std::string& typed_last);
     bool add_selected_events();       // "Add Events >>"; false when nothing could be moved
     void remove_selected_events();    // "<< Remove Events"
     void pick_membership();           // "Membership"
@@ -128,6 +130,13 @@ private:
     void show_membership_fee();
 
     void mark_expired_membership();
+    // The record boxes as Clear leaves them.
+    void clear_record_boxes();
+    // After a load that failed at any step: nothing of that player on the screen, which is
+    // as Clear leaves it but for `typed_last` in the last name box (selected, with the
+    // focus, so that Enter looks it up again and typing replaces it) and the Fees frame
+    // saying the entry is not loaded.
+    void show_player_not_loaded(const std::string& typed_last);
     // After a failed load of the shown player's entry: the entry area empty and closed to
     // work, the Fees frame saying the entry is not loaded.
     void show_entry_not_loaded();

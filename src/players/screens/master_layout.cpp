@@ -139,11 +139,15 @@ void master::build_controls()
     name2->on_change([this] { name_changed(); });
     name3->on_change([this] { name_changed(); });
     // Escape while a name is typed puts the look-up list away, as it does on the list.
+    // Enter while the list is away looks up what the name boxes hold now, afresh.
     for (ui::text_box* b : {name2, name3})
         b->on_key_press([this](int& key) {
             if (key == 27 && ui::is_shown(List1)) {
                 key = 0;
                 hide_lookup_list();
+            } else if (key == 13 && !ui::is_shown(List1)) {
+                key = 0;
+                name_changed();
             }
         });
 

@@ -161,8 +161,9 @@ void master::load_player(long number)
     // The name boxes hold the look-up that led here, not a change to the shown player.
     if (!settle_entry_work(unsaved_scope::all_but_names))
         return;
-    // The row is read before anything on the screen changes, so a table that cannot be
-    // opened leaves the screen as it was.
+    // What the director typed to find the player, when a look-up led here; a load that
+    // fails leaves only that.
+    const std::string typed_last = ui::is_shown(List1) ? name2->text() : std::string();
     std::optional<player_boxes> found;
     try {
         auto players = open_players();
@@ -170,16 +171,10 @@ void master::load_player(long number)
         if (!players_rs.no_match())
             found = boxes_of_row(players_rs);
     } catch (...) {
-        ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
         // The player shown before was settled (saved, or his changes dropped) to make way
-        // for this one: the screen now holds no player, only the names typed to find one.
-        const std::string last = name2->text(), first = name3->text();
-        clear_screen();
-        lookup_busy = true;
-        name2->set_text(last);
-        name3->set_text(first);
-        lookup_busy = false;
-        hide_lookup_list();
+        // for this one: the screen now holds no player.
+        show_player_not_loaded(typed_last);
+        ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
 
@@ -196,7 +191,7 @@ void master::load_player(long number)
     shown_boxes_ = read_boxes();
     lookup_busy = false;
     hide_lookup_list();
-    load_entry();
+    load_entry(typed_last);
 }
 
 // ---- the master record -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "players/register.h"
 #include "players/list_screens/show_player_entry.h"
 #include "players/fees.h"
+#include "players/lookup.h"
 #include "players/team_records.h"
 #include "players_fixture.h"
 #include "support/held_file.h"
@@ -48,7 +49,48 @@ std::string entered_codes(const master& s)
     return codes;
 }
 
+// Every box the record of a player fills, and the hidden date selectors beside them, as
+// the screen shows them.
+std::vector<std::string> record_picture(const master& s)
+{
+    std::vector<std::string> shown;
+    for (const ui::text_box* b : {s.name2, s.name3, s.address1, s.address2, s.city, s.state, s.Zip,
+                                  s.country, s.korbanum, s.telnum, s.club, s.birthdate, s.rating,
+                                  s.expdate, s.ittfrank, s.bday, s.edate, s.findname})
+        shown.push_back(b->text());
+    shown.push_back(s.sex->text());
+    shown.push_back(std::to_string(s.dbltm->value()) + std::to_string(s.team->value()));
+    for (const ui::combo_box* c : s.date_selectors)
+        shown.push_back(c->text());
+    return shown;
+}
+
+// The record boxes as the screen shows them, and as it shows the stored row of a player.
+player_boxes shown_boxes(const master& s)
+{
+    return {s.name2->text(), s.name3->text(), s.address1->text(), s.address2->text(), s.city->text(),
+            s.state->text(), s.Zip->text(), s.country->text(), s.korbanum->text(), s.telnum->text(),
+            s.club->text(), s.ittfrank->text(), s.rating->text(), s.birthdate->text(),
+            s.expdate->text(), s.sex->text(), s.dbltm->value(), s.team->value()};
+}
+
+player_boxes stored_boxes(long number)
+{
+    auto players = open_players();
+    players_rs.seek("=", number);
+    return boxes_of_row(players_rs);
+}
+
 }  // namespace
+
+// A failed comparison of record boxes names them box by box.
+static void PrintTo(const player_boxes& b, std::ostream* os)
+{
+    *os << "{" << b.name2 << "|" << b.name3 << "|" << b.address1 << "|" << b.address2 << "|" << b.city
+        << "|" << b.state << "|" << b.zip << "|" << b.country << "|" << b.korbanum << "|" << b.telnum
+        << "|" << b.club << "|" << b.ittfrank << "|" << b.rating << "|" << b.birthdate << "|"
+        << b.expdate << "|" << b.sex << "|" << b.dbltm << b.team << "}";
+}
 
 class master_screen : public players_test {
 protected:
@@ -557,15 +599,17 @@ TEST_F(master_screen, a_player_list_that_cannot_be_opened_is_reported)
     EXPECT_EQ(dialog_texts().back().find("players.mdb") != std::string::npos, true);
 }
 
-// Notes at every message box the figures and money boxes the screen shows then; the
-// test's scripted dialogs answer as before.
+// Notes at every message box the figures and money boxes the screen shows then (and,
+// when asked, its record picture); the test's scripted dialogs answer as before.
 class figure_watch : public ui::dialogs {
 public:
-    static auto install(master& s, std::vector<std::vector<std::string>>& seen)
+    static auto install(master& s, std::vector<std::vector<std::string>>& seen,
+                        std::vector<std::vector<std::string>>* records = nullptr)
     {
         auto watch = std::make_unique<figure_watch>();
         watch->screen_ = &s;
         watch->seen_ = &seen;
+        watch->records_ = records;
         watch->inner_ = ui::set_dialogs(nullptr);
         ui::set_dialogs(std::move(watch));
         struct guard {
@@ -585,6 +629,8 @@ public:
             shown.push_back(f->caption());
         for (ui::text_box* b : {screen_->totalpd, screen_->adjust}) shown.push_back(b->text());
         seen_->push_back(shown);
+        if (records_)
+            records_->push_back(record_picture(*screen_));
         return inner_->message_box(m);
     }
     std::optional<std::string> input_box(const ui::input_request& r) override { return inner_->input_box(r); }
@@ -593,64 +639,80 @@ public:
 private:
     master* screen_ = nullptr;
     std::vector<std::vector<std::string>>* seen_ = nullptr;
+    std::vector<std::vector<std::string>>* records_ = nullptr;
     std::unique_ptr<ui::dialogs> inner_;
 };
 
-// A player whose entry cannot be loaded (its file held by another program, or gone for a
-// moment) is shown without an entry: the entry area holds nothing of it and takes no
-// work, and no way out writes over the stored entry, events and payment alike. The
-// player's own record, which did load, is still saved; a later load shows the entry.
-class entry_not_loaded : public entry_round_trip,
-                         public ::testing::WithParamInterface<std::tuple<const char*, file_hold>> {
+// A player whose load fails at any step (the master list, the entry or the events held
+// by another program, or gone for a moment) leaves nothing of that player on the screen,
+// behind the message and after it: the screen is as Clear leaves it but for the last
+// name the director typed, so the next look-up finds whom it should. The Fees frame says
+// the entry is not loaded, no way out asks or writes anything, and a later load shows the
+// player whole.
+class player_not_loaded : public entry_round_trip,
+                          public ::testing::WithParamInterface<std::tuple<const char*, file_hold>> {
 protected:
     void SetUp() override
     {
         entry_round_trip::SetUp();
         add_entry_row(5, {{"Events", "01"}, {"signature", 0}, {"membership", 0}, {"totaldue", "10"},
                           {"totalpaid", "50"}, {"chin", 2}, {"adj", "0"}, {"late", 0}});
+        add_player_row(6, "Other", "Ann",
+                       {{"address1", "2 Oak Ave"}, {"address2", "Apt 3"}, {"city", "Peoria"},
+                        {"state", "WI"}, {"zip", "53703"}, {"korbanum", "77"}, {"telnum", "555-0101"},
+                        {"club", "Oak TTC"}, {"country", "USA"}, {"ittf", 12}, {"rating", 1875},
+                        {"sex", "F"}, {"bday", "2/3/1990"}, {"edate", "LIFE"}});
         stored_ = entry_row(5);
         ASSERT_EQ(stored_.at("totalpaid").as_text(), "50");
     }
 
-    // Types the name and takes the first match with Enter while the file is held.
+    static std::string file() { return std::get<0>(GetParam()); }
+    static std::string message()
+    {
+        return file() == "players.mdb" ? "The player cannot be loaded." : "The player's entry cannot be loaded.";
+    }
+
+    // Types "Play" in the last name box and takes the first match with Enter, the file
+    // held from the look-up on; notes what the screen shows while the message is up.
     void load_while_held(master& s)
     {
-        const auto [file, how] = GetParam();
-        held_file held(tournament_path + file, how);
-        expect_message_containing("The player's entry cannot be loaded.");
         s.name2->setFocus();
-        ui::send_keys(s.name2, "Play");
-        // What the screen shows while the message is up: no figure of the entry.
+        QTest::keyClicks(s.name2, "Play");
+        ASSERT_EQ(s.List1->count(), 1);
+        held_file held((file() == "players.mdb" ? player_path : tournament_path) + file(), std::get<1>(GetParam()));
+        expect_message_containing(message());
         figures_at_message_ = {};
-        const auto watch = figure_watch::install(s, figures_at_message_);
-        ui::send_keys(s.List1, "{ENTER}");
-        ASSERT_EQ(current_playernum, 5);
+        records_at_message_ = {};
+        const auto watch = figure_watch::install(s, figures_at_message_, &records_at_message_);
+        QTest::keyClick(s.List1, Qt::Key_Return);
+    }
+
+    // The screen as Clear leaves it, with "Play" in the last name box.
+    std::vector<std::string> blank_but_typed(master& s)
+    {
+        std::vector<std::string> blank = record_picture(s);
+        blank[0] = "Play";
+        return blank;
     }
 
     std::vector<std::vector<std::string>> figures_at_message_;
-
-    void type_city(master& s, const char* city)
-    {
-        s.city->setFocus();
-        ui::send_keys(s.city, std::string("^a") + city);
-    }
-
+    std::vector<std::vector<std::string>> records_at_message_;
     std::map<std::string, store::value> stored_;
-    const std::string refusal =
-        "The entry of Entered Player could not be loaded, so nothing of it is saved: what is stored stays as it is."
-        "\n\nLoad the player again once the file can be read.";
-    const std::string city_question =
-        "The player information of Entered Player has changes that are not saved.\n\nSave them first?";
 };
 
-TEST_P(entry_not_loaded, no_way_out_writes_over_the_stored_entry)
+TEST_P(player_not_loaded, leaves_nothing_of_the_player_and_the_next_look_up_finds_whom_it_should)
 {
     ui::main_frame& w = open_main_window<ui::main_frame>();
     master& s = open_master();
+    const std::vector<std::string> expected = blank_but_typed(s);
+    const player_boxes player_before = stored_boxes(5);
     load_while_held(s);
 
-    // Behind the message, and after it, the screen holds nothing of the entry: no figure
-    // of a half-loaded entry (a payment without the fees it pays) shows for a moment.
+    // Behind the message and after it: no field of the player in any box, no figure of a
+    // half-loaded entry (a payment without the fees it pays).
+    EXPECT_EQ(records_at_message_, std::vector<std::vector<std::string>>{expected});
+    EXPECT_EQ(record_picture(s), expected);
+    EXPECT_EQ(current_playernum, 0);
     const std::string no_heading = s.Label32->caption();
     EXPECT_EQ(figures_at_message_,
               (std::vector<std::vector<std::string>>{{"", "", "", "", "", "", "", no_heading, "", ""}}));
@@ -663,80 +725,118 @@ TEST_P(entry_not_loaded, no_way_out_writes_over_the_stored_entry)
     for (ui::label* f : {s.feetotal, s.totalowe, s.amtdue})
         EXPECT_EQ(f->caption(), "");
     EXPECT_EQ(s.checkin->value(), 0);
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_TRUE(ui::is_shown(s.all_events));
     EXPECT_FALSE(s.all_events->isEnabled());
     EXPECT_FALSE(s.Frame3->isEnabled());
     EXPECT_FALSE(s.Frame4->isEnabled());
-    EXPECT_FALSE(ui::is_shown(s.Command4));
-    ASSERT_TRUE(ui::is_shown(s.Command3));
+    for (QWidget* b : std::initializer_list<QWidget*>{s.Command1, s.chg, s.Command3, s.Command4})
+        EXPECT_FALSE(ui::is_shown(b));
+    screenshot(&s, "after_failed_load_" + file().substr(0, file().find('.')));
 
-    // Work on the entry is not taken: an event double clicked or added from the menu, a
-    // payment typed.
+    // Work on the entry is not taken, and nothing can be saved: an event double clicked or
+    // added from the menu, a payment typed, Save Event Information from the menu.
     double_click_row(s.all_events, 1);
     click_row(s.all_events, 1);
     ui::choose_menu_item(&s, "add_event_menu");
     QTest::mouseClick(s.add_events, Qt::LeftButton);
     QTest::keyClicks(s.totalpd, "99");
+    ui::choose_menu_item(&s, "save_event_menu");
     EXPECT_EQ(s.play_events->count(), 0);
     EXPECT_EQ(s.totalpd->text(), "");
     EXPECT_EQ(s.feetotal->caption(), "");
-    EXPECT_EQ(s.totalowe->caption(), "");
 
-    // Save Event Information refuses, naming the entry.
-    expect_message(refusal);
-    QTest::mouseClick(s.Command3, Qt::LeftButton);
-    expect_message(refusal);
-    ASSERT_TRUE(ui::choose_menu_item(&s, "save_event_menu"));
-    EXPECT_EQ(entry_row(5), stored_);
-    EXPECT_EQ(current_playernum, 5);
-
-    // Clear answered Yes saves the player's record, which did load, and not the entry.
-    type_city(s, "Peoria");
-    expect_message(city_question, ui::answer::yes);
-    expect_message("Player Information Saved.");
-    QTest::mouseClick(s.Command2, Qt::LeftButton);
-    EXPECT_EQ(current_playernum, 0);
-    EXPECT_EQ(player_field(5, "city").as_text(), "Peoria");
-    EXPECT_EQ(entry_row(5), stored_);
+    // Another player's last name typed over the one kept (a click in the box selects it):
+    // the look-up lists him alone, and he loads whole.
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    QTest::keyClicks(s.name2, "Oth");
+    EXPECT_EQ(s.name2->text(), "Oth");
+    EXPECT_EQ(s.findname->text(), "Oth");
+    ASSERT_TRUE(ui::is_shown(s.List1));
+    EXPECT_EQ(s.List1->items(),
+              std::vector<std::string>{lookup_line({"Other", "Ann", "2 Oak Ave", "Apt 3", "Peoria", "WI",
+                                                    "53703", "77", 6})});
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    EXPECT_EQ(current_playernum, 6);
+    EXPECT_EQ(shown_boxes(s), stored_boxes(6));
+    EXPECT_EQ(s.name3->text(), "Ann");
+    EXPECT_EQ(s.birthdate->text(), "02-03-1990");
     EXPECT_EQ(s.Frame3->caption(), "Fees");
+    EXPECT_TRUE(s.Frame4->isEnabled());
 
-    // Loaded again with the file free, the stored entry shows and takes work.
+    // Clear asks nothing: the failed load left no work. The player loaded again with the
+    // file free shows his record and his stored entry, which take work.
+    QTest::mouseClick(s.Command2, Qt::LeftButton);
     s.name2->setFocus();
-    ui::send_keys(s.name2, "Play");
-    ui::send_keys(s.List1, "{ENTER}");
+    QTest::keyClicks(s.name2, "Play");
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    EXPECT_EQ(current_playernum, 5);
+    EXPECT_EQ(shown_boxes(s), player_before);
     EXPECT_EQ(entered_codes(s), "01");
     EXPECT_EQ(s.totalpd->text(), "50.00");
-    EXPECT_TRUE(s.Frame4->isEnabled());
     EXPECT_TRUE(ui::is_shown(s.Command4));
     EXPECT_EQ(s.Frame3->caption(), "Fees");
-    s.Command2->click();
+    QTest::mouseClick(s.Command2, Qt::LeftButton);
 
-    // Exit answered Yes.
+    // Exit and the main window's close ask nothing after a failed load, and write nothing.
     load_while_held(s);
-    type_city(s, "Joliet");
-    expect_message(city_question, ui::answer::yes);
-    expect_message("Player Information Saved.");
     QTest::mouseClick(s.Exit, Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<master>(), nullptr);
-    EXPECT_EQ(player_field(5, "city").as_text(), "Joliet");
-    EXPECT_EQ(entry_row(5), stored_);
-
-    // The main window's close answered Yes.
     master& again = open_master();
     load_while_held(again);
-    EXPECT_EQ(again.Frame3->caption(), "Entry not loaded");
-    type_city(again, "Elgin");
-    expect_message(city_question, ui::answer::yes);
-    expect_message("Player Information Saved.");
+    EXPECT_EQ(record_picture(again), expected);
     EXPECT_TRUE(w.close());
     ui::do_events();
     EXPECT_EQ(ui::find_screen<master>(), nullptr);
-    EXPECT_EQ(player_field(5, "city").as_text(), "Elgin");
     EXPECT_EQ(entry_row(5), stored_);
+    EXPECT_EQ(stored_boxes(5), player_before);
 }
 
-INSTANTIATE_TEST_SUITE_P(held_files, entry_not_loaded,
-                         ::testing::Combine(::testing::Values("tourny.mdb", "events.mdb"),
+// The last name kept after a failed load is there to try again: with the file free, Enter
+// in the last name box looks it up, and the player loads whole.
+TEST_P(player_not_loaded, enter_in_the_last_name_box_tries_again)
+{
+    master& s = open_master();
+    load_while_held(s);
+    ASSERT_EQ(s.name2->text(), "Play");
+    ASSERT_FALSE(ui::is_shown(s.List1));
+    ASSERT_EQ(QApplication::focusWidget(), s.name2);
+    EXPECT_EQ(s.name2->selectedText(), "Play");
+    QTest::keyClick(s.name2, Qt::Key_Return);
+    ASSERT_TRUE(ui::is_shown(s.List1));
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(lookup_line_playernum(s.List1->item_text(0)), 5);
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    EXPECT_EQ(current_playernum, 5);
+    EXPECT_EQ(shown_boxes(s), stored_boxes(5));
+    EXPECT_EQ(entered_codes(s), "01");
+    EXPECT_EQ(s.Frame3->caption(), "Fees");
+}
+
+// A report screen that opens the screen on a player by his number, with another player
+// shown: when the load fails, neither player stays, and no name was typed to keep.
+TEST_P(player_not_loaded, a_load_asked_by_another_screen_leaves_the_screen_blank)
+{
+    master& s = open_master();
+    std::vector<std::string> blank = record_picture(s);
+    s.name2->setFocus();
+    QTest::keyClicks(s.name2, "Oth");
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    ASSERT_EQ(current_playernum, 6);
+    {
+        held_file held((file() == "players.mdb" ? player_path : tournament_path) + file(), std::get<1>(GetParam()));
+        expect_message_containing(message());
+        show_player_entry(5L);
+    }
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(record_picture(s), blank);
+    EXPECT_EQ(s.Frame3->caption(), "Entry not loaded");
+    EXPECT_EQ(s.play_events->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(held_files, player_not_loaded,
+                         ::testing::Combine(::testing::Values("tourny.mdb", "events.mdb", "players.mdb"),
                                             ::testing::Values(file_hold::locked, file_hold::missing)),
                          [](const auto& info) {
                              const std::string file = std::get<0>(info.param);
@@ -807,9 +907,62 @@ TEST_F(master_screen, escape_puts_the_look_up_list_away)
     }
 }
 
+// Enter in a name box while the look-up list is away looks up what the name boxes hold
+// now, afresh, never the list put away: here a player added to the master list since
+// the list was put away, and a player loaded from a wider look-up. While the list shows,
+// Enter in a name box neither loads anyone nor changes the list.
+TEST_F(master_screen, enter_in_a_name_box_looks_up_afresh_what_the_boxes_hold)
+{
+    add_player_row(1, "Smith", "John");
+    add_player_row(2, "Smith", "Jane");
+    add_player_row(3, "Jones", "Bob");
+    master& s = open_master();
+    auto listed = [&s] {
+        std::vector<long> numbers;
+        for (const std::string& line : s.List1->items())
+            numbers.push_back(lookup_line_playernum(line));
+        return numbers;
+    };
+    // Smith Al (numbers 4, then 5) comes before Smith Jane (2) and Smith John (1).
+    std::vector<long> smiths{2, 1};
+    for (ui::text_box* box : {s.name2, s.name3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(s.Command2, Qt::LeftButton);
+        s.name2->setFocus();
+        QTest::keyClicks(s.name2, "Smith");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(listed(), smiths);
+        EXPECT_EQ(current_playernum, 0);
+        QTest::keyClick(box, Qt::Key_Escape);
+        ASSERT_FALSE(ui::is_shown(s.List1));
+
+        const long added = box == s.name2 ? 4 : 5;
+        add_player_row(added, "Smith", "Al");
+        smiths.insert(smiths.begin() + (added - 4), added);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(ui::is_shown(s.List1));
+        EXPECT_EQ(listed(), smiths);
+    }
+
+    // Jane loaded from the look-up of "Smith": Enter in a name box lists her alone, and
+    // she stays loaded while the list shows.
+    click_row(s.List1, 2);
+    QTest::keyClick(s.List1, Qt::Key_Return);
+    ASSERT_EQ(current_playernum, 2);
+    ASSERT_FALSE(ui::is_shown(s.List1));
+    ASSERT_EQ(s.List1->count(), 4);
+    s.name3->setFocus();
+    QTest::keyClick(s.name3, Qt::Key_Return);
+    EXPECT_TRUE(ui::is_shown(s.List1));
+    EXPECT_EQ(s.findname->text(), "Smith Jane");
+    EXPECT_EQ(listed(), (std::vector<long>{2}));
+    EXPECT_EQ(current_playernum, 2);
+}
+
 // A player whose record cannot be read when picked from the look-up: the player shown
 // before has been settled to make way (here his changes dropped), so the screen holds no
-// player at all, only the names typed; nothing is asked or written after.
+// player at all, only the last name typed; nothing is asked or written after.
 TEST_F(master_screen, a_player_that_cannot_be_loaded_leaves_no_player_shown)
 {
     add_player_row(1, "Smith", "John");
@@ -837,8 +990,8 @@ TEST_F(master_screen, a_player_that_cannot_be_loaded_leaves_no_player_shown)
     EXPECT_EQ(current_playernum, 0);
     EXPECT_EQ(s.name2->text(), "Smith");
     EXPECT_EQ(s.city->text(), "");
-    EXPECT_TRUE(ui::is_shown(s.Command1));
-    EXPECT_FALSE(ui::is_shown(s.chg));
+    for (QWidget* b : std::initializer_list<QWidget*>{s.Command1, s.chg, s.Command3, s.Command4})
+        EXPECT_FALSE(ui::is_shown(b));
     QTest::mouseClick(s.Exit, Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(ui::find_screen<master>(), nullptr);
