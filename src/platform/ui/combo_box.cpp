@@ -39,7 +39,12 @@ void combo_box::set_style(style s)
         setEditable(true);
         // Its text box is the program's own, so that a paste lands on one line as in
         // every other box.
-        setLineEdit(new text_box(this));
+        auto* box = new text_box(this);
+        box->set_paste_gate([this](int& code) {
+            if (on_key_press_)
+                on_key_press_(code);
+        });
+        setLineEdit(box);
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         lineEdit()->installEventFilter(this);

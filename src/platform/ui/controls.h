@@ -84,8 +84,14 @@ public:
     // the length leaves. Text set by code stays as it is.
     void set_max_length(int n) { max_length_ = n; }
     int max_length() const { return max_length_; }
+    // A paste by any way in (not only Ctrl+V) is first shown to the key handler as the
+    // code of Ctrl+V (22): a handler that discards that code refuses the paste, so a box
+    // that takes only figures takes no pasted text by the context menu either.
     void set_key_filter(const key_filter& f) { on_key_press_ = f.handler(); }
     void on_key_press(key_press_handler h) { on_key_press_ = std::move(h); }
+    // Where the box's keys are filtered by the control it stands in (an editable combo
+    // box), that control's handler is the one a paste is shown to.
+    void set_paste_gate(key_press_handler h) { paste_gate_ = std::move(h); }
     // Entering the box selects its whole text, also when a click brings the focus (the
     // click then places no cursor), so typing replaces it.
     void set_select_all_on_focus(bool on) { select_all_on_focus_ = on; }
@@ -109,11 +115,14 @@ private:
     bool room_for(int characters) const;
     // Text from outside as it lands in place of `replaced` characters of the box's text.
     QString outside_text(const QString& t, qsizetype replaced) const;
+    // False (the refusal's sign given) when the key handler discards a paste.
+    bool takes_paste() const;
     void paste_from(QClipboard::Mode mode);
     int max_length_ = 0;
     bool select_all_on_focus_ = false;
     bool select_after_press_ = false;
     handler<void(int&)> on_key_press_;
+    handler<void(int&)> paste_gate_;
     handler<void()> on_change_, on_got_focus_, on_lost_focus_;
 };
 

@@ -55,8 +55,21 @@ QString text_box::outside_text(const QString& t, qsizetype replaced) const
     return landing;
 }
 
+bool text_box::takes_paste() const
+{
+    constexpr int ctrl_v = 22;
+    int code = ctrl_v;
+    if (paste_gate_)
+        paste_gate_(code);
+    else if (on_key_press_)
+        on_key_press_(code);
+    return code == ctrl_v;
+}
+
 void text_box::paste_from(QClipboard::Mode mode)
 {
+    if (!takes_paste())
+        return;
     insert(outside_text(QApplication::clipboard()->text(mode), selectedText().size()));
 }
 
@@ -137,6 +150,10 @@ void text_box::dropEvent(QDropEvent* e)
     // within it is left to the line edit.
     if (isReadOnly() || e->source() == this || !e->mimeData() || !e->mimeData()->hasText()) {
         QLineEdit::dropEvent(e);
+        return;
+    }
+    if (!takes_paste()) {
+        e->ignore();
         return;
     }
     QMimeData landing;

@@ -112,8 +112,9 @@ void paste_by_context_menu(ui::text_box* box)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-// Text dragged from another program and dropped on the box at `at`.
-void drop_text(ui::text_box* box, const QString& text, QPoint at)
+// Text dragged from another program and dropped on the box at `at`; `taken` says
+// whether the box takes it.
+void drop_text(ui::text_box* box, const QString& text, QPoint at, bool taken = true)
 {
     QMimeData data;
     data.setText(text);
@@ -125,7 +126,7 @@ void drop_text(ui::text_box* box, const QString& text, QPoint at)
     QApplication::sendEvent(box, &move);
     QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, {});
     QApplication::sendEvent(box, &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.isAccepted(), taken);
 }
 
 // Text from outside lands on one line by every way it comes in: a line break (CR LF, CR or
@@ -206,6 +207,45 @@ TEST_F(controls, text_from_outside_lands_on_one_line)
     ui::send_keys(minutes, "^v");
     EXPECT_EQ(minutes->text(), "10  30");
     EXPECT_EQ(changes, 1);
+}
+
+// A box that takes only figures takes no pasted text by any way it could come in, and
+// each refusal gives the sign a key it drops gives; so does an editable combo box with
+// such a filter, whose keys its own text box hands on.
+TEST_F(controls, a_figure_box_refuses_pasted_text_by_every_way_with_a_sign)
+{
+    d->name2->set_key_filter(ui::key_filter::digits());
+    auto* minutes = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);
+    minutes->set_style(ui::combo_box::style::editable);
+    minutes->set_key_filter(ui::key_filter::digits());
+    minutes->show();
+    auto* minutes_box = qobject_cast<ui::text_box*>(minutes->lineEdit());
+    ASSERT_NE(minutes_box, nullptr);
+
+    for (ui::text_box* box : {d->name2, minutes_box}) {
+        std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"Ctrl+V", [&] { ui::send_keys(box, "^v"); }},
+            {"Shift+Insert", [&] { ui::send_keys(box, "+{INSERT}"); }},
+            {"context menu", [&] { paste_by_context_menu(box); }},
+            {"drop", [&] { drop_text(box, "12ab", QPoint(box->width() - 4, box->height() / 2), false); }},
+        };
+        if (QApplication::clipboard()->supportsSelection())
+            ways.emplace_back("middle click", [&] {
+                QApplication::clipboard()->setText("12ab", QClipboard::Selection);
+                QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+            });
+        for (const auto& [name, bring] : ways) {
+            SCOPED_TRACE(std::string(box == d->name2 ? "text box, " : "combo box, ") + name);
+            box->setText("45");
+            box->setFocus();
+            box->end(false);
+            QApplication::clipboard()->setText("12ab");
+            const int beeps = dialogs().beeps();
+            bring();
+            EXPECT_EQ(box->text(), "45");
+            EXPECT_EQ(dialogs().beeps(), beeps + 1);
+        }
+    }
 }
 
 TEST_F(controls, text_box_focus_selects_all_and_reports_change_and_leaving)
