@@ -77,7 +77,7 @@ void split_cells(std::string_view line, char separator, std::vector<std::string_
 // files write it (list_cell_format), and the splitter keeps the cell as it stood. A line
 // break is one blank whichever line end the file has (CR LF, CR or LF), since the lines
 // reach the splitter without their ends.
-inline constexpr files::field_format list_cell_format{"", ' ', true};
+inline constexpr files::field_format list_cell_format = files::one_line_format;
 class quoted_cell_splitter {
 public:
     // False (the cells then undefined) when a quoted cell is still open at the end of the

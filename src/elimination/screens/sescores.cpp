@@ -361,6 +361,8 @@ bool sescores::update_scores()
         return false;
     }
     best_of_ = ev->pmg;
+    // The games the grid takes are those of the best-of count the save reads.
+    MSFlexGrid1->edit([this](ui::sheet& s) { close_games_past(s, col_game1, best_of_); });
     const std::vector<round_match> rows = sheet_matches(MSFlexGrid1->sheet());
     const round_save_plan plan = plan_round_save(event_, draw_size(), r, best_of_, rows);
     if (!plan.refusal.empty()) {

@@ -76,7 +76,7 @@ std::string one_line(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
             breaks_as_lf += text[i];
-    return safe_field(breaks_as_lf, field_format{"", ' ', true});
+    return safe_field(breaks_as_lf, one_line_format);
 }
 
 std::string beside_path(std::string_view path, std::string_view ending)

@@ -27,6 +27,10 @@ struct field_format {
 // The value as a field of the format holds it.
 std::string safe_field(std::string_view value, const field_format& format);
 
+// A one-line field: every control character, a tab or line break too, a blank, and the
+// text never quoted. A list cell and text pasted into a box are both held so.
+inline constexpr field_format one_line_format{"", ' ', true};
+
 // Text from outside (a paste, a drop) as a one-line field holds it: each line break (CR LF,
 // CR or LF) becomes one blank, and every other control character, a tab too, a blank as
 // safe_field writes it. The other characters stay as they are.
