@@ -150,16 +150,21 @@ date_reading dates_of(const date_order_finder& finder, bool rewrite, list_notes*
     return r;
 }
 
+// Notes a cell stored with a blank for a tab or line break (`text` as it stood), against
+// the line its record starts on.
+void note_blanked_cell(list_notes* notes, long line, int position, std::string_view text)
+{
+    if (notes)
+        notes->blanked_cells.field(text, "line " + std::to_string(line) + ", cell " + std::to_string(position),
+                                   list_cell_format);
+}
+
 // Notes the cells of the record just read that were stored with a blank for a tab or line
-// break, against the line the record starts on.
+// break.
 void note_blanked_cells(const list_record_reader& records, list_notes* notes)
 {
-    if (!notes)
-        return;
     for (const quoted_cell_splitter::blanked_cell& c : records.blanked())
-        notes->blanked_cells.field(
-            c.text, "line " + std::to_string(records.line()) + ", cell " + std::to_string(c.position),
-            list_cell_format);
+        note_blanked_cell(notes, records.line(), c.position, c.text);
 }
 
 // A line that holds a control character the list does not allow there.
@@ -534,22 +539,33 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
                                            list_notes* notes)
 {
     list_reading out;
-    const std::vector<std::string> lines = qelm_line_reader(bytes);
+    const std::vector<qelm_line> lines = qelm_line_reader(bytes);
+    // A line's cells, each line break of a value typed on two lines a blank (noted when
+    // `blanked_to` is given).
+    auto cells_of = [](const qelm_line& l, int* present, list_notes* blanked_to) {
+        std::vector<std::string> cells = qelm_cell_split(l.text, present);
+        for (std::size_t n = 0; n < cells.size(); ++n)
+            if (cells[n].find(qelm_line_break) != std::string::npos) {
+                note_blanked_cell(blanked_to, l.line, static_cast<int>(n + 1), cells[n]);
+                cells[n] = files::safe_field(cells[n], list_cell_format);
+            }
+        return cells;
+    };
     date_order_finder finder;
     for (std::size_t i = 0; i < lines.size() && !finder.settled(); ++i) {
         int present = 0;
-        const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
+        const std::vector<std::string> cells = cells_of(lines[i], &present, nullptr);
         for (int n : {6, 8})
             if (n <= present)
-                finder.see(cells[static_cast<std::size_t>(n - 1)], static_cast<long>(i + 2));
+                finder.see(cells[static_cast<std::size_t>(n - 1)], lines[i].line);
     }
     const date_reading dates = dates_of(finder, false, notes);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const long number = static_cast<long>(i + 2);  // after the heading line
-        if ((out.refused = control_refusal(lines[i], number, {})))
+    for (const qelm_line& l : lines) {
+        const long number = l.line;
+        if ((out.refused = control_refusal(l.text, number, std::string_view(&qelm_line_break, 1))))
             return out.refused;
         int present = 0;
-        const std::vector<std::string> cells = qelm_cell_split(lines[i], &present);
+        const std::vector<std::string> cells = cells_of(l, &present, notes);
         auto cell = [&](int n) -> cell_text {
             if (n > present)
                 return std::nullopt;

@@ -14,6 +14,7 @@
 // (list_record_reader): a quoted cell loses its quotes and keeps its separators, and a
 // cell typed on two lines runs over the line end into the next line of the file, its
 // line break stored as a blank (as a tab inside a quoted cell is) and named in the notes.
+// The QELM file's quoted values run over a line end the same way (qelm_line_reader).
 // Lines are numbered as the file has them: a player's line is the first of his record.
 //
 // Dates are read in the list's own order: a list whose dates read only day first (some
@@ -56,7 +57,7 @@ std::optional<line_refusal> read_ostrow_list(std::string_view bytes, const line_
                                              list_notes* notes = nullptr);
 
 // The QELM player file: a heading line, then one player a line of quoted values
-// separated by commas.
+// separated by commas (two lines or more where a value holds a line break).
 list_reading read_qelm_file(std::string_view bytes);
 std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_sink& sink,
                                            list_notes* notes = nullptr);

@@ -385,7 +385,7 @@ date_order date_order_finder::order() const
     return day_first_line_ != 0 && !month_first_seen_ ? date_order::day_first : date_order::month_first;
 }
 
-std::vector<std::string> qelm_line_reader(std::string_view bytes)
+std::vector<qelm_line> qelm_line_reader(std::string_view bytes)
 {
     std::string kept;
     kept.reserve(bytes.size());
@@ -393,9 +393,23 @@ std::vector<std::string> qelm_line_reader(std::string_view bytes)
         if (c != '\f')
             kept += c;
     std::vector<std::string> lines = list_lines(kept);
-    if (!lines.empty())
-        lines.erase(lines.begin());
-    return lines;
+    auto quotes = [&](std::size_t i) { return std::count(lines[i].begin(), lines[i].end(), '"'); };
+    std::vector<qelm_line> out;
+    out.reserve(lines.size());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool left_open = quotes(i) % 2 == 1;
+        qelm_line l{std::move(lines[i]), static_cast<long>(i + 1)};
+        if (left_open) {
+            std::size_t closing = i + 1;
+            while (closing < lines.size() && quotes(closing) == 0)
+                ++closing;
+            if (closing < lines.size() && quotes(closing) % 2 == 1)
+                for (; i < closing; ++i)
+                    (l.text += qelm_line_break) += lines[i + 1];
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
 }
 
 std::vector<std::string> qelm_cell_split(std::string_view line, int* present)

@@ -214,10 +214,23 @@ private:
     std::string day_first_cell_;
 };
 
-// The lines of a QELM player file: its bytes from the line after the heading line, each
-// line without its ending (CR LF, CR or LF) and with every form feed removed, decoded as
-// list_lines decodes. A file without a line after its heading gives none.
-std::vector<std::string> qelm_line_reader(std::string_view bytes);
+// The player lines of a QELM player file: its bytes from the line after the heading line,
+// each line without its ending (CR LF, CR or LF) and with every form feed removed, decoded
+// as list_lines decodes. A file without a line after its heading gives none.
+//
+// A value typed on two lines reaches the file as a quoted value holding a line break: its
+// line ends with a quote left open (an odd count of quotes), and the next line that holds
+// a quote closes it (an odd count again). Those lines are one player's, joined by an LF
+// (qelm_line_break) that the cells later hold as a blank. A line whose open quote the next
+// line with a quote does not close (a stray quote, with a player of his own on that next
+// line), or no later line closes, stays a line of its own.
+struct qelm_line {
+    std::string text;
+    long line = 0;  // the file's line it starts on, from 1 (the heading is line 1)
+    bool operator==(const qelm_line&) const = default;
+};
+inline constexpr char qelm_line_break = '\n';
+std::vector<qelm_line> qelm_line_reader(std::string_view bytes);
 
 // The ten cells of a QELM line: quoted values separated by commas rewritten into cells
 // separated by backslashes (stages A, B and C of the file's reading), each empty cell a

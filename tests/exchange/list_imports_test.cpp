@@ -46,6 +46,15 @@ protected:
             row[k] = v;
         return row;
     }
+
+    // A player the QELM file adds: the values it gives, a blank for the columns it lacks.
+    static player_row qelm_added(long n, const std::string& korbanum, const player_row& given)
+    {
+        return added_row(n, korbanum,
+                         with({{"address1", " "}, {"address2", " "}, {"city", " "}, {"telnum", " "},
+                               {"club", " "}, {"country", " "}},
+                              given));
+    }
 };
 
 const std::string long_last = "Abcdefghij Abcdefghij Abcdefghij Abcdefghij Abcdefghij";
@@ -259,13 +268,7 @@ TEST_F(list_imports_test, qelm_file_adds_from_the_name_cell_and_updates_six_fiel
     player_table expected;
     expected[1] = with(old, {{"rating", "1800"}, {"state", "IL"}, {"zip", "60601"},
                              {"bday", "1/2/1980"}, {"sex", "F"}, {"edate", "12/31/2025"}});
-    auto added = [](long n, const std::string& k, player_row f) {
-        player_row base{{"address1", " "}, {"address2", " "}, {"city", " "}, {"telnum", " "},
-                        {"club", " "}, {"country", " "}};
-        for (auto& [key, v] : f)
-            base[key] = v;
-        return added_row(n, k, base);
-    };
+    const auto added = qelm_added;
     expected[2] = added(2, "8", {{"lname", "Prince"}, {"fname", "N/A"}, {"fullname", "Prince N/A"},
                                  {"rating", "1500"}, {"state", "NY"}, {"zip", "1000112345"},
                                  {"bday", "1/2/1981"}, {"sex", "M"}, {"edate", "12/31/2026"}});
@@ -704,6 +707,42 @@ TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_f
         EXPECT_EQ(open.refused->what, unclosed_quote_text);
         EXPECT_TRUE(open.lines.empty());
     }
+}
+
+// The QELM file's values are quoted too: a name or zip typed on two lines is one
+// player's, LF or CR LF, stored with a blank for the break and named; a line with a
+// stray quote stays a player of its own. Lines keep the file's numbers.
+TEST_F(list_imports_test, a_qelm_value_typed_on_two_lines_is_read_whole_with_a_blank_for_its_line_break)
+{
+    const player_row roe = known_player(1, "42");
+    add_player_row(roe);
+    const std::string file =
+        "\"ID\",\"Name\",\"Rating\"\r\n"
+        "41,\"Lee,\nAnn\",\"1500\",\"IL\",\"60601\"\r\n"
+        "42,\"Roe, Ray\",\"1600\",\"NY\",\"100\r\n01\"\r\n"
+        "43,\"O\"Neil, Pat\",\"1700\"\r\n"
+        "44,\"Poe, Ed\",\"UR\"\r\n";
+    const list_reading r = read_qelm_file(file);
+    EXPECT_EQ(r.notes.blanked_cells.lines(),
+              (std::vector<std::string>{"line 2, cell 2: Lee, Ann (a line ending written as \" \")",
+                                        "line 4, cell 5: 100 01 (a line ending written as \" \")"}));
+    std::vector<unread_field> unread;
+    for (const player_line& l : r.lines)
+        unread.insert(unread.end(), l.unread.begin(), l.unread.end());
+    EXPECT_EQ(unread, (std::vector<unread_field>{{7, "rating", "UR"}}));
+    EXPECT_EQ(import(r), 4);
+
+    const auto added = [](long n, const std::string& k, const player_row& f) {
+        return qelm_added(n, k, with({{"state", " "}, {"zip", " "}, {"bday", " "}, {"sex", " "}, {"edate", " "}}, f));
+    };
+    player_table expected;
+    expected[1] = with(roe, {{"rating", "1600"}, {"state", "NY"}, {"zip", "100 01"}});
+    expected[2] = added(2, "41", {{"lname", "Lee"}, {"fname", "Ann"}, {"fullname", "Lee Ann"},
+                                  {"rating", "1500"}, {"state", "IL"}, {"zip", "60601"}});
+    expected[3] = added(3, "43", {{"lname", "O\"Neil"}, {"fname", "Pat"}, {"fullname", "O\"Neil Pat"},
+                                  {"rating", "1700"}});
+    expected[4] = added(4, "44", {{"lname", "Poe"}, {"fname", "Ed"}, {"fullname", "Poe Ed"}, {"rating", "0"}});
+    EXPECT_EQ(players(), expected);
 }
 
 // A new player's full name is made of his names as stored; where last name, blank and

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace exchange {
+void PrintTo(const qelm_line& l, std::ostream* os) { *os << "line " << l.line << ": " << testing::PrintToString(l.text); }
+}  // namespace exchange
 
 using namespace exchange;
 using lines = std::vector<std::string>;
@@ -289,10 +294,37 @@ TEST(rating_number, holds_what_a_16_bit_field_holds)
 
 TEST(qelm_line_reader, skips_the_heading_drops_form_feeds_and_ends_lines_anywhere)
 {
-    EXPECT_EQ(qelm_line_reader("heading only"), lines{});
-    EXPECT_EQ(qelm_line_reader("head\n"), lines{});
-    EXPECT_EQ(qelm_line_reader("he\fad\na\fb\r\n\nlast"), (lines{"ab", "", "last"}));
-    EXPECT_EQ(qelm_line_reader("head\r\n1\r\n2\r\n"), (lines{"1", "2"}));
+    using qelm_lines = std::vector<qelm_line>;
+    EXPECT_EQ(qelm_line_reader("heading only"), qelm_lines{});
+    EXPECT_EQ(qelm_line_reader("head\n"), qelm_lines{});
+    EXPECT_EQ(qelm_line_reader("he\fad\na\fb\r\n\nlast"), (qelm_lines{{"ab", 2}, {"", 3}, {"last", 4}}));
+    EXPECT_EQ(qelm_line_reader("head\r\n1\r\n2\r\n"), (qelm_lines{{"1", 2}, {"2", 3}}));
+}
+
+// A value typed on two lines leaves its quote open at the end of the line; the next line
+// that holds a quote closes it, and the lines between (none or more) are part of it. A
+// stray quote is not closed by the next player's line (an even count of quotes), nor by
+// the end of the file: such a line stays on its own.
+TEST(qelm_line_reader, joins_the_lines_of_a_value_left_open_at_a_line_end)
+{
+    using qelm_lines = std::vector<qelm_line>;
+    const struct {
+        const char* what;
+        std::string file;
+        qelm_lines expected;
+    } cases[] = {
+        {"LF", "h\n1,\"Lee,\nAnn\",\"1500\"\n2,\"Roe, Ray\"\n",
+         {{"1,\"Lee,\nAnn\",\"1500\"", 2}, {"2,\"Roe, Ray\"", 4}}},
+        {"CR LF", "h\r\n1,\"A\",\"12 Main\r\nApt 4\",\"IL\"\r\n2,\"B\"\r\n",
+         {{"1,\"A\",\"12 Main\nApt 4\",\"IL\"", 2}, {"2,\"B\"", 4}}},
+        {"three lines", "h\n1,\"A\",\"x\ny\nz\"\n2,\"B\"\n", {{"1,\"A\",\"x\ny\nz\"", 2}, {"2,\"B\"", 5}}},
+        {"a stray quote before a player's line", "h\n1,\"O\"Neil, Pat\"\n2,\"B\"\n",
+         {{"1,\"O\"Neil, Pat\"", 2}, {"2,\"B\"", 3}}},
+        {"a quote left open at the end of the file", "h\n1,\"A\"\n2,\"B\nno quote\n",
+         {{"1,\"A\"", 2}, {"2,\"B", 3}, {"no quote", 4}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qelm_line_reader(c.file), c.expected) << c.what;
 }
 
 TEST(qelm_cell_split, rewrites_quoted_values_into_ten_cells)

@@ -234,6 +234,8 @@ void eventscr2::select_event()
     Combo1->set_text(t.hour);
     Combo2->set_text(t.minutes);
     Combo3->set_text(t.half);
+    kept_.time = e.time;
+    kept_.time_shown = shown_time();
     Combo4->set_text(price_text(e.price));
 
     const criteria_checks checks = decode_criteria(e.ety);
@@ -275,7 +277,12 @@ void eventscr2::select_event()
     remember_shown();
 }
 
-bool eventscr2::read_controls(event_row& row)
+time_boxes eventscr2::shown_time() const
+{
+    return {Combo1->text(), Combo2->text(), Combo3->text()};
+}
+
+bool eventscr2::read_controls(event_row& row, bool changing)
 {
     if (name2->text().empty()) {
         ui::msgbox("Event Name cannot be blank");
@@ -294,7 +301,9 @@ bool eventscr2::read_controls(event_row& row)
 
     row.name = name2->text();
     // Only a time of day is stored: the hour 1 to 12, two-digit minutes, Am or Pm.
-    const checked_event_time time = check_event_time({Combo1->text(), Combo2->text(), Combo3->text()});
+    const checked_event_time time = changing && kept_.time && shown_time() == kept_.time_shown
+                                        ? checked_event_time{*kept_.time, "", time_box_kind::none}
+                                        : check_event_time(shown_time());
     if (!time.problem.empty()) {
         ui::msgbox(time.problem);
         switch (time.box) {
@@ -423,7 +432,7 @@ bool eventscr2::store_changed_event()
 {
     const int number = static_cast<int>(shown_number(number2->text()));
     event_row row;
-    if (!read_controls(row)) return false;
+    if (!read_controls(row, true)) return false;
     // The stored row is written over only while it is the row this screen read: a load
     // that failed read nothing, and another program may have changed it meanwhile.
     enum class outcome { changed, not_found, not_read, changed_since } result = outcome::changed;

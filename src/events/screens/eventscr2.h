@@ -92,8 +92,11 @@ private:
     std::string limit_text(event_limit which) const;
     void set_limit_text(event_limit which, const std::string& text);
     // Reads the controls into `row` (all but EventNum); shows the refusal and returns
-    // false when something cannot be stored.
-    bool read_controls(event_row& row);
+    // false when something cannot be stored. On a Change (`changing`) a start time whose
+    // boxes still show it as it loaded is kept as stored, unchecked.
+    bool read_controls(event_row& row, bool changing = false);
+    // The texts of the hour, minutes and Am/Pm boxes.
+    time_boxes shown_time() const;
     int list_line_of(int eventnum) const;
 
     // What the boxes show, as one text: a change of any box the user can change.
@@ -110,10 +113,14 @@ private:
 
     // Values of the loaded event that no choice on the screen shows (a day beyond the
     // day list, a sex the list does not have): kept as stored unless the user picks a
-    // choice.
+    // choice. The start time as stored, and as its boxes showed it when it loaded: an
+    // event stored before times were checked keeps its time through a Change of its
+    // other values, since the boxes cannot show every stored text as it stands.
     struct kept_values {
         bool day = false, sex = false;
         std::optional<int> day_value, sex_value;
+        std::optional<std::string> time;
+        time_boxes time_shown;
     } kept_;
 };
 

@@ -1,9 +1,12 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/files/field_notes.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -197,6 +200,20 @@ std::optional<std::string> qt_dialogs::input_box(const input_request& r)
     box.setOkButtonText(box.okButtonText());
     if (box.layout())
         box.layout()->addItem(new QSpacerItem(title_bar_width(r.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    // Text from outside (a paste, a drop) lands on one line, as in every text box of the
+    // program: a tab or line break becomes a blank. Keys type neither, so an edit that
+    // brings one in is such text.
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
+            const QString one = q(files::one_line(t.toStdString()));
+            if (one == t)
+                return;
+            // The text after the cursor was there before the edit and holds no break.
+            const qsizetype after = t.size() - edit->cursorPosition();
+            edit->setText(one);
+            edit->setCursorPosition(static_cast<int>(one.size() - after));
+        });
+    }
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue().toStdString();

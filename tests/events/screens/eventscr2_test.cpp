@@ -402,8 +402,9 @@ TEST_F(event_screen, a_start_time_that_is_no_time_of_day_is_refused_naming_its_b
     const struct {
         const char* hour;
         const char* minutes;
+        int half;  // 0 Am, 1 Pm
         const char* stored;
-    } taken[] = {{"10", "30", "10:30P"}, {"1", "00", "1:00P"}, {"12", "00", "12:00P"}};
+    } taken[] = {{"10", "30", 0, "10:30A"}, {"1", "00", 1, "1:00P"}, {"12", "00", 1, "12:00P"}};
     std::vector<event_row> want{open};
     const std::size_t shown = dialog_texts().size();
     for (const auto& t : taken) {
@@ -411,6 +412,7 @@ TEST_F(event_screen, a_start_time_that_is_no_time_of_day_is_refused_naming_its_b
         ui::send_keys(s.name2, "^anext");
         type_over(s.Combo1, t.hour);
         type_over(s.Combo2, t.minutes);
+        s.Combo3->choose_item(t.half);
         QTest::mouseClick(s.addbut, Qt::LeftButton);
         auto next = sample_event(static_cast<int>(want.size()) + 1, "NEXT");
         next.time = t.stored;
@@ -425,10 +427,63 @@ TEST_F(event_screen, a_start_time_that_is_no_time_of_day_is_refused_naming_its_b
     double_click_row(s.list, 2);
     EXPECT_EQ((std::vector<std::string>{s.Combo1->text(), s.Combo2->text(), s.Combo3->text()}),
               (std::vector<std::string>{" 1", "00", "Pm"}));
-    // Loaded and changed as it shows, the time stays as it was stored but for the blank
-    // the hour box shows before a one-digit hour.
+    // Loaded and changed as it shows, the time stays exactly as it was stored, though the
+    // hour box shows a blank before its one digit.
     QTest::mouseClick(s.chg, Qt::LeftButton);
-    want[2].time = " 1:00P";
+    EXPECT_EQ(stored_events(), want);
+}
+
+// An event stored before times were checked loads as it always did, and a Change of its
+// other values keeps its time as stored (its boxes cannot show every such text as it
+// stands: "10:5A" shows as 1 and 05). A time typed over it is checked; Add of a new event
+// from its boxes is too.
+TEST_F(event_screen, a_time_stored_before_times_were_checked_is_kept_through_a_change)
+{
+    const struct {
+        const char* stored;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"7:305A", {"73", "05", "Am"}}, {"10:5A", {" 1", "05", "Am"}}, {"13:00A", {"13", "00", "Am"}},
+        {":A", {"  ", "  ", "Am"}},    {"9:75P", {" 9", "75", "Pm"}},
+    };
+    std::vector<event_row> want;
+    for (const auto& c : cases) {
+        want.push_back(sample_event(static_cast<int>(want.size()) + 1, "OLD"));
+        want.back().time = c.stored;
+    }
+    store_events(want);
+    auto& s = open_screen();
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(cases[i].stored);
+        double_click_row(s.list, static_cast<int>(i));
+        EXPECT_EQ((std::vector<std::string>{s.Combo1->text(), s.Combo2->text(), s.Combo3->text()}),
+                  cases[i].shown);
+        s.Combo4->setFocus();
+        ui::send_keys(s.Combo4->lineEdit(), "^a12");
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        want[i].price.units = 12 * 10000;
+        EXPECT_EQ(stored_events(), want);
+    }
+
+    // A time typed over it is checked as any time typed, and stored once it is one.
+    double_click_row(s.list, 0);
+    const std::string bytes_before = files::read_bytes("c:\\quorvex\\events.mdb");
+    type_over(s.Combo1, "7");
+    type_over(s.Combo2, "5");
+    expect_message("Time (minutes): \"5\" is not two digits from 00 to 59.");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\events.mdb"), bytes_before);
+    type_over(s.Combo2, "05");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    want[0].time = "7:05A";
+    EXPECT_EQ(stored_events(), want);
+
+    // Add from the boxes of a loaded odd time: a new event gets only a time of day.
+    double_click_row(s.list, 2);
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ui::send_keys(s.name2, "^anext");
+    expect_message("Time (hour): \"13\" is not an hour from 1 to 12.");
+    QTest::mouseClick(s.addbut, Qt::LeftButton);
     EXPECT_EQ(stored_events(), want);
 }
 

@@ -3,6 +3,7 @@
 #include "support/qt/fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -154,6 +155,27 @@ TEST_F(message_boxes, qt_backend_shows_real_boxes_with_buttons_title_and_default
     });
     EXPECT_EQ(ui::inputbox("Change? (Y/N)", "Paths", "Y"), "");
 
+    ui::set_dialogs(std::move(previous));
+}
+
+// A team name or a path pasted into an input box from another program lands on one
+// line, as in every text box: each tab and line break a blank (a CR LF one), and the
+// cursor after the pasted text.
+TEST_F(message_boxes, a_real_input_box_takes_a_paste_on_one_line)
+{
+    auto previous = ui::set_dialogs(nullptr);
+    answer_real_dialog([&](QWidget* w) {
+        auto* box = qobject_cast<QInputDialog*>(w);
+        auto* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+        if (!edit)
+            return;
+        QApplication::clipboard()->setText("Red\r\nDragons\tA ");
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(edit, "X");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::inputbox("Enter Team Name", "", "Team"), "Red Dragons A XTeam");
     ui::set_dialogs(std::move(previous));
 }
 
