@@ -182,14 +182,6 @@ std::optional<line_refusal> control_refusal(std::string_view line, long number,
     return std::nullopt;
 }
 
-// The refusal of a line that stopped the reading of a list.
-line_refusal stop_refusal(const list_stop& stop)
-{
-    if (stop.control_character.empty())
-        return line_refusal{stop.line, std::string(unclosed_quote_text)};
-    return holds_refusal(stop.line, stop.control_character);
-}
-
 // What ends a reading once its records run out: the refusal of the line that stopped it,
 // nothing at the end of the file.
 std::optional<line_refusal> end_of(const list_record_reader& records)
@@ -399,6 +391,13 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
 }
 
 }  // namespace
+
+line_refusal stop_refusal(const list_stop& stop)
+{
+    if (stop.control_character.empty())
+        return line_refusal{stop.line, std::string(unclosed_quote_text)};
+    return holds_refusal(stop.line, stop.control_character);
+}
 
 std::optional<line_refusal> read_ratings_list(std::string_view bytes, const line_sink& sink,
                                               list_notes* notes)

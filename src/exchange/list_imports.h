@@ -23,6 +23,7 @@
 // in that order, or a rating cell that is no number, is stored for no one: a known player
 // keeps what he had, a new player gets none (a blank date, rating 0). The cell is named
 // in the line's `unread` fields.
+#include "exchange/list_text.h"
 #include "exchange/player_import.h"
 
 #include <string_view>
@@ -66,6 +67,9 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
 list_reading read_fixed_position_list(std::string_view bytes);
 std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink,
                                                      list_notes* notes = nullptr);
+
+// The refusal of the line that stopped the reading of a list (list_record_reader).
+line_refusal stop_refusal(const list_stop& stop);
 
 // The closing message's sentence on a list read day first, naming the line and the date
 // that showed it; empty for a list read month first.

@@ -119,7 +119,7 @@ private:
     std::vector<blanked_cell> blanked_;
 };
 inline constexpr std::string_view unclosed_quote_text =
-    "a cell that opens with a quotation mark is not closed on the line";
+    "a cell that opens with a quotation mark is not closed before the end of the file";
 
 // Why the reading of a list stopped at a line of the file: a control character the list
 // does not allow there (described as control_character_in describes it), or, with

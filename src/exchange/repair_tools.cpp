@@ -3,6 +3,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_row.h"
+#include "exchange/list_imports.h"
 #include "exchange/list_text.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -12,24 +13,29 @@ namespace exchange {
 
 names_list names_list_of(std::string_view bytes)
 {
+    // Cut as the Tarnwell-type import cuts the list: a quoted cell keeps its ";" and may
+    // run over a line end, its line break named among the values changed.
     names_list out;
-    const std::vector<std::string> lines = list_lines(bytes);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (auto what = control_character_in(lines[i], {})) {
-            names_list refused;
-            refused.refused = line_refusal{static_cast<long>(i + 1), "it holds " + *what};
-            return refused;
-        }
-        const std::vector<std::string> cells = split_cells(lines[i], ';');
-        const std::string who = "line " + std::to_string(i + 1);
+    list_record_reader records(bytes, ';', {});
+    std::vector<std::string_view> cells;
+    while (records.next(cells)) {
+        std::vector<std::string> values(cells.begin(), cells.end());
+        for (const quoted_cell_splitter::blanked_cell& c : records.blanked())
+            values[static_cast<std::size_t>(c.position - 1)] = c.text;
+        const std::string who = "line " + std::to_string(records.line());
         auto field = [&](int n) {
-            return out.notes.field(cell_at(cells, n).value_or(std::string()), who, names_format);
+            return out.notes.field(cell_at(values, n).value_or(std::string()), who, names_format);
         };
         // One after another, so that the notes keep the line's order.
         std::string line = field(2);
         for (int n : {3, 5, 6})
             line += "\\" + field(n);
         out.lines.push_back(line + "  " + field(7));
+    }
+    if (const auto& stop = records.stopped()) {
+        names_list refused;
+        refused.refused = stop_refusal(*stop);
+        return refused;
     }
     return out;
 }

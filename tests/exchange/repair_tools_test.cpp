@@ -1,4 +1,5 @@
 // names.txt from a Tarnwell-type list, and the repair of first names holding "NULL".
+#include "exchange/list_text.h"
 #include "exchange/repair_tools.h"
 #include "exchange_fixture.h"
 
@@ -56,6 +57,30 @@ TEST_F(repair_tools_test, names_file_keeps_its_parts_and_names_the_values_change
     EXPECT_EQ(note.rfind("\n\n5 values could not stand in the file as they are and were changed (", 0), 0u) << note;
     EXPECT_NE(note.find("line 1: O'Brien\\Rocky, Al"), std::string::npos) << note;
     EXPECT_NE(note.find("The whole list is in c:\\quorvex\\names-notes.txt."), std::string::npos) << note;
+}
+
+// The list is cut as the Tarnwell-type import cuts it: a quoted cell keeps its ";", and
+// an address typed on two lines (LF or CR LF) is one line of names.txt, its break a blank
+// named against the line it starts on; the lines after it keep the file's numbers.
+TEST_F(repair_tools_test, names_file_reads_quoted_cells_as_the_import_does)
+{
+    const names_list list = names_list_of("1;\"Smith; John\";\"1 Main\nApt 2\";;Kent;IL;62701\r\n"
+                                          "2;Doe, Jane;\"9 Elm\r\nUnit 4\";;Dover;DE;19901\r\n"
+                                          "3;Roe, Ray;2 Oak;;Bath;ME;04530\\1\r\n");
+    ASSERT_FALSE(list.refused);
+    EXPECT_EQ(list.lines, (std::vector<std::string>{"Smith; John\\1 Main Apt 2\\Kent\\IL  62701",
+                                                    "Doe, Jane\\9 Elm Unit 4\\Dover\\DE  19901",
+                                                    "Roe, Ray\\2 Oak\\Bath\\ME  04530-1"}));
+    EXPECT_EQ(list.notes.lines(),
+              (std::vector<std::string>{"line 1: 1 Main Apt 2 (a line ending written as \" \")",
+                                        "line 3: 9 Elm Unit 4 (a line ending written as \" \")",
+                                        "line 5: 04530\\1 (\"\\\" written as \"-\")"}));
+
+    const names_list open = names_list_of("1;A;1 Main\n2;B;\"2 Elm\n");
+    ASSERT_TRUE(open.refused);
+    EXPECT_EQ(open.refused->line, 2);
+    EXPECT_EQ(open.refused->what, unclosed_quote_text);
+    EXPECT_TRUE(open.lines.empty());
 }
 
 TEST_F(repair_tools_test, null_repair_keeps_what_stands_before_null)

@@ -296,6 +296,9 @@ void master::build_controls()
         if (key == 27) {
             key = 0;
             hide_lookup_list();
+            // Back in the last name box, where Enter looks up again; the focus would
+            // otherwise pass to Clear, and Enter would clear the name typed.
+            name2->setFocus();
         }
     });
     List1->on_double_click([this] { load_selected_player(); });

@@ -177,6 +177,15 @@ void master::load_player(long number)
         ui::report_failure("The player cannot be loaded.\n", {}, ui::icon::exclamation);
         return;
     }
+    if (!found && number != 0) {
+        // Asked for by another screen, or gone from the master list since the look-up:
+        // the player shown before stays no more than a player who failed to load does,
+        // lest Add Player store his fields again as a new player.
+        show_player_not_loaded(typed_last);
+        ui::msgbox("Player " + std::to_string(number) + " is not in the master list.", ui::buttons::ok,
+                   ui::icon::exclamation);
+        return;
+    }
 
     current_playernum = 0;
     lookup_busy = true;

@@ -902,6 +902,15 @@ TEST_F(master_screen, escape_puts_the_look_up_list_away)
         EXPECT_EQ(s.name2->text(), "Smith");
         EXPECT_EQ(s.name3->text(), "J");
         EXPECT_EQ(current_playernum, 0);
+        // The focus stays in the name box (from the list it goes to the last name box),
+        // where Enter shows the look-up again rather than pressing Clear.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, target == s.List1 ? static_cast<QWidget*>(s.name2) : target);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_TRUE(ui::is_shown(s.List1));
+        EXPECT_EQ(s.List1->count(), 1);
+        EXPECT_EQ(s.name2->text(), "Smith");
+        EXPECT_EQ(current_playernum, 0);
         QTest::mouseClick(s.Command2, Qt::LeftButton);  // Clear
         ASSERT_EQ(s.name2->text(), "");
     }
@@ -958,6 +967,50 @@ TEST_F(master_screen, enter_in_a_name_box_looks_up_afresh_what_the_boxes_hold)
     EXPECT_EQ(s.findname->text(), "Smith Jane");
     EXPECT_EQ(listed(), (std::vector<long>{2}));
     EXPECT_EQ(current_playernum, 2);
+}
+
+// A player asked for who is not in the master list (a number another screen hands over,
+// or a player removed since the look-up listed him) loads no more than one whose file is
+// held: the player shown before leaves the screen, with nothing of him to be added again
+// as a new player, a message says why, and the next look-up finds whom it should.
+TEST_F(master_screen, a_player_not_in_the_master_list_leaves_no_player_shown)
+{
+    add_player_row(1, "Smith", "John", {{"city", "Peoria"}, {"korbanum", "77"}});
+    add_player_row(2, "Jones", "Bob");
+    master& s = open_master();
+    const std::vector<std::string> blank = record_picture(s);
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "Smith");
+    ui::send_keys(s.List1, "{ENTER}");
+    ASSERT_EQ(current_playernum, 1);
+
+    expect_message("Player 99 is not in the master list.");
+    show_player_entry(99L);
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(record_picture(s), blank);
+    EXPECT_FALSE(ui::is_shown(s.Command1));
+
+    // Jones listed, then gone from the master list before he is picked: the last name
+    // typed stays, and the look-up typed next finds Smith alone.
+    s.name2->setFocus();
+    ui::send_keys(s.name2, "^aJon");
+    ASSERT_EQ(s.List1->count(), 1);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 2L);
+        players_rs.remove();
+    }
+    expect_message("Player 2 is not in the master list.");
+    ui::send_keys(s.List1, "{ENTER}");
+    std::vector<std::string> typed = blank;
+    typed[0] = "Jon";
+    EXPECT_EQ(record_picture(s), typed);
+    EXPECT_EQ(QApplication::focusWidget(), s.name2);
+    ui::send_keys(s.name2, "Smi");
+    ASSERT_EQ(s.List1->count(), 1);
+    ui::send_keys(s.List1, "{ENTER}");
+    EXPECT_EQ(current_playernum, 1);
+    EXPECT_EQ(s.city->text(), "Peoria");
 }
 
 // A player whose record cannot be read when picked from the look-up: the player shown
