@@ -4,6 +4,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "roundrobin/score_grid_keys.h"
+#include "roundrobin/score_sheets.h"
 #include "teams/screens/tie_prints.h"
 #include "teams/tie_order.h"
 #include "teams/tie_score_sheets.h"
@@ -95,7 +97,11 @@ void teamsrrscores::select_tie(int r, int c)
             Combo1[i]->set_text(tie.abc_picks[static_cast<std::size_t>(i)]);
             Combo1[3 + i]->set_text(tie.xyz_picks[static_cast<std::size_t>(i)]);
         }
-        MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
+        MSFlexGrid1->edit([&](ui::sheet& s) {
+            show_restored_tie(s, tie);
+            // The count read just now, which may have changed since the group opened.
+            close_games_past(s, entry_game_col, best_of_);
+        });
         remember_saved_scores();
     });
 }

@@ -853,5 +853,26 @@ TEST_P(tie_closed_games, a_game_past_the_best_of_is_closed_and_the_last_inside_i
 
 INSTANTIATE_TEST_SUITE_P(best_of, tie_closed_games, ::testing::Values(3, 5, 7, 9));
 
+// The best-of count changed on the event screen while the tie screen is open: the next tie
+// picked reads it, and its grid closes the games past the new count and opens those
+// inside it.
+TEST_F(ties_screen, a_tie_picked_after_the_best_of_changed_closes_the_games_past_the_new_count)
+{
+    set_event_games(5, 5, 11);
+    teamsrrscores& s = open_screen();
+    const auto pick = [&](int r, int c) {
+        s.MSFlexGrid2->show_cell(r, c);
+        QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+    };
+    pick(2, 1);
+    expect_games_closed_past(s.MSFlexGrid1, entry_game_col, 5);
+    for (int best_of : {3, 7}) {
+        SCOPED_TRACE(best_of);
+        set_event_games(5, best_of, 11);
+        pick(best_of == 3 ? 1 : 2, best_of == 3 ? 2 : 1);
+        expect_games_closed_past(s.MSFlexGrid1, entry_game_col, best_of);
+    }
+}
+
 }  // namespace
 
