@@ -288,30 +288,52 @@ TEST_F(imports_test, the_closing_message_names_cells_whose_tab_was_stored_as_a_b
 TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
 {
     files::make_directory("c:\\temp");
-    files::write_bytes("c:\\temp\\ratings.txt",
-                       "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING\r\n"
-                       "1\tLee\tAnn\t\"12 Main St\r\nApt 4\"\tKent\t1500\r\n"
-                       "2\tRoe\tRay\t\"9 Elm Rd\nUnit 2\"\tDover\t1600\r\n"
-                       "3\tPoe\tEd\t1 Oak\tBath\t1700\r\n");
+    const struct {
+        const char* kind;
+        ui::command_button* imports::*button;
+        const char* file;
+        std::string bytes;
+        long first;  // the player number the list's first player gets
+        const char* last_id;  // the progress label's membership number at the end
+    } cases[] = {
+        {"TAB", &imports::Command4, "c:\\temp\\ratings.txt",
+         "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING\r\n"
+         "1\tLee\tAnn\t\"12 Main St\r\nApt 4\"\tKent\t1500\r\n"
+         "2\tRoe\tRay\t\"9 Elm Rd\nUnit 2\"\tDover\t1600\r\n"
+         "3\tPoe\tEd\t1 Oak\tBath\t1700\r\n",
+         1, "3"},
+        {";", &imports::Command7, "c:\\temp\\semi.txt",
+         "MEMBERID;LASTNAME;FIRSTNAME;ADDRESS1;CITY;RATING\r\n"
+         "11;Lee;Ann;\"12 Main St\r\nApt 4\";Kent;1500\r\n"
+         "12;Roe;Ray;\"9 Elm Rd\nUnit 2\";Dover;1600\r\n"
+         "13;Poe;Ed;1 Oak;Bath;1700\r\n",
+         4, "13"},
+    };
     imports& s = screen();
-    expect_input("c:\\temp\\ratings.txt", prompt_part);
-    expect_message(" 3 players have been imported to master list sucessfully.\n\n"
-                   "2 cells held a tab or line break, which would shift the columns of every list and report "
-                   "that shows them; they were stored with a blank in its place:\n"
-                   "line 2, cell 4: 12 Main St Apt 4 (a line ending written as \" \")\n"
-                   "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending written as \" \")\n"
-                   "The whole list is in c:\\temp\\ratings-blanked.txt.");
-    QTest::mouseClick(s.Command4, Qt::LeftButton);
-    EXPECT_EQ(field(1, "address1"), "12 Main St Apt 4");
-    EXPECT_EQ(field(1, "city"), "Kent");
-    EXPECT_EQ(field(2, "address1"), "9 Elm Rd Unit 2");
-    EXPECT_EQ(field(2, "rating"), "1600");
-    EXPECT_EQ(field(3, "fullname"), "Poe Ed");
-    EXPECT_EQ(s.Label1[1]->caption(), "3");
-    EXPECT_EQ(files::read_bytes("c:\\temp\\ratings-blanked.txt"),
-              "\xEF\xBB\xBF"
-              "line 2, cell 4: 12 Main St Apt 4 (a line ending written as \" \")\r\n"
-              "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending written as \" \")\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        files::write_bytes(c.file, c.bytes);
+        const std::string listed = "line 2, cell 4: 12 Main St Apt 4 (a line ending written as \" \")\n"
+                                   "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending written as \" \")";
+        const std::string blanked_file = std::string(c.file).substr(0, std::string(c.file).size() - 4) + "-blanked.txt";
+        expect_input(c.file, prompt_part);
+        expect_message(" 3 players have been imported to master list sucessfully.\n\n"
+                       "2 cells held a tab or line break, which would shift the columns of every list and report "
+                       "that shows them; they were stored with a blank in its place:\n" +
+                       listed + "\nThe whole list is in " + blanked_file + ".");
+        QTest::mouseClick(s.*c.button, Qt::LeftButton);
+        EXPECT_EQ(field(c.first, "address1"), "12 Main St Apt 4");
+        EXPECT_EQ(field(c.first, "city"), "Kent");
+        EXPECT_EQ(field(c.first + 1, "address1"), "9 Elm Rd Unit 2");
+        EXPECT_EQ(field(c.first + 1, "rating"), "1600");
+        EXPECT_EQ(field(c.first + 2, "fullname"), "Poe Ed");
+        EXPECT_EQ(s.Label1[1]->caption(), c.last_id);
+        EXPECT_EQ(files::read_bytes(blanked_file), "\xEF\xBB\xBF" +
+                                                       std::string("line 2, cell 4: 12 Main St Apt 4 (a line ending "
+                                                                   "written as \" \")\r\n"
+                                                                   "line 4, cell 4: 9 Elm Rd Unit 2 (a line ending "
+                                                                   "written as \" \")\r\n"));
+    }
 
     files::write_bytes("c:\\temp\\open.txt",
                        "MEMBERID;LASTNAME;ADDRESS1\r\n"
@@ -322,8 +344,8 @@ TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
     expect_message("c:\\temp\\open.txt, line 4: " + std::string(exchange::unclosed_quote_text) +
                    ". Nothing has been imported.");
     QTest::mouseClick(s.Command7, Qt::LeftButton);
-    EXPECT_EQ(player_count(), 3);
-    EXPECT_EQ(field(4, "fullname"), "<none>");
+    EXPECT_EQ(player_count(), 6);
+    EXPECT_EQ(field(7, "fullname"), "<none>");
 }
 
 TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
