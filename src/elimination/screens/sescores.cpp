@@ -287,14 +287,21 @@ void sescores::read_scores()
                             "Show the round again once the file can be read.");
     std::optional<std::vector<std::optional<score_row>>> saved;
     try {
-        const auto ev = read_event(event_);
-        if (!ev) return;
-        best_of_ = ev->pmg;
-        saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
+        if (const auto ev = read_event(event_)) {
+            best_of_ = ev->pmg;
+            saved = read_round_results(event_, r, sheet_players(MSFlexGrid1->sheet()));
+        }
     } catch (...) {
         // The screen says so before the failure's own message is shown.
         close_unread_results(std::current_exception());
         throw;
+    }
+    if (!saved) {
+        // The event is gone from the event file: its results are no more read than a
+        // held file's.
+        close_unread_results({});
+        ui::msgbox(event_not_found);
+        return;
     }
     MSFlexGrid1->edit([&](ui::sheet& s) { show_saved_results(s, *saved, best_of_); });
     // What a saved row put into its match row is what is saved now.

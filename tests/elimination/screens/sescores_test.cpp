@@ -736,6 +736,53 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_ove
 // closed, taking no key. Whether the read failed when the event was picked or on Read
 // Scores over a round that showed its results, nothing is written, and Read Scores with
 // the file back shows the round as saved (cells, colours) and the notice goes.
+// The event removed from the event file while its round shows: Read Scores says so, and
+// the round's score cells close under the notice, as for a held file; the event back,
+// Read Scores shows the round as saved.
+TEST_F(sescores_screen, a_round_whose_event_is_gone_says_its_results_are_not_read)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(7, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    ui::grid& g = *s.MSFlexGrid1;
+    const int r = is_bye_match_row(g.sheet(), 1) ? 2 : 1;
+    win_row(s, r, 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const std::string won = g.text_matrix(r, col_game1);
+    ASSERT_NE(won, "");
+
+    event_row gone;
+    {
+        auto events = open_events();
+        events_rs.seek("=", 1L);
+        gone = read_event_row(events_rs);
+        events_rs.remove();
+    }
+    expect_message("event not found,  cannot enter or update match scores.");
+    QTest::mouseClick(s.readscores, Qt::LeftButton);
+    ASSERT_TRUE(s.results_notice->isVisible());
+    EXPECT_EQ(s.results_notice->caption(),
+              "Results not read: the stored results could not be read. The score cells of round 1 are closed and "
+              "empty: they are not its stored results. Press Read Scores once the file can be read.");
+    EXPECT_FALSE(s.results_read());
+    EXPECT_EQ(g.text_matrix(r, col_game1), "");
+    EXPECT_TRUE(g.sheet().closed(r, col_game1));
+
+    {
+        auto events = open_events();
+        events_rs.add_new();
+        write_event_row(events_rs, gone);
+        events_rs.update();
+    }
+    QTest::mouseClick(s.readscores, Qt::LeftButton);
+    EXPECT_FALSE(ui::is_shown(s.results_notice));
+    EXPECT_TRUE(s.results_read());
+    EXPECT_EQ(g.text_matrix(r, col_game1), won);
+    EXPECT_FALSE(g.sheet().closed(r, col_game1));
+}
+
 TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_shows_no_score_cell_as_saved)
 {
     add_event(1, "MENS SINGLES", 1, 1);
