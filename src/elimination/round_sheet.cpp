@@ -161,7 +161,7 @@ round_command round_sheet_key(ui::sheet& s, int key)
     const int row = s.row(), col = s.col();
     if (row < 1 || row >= s.rows() || col < 0 || col >= round_cols) return round_command::none;
     const bool bye_row = is_bye_match_row(s, row);
-    if (s.closed(row, col)) return ui::typing_key(key) ? round_command::sign : round_command::none;
+    if (s.closed(row, col)) return round_command::none;
     if (is_game_col(col) && bye_row) return round_command::none;
     if (col == col_round) return round_command::none;
     if (col == col_match) return (key == 'M' || key == 'm') && !bye_row ? round_command::print_slip : round_command::none;

@@ -53,13 +53,12 @@ void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)
 // by what its places now show and Def names the bye side that is left, or nothing.
 void put_entrant(ui::sheet& s, int row, int col, const std::string& text);
 
-// What a key typed on a round sheet asks of the screen once the sheet has taken it; sign:
-// a key that types (ui::typing_key) into a closed game, one the match cannot have, which
-// the screen answers with a sign.
-enum class round_command { none, print_slip, remove, insert, mark, exchange, sign };
+// What a key typed on a round sheet asks of the screen once the sheet has taken it.
+enum class round_command { none, print_slip, remove, insert, mark, exchange };
 
 // A key typed on the sheet's current cell (either case for letters). A game column past
-// the best-of count (closed: a typing key there asks for a sign), a bye row's games, the heads and the Round column take nothing; the
+// the best-of count (closed: the grid gives the sign for a key typed there), a bye row's
+// games, the heads and the Round column take nothing; the
 // Match column takes only M. A score cell edits by the grid's typing rule (ui::typed_text:
 // a character replaces a selected text or is added at the end; Backspace removes a
 // selected text or the last character; Delete and Escape empty the cell): a game cell

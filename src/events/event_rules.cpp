@@ -12,14 +12,6 @@ std::string encode_event_time(const time_boxes& boxes)
 
 namespace {
 
-bool all_digits(std::string_view s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 checked_event_time time_refused(time_box_kind box, const std::string& problem)
 {
     return {std::string(), problem, box};
@@ -32,14 +24,14 @@ checked_event_time check_event_time(const time_boxes& boxes)
     const std::string hour = text::trim(boxes.hour);
     if (hour.empty())
         return time_refused(time_box_kind::hour, "Time (hour) cannot be blank: type or choose an hour from 1 to 12.");
-    if (!all_digits(hour) || hour.size() > 2 || std::stoi(hour) < 1 || std::stoi(hour) > 12)
+    if (!text::all_digits(hour) || hour.size() > 2 || std::stoi(hour) < 1 || std::stoi(hour) > 12)
         return time_refused(time_box_kind::hour, "Time (hour): \"" + hour + "\" is not an hour from 1 to 12.");
 
     const std::string minutes = text::trim(boxes.minutes);
     if (minutes.empty())
         return time_refused(time_box_kind::minutes,
                             "Time (minutes) cannot be blank: type or choose two digits from 00 to 59.");
-    if (!all_digits(minutes) || minutes.size() != 2 || std::stoi(minutes) > 59)
+    if (!text::all_digits(minutes) || minutes.size() != 2 || std::stoi(minutes) > 59)
         return time_refused(time_box_kind::minutes,
                             "Time (minutes): \"" + minutes + "\" is not two digits from 00 to 59.");
 
@@ -54,6 +46,12 @@ checked_event_time check_event_time(const time_boxes& boxes)
     const bool blank_before = hour.size() == 1 && text::left(boxes.hour, 1) == " ";
     return {encode_event_time({(blank_before ? " " : "") + hour, minutes, boxes.half}), std::string(),
             time_box_kind::none};
+}
+
+checked_event_time check_changed_event_time(const time_boxes& boxes, const loaded_event_time& loaded)
+{
+    if (boxes == loaded.shown) return {loaded.stored, std::string(), time_box_kind::none};
+    return check_event_time(boxes);
 }
 
 time_boxes decode_event_time(std::string_view stored)

@@ -48,6 +48,19 @@ struct checked_event_time {
 //   Time (minutes) cannot be blank: type or choose two digits from 00 to 59.
 checked_event_time check_event_time(const time_boxes& boxes);
 
+// A loaded event's start time: as stored, and as its three boxes showed it when it loaded.
+struct loaded_event_time {
+    std::string stored;
+    time_boxes shown;
+};
+
+// The start time a Change of a loaded event stores. While the boxes still show the time as
+// it loaded, the stored text stays as it stands, unchecked: an event stored before times
+// were checked keeps its time through a change of its other values, since the boxes cannot
+// show every stored text as it stands ("10:5A" shows as " 1" and "05"). A time changed in
+// the boxes is checked as check_event_time checks it.
+checked_event_time check_changed_event_time(const time_boxes& boxes, const loaded_event_time& loaded);
+
 // A stored time read back into the three boxes: upper-cased and trimmed, every ":" and
 // blank removed, cut or left-padded with blanks to 5 characters, a 5th character other
 // than "A" or "P" taken as "A"; characters 1-2 are the hour, 3-4 the minutes, 5 and "m"

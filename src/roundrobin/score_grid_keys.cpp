@@ -1,5 +1,7 @@
 #include "roundrobin/score_grid_keys.h"
 
+#include "data/score_row.h"
+
 #include <algorithm>
 #include <string>
 
@@ -23,14 +25,16 @@ std::string typed_cells(const ui::sheet& g, int first_col)
 void close_games_past(ui::sheet& g, int first_game_col, int best_of)
 {
     for (int r = 1; r < g.rows(); ++r)
-        for (int k = 1; k <= 9 && first_game_col + k - 1 < g.cols(); ++k) g.set_closed(r, first_game_col + k - 1, k > best_of);
+        for (int k = 1; k <= max_games && first_game_col + k - 1 < g.cols(); ++k)
+            g.set_closed(r, first_game_col + k - 1, k > best_of);
 }
 
 score_key score_grid_keys(ui::sheet& g, int key)
 {
     const int r = g.row(), c = g.col();
     if (r < 1 || c < 3 || c > def_col) return score_key::ignored;
-    if (g.closed(r, c)) return ui::typing_key(key) ? score_key::sign : score_key::ignored;
+    // (The grid hands no key typed into a closed cell on; the sign is its own.)
+    if (g.closed(r, c)) return score_key::ignored;
     if (is_bye_row(g, r)) return score_key::ignored;
     if (key == ui::key_backspace || key == ui::key_escape || key == ui::key_delete) {
         ui::set_typed(g, ui::typed_text(g, key));

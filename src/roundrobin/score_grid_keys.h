@@ -21,7 +21,6 @@ void close_games_past(ui::sheet& g, int first_game_col, int best_of);
 enum class score_key {
     ignored,  // the cell takes no such key
     taken,    // the key changed or could have changed the cell
-    sign,     // a key that types (ui::typing_key) into a closed game: the screen gives a sign
 };
 
 // Acts on the sheet's current cell. Nothing changes on the heading row, in the first three

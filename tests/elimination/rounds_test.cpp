@@ -313,8 +313,9 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
 }
 
 // The game columns take typing up to the last game of the best-of and none after it,
-// where every key that types into a game cell asks for a sign; Ret and Def are no games
-// and take their keys whatever the best-of; a bye's row takes no game.
+// where the cells are closed (the grid gives the sign for a key typed there) and the
+// sheet's rule takes no key; Ret and Def are no games and take their keys whatever the
+// best-of; a bye's row takes no game.
 TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
 {
     players(3);
@@ -322,41 +323,46 @@ TEST_F(rounds, a_round_sheet_takes_games_up_to_the_last_of_the_best_of)
     const std::vector<match_places> places = first_round({1, 2, 3, -1});
     ASSERT_TRUE(is_bye_match_row(round_sheet(4, 1, places, 5), 1));
     ASSERT_FALSE(is_bye_match_row(round_sheet(4, 1, places, 5), 2));
-    const round_command none = round_command::none, sign = round_command::sign;
+    // What the last key asks of the screen (none), and whether the cell is closed.
+    enum class want { none, closed };
+    const want none = want::none, closed = want::closed;
     struct key_case {
         int best_of;
         int row;
         int col;
         const char* keys;
         const char* after;
-        round_command last;  // what the last key asks of the screen
+        want cell;
     };
     const key_case cases[] = {
         {5, 2, col_game1 + 4, "7", "7", none},   // game 5 of a best of 5
-        {5, 2, col_game1 + 5, "7", "", sign},    // game 6 is no game
-        {5, 2, col_game1 + 5, "-", "", sign},
-        {5, 2, col_game1 + 5, "\x1b", "", sign},
-        {5, 2, col_game1 + 5, "\x7f", "", sign},
-        {5, 2, col_game1 + 5, "\b", "", sign},
-        {5, 2, col_game1 + 5, "m", "", sign},    // any key that types, there
-        {5, 2, col_game1 + 5, "\r", "", none},   // Enter types nothing
+        {5, 2, col_game1 + 5, "7", "", closed},    // game 6 is no game
+        {5, 2, col_game1 + 5, "-", "", closed},
+        {5, 2, col_game1 + 5, "\x1b", "", closed},
+        {5, 2, col_game1 + 5, "\x7f", "", closed},
+        {5, 2, col_game1 + 5, "\b", "", closed},
+        {5, 2, col_game1 + 5, "m", "", closed},    // any key that types, there
+        {5, 2, col_game1 + 5, "\r", "", closed}, // Enter types nothing
         {3, 2, col_game1 + 2, "-7", "-7", none}, // game 3 of a best of 3
-        {3, 2, col_game1 + 3, "-7", "", sign},
+        {3, 2, col_game1 + 3, "-7", "", closed},
         {7, 2, col_game1 + 6, "7", "7", none},
-        {7, 2, col_game1 + 7, "7", "", sign},
+        {7, 2, col_game1 + 7, "7", "", closed},
         {9, 2, col_game1 + 8, "7", "7", none},   // the last game column
         {3, 2, col_ret, "2", "2", none},
         {3, 2, col_def, "1", "1", none},
         {5, 1, col_game1, "7", "", none},        // the bye's row
-        {5, 1, col_game1 + 5, "7", "", sign},    // the bye's row past the best-of
+        {5, 1, col_game1 + 5, "7", "", closed},    // the bye's row past the best-of
     };
     for (const key_case& c : cases) {
         ui::sheet s = round_sheet(4, 1, places, c.best_of);
         s.set_current(c.row, c.col);
-        round_command last = none;
+        round_command last = round_command::none;
         for (const char* k = c.keys; *k; ++k) last = round_sheet_key(s, *k);
         EXPECT_EQ(s.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
-        EXPECT_EQ(static_cast<int>(last), static_cast<int>(c.last)) << "(0 none, 6 sign) best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+        EXPECT_EQ(static_cast<int>(last), static_cast<int>(round_command::none))
+            << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
+        EXPECT_EQ(s.closed(c.row, c.col), c.cell == closed)
+            << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
     }
 }
 

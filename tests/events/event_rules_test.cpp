@@ -130,6 +130,33 @@ TEST(event_time, stored_time_decodes_into_the_three_boxes)
     for (const auto& r : rows) EXPECT_EQ(decode_event_time(r.stored), r.boxes) << r.stored;
 }
 
+// A Change keeps a stored time whose boxes are left as it loaded (decode_event_time shows
+// them), whatever the text; a box changed makes it a typed time, checked.
+TEST(event_time, a_change_keeps_the_stored_time_while_its_boxes_are_as_loaded)
+{
+    const struct {
+        const char* stored;
+        time_boxes boxes;
+        checked_event_time expected;
+    } rows[] = {
+        {"10:5A", decode_event_time("10:5A"), {"10:5A", "", time_box_kind::none}},
+        {"7:305A", decode_event_time("7:305A"), {"7:305A", "", time_box_kind::none}},
+        {"9:00A", decode_event_time("9:00A"), {"9:00A", "", time_box_kind::none}},
+        {"", decode_event_time(""), {"", "", time_box_kind::none}},
+        {"10:5A", {"10", "05", "Am"}, {"10:05A", "", time_box_kind::none}},
+        {"10:5A", {" 1", "05", "Pm"}, {" 1:05P", "", time_box_kind::none}},
+        {"7:305A", {"7", "30", "Am"}, {"7:30A", "", time_box_kind::none}},
+        {"7:305A", {"73", "5", "Am"}, {"", "Time (hour): \"73\" is not an hour from 1 to 12.", time_box_kind::hour}},
+        {"9:00A", {" 9", "0", "Am"},
+         {"", "Time (minutes): \"0\" is not two digits from 00 to 59.", time_box_kind::minutes}},
+    };
+    for (const auto& r : rows) {
+        const loaded_event_time loaded{r.stored, decode_event_time(r.stored)};
+        EXPECT_EQ(check_changed_event_time(r.boxes, loaded), r.expected) << r.stored << " " << r.boxes.hour << ":"
+                                                                          << r.boxes.minutes << r.boxes.half;
+    }
+}
+
 TEST(event_format, texts_and_stored_pairs_map_both_ways)
 {
     EXPECT_EQ(encode_event_format("Round Robin Only"), (event_format{0, 1}));

@@ -37,7 +37,6 @@ const char* answer_name(score_key k)
     switch (k) {
     case score_key::ignored: return "ignored";
     case score_key::taken: return "taken";
-    case score_key::sign: return "sign";
     }
     return "?";
 }
@@ -92,45 +91,50 @@ TEST(score_grid_keys, a_bye_row_takes_nothing)
     EXPECT_EQ(g, before);
 }
 
-// A game past the best-of count is closed and takes no key; the keys that type ask for a
-// sign there, and no other cell asks for one. The last game of each best-of count takes
-// the key; the game after it gives the sign.
-TEST(score_grid_keys, a_game_past_the_best_of_count_asks_for_a_sign)
+// A game past the best-of count is closed (the grid gives the sign for a key typed there)
+// and the sheet's rule takes no key in it; no other cell is closed. The last game of each
+// best-of count takes the key; the game after it is closed.
+TEST(score_grid_keys, a_game_past_the_best_of_count_is_closed_and_takes_no_key)
 {
+    // What the cell is and what the key came to: a closed cell ignores every key.
+    enum class want { taken, ignored, closed };
     struct key_case {
         int best_of;
         int row;
         int col;
         int key;
-        score_key answer;
+        want answer;
         const char* after;
     };
     const key_case cases[] = {
-        {5, 1, 7, '7', score_key::taken, "7"},              // game 5 of a best of 5
-        {5, 1, 8, '7', score_key::sign, ""},                // game 6
-        {5, 1, 8, '-', score_key::sign, ""},
-        {5, 1, 8, ui::key_backspace, score_key::sign, ""},
-        {5, 1, 8, ui::key_delete, score_key::sign, ""},
-        {5, 1, 8, ui::key_escape, score_key::sign, ""},
-        {5, 1, 8, 'x', score_key::sign, ""},                // any key that types, there
-        {5, 1, 8, ui::key_enter, score_key::ignored, ""},   // Enter types nothing
-        {5, 1, 8, 22, score_key::ignored, ""},              // nor does a control character
-        {5, 1, 11, '7', score_key::sign, ""},               // game 9
-        {3, 1, 5, '7', score_key::taken, "7"},              // game 3 of a best of 3
-        {3, 1, 6, '7', score_key::sign, ""},                // game 4
-        {7, 1, 9, '7', score_key::taken, "7"},
-        {7, 1, 10, '7', score_key::sign, ""},
-        {9, 1, 11, '7', score_key::taken, "7"},             // the last game column
-        {5, 2, 8, '7', score_key::sign, ""},                // a bye row's game past the count
-        {5, 2, 3, '7', score_key::ignored, ""},             // a bye row's game 1
-        {5, 1, 12, '3', score_key::taken, ""},              // Ret takes 1 or 2 only, and no sign
-        {5, 1, 1, '7', score_key::ignored, "Ann SMITH"},    // a player
+        {5, 1, 7, '7', want::taken, "7"},              // game 5 of a best of 5
+        {5, 1, 8, '7', want::closed, ""},              // game 6
+        {5, 1, 8, '-', want::closed, ""},
+        {5, 1, 8, ui::key_backspace, want::closed, ""},
+        {5, 1, 8, ui::key_delete, want::closed, ""},
+        {5, 1, 8, ui::key_escape, want::closed, ""},
+        {5, 1, 8, 'x', want::closed, ""},              // any key that types, there
+        {5, 1, 8, ui::key_enter, want::closed, ""},    // Enter types nothing
+        {5, 1, 8, 22, want::closed, ""},               // nor does a control character
+        {5, 1, 11, '7', want::closed, ""},             // game 9
+        {3, 1, 5, '7', want::taken, "7"},              // game 3 of a best of 3
+        {3, 1, 6, '7', want::closed, ""},              // game 4
+        {7, 1, 9, '7', want::taken, "7"},
+        {7, 1, 10, '7', want::closed, ""},
+        {9, 1, 11, '7', want::taken, "7"},             // the last game column
+        {5, 2, 8, '7', want::closed, ""},              // a bye row's game past the count
+        {5, 2, 3, '7', want::ignored, ""},             // a bye row's game 1
+        {5, 1, 12, '3', want::taken, ""},              // Ret takes 1 or 2 only, and is open
+        {5, 1, 1, '7', want::ignored, "Ann SMITH"},    // a player
     };
     for (const key_case& c : cases) {
         ui::sheet g = entry_sheet(c.best_of);
         g.set_current(c.row, c.col);
-        EXPECT_STREQ(answer_name(score_grid_keys(g, c.key)), answer_name(c.answer))
+        const score_key expected = c.answer == want::taken ? score_key::taken : score_key::ignored;
+        EXPECT_STREQ(answer_name(score_grid_keys(g, c.key)), answer_name(expected))
             << "best of " << c.best_of << ", row " << c.row << ", column " << c.col << ", key " << c.key;
+        EXPECT_EQ(g.closed(c.row, c.col), c.answer == want::closed)
+            << "best of " << c.best_of << ", row " << c.row << ", column " << c.col;
         EXPECT_EQ(g.cell(c.row, c.col), c.after) << "best of " << c.best_of << ", column " << c.col;
     }
 }

@@ -333,7 +333,7 @@ void sescores::close_unread_results(const std::exception_ptr& failure)
             // A bye's row keeps the side its draw presets in Def; it is no saved result.
             const bool bye = is_bye_match_row(s, i);
             put_row_cells(s, i, {.games = {}, .ret = {}, .def = bye ? s.cell(i, col_def) : std::string()});
-            if (bye) continue;  // red, and its games closed already
+            if (bye) continue;  // red; its games take nothing typed (round_sheet_key)
             for (int c = col_game1; c <= col_def; ++c) s.set_closed(i, c, true);
         }
     });
@@ -462,8 +462,7 @@ void sescores::grid_key(int key)
         print_match_cards();
         return;
     }
-    if (command == round_command::sign) ui::beep();
-    if (command == round_command::none || command == round_command::sign) return;
+    if (command == round_command::none) return;
     saved_cell_text_.clear();
     if (draw_keys_refused()) return;
     switch (command) {

@@ -234,8 +234,7 @@ void eventscr2::select_event()
     Combo1->set_text(t.hour);
     Combo2->set_text(t.minutes);
     Combo3->set_text(t.half);
-    kept_.time = e.time;
-    kept_.time_shown = shown_time();
+    kept_.time = loaded_event_time{e.time, shown_time()};
     Combo4->set_text(price_text(e.price));
 
     const criteria_checks checks = decode_criteria(e.ety);
@@ -301,9 +300,8 @@ bool eventscr2::read_controls(event_row& row, bool changing)
 
     row.name = name2->text();
     // Only a time of day is stored: the hour 1 to 12, two-digit minutes, Am or Pm.
-    const checked_event_time time = changing && kept_.time && shown_time() == kept_.time_shown
-                                        ? checked_event_time{*kept_.time, "", time_box_kind::none}
-                                        : check_event_time(shown_time());
+    const checked_event_time time = changing && kept_.time ? check_changed_event_time(shown_time(), *kept_.time)
+                                                           : check_event_time(shown_time());
     if (!time.problem.empty()) {
         ui::msgbox(time.problem);
         switch (time.box) {

@@ -92,8 +92,8 @@ private:
     std::string limit_text(event_limit which) const;
     void set_limit_text(event_limit which, const std::string& text);
     // Reads the controls into `row` (all but EventNum); shows the refusal and returns
-    // false when something cannot be stored. On a Change (`changing`) a start time whose
-    // boxes still show it as it loaded is kept as stored, unchecked.
+    // false when something cannot be stored. On a Change (`changing`) the loaded event's
+    // start time is kept as check_changed_event_time says.
     bool read_controls(event_row& row, bool changing = false);
     // The texts of the hour, minutes and Am/Pm boxes.
     time_boxes shown_time() const;
@@ -113,14 +113,12 @@ private:
 
     // Values of the loaded event that no choice on the screen shows (a day beyond the
     // day list, a sex the list does not have): kept as stored unless the user picks a
-    // choice. The start time as stored, and as its boxes showed it when it loaded: an
-    // event stored before times were checked keeps its time through a Change of its
-    // other values, since the boxes cannot show every stored text as it stands.
+    // choice. The start time as stored and as its boxes showed it, which a Change keeps
+    // while the boxes still show it so (check_changed_event_time).
     struct kept_values {
         bool day = false, sex = false;
         std::optional<int> day_value, sex_value;
-        std::optional<std::string> time;
-        time_boxes time_shown;
+        std::optional<loaded_event_time> time;
     } kept_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
 namespace text {
@@ -35,14 +36,6 @@ date civil_from_days(long long z)
 
 // Day 0 (30 December 1899) counted from 1 January 1970.
 const long long epoch_1899 = days_from_civil(1899, 12, 30);
-
-bool all_digits(std::string_view s)
-{
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 
 // The first "-" or "/" of s at or after `from`, or npos.
 std::size_t date_separator(std::string_view s, std::size_t from)

@@ -220,6 +220,11 @@ std::string apply_section(const pattern_section& sec, double absx)
 
 }  // namespace
 
+bool all_digits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), is_digit);
+}
+
 double val(std::string_view s)
 {
     const leading_number n = read_leading_number(s);

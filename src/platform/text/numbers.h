@@ -17,6 +17,10 @@ namespace text {
 // check its range first.
 double val(std::string_view s);
 
+// Whether a text is one or more digits 0 to 9 and nothing else: no blank, no sign, no
+// point ("007" is; "", " 7", "+7" and "7.0" are not).
+bool all_digits(std::string_view s);
+
 // Whether a typed text is a number and nothing else: blanks around it, an optional "+"
 // or "-", digits with at most one "." among them (".5", "12.", "-3"). A blank text reads
 // as a number (0); "abc", "12abc", "$5", "1 2" and "-" do not.

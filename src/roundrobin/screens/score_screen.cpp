@@ -73,9 +73,7 @@ void score_screen::build_score_controls(const layout& l)
     Command1->on_click([this] { update_scores(); });
     updatescores->on_click([this] { update_advancers(); });
     MSFlexGrid1->on_key_typed([this](int key) {
-        score_key answer = score_key::ignored;
-        MSFlexGrid1->edit([&](ui::sheet& s) { answer = score_grid_keys(s, key); });
-        if (answer == score_key::sign) ui::beep();
+        MSFlexGrid1->edit([&](ui::sheet& s) { score_grid_keys(s, key); });
     });
     MSFlexGrid2->on_key_typed([this](int key) {
         MSFlexGrid2->edit([&](ui::sheet& s) { advancer_grid_key(s, static_cast<char>(key)); });

@@ -35,6 +35,16 @@ TEST(text_val, reads_as_number_only_for_a_whole_number_text)
         EXPECT_FALSE(text::reads_as_number(no)) << no;
 }
 
+TEST(text_val, all_digits_is_digits_and_nothing_else)
+{
+    const struct {
+        const char* in;
+        bool want;
+    } rows[] = {{"0", true}, {"007", true}, {"1234567890", true}, {"", false}, {" 7", false},
+                {"7 ", false}, {"+7", false}, {"-7", false}, {"7.0", false}, {"1a", false}};
+    for (const auto& r : rows) EXPECT_EQ(text::all_digits(r.in), r.want) << '"' << r.in << '"';
+}
+
 TEST(text_val, a_decimal_comma_reads_as_the_point_only_where_it_can_be_nothing_else)
 {
     const struct {
