@@ -186,9 +186,12 @@ void timeschedule::read_settings()
 {
     const bool held_file = file_read_;
     file_read_ = false;
-    const auto file = read_timsch_file();
+    std::vector<timsch_value_problem> out_of_range;
+    const auto file = read_timsch_file(&out_of_range);
     file_read_ = true;
     file_found_ = file.has_value();
+    if (!out_of_range.empty())
+        ui::msgbox(out_of_range_message(out_of_range), ui::buttons::ok, ui::icon::exclamation);
     if (file) {
         for (int i = 0; i < setting::count; ++i)
             if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);

@@ -224,6 +224,25 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
 
 // Every control shows whole, inside its frame too: the days' boxes show the month's name
 // whole in every month, and the screen keeps its whole height below its menu bar.
+TEST_F(timeschedule_screen, a_settings_file_number_out_of_range_is_named_and_read_as_empty)
+{
+    set_dates();
+    add_event(1, "MENS SINGLES", "9:00A", 1, 1);
+    schedule_settings file = default_schedule_settings({" 9", "00", "Am"});
+    file[setting::start_hour] = "99999999";
+    file[setting::durations] = "99999999";
+    write_timsch_file(file);
+
+    expect_message("Line 6 of c:\\quorvex\\timsch.txt holds \"99999999\", which is not from 1 to 12: it is read as "
+                   "empty.\n"
+                   "Line 20 of c:\\quorvex\\timsch.txt holds \"99999999\", which is not from 0 to 99: it is read as "
+                   "empty.\n");
+    auto& s = ui::show_screen<timeschedule>();
+    EXPECT_EQ(s.Combo7->text(), "");
+    EXPECT_EQ(s.Combo23[0]->text(), "");
+    EXPECT_EQ(s.Combo23[1]->text(), "15");
+}
+
 TEST_F(timeschedule_screen, EveryControlShowsWhole)
 {
     add_event(1, "MENS SINGLES", "9:00A", 1, 1);
