@@ -708,6 +708,44 @@ TEST_F(scores_screen, a_lowered_best_of_leaves_every_stored_game_until_each_matc
     EXPECT_FALSE(s.has_unsaved_scores());
 }
 
+// The game boxes of a pair stored with games past a lowered count show those games in
+// boxes of their own, open to be emptied; the save refuses the pair, naming it, until
+// they are empty, and then stores it by the count. A box past the count with nothing
+// stored stays hidden.
+TEST_F(scores_screen, the_game_boxes_show_stored_games_past_a_lowered_count)
+{
+    const score_row bc = store_match(12, 14, 7, {5, -5, 5, -5, 5, -5, 5}, "W", "L");
+    set_best_of(5);
+    rrscores& s = open_scores_screen();
+    double_click_cell(s.MSFlexGrid2, 2, 3);
+    ASSERT_TRUE(s.change->isVisible());
+    const char* shown[] = {" 5", "-5", " 5", "-5", " 5", "-5", " 5"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(s.Text5[i]->isVisible()) << "box " << i + 1;
+        EXPECT_TRUE(s.Text5[i]->isEnabled()) << "box " << i + 1;
+        EXPECT_EQ(s.Text5[i]->text(), shown[i]) << "box " << i + 1;
+    }
+    EXPECT_FALSE(s.Text5[7]->isVisible());
+    EXPECT_EQ(s.change->x() - s.Text5[0]->x(), ui::to_pixels(600 * 7));
+    const std::string before = scores_table();
+    expect_message("Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them "
+                   "(or set the event's best-of count back) before saving.  Nothing was saved.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), before);
+    type_box(s, 6, "{DELETE}");
+    expect_message_containing("Match B-C holds game 6 (-5) past the best of 5");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), before);
+    type_box(s, 5, "{DELETE}");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    score_row want = bc;
+    want.games = {5, -5, 5, -5, 5};
+    EXPECT_EQ(score_row_fields(*stored(12, 14)), score_row_fields(want));
+    EXPECT_EQ(grid_row(*s.MSFlexGrid1, 4, 3, 9), (std::vector<std::string>{" 5", "-5", " 5", "-5", " 5", "", ""}));
+    EXPECT_FALSE(s.has_typed_boxes());
+}
+
 // Update Scores writes only the matches typed on: one stored under another count and
 // not typed on keeps every field, its decision included, though the count now read
 // would decide it otherwise.
