@@ -28,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -805,17 +806,27 @@ TEST_F(scores_screen, a_game_box_save_keeps_scores_typed_in_other_rows)
 }
 
 // The game boxes and the Adv. column count as typed work on every way out: the Exit
-// menu and the close box each ask (Cancel keeps the screen with what is typed, No lets
-// it go). A save of the games refills the Adv. column but keeps an order typed there.
+// menu, the close box and the main window's close each ask (Cancel keeps the screen
+// with what is typed, No lets it go). A save of the games refills the Adv. column but
+// keeps an order typed there.
 class rr_ways_out : public scores_screen, public ::testing::WithParamInterface<const char*> {
 protected:
+    void SetUp() override
+    {
+        scores_screen::SetUp();
+        if (way() == "main window") main_ = &open_main_window<ui::main_frame>();
+    }
+    std::string way() const { return GetParam(); }
     void leave(rrscores& s)
     {
-        if (std::string(GetParam()) == "exit menu")
+        if (way() == "exit menu")
             ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+        else if (way() == "close box")
+            s.close();
         else
-            s.close();  // the close box
+            main_->close();
     }
+    ui::main_frame* main_ = nullptr;
 };
 
 TEST_P(rr_ways_out, typed_game_boxes_are_asked_about)
@@ -889,8 +900,12 @@ TEST_P(rr_ways_out, a_typed_advance_order_is_asked_about_and_kept_by_a_save)
     EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(ways, rr_ways_out, ::testing::Values("exit menu", "close box"),
-                         [](const auto& info) { return std::string(info.param) == "exit menu" ? "exit_menu" : "close_box"; });
+INSTANTIATE_TEST_SUITE_P(ways, rr_ways_out, ::testing::Values("exit menu", "close box", "main window"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(scores_screen, every_control_is_clear_of_the_others)
 {
