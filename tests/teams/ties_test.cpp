@@ -191,11 +191,24 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
         EXPECT_EQ(r->matchstatep2, c.p2);
         EXPECT_EQ(r->games, c.stored);
     }
-    // Best of 3: games 4 to 9 are never written.
+    // Best of 3: a game past the count is refused, naming the singles, and nothing is
+    // written; without it the tie is stored.
     set_event_games(5, 3, 11);
     auto rows = tie_rows({101, 102, 103}, {104, 105, 106});
     for (match_entry& e : rows) e.games = {"5", "7"};  // two games decide a best of 3
     rows[0].games = {"5", "-8", "9", "4", "4"};
+    {
+        const auto stored_games = [] {
+            auto scores = open_scores();
+            return find_score_row(scores_rs, rr_match_key(5, 1, 101, 104))->games;
+        };
+        const match_games before = stored_games();
+        EXPECT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows),
+                  "Match A-X holds game 4 (4) and game 5 (4) past the best of 3 its event now plays.  Empty them (or "
+                  "set the event's best-of count back) before saving.  Nothing was saved.");
+        EXPECT_EQ(stored_games(), before);
+    }
+    rows[0].games = {"5", "-8", "9"};
     ASSERT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows), std::nullopt);
     auto scores = open_scores();
     const auto r = find_score_row(scores_rs, rr_match_key(5, 1, 101, 104));

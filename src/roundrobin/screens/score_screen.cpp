@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/unsaved_work.h"
+#include "platform/text/text.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/advancers.h"
 #include "roundrobin/score_grid_keys.h"
@@ -103,6 +104,8 @@ void score_screen::show_group(const group_ref& g)
                                     group + " is not shown: nothing on this screen is its stored state.", again);
         ui::report_failure();
     }
+    // Read or not, the group's screen opens at full size.
+    set_state(ui::window_state::maximised);
 }
 
 bool score_screen::event_found()
@@ -179,18 +182,66 @@ void score_screen::resizeEvent(QResizeEvent* e)
     if (Label2) lay_out_grids();  // once every control is there
 }
 
-void score_screen::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), typed_from_); }
+void score_screen::remember_saved_scores() { saved_rows_ = typed_rows(MSFlexGrid1->sheet(), typed_from_); }
+
+std::vector<bool> score_screen::rows_typed() const
+{
+    const auto now = typed_rows(MSFlexGrid1->sheet(), typed_from_);
+    std::vector<bool> typed;
+    for (std::size_t i = 0; i < now.size(); ++i) typed.push_back(i >= saved_rows_.size() || now[i] != saved_rows_[i]);
+    return typed;
+}
 
 bool score_screen::has_unsaved_scores() const
 {
-    return ready_ && typed_cells(MSFlexGrid1->sheet(), typed_from_) != saved_cells_;
+    return ready_ && typed_rows(MSFlexGrid1->sheet(), typed_from_) != saved_rows_;
+}
+
+void score_screen::remember_shown_advancers() { shown_advancers_ = advancer_column(MSFlexGrid2->sheet()); }
+
+bool score_screen::has_typed_advancers() const
+{
+    return ready_ && shown_advancers_ && advancer_column(MSFlexGrid2->sheet()) != *shown_advancers_;
+}
+
+void score_screen::refill_keeping_typed_advancers()
+{
+    const auto before = advancer_column(MSFlexGrid2->sheet());
+    fill_results();
+    if (!shown_advancers_) return;
+    const auto filled = advancer_column(MSFlexGrid2->sheet());
+    MSFlexGrid2->edit([&](ui::sheet& s) {
+        for (std::size_t i = 0; i < before.size() && i < shown_advancers_->size(); ++i)
+            if (before[i] != (*shown_advancers_)[i]) s.set(static_cast<int>(i) + 1, s.cols() - 1, before[i]);
+    });
+    shown_advancers_ = filled;
 }
 
 bool score_screen::settle_typed_scores()
 {
-    if (!has_unsaved_scores()) return true;
-    return ui::settle_unsaved_work(unsaved_question() + " has typed scores that are not saved.\n\nSave them first?",
-                                   [this] { return save_scores(); }, [this] { remember_saved_scores(); });
+    std::vector<std::string> parts;
+    const bool scores = has_unsaved_scores(), advancers = has_typed_advancers();
+    const std::string boxes = typed_boxes_part();
+    if (scores) parts.push_back("typed scores");
+    if (!boxes.empty()) parts.push_back(boxes);
+    if (advancers) parts.push_back("a typed advance order");
+    if (parts.empty()) return true;
+    const bool one = parts.size() == 1 && advancers;
+    return ui::settle_unsaved_work(
+        unsaved_question() + " has " + text::listed(parts) + (one ? " that is" : " that are") +
+            " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
+        [=, this] {
+            // Each part as its own button saves it: the game boxes first (a later Update
+            // Scores leaves their pair as they stored it), then the grid, then the order.
+            if (!boxes.empty() && !save_typed_boxes()) return false;
+            if (scores && !save_scores()) return false;
+            return !advancers || save_advancers();
+        },
+        [this] {
+            remember_saved_scores();
+            drop_typed_boxes();
+            if (shown_advancers_) remember_shown_advancers();
+        });
 }
 
 bool score_screen::query_close() { return settle_typed_scores(); }
@@ -208,7 +259,7 @@ bool score_screen::save_scores()
     ui::attempt([this, &saved] {
         if (!event_found()) return;
         // The games the grid takes are those of the best-of count the save reads.
-        MSFlexGrid1->edit([this](ui::sheet& s) { close_games_past(s, entry_game_col, best_of_); });
+        MSFlexGrid1->edit([this](ui::sheet& s) { close_empty_games_past(s, entry_game_col, best_of_); });
         if (const auto refusal = store_entries()) {
             ui::msgbox(*refusal);
             return;
@@ -216,23 +267,29 @@ bool score_screen::save_scores()
         saved = true;
         show_saved_entries();
         remember_saved_scores();
-        fill_results();
+        refill_keeping_typed_advancers();
         const std::string note = saved_note();
         ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
     return saved;
 }
 
-void score_screen::update_advancers()
+void score_screen::update_advancers() { save_advancers(); }
+
+bool score_screen::save_advancers()
 {
-    if (!group_loaded_.may_write() || !ready_) return;
-    ui::attempt([this] {
+    if (!group_loaded_.may_write() || !ready_) return false;
+    bool saved = false;
+    ui::attempt([this, &saved] {
         const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
         std::string draw_note;
         if (const auto refusal = store_advancers(eventnum_, groupnum_, adv, &draw_note)) {
             ui::msgbox(*refusal);
             return;
         }
+        saved = true;
+        if (shown_advancers_) remember_shown_advancers();
         ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
     });
+    return saved;
 }

@@ -43,9 +43,13 @@ public:
     void update_scores();
     // Typed scores the grid shows but the table does not hold yet.
     bool has_unsaved_scores() const;
-    // Before the screen goes or shows other scores: with unsaved scores, asks whether to
-    // save them (Yes saves as Update Scores does, No drops them, Cancel stays). True when
-    // the screen may go on.
+    // A typed advance order in the Adv. column that Update Advancers has not stored (on a
+    // screen that keeps track of it: remember_shown_advancers).
+    bool has_typed_advancers() const;
+    // Before the screen goes or shows other scores: with typed work that is not saved (the
+    // match grid, the screen's own boxes, the Adv. column), asks whether to save it (Yes
+    // saves each part as its own button does, No drops it, Cancel stays). True when the
+    // screen may go on.
     bool settle_typed_scores();
     bool query_close() override;
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
@@ -88,6 +92,13 @@ protected:
     void keep_beside_match_grid(QWidget* w, const rect& r);
     void resizeEvent(QResizeEvent* e) override;
     void remember_saved_scores();
+    // Whether each match row (row 1 first) was typed on since the load or the last save.
+    std::vector<bool> rows_typed() const;
+    // The Adv. column as shown now counts as stored: a cell changed after it is typed.
+    void remember_shown_advancers();
+    // Fills the results again (fill_results) keeping what is typed in the Adv. column;
+    // what the fill wrote there is what counts as stored.
+    void refill_keeping_typed_advancers();
     // Update Scores as both screens run it: the event read again, the rows stored (a
     // refusal shown, nothing written), the cross table filled again, then "All scores
     // updated.". True when saved.
@@ -102,6 +113,11 @@ protected:
     // What "All scores updated." adds once the results are filled again; nothing by default.
     virtual std::string saved_note() const { return {}; }
     virtual std::string unsaved_question() const = 0;
+    // A screen's own boxes with typed work (the game boxes): what the question on leaving
+    // calls it (empty when nothing is typed there), and its save (true when saved).
+    virtual std::string typed_boxes_part() const { return {}; }
+    virtual bool save_typed_boxes() { return true; }
+    virtual void drop_typed_boxes() {}
     // The Adv. column, row 1 first, as Update Advancers stores it by place.
     virtual std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const
     {
@@ -114,6 +130,8 @@ protected:
     // Whether the group's stored scores were read: a group whose load failed shows none
     // of them, and no save writes over them.
     ui::loaded_record group_loaded_;
+    // Each match row's typed cells as loaded or last saved (typed_rows from typed_from).
+    std::vector<std::string> saved_rows_;
 
 private:
     template <class W>
@@ -124,6 +142,9 @@ private:
 
     layout layout_{};
     std::vector<std::pair<QWidget*, rect>> own_beside_;
+    bool save_advancers();
+
     int typed_from_ = 0;
-    std::string saved_cells_;
+    // The Adv. column as last filled or stored, on a screen that keeps track of it.
+    std::optional<std::vector<std::string>> shown_advancers_;
 };
