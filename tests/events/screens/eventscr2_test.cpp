@@ -1418,7 +1418,7 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         EXPECT_EQ(event_fields(stored(number)), event_fields(changed)) << shown;
         EXPECT_EQ(s.number2->text(), "");
     }
-    // The other events are as they were stored.
+    // Every change went over its own row; none was added.
     EXPECT_EQ(static_cast<std::size_t>(row_count()), std::size(cases));
 
     // Several at once are named together, in the screen's order; the question comes from
