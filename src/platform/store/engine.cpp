@@ -1305,11 +1305,11 @@ void check_not_held(const std::string& path)
     detail::wait_at_most(db, detail::busy_open_ms);
     // Exclusive: a reader in the middle of a read holds the file as much as a writer.
     const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    const std::string message = sqlite3_errmsg(db);
     if (rc == SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db);
+    // The words are the user's: which file, and that another program has it.
     if (rc != SQLITE_OK && detail::kind_of(rc) == error_kind::file_in_use)
-        throw error(error_kind::file_in_use, path, {}, {}, {}, message);
+        throw error(error_kind::file_in_use, path);
 }
 
 void release_file(const std::string& path)
