@@ -8,6 +8,7 @@
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/unsaved_work.h"
 #include "schedule/estimate.h"
@@ -302,7 +303,9 @@ void timeschedule::create_schedule()
     }
     const schedule_input input = read_schedule_input();
     const schedule_run run = create_schedule_rows(s, input);
-    replace_timesch_file(timesch_file, run.outcome.rows);
+    if (!ui::attempt([&] { replace_timesch_file(timesch_file, run.outcome.rows); }, {},
+                     "\nThe schedule was not saved; " + tournament_path + timesch_file + " is as it was."))
+        return;
     if (run.no_events) {
         ui::msgbox(no_events_message);
         close_screen();
@@ -332,7 +335,9 @@ void timeschedule::create_temp_schedule()
     }
     const auto events = read_all_events();
     const estimate_run run = create_temp_schedule_rows(s, events, events.empty() ? std::map<int, int>{} : event_entry_counts());
-    replace_timesch_file(temp_timesch_file, run.rows);
+    if (!ui::attempt([&] { replace_timesch_file(temp_timesch_file, run.rows); }, {},
+                     "\nThe estimate was not saved; " + tournament_path + temp_timesch_file + " is as it was."))
+        return;
     ui::load_screen<temptsgrid>().prepare(*g.settings);
     if (run.no_events) {
         ui::msgbox(no_events_message);

@@ -380,6 +380,49 @@ TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOw
 
 namespace {
 
+// A schedule file another program holds (a second connection inside BEGIN EXCLUSIVE) is
+// not replaced from under it: Create Time Schedule and the initial estimate stop, naming
+// the file, and both schedule files stay byte for byte as they were. Let go, the run
+// saves its schedule.
+TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_left_as_it_was)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[2]->setFocus();
+    ui::send_keys(s.Text1[2], "^a4");
+    expect_message("Time schedule routine finished.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    expect_message("Initial Time Schedule Created.");
+    s.create_temp_schedule();
+    const std::string schedule = tournament_path + timesch_file, estimate = tournament_path + temp_timesch_file;
+    const std::string schedule_bytes = files::read_bytes(schedule), estimate_bytes = files::read_bytes(estimate);
+    const auto rows = read_timesch_file(timesch_file);
+    struct held_case {
+        std::string file;
+        std::string told;
+        std::function<void()> run;
+    };
+    const held_case cases[] = {
+        {schedule, "The schedule was not saved; ",
+         [&] { ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule")); }},
+        {estimate, "The estimate was not saved; ", [&] { s.create_temp_schedule(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        held_file held(c.file, file_hold::locked);
+        expect_message("The file " + c.file + " is in use by another program.\n" + c.told + c.file + " is as it was.");
+        c.run();
+        held.release();
+        EXPECT_EQ(files::read_bytes(schedule), schedule_bytes);
+        EXPECT_EQ(files::read_bytes(estimate), estimate_bytes);
+        EXPECT_FALSE(file_exists(tournament_path + "~" + timesch_file));
+        EXPECT_FALSE(file_exists(tournament_path + "~" + temp_timesch_file));
+    }
+    expect_message("Time schedule routine finished.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    EXPECT_EQ(read_timesch_file(timesch_file), rows);
+}
+
 TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
 {
     small_tournament();
