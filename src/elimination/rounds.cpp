@@ -245,7 +245,7 @@ std::string player_name(long playernum)
     auto players = open_players();
     if (const auto p = find_player_for_place(players_rs, playernum))
         return text::rtrim(p->fname) + " " + text::rtrim(p->lname);
-    return "player " + std::to_string(playernum);
+    return "player " + std::to_string(playernum) + " (not in the player list)";
 }
 
 }  // namespace

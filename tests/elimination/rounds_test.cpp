@@ -644,3 +644,27 @@ TEST_F(corrections, a_stale_row_takes_the_rows_it_feeds_with_it)
     // The final's sheet holds 3 and an empty place.
     EXPECT_EQ(sheet_players(later(8, 3)), (std::vector<std::pair<long, long>>{{0, 3}}));
 }
+
+// A stored result of the same match under other players (left by an earlier save, before
+// its feeding result changed) goes with the save of the match: the question names it and
+// the players who take its place; a row without a result goes unnamed, as before.
+TEST_F(corrections, a_result_replaced_under_other_players_is_named)
+{
+    players(8);
+    ui::sheet r1 = round_sheet(8, 1, first_round({1, 2, 3, 4, 5, 6, 7, 8}), 5);
+    for (int m = 1; m <= 4; ++m) win(r1, m, 1);
+    save(r1, 8);
+    {
+        auto scores = open_scores();
+        store_result(scores_rs, row(2, 1, 8, 5, "W", "L"));  // 8 against 5, won by 8
+        store_result(scores_rs, row(2, 2, 3, 2, "", ""));    // nothing in it
+    }
+    ui::sheet r2 = later(8, 2);
+    ASSERT_EQ(sheet_players(r2), (std::vector<std::pair<long, long>>{{1, 5}, {3, 7}}));
+    win(r2, 1, 2);
+    const round_save_plan plan = plan_round_save(6, 8, 2, 5, sheet_matches(r2));
+    EXPECT_EQ(plan.refusal, "");
+    EXPECT_EQ(plan.question,
+              "Match 5 (round 2) is stored between F8 L8 and F5 L5; the save puts F1 L1 and F5 L5 in its place.\n"
+              "Delete that result?");
+}

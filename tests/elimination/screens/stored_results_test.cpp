@@ -6,6 +6,7 @@
 #include "elimination/round_sheet.h"
 #include "support/qt/closed_cells.h"
 #include "support/scores_table.h"
+#include "platform/text/numbers.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -234,4 +235,97 @@ TEST_F(sescores_screen, a_raised_best_of_keeps_a_stored_win_nobody_typed_on)
     const auto m1 = stored_match(s, 1, 1);
     EXPECT_EQ(m1->games, (match_games{5, 5, 5}));
     EXPECT_EQ(m1->matchstatep1 + m1->matchstatep2, "WL");
+}
+
+namespace {
+
+void remove_player(long playernum)
+{
+    auto players = open_players();
+    players_rs.seek("=", playernum);
+    ASSERT_FALSE(players_rs.no_match()) << playernum;
+    players_rs.remove();
+}
+
+}  // namespace
+
+// Rounds 1 and 2 of a draw of 8 played and stored, then three of its players removed from
+// the master list (a pair cleared). Picked again, each keeps his place, his number and his
+// stored games, named as missing: no bye, no default preset. Update Scores with nothing
+// typed stores nothing new on any round; his place in the next round stays his. A result
+// typed over his won match names the later result it would delete, and No keeps all.
+TEST_F(sescores_screen, a_player_gone_from_the_master_list_keeps_his_stored_results)
+{
+    add_event(1, "MENS DOUBLES", 1, 1);
+    entrants(8, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    ui::grid& g = *s.MSFlexGrid1;
+    ASSERT_EQ(g.rows(), 5);
+    type_games(s, 1, {"5", "5", "5"});
+    type_games(s, 2, {"-5", "-5", "-5"});
+    type_games(s, 3, {"5", "-5", "5", "5"});
+    type_games(s, 4, {"-5", "-5", "-5"});
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const long won1 = place_number(g.text_matrix(1, col_player1), 1);
+    const long won2 = place_number(g.text_matrix(2, col_player2), 1);
+    const long lost3 = place_number(g.text_matrix(3, col_player2), 1);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ASSERT_EQ(place_number(g.text_matrix(1, col_player1), 2), won1);
+    ASSERT_EQ(place_number(g.text_matrix(1, col_player2), 2), won2);
+    type_games(s, 1, {"-3", "-4", "-5"});  // won2 goes on to the final
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    const auto stored = scores_table_rows();
+    ASSERT_EQ(stored.size(), 6u);
+
+    for (long p : {won1, won2, lost3}) remove_player(p);
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    pick(s, 0);
+    ASSERT_EQ(sheet_round(g.sheet()), 1);
+    struct gone {
+        int row, col;
+        long player;
+    };
+    for (const gone& m : {gone{1, col_player1, won1}, gone{2, col_player2, won2}, gone{3, col_player2, lost3}}) {
+        SCOPED_TRACE("row " + std::to_string(m.row));
+        const std::string place = g.text_matrix(m.row, m.col);
+        EXPECT_EQ(place.substr(place.find(')') + 2),
+                  "0000 " + text::zero_pad(m.player, 6) + " - Missing from the player list\n\n");
+        EXPECT_EQ(place_number(place, 1), m.player);
+        EXPECT_FALSE(is_bye_match_row(g.sheet(), m.row));
+        EXPECT_EQ(g.cell_back_color(m.row, m.col), se_yellow);
+        EXPECT_EQ(g.cell_back_color(m.row, col_game1), se_white);
+        EXPECT_EQ(g.text_matrix(m.row, col_def), "");
+        EXPECT_EQ(game_texts(s, m.row), texts_of(stored_match(s, 1, m.row)->games));
+    }
+    EXPECT_FALSE(s.has_unsaved_scores());
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), stored);
+
+    // Round 2: both places of its first match are missing players, its stored games show,
+    // and a save with nothing typed keeps it; the final holds the missing winner.
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    EXPECT_EQ(place_number(g.text_matrix(1, col_player1), 2), won1);
+    EXPECT_EQ(place_number(g.text_matrix(1, col_player2), 2), won2);
+    EXPECT_TRUE(is_missing_place(g.text_matrix(1, col_player2)));
+    EXPECT_EQ(game_texts(s, 1), texts_of(stored_match(s, 2, 1)->games));
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), stored);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    EXPECT_EQ(g.text_matrix(1, col_player1), "0000 " + text::zero_pad(won2, 6) + " - Missing from the player list\n\n");
+
+    // Round 1 again: the missing winner's match typed the other way names his round-2 win.
+    QTest::mouseClick(s.UpDown1->down_arrow(), Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->down_arrow(), Qt::LeftButton);
+    type_games(s, 2, {"5", "5", "5"});
+    expect_message("Match 5 (round 2) was played by player " + std::to_string(won2) +
+                       " (not in the player list), who no longer wins match 2.\nDelete that result?",
+                   ui::answer::no);
+    expect_message("Nothing was saved.  The scores typed for round 1 stay on the screen unsaved.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), stored);
 }
