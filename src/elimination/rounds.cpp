@@ -57,10 +57,12 @@ std::string missing_cell_text(int seed, long value)
     return "(" + text::zero_pad(seed, 3) + ") " + missing_advanced_cell_text(value);
 }
 
-std::string missing_advanced_cell_text(long value)
+std::string missing_player_label(long value)
 {
-    return "0000 " + text::zero_pad(value, 6) + " - " + std::string(missing_player_name) + "\n\n";
+    return text::zero_pad(value, 6) + " - " + std::string(missing_player_name);
 }
+
+std::string missing_advanced_cell_text(long value) { return "0000 " + missing_player_label(value) + "\n\n"; }
 
 bool is_missing_place(std::string_view cell)
 {

@@ -43,6 +43,9 @@ bool is_bye_place(std::string_view cell);
 inline constexpr std::string_view missing_player_name = "Missing from the player list";
 std::string missing_cell_text(int seed, long value);
 std::string missing_advanced_cell_text(long value);
+// A missing player as the bracket names him: his six-digit number, " - " and
+// missing_player_name.
+std::string missing_player_label(long value);
 // Whether a place shows a player missing from the master list.
 bool is_missing_place(std::string_view cell);
 
