@@ -2,6 +2,7 @@
 
 #include "elimination/bracket.h"
 #include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "roundrobin/score_grid_keys.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ void colour_place(ui::sheet& s, int row, int col)
 {
     const bool bye = is_bye_place(s.cell(row, col));
     s.set_alignment(row, col, ui::cell_alignment::left_centre);
-    s.set_back_colour(row, col, bye ? se_red : se_green);
+    s.set_back_colour(row, col, bye ? se_red : is_missing_place(s.cell(row, col)) ? se_yellow : se_green);
     s.set_fore_colour(row, col, bye ? se_white : se_black);
 }
 
@@ -52,8 +53,16 @@ ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows, int b
         if (r == 1 && rows[i - 1].bye_side) s.set(i, col_def, std::to_string(rows[i - 1].bye_side));
         colour_round_row(s, i);
     }
-    close_games_past(s, col_game1, best_of);
+    close_round_games(s, best_of);
     return s;
+}
+
+void close_round_games(ui::sheet& s, int best_of)
+{
+    close_games_past(s, col_game1, best_of);
+    for (int i = 1; i < s.rows(); ++i)
+        for (int c = col_game1 + best_of; c < col_ret; ++c)
+            if (!text::trim(s.cell(i, c)).empty()) s.set_closed(i, c, false);
 }
 
 int sheet_round(const ui::sheet& s)
@@ -126,12 +135,12 @@ void show_saved_results(ui::sheet& s, const std::vector<std::optional<score_row>
     for (int i = 1; i < s.rows(); ++i) {
         if (i - 1 < static_cast<int>(saved.size()) && saved[i - 1]) {
             result_cells c = row_cells(s, i);
-            show_saved_result(c, *saved[i - 1], best_of);
+            show_saved_result(c, *saved[i - 1]);
             put_row_cells(s, i, c);
         }
         colour_round_row(s, i);
     }
-    close_games_past(s, col_game1, best_of);
+    close_round_games(s, best_of);
 }
 
 void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)

@@ -17,7 +17,7 @@
 
 // The sheet of round r of a draw of n places, its places as given (round 1: in bracket
 // order, a bye's row with its side preset in Def), every row coloured, the games past the
-// best-of count closed (close_games_past).
+// best-of count closed (close_round_games).
 ui::sheet round_sheet(int n, int r, const std::vector<match_places>& rows, int best_of);
 
 // The round a round sheet shows: the Round cell of its first match row (1 when it shows
@@ -27,8 +27,9 @@ int sheet_round(const ui::sheet& s);
 // Whether a match row has a bye place.
 bool is_bye_match_row(const ui::sheet& s, int row);
 
-// Colours a match row: Round and Match button face; a place green, a bye's red; the score
-// cells red in a bye's row, else games white and Ret and Def button face.
+// Colours a match row: Round and Match button face; a place green, a bye's red, a player's
+// missing from the master list yellow; the score cells red in a bye's row, else games
+// white and Ret and Def button face.
 void colour_round_row(ui::sheet& s, int row);
 
 // The result cells of a match row, and writing them back.
@@ -41,9 +42,14 @@ std::vector<std::pair<long, long>> sheet_players(const ui::sheet& s);
 // Every match row read back for a save.
 std::vector<round_match> sheet_matches(const ui::sheet& s);
 
+// Closes the game cells past the best-of count (close_games_past) but those that hold a
+// game: a stored game the count cannot hold shows, open to be emptied, until the director
+// corrects its match (the save refuses it meanwhile, naming the match).
+void close_round_games(ui::sheet& s, int best_of);
+
 // Read Scores over a sheet: each match row with a saved row (by row, nothing where none)
 // shows it as show_saved_result does; rows without keep what they hold. Every row is
-// coloured again and its games past the best-of count closed.
+// coloured again and its games past the best-of count closed (close_round_games).
 void show_saved_results(ui::sheet& s, const std::vector<std::optional<score_row>>& saved, int best_of);
 
 // Round 1's places written again from the draw (after a removal or a swap); a row whose

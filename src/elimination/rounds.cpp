@@ -52,6 +52,25 @@ std::string entrant_cell_text(const player_row& player)
 
 bool is_bye_place(std::string_view cell) { return cell.find("- Bye") != std::string_view::npos; }
 
+std::string missing_cell_text(int seed, long value)
+{
+    return "(" + text::zero_pad(seed, 3) + ") " + missing_advanced_cell_text(value);
+}
+
+std::string missing_player_label(long value)
+{
+    return text::zero_pad(value, 6) + " - " + std::string(missing_player_name);
+}
+
+std::string missing_advanced_cell_text(long value) { return "0000 " + missing_player_label(value) + "\n\n"; }
+
+bool is_missing_place(std::string_view cell)
+{
+    const auto line = cell.substr(0, cell.find('\n'));
+    return line.size() >= missing_player_name.size() + 3 &&
+           line.substr(line.size() - missing_player_name.size() - 3) == " - " + std::string(missing_player_name);
+}
+
 place_text read_place(std::string_view cell, int round)
 {
     place_text out;
@@ -86,7 +105,13 @@ std::vector<match_places> first_round(const std::vector<long>& draw)
             const int seed = order[2 * (m - 1) + side - 1];
             const long v = draw[seed - 1];
             const auto p = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
-            (side == 1 ? row.player1 : row.player2) = draw_cell_text(seed, v, p ? &*p : nullptr);
+            std::string& place = side == 1 ? row.player1 : row.player2;
+            if (!p && v > 0) {
+                // Gone from the master list after the draw: still his place, no bye.
+                place = missing_cell_text(seed, v);
+                continue;
+            }
+            place = draw_cell_text(seed, v, p ? &*p : nullptr);
             if (!p) row.bye_side = side;
         }
     }
@@ -111,34 +136,41 @@ later_round build_later_round(int eventnum, int n, int r)
         if (to.row < 1 || to.row > static_cast<int>(out.rows.size())) continue;
         std::string& place = to.side == 1 ? out.rows[to.row - 1].player1 : out.rows[to.row - 1].player2;
         place.clear();
-        if (const long winner = row_winner(row); winner != 0)
-            if (const auto p = find_player_for_place(players_rs, winner)) place = advanced_cell_text(*p);
+        if (const long winner = row_winner(row); winner != 0) {
+            const auto p = winner > 0 ? find_player_for_place(players_rs, winner) : std::nullopt;
+            // A winner gone from the master list keeps his place, and his results with it.
+            if (p)
+                place = advanced_cell_text(*p);
+            else if (winner > 0)
+                place = missing_advanced_cell_text(winner);
+        }
     }
     return out;
 }
 
-void show_saved_result(result_cells& cells, const score_row& row, int best_of)
+void show_saved_result(result_cells& cells, const score_row& row)
 {
-    const int shown = best_of > 7 ? 9 : best_of > 5 ? 7 : best_of > 3 ? 5 : 3;
-    for (int g = 0; g < shown; ++g)
+    for (int g = 0; g < max_games; ++g)
         cells.games[g] = row.games[g] ? game_cell_text(*row.games[g]) : std::string();
     if (row.matchstatep1 == "R") cells.ret = "1";
     if (row.matchstatep2 == "R") cells.ret = "2";
     if (row.matchstatep1 == "D") cells.def = "1";
     if (row.matchstatep2 == "D") cells.def = "2";
     const int def = static_cast<int>(text::val(cells.def));
-    if (def == 1 || def == 2) {
+    if (def == 1 || def == 2)
         for (auto& g : cells.games) g.clear();
-        return;
-    }
-    match_games games;
-    for (int g = 0; g < max_games; ++g) {
-        const auto v = game_cell_value(cells.games[g]);
-        if (v) games[g] = static_cast<int>(*v);
-    }
-    const int deciding = deciding_game(games, best_of);
-    if (deciding > 0)
-        for (int g = deciding; g < max_games; ++g) cells.games[g].clear();
+}
+
+std::vector<int> games_past_count(const match_games& games, int best_of)
+{
+    match_games inside;
+    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
+    const int deciding = deciding_game(inside, best_of);
+    const int last = deciding > 0 ? deciding : best_of;
+    std::vector<int> out;
+    for (int g = last; g < max_games; ++g)
+        if (games[g]) out.push_back(g + 1);
+    return out;
 }
 
 std::vector<std::optional<score_row>> read_round_results(
@@ -164,6 +196,32 @@ match_games typed_games(const result_cells& cells, int best_of)
     return typed;
 }
 
+// Every game cell of a row, those past the count included.
+match_games all_games(const result_cells& cells)
+{
+    match_games games;
+    for (int g = 0; g < max_games; ++g) games[g] = game_box_value(cells.games[g]).game;
+    return games;
+}
+
+// Why a match that holds games its best-of count cannot hold is not saved; empty when it
+// holds none.
+std::string past_count_refusal(const std::string& match, const match_games& games, int best_of)
+{
+    const std::vector<int> past = games_past_count(games, best_of);
+    if (past.empty()) return {};
+    std::vector<std::string> named;
+    for (int g : past) named.push_back("game " + std::to_string(g) + " (" + std::to_string(*games[g - 1]) + ")");
+    match_games inside;
+    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
+    const int deciding = deciding_game(inside, best_of);
+    const std::string count = "best of " + std::to_string(best_of);
+    return match + " holds " + text::listed(named) + ", which the " + count + " the event plays now cannot hold" +
+           (deciding > 0 ? " (the match is decided in game " + std::to_string(deciding) + ")" : std::string()) +
+           ".  Empty " + (past.size() == 1 ? "it" : "them") + " or correct the match to " + count +
+           ".  Nothing was saved.";
+}
+
 std::optional<match_states> typed_states(const round_match& e, int best_of)
 {
     return decide_match(typed_games(e.cells, best_of), best_of, static_cast<int>(text::val(e.cells.ret)),
@@ -184,10 +242,12 @@ bool anything_typed(const result_cells& cells)
 
 std::string player_name(long playernum)
 {
+    if (playernum == 0) return "an empty place";
+    if (playernum < 0) return "a bye";
     auto players = open_players();
     if (const auto p = find_player_for_place(players_rs, playernum))
         return text::rtrim(p->fname) + " " + text::rtrim(p->lname);
-    return "player " + std::to_string(playernum);
+    return "player " + std::to_string(playernum) + " (not in the player list)";
 }
 
 }  // namespace
@@ -204,10 +264,22 @@ long saved_winner(const round_match& row, int best_of)
 round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const std::vector<round_match>& rows)
 {
     round_save_plan plan;
+    const std::vector<score_row> stored = read_elimination_rows(eventnum);
+    const auto stored_row = [&](const std::string& key) -> const score_row* {
+        for (const score_row& row : stored)
+            if (row.recordid == key) return &row;
+        return nullptr;
+    };
     const int first = matches_before_round(n, r);
+    // Whether a row is saved: a stored result the director did not type on stays as it is.
+    std::vector<const score_row*> kept(rows.size(), nullptr);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int number = first + static_cast<int>(i) + 1;
-        for (int g = 0; g < handled_game_cells(best_of); ++g) {
+        const std::string match = "Match " + std::to_string(number) + " (round " + std::to_string(r) + ")";
+        const score_row* at_key = stored_row(se_match_key(eventnum, r, static_cast<int>(i) + 1, rows[i].player1,
+                                                          rows[i].player2));
+        if (!rows[i].typed_on && at_key) kept[i] = at_key;
+        for (int g = 0; g < max_games; ++g) {
             const std::string& cell = rows[i].cells.games[g];
             if (!game_box_value(cell).ok) {
                 plan.refusal = "Game " + std::to_string(g + 1) + " of " + match_name(number, r) + " holds " +
@@ -215,20 +287,39 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
                 return plan;
             }
         }
-        const std::string match = "Match " + std::to_string(number) + " (round " + std::to_string(r) + ")";
-        plan.refusal = games_order_refusal(match, typed_games(rows[i].cells, best_of), best_of);
+        if (!kept[i]) {
+            plan.refusal = games_order_refusal(match, typed_games(rows[i].cells, best_of), best_of);
+            if (!plan.refusal.empty()) return plan;
+        }
+        // Typed or stored, a match the count cannot hold is not saved, nor is the round
+        // saved over it: the director corrects it first.
+        plan.refusal = past_count_refusal(match, all_games(rows[i].cells), best_of);
         if (!plan.refusal.empty()) return plan;
-        if ((rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
-            plan.refusal = "Match " + std::to_string(number) + " (round " + std::to_string(r) +
-                           ") has no player in one of its places yet, so it takes no games, Ret or Def. "
-                           "Nothing was saved.";
+        if (!kept[i] && (rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
+            plan.refusal = match + " has no player in one of its places yet, so it takes no games, Ret or Def. "
+                                   "Nothing was saved.";
             return plan;
         }
     }
     std::vector<long> winners;
-    for (const round_match& row : rows) winners.push_back(saved_winner(row, best_of));
-    const std::vector<undone_result> undone = results_undone(read_elimination_rows(eventnum), n, r, winners);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        winners.push_back(kept[i] ? row_winner(*kept[i]) : saved_winner(rows[i], best_of));
     int named = 0;
+    // A stored result of a match of this round under other players goes with the save.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (kept[i]) continue;
+        const int match = static_cast<int>(i) + 1;
+        const std::string key = se_match_key(eventnum, r, match, rows[i].player1, rows[i].player2);
+        for (const score_row& row : stored) {
+            if (row.round != r || row.groupnum != match || row.recordid == key || !holds_result(row)) continue;
+            ++named;
+            plan.question += "Match " + std::to_string(first + match) + " (round " + std::to_string(r) +
+                             ") is stored between " + player_name(row.player1) + " and " + player_name(row.player2) +
+                             "; the save puts " + player_name(rows[i].player1) + " and " +
+                             player_name(rows[i].player2) + " in its place.\n";
+        }
+    }
+    const std::vector<undone_result> undone = results_undone(stored, n, r, winners);
     for (const undone_result& u : undone) {
         plan.undone_keys.push_back(u.key);
         if (!u.holds_result) continue;
@@ -251,6 +342,9 @@ void save_round(int eventnum, int r, int best_of, int points_per_game, const std
         const round_match& e = rows[i];
         const int match = static_cast<int>(i) + 1;
         const std::string key = se_match_key(eventnum, r, match, e.player1, e.player2);
+        const std::optional<score_row> stored = find_score_row(scores_rs, key);
+        // A stored result the director did not type on stays exactly as stored.
+        if (stored && !e.typed_on) continue;
         // One row per match: a row of this match saved under other players goes.
         const std::string match_prefix = se_event_prefix(eventnum) + std::to_string(r) + key_00h(match);
         scores_rs.seek(">=", match_prefix);
@@ -262,7 +356,7 @@ void save_round(int eventnum, int r, int best_of, int points_per_game, const std
             scores_rs.move_next();
         }
         score_row row;
-        if (auto stored = find_score_row(scores_rs, key)) row = *stored;
+        if (stored) row = *stored;
         row.recordid = key;
         row.eventnum = eventnum;
         row.numgames = best_of;
@@ -272,8 +366,9 @@ void save_round(int eventnum, int r, int best_of, int points_per_game, const std
         row.player2 = e.player2;
         row.typematch = "S";
         row.round = r;
-        const match_games typed = typed_games(e.cells, best_of);
-        for (int g = 0; g < handled_game_cells(best_of); ++g) row.games[g] = typed[g];
+        // Every game as the row shows it: the check has refused a game the count cannot
+        // hold, so a game past it is one the director emptied.
+        row.games = all_games(e.cells);
         const auto states = typed_states(e, best_of);
         row.matchstatep1 = states ? states->side1 : std::string();
         row.matchstatep2 = states ? states->side2 : std::string();

@@ -19,7 +19,7 @@ inline constexpr int col_round = 0, col_match = 1, col_player1 = 2, col_player2 
 
 // Cell colours (red + 256 x green + 65536 x blue; the top bit names a desktop colour).
 inline constexpr std::uint32_t se_black = 0, se_white = 0xFFFFFF, se_red = 0x0000FF,
-                               se_green = 0x00FF00, se_button_face = 0x8000000F;
+                               se_green = 0x00FF00, se_yellow = 0x00FFFF, se_button_face = 0x8000000F;
 
 // A player's rating as a place shows it: below 1 is 0, four digits.
 std::string rating_text(int rating);
@@ -35,6 +35,19 @@ std::string advanced_cell_text(const player_row& player);
 std::string entrant_cell_text(const player_row& player);
 // Whether a place shows a bye.
 bool is_bye_place(std::string_view cell);
+
+// A place whose player is no longer in the master list (a pair cleared, a player deleted):
+// no bye, for his stored results stand. It keeps his number where a place has it and says
+// he is missing: "(" seed ") 0000 " number " - " missing_player_name and two line feeds in
+// round 1, the same without the seed part in later rounds.
+inline constexpr std::string_view missing_player_name = "Missing from the player list";
+std::string missing_cell_text(int seed, long value);
+std::string missing_advanced_cell_text(long value);
+// A missing player as the bracket names him: his six-digit number, " - " and
+// missing_player_name.
+std::string missing_player_label(long value);
+// Whether a place shows a player missing from the master list.
+bool is_missing_place(std::string_view cell);
 
 // What a place's text shows, read back: the one reader of a place for the screen, the
 // draw edits and the match slips. A first-round place begins with its seed between "("
@@ -83,11 +96,15 @@ struct result_cells {
     bool operator==(const result_cells&) const = default;
 };
 
-// Puts a saved row into a match row's cells: the games the best-of count allows (a Null
-// game empties its cell), Ret and Def where the row holds a retirement or a default (else
-// they stay), then every game emptied when Def holds 1 or 2, or else the games after the
-// deciding one.
-void show_saved_result(result_cells& cells, const score_row& row, int best_of);
+// Puts a saved row into a match row's cells: every stored game (a Null game empties its
+// cell), those the best-of count cannot hold included, so that nothing stored passes for
+// not played; Ret and Def where the row holds a retirement or a default (else they stay),
+// then every game emptied when Def holds 1 or 2.
+void show_saved_result(result_cells& cells, const score_row& row);
+
+// The games (1 to 9) of a match that its best-of count cannot hold: those past the count,
+// and those after the game that decides it within the count. None for a match that fits.
+std::vector<int> games_past_count(const match_games& games, int best_of);
 
 // The saved rows of the matches of round r of the event, matched by the key each row
 // would be saved under; nothing where there is none. Opens and closes the score table.
@@ -99,6 +116,9 @@ std::vector<std::optional<score_row>> read_round_results(
 struct round_match {
     long player1 = 0, player2 = 0;
     result_cells cells;
+    // Whether the director typed on the row since it was shown, read or saved. A stored
+    // result is rewritten only when he did.
+    bool typed_on = true;
 };
 
 // What a save of round r of a draw of n places would do, worked out before anything is
@@ -106,13 +126,17 @@ struct round_match {
 struct round_save_plan {
     // Why nothing may be saved: a game cell that is not a whole number with an optional
     // "-" (or that does not fit a game field), a match whose games do not stand in the
-    // order of play (games_order_refusal), or a result typed on a match with an empty place. Names the match by its running number and round. Empty when the save may go on.
+    // order of play (games_order_refusal), a result typed on a match with an empty place,
+    // or a match, typed or stored, that holds games its best-of count cannot hold
+    // (games_past_count). Names the match by its running number and round. Empty when the
+    // save may go on.
     std::string refusal;
     // The saved rows of later rounds that the save undoes (a match's winner changes, and
     // what he played after it is no longer a result); deleted with the save.
     std::vector<std::string> undone_keys;
     // Asked first when not empty (Yes and No; No saves nothing): names every undone row
-    // that holds a result and the player who no longer wins the match before it.
+    // that holds a result and the player who no longer wins the match before it, and every
+    // stored result of the round that a row saved under other players replaces.
     std::string question;
 };
 // Reads the event's rows and the players named; opens and closes the tables it needs.
@@ -122,10 +146,12 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
 // games, Ret and Def; 0 while nothing decides it.
 long saved_winner(const round_match& row, int best_of);
 
-// Saves every match of round r: one row per match, keyed by event, round, match and the
-// two players; games 1 to the best-of count as typed (an empty cell is Null, games beyond
-// keep what is stored), the states by the decision rule (Null while undecided). A row of
-// the same match saved under other players is deleted, and so is every row of `undone`.
+// Saves every match of round r but one that holds a stored result the director did not
+// type on (typed_on false), which stays as stored: one row per match, keyed by event,
+// round, match and the two players; games 1 to 9 as the cells hold them (an empty cell is
+// Null; the check has refused a game the count cannot hold), the states by the decision
+// rule (Null while undecided). A row of the same match saved under other players is
+// deleted, and so is every row of `undone`.
 // Opens and closes the score table; the writes land together.
 void save_round(int eventnum, int r, int best_of, int points_per_game, const std::vector<round_match>& rows,
                 const std::vector<std::string>& undone = {});

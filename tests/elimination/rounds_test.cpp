@@ -89,13 +89,18 @@ TEST_F(rounds, first_round_in_bracket_order_with_byes_defaulted)
     EXPECT_EQ(place_number(rows[1].player1, 1), 3);   // seed 3 against seed 2
     EXPECT_EQ(place_number(rows[1].player2, 1), 2);
     EXPECT_EQ(rows[1].bye_side, 0);
-    // Both places byes: the second side defaults. A number without a player is a bye.
+    // Both places byes: the second side defaults. A number without a player (gone from the
+    // master list after the draw) is no bye: his place keeps his number and says he is
+    // missing, and nothing defaults his match.
     const auto both = first_round({1, -2, -1, 999});
     EXPECT_EQ(both[1].bye_side, 2);
     EXPECT_EQ(both[1].player1, "(003) 0000 -00001 - Bye\n\n");
     EXPECT_EQ(both[1].player2, "(002) 0000 -00002 - Bye\n\n");
-    EXPECT_EQ(both[0].player2, "(004) 0000 00999 - Bye\n\n");
-    EXPECT_EQ(both[0].bye_side, 2);
+    EXPECT_EQ(both[0].player2, "(004) 0000 000999 - Missing from the player list\n\n");
+    EXPECT_EQ(place_number(both[0].player2, 1), 999);
+    EXPECT_TRUE(is_missing_place(both[0].player2));
+    EXPECT_FALSE(is_bye_place(both[0].player2));
+    EXPECT_EQ(both[0].bye_side, 0);
 }
 
 TEST_F(rounds, a_draw_of_eight_played_round_by_round_to_the_final)
@@ -274,29 +279,39 @@ TEST_F(rounds, a_save_follows_the_rule_of_the_round_robin_and_keeps_one_row_per_
     EXPECT_NE(plan_round_save(3, 8, 2, 5, ret_on_empty).refusal, "");
 }
 
-TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
+// Read back, a stored row shows every game it holds: one the event's best-of count cannot
+// hold (a count lowered since) included, so that nothing stored passes for not played.
+TEST(saved_results, every_stored_game_shows_whatever_the_best_of)
 {
     score_row row;
     row.games = {5, -7, 9};
     result_cells cells;
     cells.games[3] = "typed";
-    show_saved_result(cells, row, 5);
+    show_saved_result(cells, row);
     EXPECT_EQ(cells.games[0], " 5");
     EXPECT_EQ(cells.games[1], "-7");
     EXPECT_EQ(cells.games[2], " 9");
     EXPECT_EQ(cells.games[3], "");
 
     row = score_row{};
-    row.games = {4, 6, 3};   // best of 3: won after two games, the third goes
+    row.games = {4, 6, 3};   // won after two games of a best of 3: the third still shows
     cells = {};
-    show_saved_result(cells, row, 3);
-    EXPECT_EQ(cells.games[2], "");
+    show_saved_result(cells, row);
     EXPECT_EQ(cells.games[1], " 6");
+    EXPECT_EQ(cells.games[2], " 3");
+
+    row = score_row{};
+    row.games = {5, -3, 7, -2, 4, -8, 6};  // seven games stored
+    cells = {};
+    show_saved_result(cells, row);
+    EXPECT_EQ(cells.games[5], "-8");
+    EXPECT_EQ(cells.games[6], " 6");
+    EXPECT_EQ(cells.games[7], "");
 
     row = score_row{};
     row.games = {0, -3, 2};  // both count for side 2; nothing before them is emptied
     cells = {};
-    show_saved_result(cells, row, 5);
+    show_saved_result(cells, row);
     EXPECT_EQ(cells.games[0], " 0");
     EXPECT_EQ(cells.games[2], " 2");
 
@@ -306,10 +321,37 @@ TEST(saved_results, shown_by_the_best_of_and_trimmed_after_the_deciding_game)
     row.matchstatep2 = "W";
     cells = {};
     cells.ret = "2";
-    show_saved_result(cells, row, 5);
+    show_saved_result(cells, row);
     EXPECT_EQ(cells.def, "1");
     EXPECT_EQ(cells.ret, "2");  // a state that is no retirement leaves Ret alone
     EXPECT_EQ(cells.games[0], "");
+}
+
+// The games a best-of count cannot hold: past the count, and after the deciding game
+// within it. Each boundary: the deciding game itself, the last game of the count.
+TEST(saved_results, games_past_count_names_what_the_count_cannot_hold)
+{
+    struct row {
+        match_games games;
+        int best_of;
+        std::vector<int> past;
+    };
+    const std::vector<row> table = {
+        {{5, 5, 5}, 5, {}},                     // decided in the last game it holds
+        {{5, 5, -5, 5}, 5, {}},                 // 3-1, decided in game 4
+        {{5, 5, -5, 5, 5}, 5, {5}},             // 4-1 of a best of 7: game 5 after the deciding 4
+        {{5, -5, 5, -5, 5}, 5, {}},             // 3-2: decided in game 5, the last of the count
+        {{5, -5, 5, -5, -5, 5, 5}, 5, {6, 7}},  // 4-3 of a best of 7: games 6 and 7 past the count
+        {{5, -5, 5, -5, -5, 5, 5}, 7, {}},      // the same under its own count
+        {{5, 5, 5}, 3, {3}},                    // 2-0 decides a best of 3
+        {{5, -5}, 3, {}},                       // undecided, inside the count
+        {{5, {}, {}, -5}, 3, {4}},              // a game past the count after gaps
+        {{5, 5, 5, 5, 5}, 9, {}},               // 5-0 decides a best of 9 in game 5
+    };
+    for (const row& r : table) {
+        SCOPED_TRACE("best of " + std::to_string(r.best_of));
+        EXPECT_EQ(games_past_count(r.games, r.best_of), r.past);
+    }
 }
 
 // The game columns take typing up to the last game of the best-of and none after it,
@@ -601,4 +643,28 @@ TEST_F(corrections, a_stale_row_takes_the_rows_it_feeds_with_it)
     EXPECT_TRUE(three);
     // The final's sheet holds 3 and an empty place.
     EXPECT_EQ(sheet_players(later(8, 3)), (std::vector<std::pair<long, long>>{{0, 3}}));
+}
+
+// A stored result of the same match under other players (left by an earlier save, before
+// its feeding result changed) goes with the save of the match: the question names it and
+// the players who take its place; a row without a result goes unnamed, as before.
+TEST_F(corrections, a_result_replaced_under_other_players_is_named)
+{
+    players(8);
+    ui::sheet r1 = round_sheet(8, 1, first_round({1, 2, 3, 4, 5, 6, 7, 8}), 5);
+    for (int m = 1; m <= 4; ++m) win(r1, m, 1);
+    save(r1, 8);
+    {
+        auto scores = open_scores();
+        store_result(scores_rs, row(2, 1, 8, 5, "W", "L"));  // 8 against 5, won by 8
+        store_result(scores_rs, row(2, 2, 3, 2, "", ""));    // nothing in it
+    }
+    ui::sheet r2 = later(8, 2);
+    ASSERT_EQ(sheet_players(r2), (std::vector<std::pair<long, long>>{{1, 5}, {3, 7}}));
+    win(r2, 1, 2);
+    const round_save_plan plan = plan_round_save(6, 8, 2, 5, sheet_matches(r2));
+    EXPECT_EQ(plan.refusal, "");
+    EXPECT_EQ(plan.question,
+              "Match 5 (round 2) is stored between F8 L8 and F5 L5; the save puts F1 L1 and F5 L5 in its place.\n"
+              "Delete that result?");
 }

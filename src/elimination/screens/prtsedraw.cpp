@@ -30,6 +30,8 @@ std::string winner_name(store::table& players, long num)
     if (const auto p = find_player_for_place(players, num)) {
         std::string name = text::rtrim(p->fname) + " " + text::rtrim(p->lname);
         if (!text::trim(name).empty()) return name;
+    } else if (num > 0) {
+        return missing_player_label(num);  // a winner gone from the master list
     }
     return "Bye" + text::space(12);
 }
@@ -162,7 +164,7 @@ void prtsedraw::draw_bracket_page()
             p.bold(!player);
             p.cell_text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                      text::rtrim(player->lname)
-                               : prefix + text::space(12) + "Bye",
+                               : v > 0 ? prefix + missing_player_label(v) : prefix + text::space(12) + "Bye",
                         first_names_right(screen_page_geometry()), bracket_least_points);
             p.bold(false);
             pace.row();
@@ -324,7 +326,7 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 p.bold(!player);
                 p.cell_text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                          text::rtrim(player->lname)
-                                   : text::space(12) + "Bye",
+                                   : v > 0 ? missing_player_label(v) : text::space(12) + "Bye",
                             first_names_right(paper_geometry()), bracket_least_points);
                 p.bold(false);
                 pace.row();

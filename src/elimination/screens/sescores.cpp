@@ -145,6 +145,8 @@ bool sescores::layout_first_round()
 {
     const auto ev = read_event(event_);
     if (!ev) {
+        // Behind the message the round box names the round the grid still shows.
+        name_shown_round();
         ui::msgbox(event_not_found);
         return false;
     }
@@ -265,6 +267,7 @@ void sescores::show_round()
     }
     const auto ev = read_event(event_);
     if (!ev) {
+        name_shown_round();
         ui::msgbox(event_not_found);
         return;
     }
@@ -282,6 +285,8 @@ void sescores::read_scores()
         set_round_box("1", true);  // shows round 1, which reads its scores
         return;
     }
+    // Whatever the read meets, the round box names the round the grid shows.
+    const round_named named(*this);
     const int r = sheet_round(MSFlexGrid1->sheet());
     // Until the round's saved results are on the grid, nothing is saved over them.
     scores_loaded_.not_read("The results of round " + std::to_string(r) + " of event " + event_code(event_),
@@ -299,8 +304,14 @@ void sescores::read_scores()
     }
     if (!saved) {
         // The event is gone from the event file: its results are no more read than a
-        // held file's.
+        // held file's, and the notice says why.
         close_unread_results({});
+        results_notice->set_caption("Results not read: event " + event_code(event_) +
+                                    " is no longer in the events file. The score cells of round " +
+                                    std::to_string(r) +
+                                    " are closed and empty: they are not its stored results. Press Select Event to "
+                                    "pick an event from the list.");
+        name_shown_round();
         ui::msgbox(event_not_found);
         return;
     }
@@ -322,7 +333,7 @@ void sescores::show_results_read()
             for (int c = col_game1; c <= col_def; ++c) s.set_closed(i, c, false);
             colour_round_row(s, i);
         }
-        close_games_past(s, col_game1, best_of_);
+        close_round_games(s, best_of_);
     });
 }
 
@@ -370,8 +381,12 @@ bool sescores::update_scores()
     }
     best_of_ = ev->pmg;
     // The games the grid takes are those of the best-of count the save reads.
-    MSFlexGrid1->edit([this](ui::sheet& s) { close_games_past(s, col_game1, best_of_); });
-    const std::vector<round_match> rows = sheet_matches(MSFlexGrid1->sheet());
+    MSFlexGrid1->edit([this](ui::sheet& s) { close_round_games(s, best_of_); });
+    std::vector<round_match> rows = sheet_matches(MSFlexGrid1->sheet());
+    // A row as it was shown, read or saved last holds nothing the director typed: a stored
+    // result there is not rewritten.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].typed_on = i >= shown_cells_.size() || rows[i].cells != shown_cells_[i];
     const round_save_plan plan = plan_round_save(event_, draw_size(), r, best_of_, rows);
     if (!plan.refusal.empty()) {
         ui::msgbox(plan.refusal);

@@ -195,6 +195,29 @@ TEST_F(bracket_view, a_draw_of_8_on_one_page_and_its_paper_layout)
     EXPECT_EQ(text_at_or_none(sheet, 4.2, 2.1), "First1 Last1");  // the closing line from 4.1
 }
 
+// A player removed from the master list after the draw was played is no bye on the bracket:
+// his first-round place and the places he won name him as missing, on screen and on paper.
+TEST_F(bracket_view, a_player_gone_from_the_master_list_is_named_missing_not_a_bye)
+{
+    make_draw(8, 3);
+    {
+        auto players = open_players();
+        players_rs.seek("=", 1L);
+        ASSERT_FALSE(players_rs.no_match());
+        players_rs.remove();
+    }
+    prtsedraw& v = open_view();
+    const std::string missing = "000001 - Missing from the player list";
+    EXPECT_EQ(text_at_or_none(v.drawing(), 5.25, 1.1), missing);  // the champion
+    EXPECT_NE(v.drawing().find("(001) " + missing), nullptr);  // seed 1's place
+    EXPECT_EQ(v.drawing().find("Bye"), nullptr);
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& sheet = printed().job(0);
+    EXPECT_EQ(text_at_or_none(sheet, 4.2, 2.1), missing);
+    EXPECT_EQ(sheet.find("Bye"), nullptr);
+}
+
 TEST_F(bracket_view, a_missing_draw_file_draws_nothing_and_the_commands_do_nothing)
 {
     make_draw(8, 0);

@@ -108,7 +108,7 @@ TEST_F(sescores_screen, a_draw_of_sixteen_played_into_round_two)
     EXPECT_EQ(s.MSFlexGrid1->rows(), 2);
 }
 
-TEST_F(sescores_screen, read_scores_trims_and_a_round_box_of_zero_shows_round_one)
+TEST_F(sescores_screen, read_scores_shows_every_stored_game_and_a_round_box_of_zero_shows_round_one)
 {
     add_event(1, "MENS SINGLES", 1, 1);
     entrants(2, "01");
@@ -130,7 +130,8 @@ TEST_F(sescores_screen, read_scores_trims_and_a_round_box_of_zero_shows_round_on
     pick(s, 0);
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), " 5");
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 6), " 7");
-    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 7), "");  // after the deciding game
+    // After the deciding game, stored: it shows as stored, not as a game never played.
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 7), " 8");
     s.Text1->set_text("0");
     EXPECT_EQ(s.Text1->text(), "1");
     EXPECT_EQ(s.MSFlexGrid1->rows(), 2);
@@ -762,51 +763,109 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_ove
 // closed, taking no key. Whether the read failed when the event was picked or on Read
 // Scores over a round that showed its results, nothing is written, and Read Scores with
 // the file back shows the round as saved (cells, colours) and the notice goes.
-// The event removed from the event file while its round shows: Read Scores says so, and
-// the round's score cells close under the notice, as for a held file; the event back,
-// Read Scores shows the round as saved.
+// The event removed from the event file while its round shows: Read Scores says so, the
+// notice over the grid names the event as gone (no file is at fault), and the round's
+// score cells close under it; the event back, Read Scores shows the round as saved.
+namespace {
+
+// The scripted dialogs, with a look at the screen each time a message shows.
+struct watching_dialogs : ui::dialogs {
+    std::unique_ptr<ui::dialogs> inner;
+    std::function<void()> on_message;
+    ui::answer message_box(const ui::message& m) override
+    {
+        if (on_message) on_message();
+        return inner->message_box(m);
+    }
+    std::optional<std::string> input_box(const ui::input_request& r) override { return inner->input_box(r); }
+    void beep() override { inner->beep(); }
+};
+
+}  // namespace
+
 TEST_F(sescores_screen, a_round_whose_event_is_gone_says_its_results_are_not_read)
 {
     add_event(1, "MENS SINGLES", 1, 1);
-    entrants(7, "01");
+    add_event(2, "MENS DOUBLES", 1, 1);
+    entrants(7, "0102");
     sescores& s = open_screen();
-    pick(s, 0);
+    pick(s, 1);
+    ASSERT_EQ(s.shown_event(), 2);
     ui::grid& g = *s.MSFlexGrid1;
-    const int r = is_bye_match_row(g.sheet(), 1) ? 2 : 1;
-    win_row(s, r, 1);
+    for (int r = 1; r <= 4; ++r)
+        if (!is_bye_match_row(g.sheet(), r)) win_row(s, r, 1);
     expect_message("All scores updated.");
     QTest::mouseClick(s.updatescores, Qt::LeftButton);
-    const std::string won = g.text_matrix(r, col_game1);
-    ASSERT_NE(won, "");
+    const auto expect_named = [&](int round) {
+        EXPECT_EQ(sheet_round(g.sheet()), round);
+        EXPECT_EQ(text::val(s.Text1->text()), round) << s.Text1->text();
+        EXPECT_EQ(s.Command3->caption(), "Print Match Cards for Round " + std::to_string(round));
+    };
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round == 2) {
+            QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+            win_row(s, 1, 1);
+            expect_message("All scores updated.");
+            QTest::mouseClick(s.updatescores, Qt::LeftButton);
+        }
+        expect_named(round);
+        const int r = is_bye_match_row(g.sheet(), 1) ? 2 : 1;
+        const std::string won = g.text_matrix(r, col_game1);
+        ASSERT_NE(won, "");
 
-    event_row gone;
-    {
-        auto events = open_events();
-        events_rs.seek("=", 1L);
-        gone = read_event_row(events_rs);
-        events_rs.remove();
-    }
-    expect_message("event not found,  cannot enter or update match scores.");
-    QTest::mouseClick(s.readscores, Qt::LeftButton);
-    ASSERT_TRUE(s.results_notice->isVisible());
-    EXPECT_EQ(s.results_notice->caption(),
-              "Results not read: the stored results could not be read. The score cells of round 1 are closed and "
-              "empty: they are not its stored results. Press Read Scores once the file can be read.");
-    EXPECT_FALSE(s.results_read());
-    EXPECT_EQ(g.text_matrix(r, col_game1), "");
-    EXPECT_TRUE(g.sheet().closed(r, col_game1));
+        event_row gone;
+        {
+            auto events = open_events();
+            events_rs.seek("=", 2L);
+            gone = read_event_row(events_rs);
+            events_rs.remove();
+        }
+        expect_message("event not found,  cannot enter or update match scores.");
+        QTest::mouseClick(s.readscores, Qt::LeftButton);
+        ASSERT_TRUE(s.results_notice->isVisible());
+        EXPECT_EQ(s.results_notice->caption(),
+                  "Results not read: event 02 is no longer in the events file. The score cells of round " +
+                      std::to_string(round) +
+                      " are closed and empty: they are not its stored results. Press Select Event to pick an event "
+                      "from the list.");
+        EXPECT_FALSE(s.results_read());
+        EXPECT_EQ(g.text_matrix(r, col_game1), "");
+        EXPECT_TRUE(g.sheet().closed(r, col_game1));
+        expect_named(round);
+        // Another round asked for meanwhile: the message again, and the box names the round
+        // the grid shows, behind the message as after it.
+        {
+            auto watch = std::make_unique<watching_dialogs>();
+            watching_dialogs* w = watch.get();
+            int looked = 0;
+            w->on_message = [&] {
+                ++looked;
+                expect_named(round);
+            };
+            w->inner = ui::set_dialogs(std::move(watch));
+            expect_message("event not found,  cannot enter or update match scores.");
+            QTest::mouseClick(s.readscores, Qt::LeftButton);
+            expect_message("event not found,  cannot enter or update match scores.");
+            QTest::mouseClick(round == 1 ? s.UpDown1->up_arrow() : s.UpDown1->down_arrow(), Qt::LeftButton);
+            ui::set_dialogs(std::move(w->inner));
+            EXPECT_EQ(looked, 2);
+        }
+        expect_named(round);
 
-    {
-        auto events = open_events();
-        events_rs.add_new();
-        write_event_row(events_rs, gone);
-        events_rs.update();
+        {
+            auto events = open_events();
+            events_rs.add_new();
+            write_event_row(events_rs, gone);
+            events_rs.update();
+        }
+        QTest::mouseClick(s.readscores, Qt::LeftButton);
+        EXPECT_FALSE(ui::is_shown(s.results_notice));
+        EXPECT_TRUE(s.results_read());
+        EXPECT_EQ(g.text_matrix(r, col_game1), won);
+        EXPECT_FALSE(g.sheet().closed(r, col_game1));
+        expect_named(round);
     }
-    QTest::mouseClick(s.readscores, Qt::LeftButton);
-    EXPECT_FALSE(ui::is_shown(s.results_notice));
-    EXPECT_TRUE(s.results_read());
-    EXPECT_EQ(g.text_matrix(r, col_game1), won);
-    EXPECT_FALSE(g.sheet().closed(r, col_game1));
 }
 
 TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_says_so_and_shows_no_score_cell_as_saved)
