@@ -10,7 +10,14 @@
 #include "platform/ui/keys.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QCoreApplication>
 
@@ -474,4 +481,38 @@ TEST_F(imports_test, a_quote_that_frames_no_cell_swallows_no_player)
             EXPECT_EQ(got[i], expected[i]) << "player " << i + 1;
     }
     screenshot(&s, "imports_six_quoted_players");
+}
+
+// A path copied with its line end and pasted into the real input box is the path the
+// box shows: the list is read.
+TEST_F(imports_test, a_path_pasted_with_its_line_end_reads_the_list)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\list.txt", ratings);
+    imports& s = screen();
+    auto previous = ui::set_dialogs(nullptr);  // the real boxes
+    QString shown, message;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QInputDialog*>(w)) {
+            auto* edit = box->findChild<QLineEdit*>();
+            QApplication::clipboard()->setText("C:\\temp\\list.txt\r\n");
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            shown = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            message = box->text();
+            answer.stop();
+            box->defaultButton()->click();
+        }
+    });
+    answer.start(20);
+    QTest::mouseClick(s.Command4, Qt::LeftButton);
+    answer.stop();
+    ui::set_dialogs(std::move(previous));
+    EXPECT_EQ(shown, "C:\\temp\\list.txt");
+    EXPECT_EQ(message, " 2 players have been imported to master list sucessfully.");
+    EXPECT_EQ(player_count(), 2);
 }
