@@ -159,10 +159,12 @@ void note_blanked_cell(list_notes* notes, long line, int position, std::string_v
                                    list_cell_format);
 }
 
-// Notes the cells of the record just read that were stored with a blank for a tab or line
-// break.
-void note_blanked_cells(const list_record_reader& records, list_notes* notes)
+// Notes what the record just read brought: the lines it joined to its first, and its
+// cells stored with a blank for a tab or line break.
+void note_record(const list_record_reader& records, list_notes* notes)
 {
+    if (notes)
+        notes->joined_lines += records.joined();
     for (const quoted_cell_splitter::blanked_cell& c : records.blanked())
         note_blanked_cell(notes, records.line(), c.position, c.text);
 }
@@ -311,6 +313,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         out.refused = line_refusal{1, "the header names no membership-number column"};
         return out.refused;
     }
+    const int header_cells = static_cast<int>(header.size());
+    records.set_record_cells({header_cells, header_cells});
 
     const date_reading dates = dates_of(
         find_date_order(records, {columns[c_edate], columns[c_bday], layout.stores_extras ? columns[c_lplayed] : 0}),
@@ -319,7 +323,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
     std::vector<std::string_view> cells;
     while (records.next(cells)) {
         const long number = records.line();
-        note_blanked_cells(records, notes);
+        note_record(records, notes);
         for (std::string_view& c : cells)
             if (c == "NULL")
                 c = {};
@@ -394,8 +398,6 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
 
 line_refusal stop_refusal(const list_stop& stop)
 {
-    if (stop.control_character.empty())
-        return line_refusal{stop.line, std::string(unclosed_quote_text)};
     return holds_refusal(stop.line, stop.control_character);
 }
 
@@ -454,6 +456,18 @@ std::string date_order_note(const list_notes& notes)
            std::to_string(notes.day_first_line) + " shows with " + notes.day_first_cell + ".";
 }
 
+std::string joined_lines_note(const list_notes& notes)
+{
+    if (notes.joined_lines == 0)
+        return {};
+    if (notes.joined_lines == 1)
+        return "1 line of the list was joined to the line before it: a cell in quotation marks ran over the "
+               "line end.";
+    return std::to_string(notes.joined_lines) +
+           " lines of the list were joined to the line before them: cells in quotation marks ran over the "
+           "line ends.";
+}
+
 std::string blanked_cells_path(std::string_view list_path)
 {
     return files::beside_path(list_path, "-blanked.txt");
@@ -477,11 +491,12 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
 {
     list_reading out;
     list_record_reader records(bytes, ';', {});
+    records.set_record_cells(tarnwell_record_cells);
     const date_reading dates = dates_of(find_date_order(records, {13, 14}), false, notes);
     std::vector<std::string_view> cells;
     while (records.next(cells)) {
         const long number = records.line();
-        note_blanked_cells(records, notes);
+        note_record(records, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
@@ -613,11 +628,12 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
 {
     list_reading out;
     list_record_reader records(bytes, '\t', "\t");
+    records.set_record_cells(fixed_position_record_cells);
     const date_reading dates = dates_of(find_date_order(records, {14, 12}), false, notes);
     std::vector<std::string_view> cells;
     while (records.next(cells)) {
         const long number = records.line();
-        note_blanked_cells(records, notes);
+        note_record(records, notes);
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
         auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };

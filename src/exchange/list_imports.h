@@ -13,9 +13,13 @@
 // The cells of the TAB and ";" lists are cut as a spreadsheet writes them
 // (list_record_reader): a quoted cell loses its quotes and keeps its separators, and a
 // cell typed on two lines runs over the line end into the next line of the file, its
-// line break stored as a blank (as a tab inside a quoted cell is) and named in the notes.
-// The QELM file's quoted values run over a line end the same way (qelm_line_reader).
-// Lines are numbered as the file has them: a player's line is the first of his record.
+// line break stored as a blank (as a tab inside a quoted cell is) and named in the notes,
+// where the record it makes has the list's own number of cells (the header's, or the
+// layout's below) and no line it takes reads as a player's by itself. A quote that
+// frames no cell (a house name, inches) stays in the cell as typed, and its line is read
+// alone. The QELM file's quoted values run over a line end by a rule of their own
+// (qelm_line_reader). Lines are numbered as the file has them: a player's line is the
+// first of his record.
 //
 // Dates are read in the list's own order: a list whose dates read only day first (some
 // first part above 12, no second part above 12) is read day first throughout and its
@@ -68,12 +72,22 @@ list_reading read_fixed_position_list(std::string_view bytes);
 std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, const line_sink& sink,
                                                      list_notes* notes = nullptr);
 
+// The cells of a record of the Tarnwell-type list (fields 1 to 21) and of the
+// fixed-position list (its values run to the expiration date, cell 14; a line holds at
+// most 21 cells).
+inline constexpr record_cells tarnwell_record_cells{21, 21};
+inline constexpr record_cells fixed_position_record_cells{14, 21};
+
 // The refusal of the line that stopped the reading of a list (list_record_reader).
 line_refusal stop_refusal(const list_stop& stop);
 
 // The closing message's sentence on a list read day first, naming the line and the date
 // that showed it; empty for a list read month first.
 std::string date_order_note(const list_notes& notes);
+
+// The closing message's sentence on the lines joined to the line before them, where a
+// quoted cell ran over a line end; empty for none.
+std::string joined_lines_note(const list_notes& notes);
 
 // The file beside a list that names the cells stored with a blank for a tab or line break:
 // the list's name without its extension, followed by "-blanked.txt".

@@ -203,10 +203,11 @@ std::optional<int> rating_number(std::string_view cell)
 }
 
 bool quoted_cell_splitter::split(std::string_view line, char separator,
-                                 std::vector<std::string_view>& cells)
+                                 std::vector<std::string_view>& cells, bool may_run_on)
 {
     blanked_.clear();
     open_ = false;
+    broken_ = false;
     separator_ = separator;
     if (line.find('"') == std::string_view::npos) {
         split_cells(line, separator, cells);
@@ -215,7 +216,7 @@ bool quoted_cell_splitter::split(std::string_view line, char separator,
     cells.clear();
     unquoted_.clear();
     unquoted_.reserve(line.size());
-    return scan(line, cells);
+    return scan(line, cells, may_run_on);
 }
 
 bool quoted_cell_splitter::go_on(std::string_view line, std::vector<std::string_view>& cells)
@@ -227,7 +228,7 @@ bool quoted_cell_splitter::go_on(std::string_view line, std::vector<std::string_
     cells.clear();
     for (const auto& [start, size] : carried_)
         cells.emplace_back(unquoted_.data() + start, size);
-    return scan(line, cells);
+    return scan(line, cells, true);
 }
 
 void quoted_cell_splitter::close_quoted_cell(std::vector<std::string_view>& cells)
@@ -263,26 +264,29 @@ void quoted_cell_splitter::carry(const std::vector<std::string_view>& cells)
         }
 }
 
-bool quoted_cell_splitter::scan(std::string_view line, std::vector<std::string_view>& cells)
+bool quoted_cell_splitter::scan(std::string_view line, std::vector<std::string_view>& cells, bool may_run_on)
 {
     auto separator_from = [&](std::size_t at) { return std::min(line.find(separator_, at), line.size()); };
+    // Where the open cell's opening quote stands in this line; npos for a cell carried
+    // over from the lines before.
+    std::size_t opened_at = std::string_view::npos;
     std::size_t at = 0;
     for (;;) {
         if (!open_ && at < line.size() && line[at] == '"') {
             open_ = true;
+            opened_at = at;
             open_start_ = unquoted_.size();
             open_cell_ = static_cast<int>(cells.size()) + 1;
             ++at;
         }
         if (open_) {
-            // Up to the closing quote; a doubled quote stands for one.
+            // Up to the closing quote; a doubled quote stands for one. A quote followed
+            // by anything but the separator or the line end closes nothing.
+            enum { open_at_end, closed, broken } end = open_at_end;
             for (;;) {
                 const std::size_t q = line.find('"', at);
-                if (q == std::string_view::npos) {
-                    unquoted_.append(line.substr(at));
-                    carry(cells);
-                    return false;
-                }
+                if (q == std::string_view::npos)
+                    break;
                 unquoted_.append(line.substr(at, q - at));
                 at = q + 1;
                 if (at < line.size() && line[at] == '"') {
@@ -290,12 +294,33 @@ bool quoted_cell_splitter::scan(std::string_view line, std::vector<std::string_v
                     ++at;
                     continue;
                 }
+                end = at == line.size() || line[at] == separator_ ? closed : broken;
                 break;
             }
-            const std::size_t end = separator_from(at);
-            unquoted_.append(line.substr(at, end - at));
-            close_quoted_cell(cells);
-            at = end;
+            if (end == closed) {
+                close_quoted_cell(cells);
+            } else if (opened_at == std::string_view::npos) {
+                // The cell carried over from the lines before.
+                if (end == broken) {
+                    broken_ = true;
+                    return false;
+                }
+                unquoted_.append(line.substr(at));
+                carry(cells);
+                return false;
+            } else if (end == open_at_end && may_run_on) {
+                unquoted_.append(line.substr(at));
+                carry(cells);
+                return false;
+            } else {
+                // No quoted cell: its quote is a character of a plain cell.
+                open_ = false;
+                unquoted_.resize(open_start_);
+                const std::size_t cell_end = separator_from(opened_at);
+                cells.push_back(line.substr(opened_at, cell_end - opened_at));
+                at = cell_end;
+            }
+            opened_at = std::string_view::npos;
         } else {
             const std::size_t end = separator_from(at);
             cells.push_back(line.substr(at, end - at));
@@ -333,24 +358,41 @@ bool list_record_reader::next(std::vector<std::string_view>& cells)
     if (!line)
         return false;
     first_line_ = line_;
-    if (splitter_.split(*line, separator_, cells))
+    joined_ = 0;
+    const bool may_run_on = record_cells_.most > 0;
+    if (splitter_.split(*line, separator_, cells, may_run_on))
         return true;
-    // A quoted cell runs over the line end: the lines that follow go on with it.
-    long open_line = line_;
-    int open_cell = splitter_.open_cell();
+    // A quoted cell is open at the end of the line: the lines that follow may go on with
+    // it. Where they do not, the line is read alone, from where it ends.
+    held_.assign(*line);
+    const list_line_reader after = lines_;
+    if (run_on(cells))
+        return true;
+    lines_ = after;
+    line_ = first_line_;
+    splitter_.split(held_, separator_, cells, false);
+    return true;
+}
+
+bool list_record_reader::run_on(std::vector<std::string_view>& cells)
+{
     for (;;) {
-        line = next_line();
-        if (!line) {
-            if (!stopped_)
-                stopped_ = list_stop{open_line, {}};
+        const auto line = lines_.next();
+        // A line that would stop the reading is left for the reading to meet.
+        if (!line || control_character_in(*line, allowed_))
             return false;
-        }
-        if (splitter_.go_on(*line, cells))
+        ++line_;
+        alone_.split(*line, separator_, alone_cells_, false);
+        if (record_cells_.holds(alone_cells_.size()))
+            return false;
+        if (splitter_.go_on(*line, cells)) {
+            if (!record_cells_.holds(cells.size()))
+                return false;
+            joined_ = line_ - first_line_;
             return true;
-        if (splitter_.open_cell() != open_cell) {
-            open_line = line_;
-            open_cell = splitter_.open_cell();
         }
+        if (splitter_.broken())
+            return false;
     }
 }
 

@@ -61,16 +61,19 @@ std::vector<std::string> split_cells(std::string_view line, char separator);
 void split_cells(std::string_view line, char separator, std::vector<std::string_view>& cells);
 
 // A line cut into cells as a spreadsheet writes them when it saves a TAB or ";" list: at
-// every separator, except that a cell whose first character is a double quote runs to its
-// closing quote, separators and line ends included. The quotes around it are dropped, a
-// doubled quote inside stands for one, and text between the closing quote and the next
-// separator stays part of the cell. A quote anywhere else is an ordinary character. One
-// splitter serves a whole list: the cells are views into the line, or into the
-// splitter's own buffer for a line with quoted cells, and hold until the next split.
+// every separator, except that a cell whose first character is a double quote, and whose
+// closing quote ends it (the separator or the line end follows), is a quoted cell: it
+// runs to that closing quote, separators included, its quotes are dropped and a doubled
+// quote inside stands for one. Anywhere else a quote is a plain character of its cell:
+// a cell that opens with a quote that nothing closes, or whose quote is followed by more
+// text ("The Oaks" 5 Elm St), is cut at the separators and kept as typed. One splitter
+// serves a whole list: the cells are views into the line, or into the splitter's own
+// buffer for a line with quoted cells, and hold until the next split.
 //
 // A cell typed on two lines (an address) is saved as a quoted cell holding a line break:
 // the quoted cell is still open at the end of the line, and the next line of the file
-// goes on with it (go_on), as often as it takes to close it.
+// may go on with it (go_on), as often as it takes to close it. Whether it does is the
+// record reader's to judge (list_record_reader).
 //
 // A tab or line break inside a quoted cell would shift every column after it wherever the
 // value is written out again: the cell holds a blank in its place, as the program's own
@@ -80,13 +83,19 @@ void split_cells(std::string_view line, char separator, std::vector<std::string_
 inline constexpr files::field_format list_cell_format = files::one_line_format;
 class quoted_cell_splitter {
 public:
-    // False (the cells then undefined) when a quoted cell is still open at the end of the
-    // line.
-    bool split(std::string_view line, char separator, std::vector<std::string_view>& cells);
+    // With `may_run_on`, false (the cells then undefined) when a quoted cell is still
+    // open at the end of the line, for go_on; without it, such a cell is plain too and
+    // the line's cells are always whole.
+    bool split(std::string_view line, char separator, std::vector<std::string_view>& cells,
+               bool may_run_on = true);
     // After a split (or go_on) that left a quoted cell open: the open cell takes a line
     // break and goes on with the next line of the file. False while the cell is still
-    // open at the end of this line too.
+    // open at the end of this line too, and when it is broken() there.
     bool go_on(std::string_view line, std::vector<std::string_view>& cells);
+    // After a go_on that gave false: the cell carried over from the lines before met a
+    // quote that neither closes it nor stands doubled, so it was never a quoted cell and
+    // the lines are no record together.
+    bool broken() const { return broken_; }
     // The position (from 1) of the quoted cell left open by the last split or go_on.
     int open_cell() const { return open_cell_; }
 
@@ -101,7 +110,7 @@ public:
 private:
     // Cuts the line on from wherever the last one left off (in a quoted cell or not). The
     // buffer holds room for the whole line, so that the views of its quoted cells hold.
-    bool scan(std::string_view line, std::vector<std::string_view>& cells);
+    bool scan(std::string_view line, std::vector<std::string_view>& cells, bool may_run_on);
     // Ends the quoted cell that starts at open_start_ (a blank in place of each control
     // character) as the next of the cells.
     void close_quoted_cell(std::vector<std::string_view>& cells);
@@ -112,38 +121,57 @@ private:
 
     char separator_ = '\t';
     bool open_ = false;
+    bool broken_ = false;
     std::size_t open_start_ = 0;
     int open_cell_ = 0;
     std::string unquoted_;
     std::vector<std::pair<std::size_t, std::size_t>> carried_;  // start and size in the buffer
     std::vector<blanked_cell> blanked_;
 };
-inline constexpr std::string_view unclosed_quote_text =
-    "a cell that opens with a quotation mark is not closed before the end of the file";
 
 // Why the reading of a list stopped at a line of the file: a control character the list
-// does not allow there (described as control_character_in describes it), or, with
-// `control_character` empty, a quoted cell still open at the end of the file (the line
-// is the one where that cell opens).
+// does not allow there (described as control_character_in describes it).
 struct list_stop {
     long line = 0;
     std::string control_character;
 };
 
-// The records of a TAB or ";" list, cut into cells by a quoted_cell_splitter: a record is
+// How many cells a record of a list holds: the heading line's count, or what the list's
+// layout gives its lines. A line that holds such a count by itself reads as a record.
+struct record_cells {
+    int fewest = 0;
+    int most = 0;
+    bool holds(std::size_t n) const
+    {
+        return static_cast<int>(n) >= fewest && static_cast<int>(n) <= most;
+    }
+};
+
+// The records of a TAB or ";" list, cut into cells by a quoted_cell_splitter. A record is
 // a line of the file, or, where a quoted cell runs over a line end, that line and the
-// following ones up to the one where the cell closes. Each line of the file is checked
-// for control characters other than `allowed` before it is cut, and lines are counted as
-// the file has them, so a record that spans lines 7 and 8 starts at line 7 and the next
-// one at line 9. A copy reads on from where the original stands, on its own.
+// following ones up to the one where the cell closes; lines are joined so only where the
+// record they make has the list's own number of cells (record_cells), and none of the
+// lines after the first reads as a record by itself. Anywhere else the open quote is a
+// plain character of its cell and the line is read alone, so that no line of a list is
+// swallowed by another. Until the list's count is known (a heading line is read before
+// it), every line is read alone.
+//
+// Each line of the file is checked for control characters other than `allowed` before it
+// is cut, and lines are counted as the file has them, so a record that spans lines 7 and
+// 8 starts at line 7 and the next one at line 9. A copy reads on from where the original
+// stands, on its own.
 class list_record_reader {
 public:
     list_record_reader(std::string_view bytes, char separator, std::string_view allowed);
+    // The list's own number of cells, from here on.
+    void set_record_cells(record_cells cells) { record_cells_ = cells; }
     // The cells of the next record, which hold until the next call; false at the end of
     // the file and when a line stops the reading (stopped() then tells why).
     bool next(std::vector<std::string_view>& cells);
     // The file's line the last record starts on, from 1.
     long line() const { return first_line_; }
+    // How many lines of the file the last record took after its first one.
+    long joined() const { return joined_; }
     const std::optional<list_stop>& stopped() const { return stopped_; }
     // The last record's cells that hold a blank in place of a tab or line break.
     const std::vector<quoted_cell_splitter::blanked_cell>& blanked() const { return splitter_.blanked(); }
@@ -152,13 +180,21 @@ private:
     // The next line of the file, checked; nothing at the end of the file or when the
     // line stops the reading.
     std::optional<std::string_view> next_line();
+    // Goes on with the lines after one whose quoted cell is open at its end; true when
+    // they close it into a record of the list's own number of cells.
+    bool run_on(std::vector<std::string_view>& cells);
 
     list_line_reader lines_;
     char separator_;
     std::string_view allowed_;
+    record_cells record_cells_;
     quoted_cell_splitter splitter_;
+    quoted_cell_splitter alone_;  // reads a line by itself, to see whether it is a record
+    std::vector<std::string_view> alone_cells_;
+    std::string held_;  // a line whose open cell may run on, kept to be read alone
     long line_ = 0;  // the lines read so far
     long first_line_ = 0;
+    long joined_ = 0;
     std::optional<list_stop> stopped_;
 };
 

@@ -63,6 +63,8 @@ struct list_notes {
     // The cells whose tab or line break was stored as a blank, each against its line and
     // cell ("line 4, cell 2").
     files::field_notes blanked_cells;
+    // The lines read as part of the line before them (a quoted cell over a line end).
+    long joined_lines = 0;
     bool operator==(const list_notes&) const = default;
 };
 

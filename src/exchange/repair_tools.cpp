@@ -17,8 +17,10 @@ names_list names_list_of(std::string_view bytes)
     // run over a line end, its line break named among the values changed.
     names_list out;
     list_record_reader records(bytes, ';', {});
+    records.set_record_cells(tarnwell_record_cells);
     std::vector<std::string_view> cells;
     while (records.next(cells)) {
+        out.joined_lines += records.joined();
         std::vector<std::string> values(cells.begin(), cells.end());
         for (const quoted_cell_splitter::blanked_cell& c : records.blanked())
             values[static_cast<std::size_t>(c.position - 1)] = c.text;

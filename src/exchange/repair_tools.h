@@ -23,6 +23,7 @@ struct names_list {
     std::vector<std::string> lines;
     std::optional<line_refusal> refused;
     files::field_notes notes;
+    long joined_lines = 0;  // lines read as part of the line before them
 };
 names_list names_list_of(std::string_view bytes);
 

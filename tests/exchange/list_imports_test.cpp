@@ -141,18 +141,15 @@ TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)
         {read_qelm_file, "head\n1,\"A, B\",\"99999\"\n", 2, "the rating 99999 is outside 0 to 32767"},
         {read_qelm_file, "head\r\n1,\"A, B\"\r\n2,\"C\x01\"\r\n", 3, "it holds the control character of code 1 at position 5"},
         {read_fixed_position_list, "1\tA\n123456789\tX\n", 2, "the membership number 123456789 has more than 8 digits"},
-        {read_ratings_list, "ID\tCITY\n1\t\"Kent\n", 2, std::string(unclosed_quote_text)},
-        {read_ratings_list, "\"ID\tCITY\n1\tKent\n", 1, std::string(unclosed_quote_text)},
-        {tarnwell, "1;\"Smith, J\"\n2;\"Smith\"\"\n", 2, std::string(unclosed_quote_text)},
-        {read_fixed_position_list, "1\tA\t\"\"\"\n", 1, std::string(unclosed_quote_text)},
+        // A header cell's quote that nothing closes is part of its name.
+        {read_ratings_list, "\"ID\tCITY\n1\tKent\n", 1, "the header names no membership-number column"},
         // After a cell typed on two lines, lines are still counted as the file has them.
         {read_ratings_list, "ID\tCITY\tRATING\r\n1\t\"Kent\r\nUK\"\t1500\r\n2\tX\t40000\r\n", 4,
          "the rating 40000 is outside 0 to 32767"},
-        {tarnwell, "1;A;\"1 Rd\nRear\";;;;;;;;;1500\n123456789;B\n", 3,
+        {tarnwell, "1;A;\"1 Rd\nRear\";;;;;;;;;1500;;;;;;;;;\n123456789;B\n", 3,
          "the membership number 123456789 has more than 8 digits"},
         {read_ostrow_list, "MEMBERID;CITY\n1;\"Kent\r\n\x01UK\"\r\n", 3,
          "it holds the control character of code 1 at position 1"},
-        {read_fixed_position_list, "1\t\"A\nB\"\n2\tC\t\"D\n\nE\n", 3, std::string(unclosed_quote_text)},
     };
     for (const auto& c : cases) {
         const list_reading r = c.read(c.bytes);
@@ -559,7 +556,7 @@ TEST_F(list_imports_test, quoted_cells_are_read_as_a_spreadsheet_wrote_them)
     EXPECT_EQ(fields(2, {"korbanum", "lname", "fname", "address1", "address2", "city"}),
               (texts{"32", "Li", "Wei", "7 Cedar Ln; Unit 2", "\"", "Kent"}));
     EXPECT_EQ(fields(3, {"korbanum", "lname", "fname", "address1", "city"}),
-              (texts{"33", "Roe", "Ray", "7 Cedar Ln; Unit 2", "Kentx"}));
+              (texts{"33", "Roe", "Ray", "7 Cedar Ln; Unit 2", "\"Kent\"x"}));  // no cell in quotes
     EXPECT_EQ(fields(4, {"korbanum", "lname", "fname", "address1"}), (texts{"34", "Doe", "Jane Q", "1 Rd 2"}));
 }
 
@@ -619,8 +616,8 @@ TEST_F(list_imports_test, a_tab_inside_a_cell_is_stored_as_a_blank_and_named)
 // A spreadsheet saves a cell typed on two lines (an address) as a quoted cell holding a
 // line break, LF or CR LF: the cell is read whole, over the line end, and stored with one
 // blank in place of the break, named against its line and cell as a tab would be; the
-// lines after it keep the file's numbers. A quoted cell still open at the end of the file
-// imports nothing.
+// lines after it keep the file's numbers, and the closing message counts the lines joined.
+// A quote still open at the end of the file frames no cell: its line is a player's alone.
 TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_for_its_line_break)
 {
     // Lee's address holds an LF, Roe's a CR LF (Roe is known and takes it); Poe's rating
@@ -629,7 +626,7 @@ TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_f
         const char* kind;
         std::function<list_reading(std::string_view)> read;
         std::string bytes;
-        std::string open_tail;  // a last line whose quoted cell never closes
+        std::string open_tail;  // a last line whose quote nothing closes
         long first;             // the file's line of Lee
         int address_cell;
         std::string ann, ed;    // the first names as stored
@@ -655,17 +652,17 @@ TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_f
           {"edate", "01/01/1901"}, {"bday", "01/01/1901"}, {"lplayed", "01/01/1901"}, {"country", " "}}},
         {"tarnwell",
          [](std::string_view b) { return read_tarnwell_type_list(b, {true, false}); },
-         "41;Lee, Ann;\"12 Main St\nApt 4\";;Kent;;;;;;;1500\r\n"
-         "42;Roe, Ray;\"9 Elm Rd\r\nUnit 2\";;Dover;;;;;;;1600\r\n"
-         "43;Poe, Ed;1 Oak;;Bath;;;;;;;UR\r\n",
-         "44;\"Open, X\r\n", 1, 3, "Ann", "Ed",
+         "41;Lee, Ann;\"12 Main St\nApt 4\";;Kent;;;;;;;1500;;;;;;;;;\r\n"
+         "42;Roe, Ray;\"9 Elm Rd\r\nUnit 2\";;Dover;;;;;;;1600;;;;;;;;;\r\n"
+         "43;Poe, Ed;1 Oak;;Bath;;;;;;;UR;;;;;;;;;\r\n",
+         "44;Open, X;\"1 Oak\r\n", 1, 3, "Ann", "Ed",
          {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
           {"edate", " "}, {"bday", " "}, {"country", " "}}},
         {"fixed-position",
          [](std::string_view b) { return read_fixed_position_list(b); },
-         "41\tLee\tAnn\t\t\"12 Main St\nApt 4\"\t\tKent\t\t\t\t\t\t1500\r\n"
-         "42\tRoe\tRay\t\t\"9 Elm Rd\r\nUnit 2\"\t\tDover\t\t\t\t\t\t1600\r\n"
-         "43\tPoe\tEd\t\t1 Oak\t\tBath\t\t\t\t\t\tUR\r\n",
+         "41\tLee\tAnn\t\t\"12 Main St\nApt 4\"\t\tKent\t\t\t\t\t\t1500\t\r\n"
+         "42\tRoe\tRay\t\t\"9 Elm Rd\r\nUnit 2\"\t\tDover\t\t\t\t\t\t1600\t\r\n"
+         "43\tPoe\tEd\t\t1 Oak\t\tBath\t\t\t\t\t\tUR\t\r\n",
          "44\tOpen\tX\t\t\"1 Oak\r\n", 1, 5, "Ann  ", "Ed  ",
          {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
           {"edate", " "}, {"bday", " "}}},
@@ -686,6 +683,9 @@ TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_f
         for (const player_line& l : r.lines)
             unread.insert(unread.end(), l.unread.begin(), l.unread.end());
         EXPECT_EQ(unread, (std::vector<unread_field>{{c.first + 4, "rating", "UR"}}));
+        EXPECT_EQ(r.notes.joined_lines, 2);
+        EXPECT_EQ(joined_lines_note(r.notes), "2 lines of the list were joined to the line before them: cells in "
+                                              "quotation marks ran over the line ends.");
         EXPECT_EQ(import(r), 3);
 
         player_table expected;
@@ -699,13 +699,15 @@ TEST_F(list_imports_test, a_cell_typed_on_two_lines_is_read_whole_with_a_blank_f
                                                             {"city", "Bath"}, {"rating", "0"}}));
         EXPECT_EQ(players(), expected);
 
-        // The same list with a quoted cell still open at its end: refused at the line
-        // where that cell opens, with no line to import.
+        // The same list with a quote that nothing closes in its last line: that line is
+        // a player of his own, the quote kept in his address as typed.
         const list_reading open = c.read(c.bytes + c.open_tail);
-        ASSERT_TRUE(open.refused);
-        EXPECT_EQ(open.refused->line, c.first + 5);
-        EXPECT_EQ(open.refused->what, unclosed_quote_text);
-        EXPECT_TRUE(open.lines.empty());
+        ASSERT_FALSE(open.refused);
+        ASSERT_EQ(open.lines.size(), 4u);
+        EXPECT_EQ(open.lines[3].line, c.first + 5);
+        EXPECT_EQ(open.lines[3].membership, 44);
+        EXPECT_EQ(open.lines[3].on_add.address1, "\"1 Oak");
+        EXPECT_EQ(open.notes.joined_lines, 2);
     }
 }
 
@@ -848,4 +850,69 @@ TEST_F(list_imports_test, a_refused_list_keeps_no_lines_and_writes_nothing)
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->line, 4);
     EXPECT_EQ(players(), before);
+}
+
+// Lists kept from a club's own records hold quotes that frame no cell: a house name, an
+// inch mark, a quote opened on one line and closed on a later one. Every line that reads
+// as a player stays that player's, each address from its own line with its quotes as
+// typed, in the TAB list and the ";" list alike.
+TEST_F(list_imports_test, a_quote_that_frames_no_cell_swallows_no_player)
+{
+    const char* const addresses[] = {"\"The Oaks\" 5 Elm St", "\"Penthouse", "1 Main St",
+                                     "Suite 5\"", "2 Oak Rd", "6\" Pine St"};
+    const char* const names[][2] = {{"Ash", "Al"}, {"Birch", "Bo"}, {"Cole", "Cy"},
+                                    {"Dale", "Di"}, {"Elm", "Ed"}, {"Fox", "Fay"}};
+    const struct {
+        const char* kind;
+        char separator;
+        std::string header;
+        std::function<list_reading(std::string_view)> read;
+        player_row defaults;
+    } cases[] = {
+        {"TAB", '\t', "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING",
+         [](std::string_view b) { return read_ratings_list(b); },
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", "1/1/1901"}, {"bday", "1/1/1901"}, {"country", " "}}},
+        {";", ';', "MEMBERID;LASTNAME;FIRSTNAME;ADDRESS1;CITY;RATING",
+         [](std::string_view b) { return read_ostrow_list(b); },
+         {{"address2", " "}, {"state", " "}, {"zip", " "}, {"telnum", " "}, {"club", " "}, {"sex", " "},
+          {"edate", "01/01/1901"}, {"bday", "01/01/1901"}, {"lplayed", "01/01/1901"}, {"country", " "}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        clear_players();
+        const std::string sep(1, c.separator);
+        std::string list = c.header + "\r\n";
+        player_table expected;
+        for (int i = 0; i < 6; ++i) {
+            const std::string id = std::to_string(51 + i), rating = std::to_string(1500 + 10 * i);
+            const std::string city = "Town" + std::to_string(i + 1);
+            list += id + sep + names[i][0] + sep + names[i][1] + sep + addresses[i] + sep + city + sep + rating + "\r\n";
+            expected[i + 1] = added_row(i + 1, id,
+                                        with(c.defaults, {{"lname", names[i][0]}, {"fname", names[i][1]},
+                                                          {"fullname", std::string(names[i][0]) + " " + names[i][1]},
+                                                          {"address1", addresses[i]}, {"city", city},
+                                                          {"rating", rating}}));
+        }
+        const list_reading r = c.read(list);
+        EXPECT_EQ(r.notes.joined_lines, 0);
+        EXPECT_EQ(joined_lines_note(r.notes), "");
+        EXPECT_EQ(r.notes.blanked_cells.changed(), 0);
+        EXPECT_EQ(import(r), 6);
+        EXPECT_EQ(players(), expected);
+    }
+
+    // One quote that nothing closes near the end of a long list refuses nothing: every
+    // line is read, and that one keeps its quote.
+    std::string big = "ID\tLAST NAME\tADDRESS1\r\n";
+    constexpr int rows = 50000;
+    for (int i = 1; i <= rows; ++i)
+        big += std::to_string(i) + "\tLast" + std::to_string(i) + (i == rows - 3 ? "\t\"Flat 9\r\n" : "\t1 Rd\r\n");
+    const list_reading r = read_ratings_list(big);
+    ASSERT_FALSE(r.refused);
+    ASSERT_EQ(r.lines.size(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(r.lines[rows - 4].line, rows - 2);
+    EXPECT_EQ(r.lines[rows - 4].on_add.address1, "\"Flat 9");
+    EXPECT_EQ(r.lines[rows - 3].on_add.address1, "1 Rd");
+    EXPECT_EQ(r.notes.joined_lines, 0);
 }

@@ -130,7 +130,12 @@ TEST(quoted_cell_splitter, cuts_cells_as_a_spreadsheet_wrote_them)
         {"\"Bob \"\"Ace\"\"\";\"\"\"\"", ';', lines{"Bob \"Ace\"", "\""}},
         {"5'10\";x\"y;\"", ';', std::nullopt},
         {"5'10\";x\"y", ';', lines{"5'10\"", "x\"y"}},  // a quote inside a cell is a character
-        {"\"Kent\"x;\"\"y", ';', lines{"Kentx", "y"}},
+        // A quote that is not followed by the separator or the line end closes no cell:
+        // the cell is plain, kept as typed and cut at its separators.
+        {"\"Kent\"x;\"\"y", ';', lines{"\"Kent\"x", "\"\"y"}},
+        {"1\t\"The Oaks\" 5 Elm St\t6\" Pine St", '\t', lines{"1", "\"The Oaks\" 5 Elm St", "6\" Pine St"}},
+        {"\"a\tb\" c\td", '\t', lines{"\"a", "b\" c", "d"}},
+        {"\"x\"\"y\"\tz", '\t', lines{"x\"y", "z"}},
         {"a;\"b\";", ';', lines{"a", "b", ""}},
         {"\"\"", ';', lines{""}},
         {"\"open;end", ';', std::nullopt},
@@ -144,6 +149,21 @@ TEST(quoted_cell_splitter, cuts_cells_as_a_spreadsheet_wrote_them)
         if (closed) {
             EXPECT_EQ(lines(cells.begin(), cells.end()), *c.cells) << c.line;
         }
+    }
+    // Read alone, a line whose quoted cell would stay open keeps that quote as a
+    // character of a plain cell, and the cells after it are cut as usual.
+    const struct {
+        const char* line;
+        lines cells;
+    } alone[] = {
+        {"\"open;end", {"\"open", "end"}},
+        {"a;\"b\"\"", {"a", "\"b\"\""}},
+        {"2\t\"Penthouse\tx\t\"\"y\"\"", {"2", "\"Penthouse", "x", "\"\"y\"\""}},
+        {"\"a\";\"b", {"a", "\"b"}},
+    };
+    for (const auto& c : alone) {
+        ASSERT_TRUE(splitter.split(c.line, c.line[1] == '\t' ? '\t' : ';', cells, false)) << c.line;
+        EXPECT_EQ(lines(cells.begin(), cells.end()), c.cells) << c.line;
     }
 }
 
@@ -173,13 +193,14 @@ TEST(quoted_cell_splitter, goes_on_with_the_next_line_while_a_quoted_cell_is_ope
     ASSERT_FALSE(splitter.split("1\tLee\t\"12 Main St", '\t', cells));
     EXPECT_EQ(splitter.open_cell(), 3);
     ASSERT_FALSE(splitter.go_on("", cells));  // an empty line inside the cell
-    ASSERT_FALSE(splitter.go_on("Apt \"\"4\"\"\"x\tKent\t\"Rear", cells));
+    ASSERT_FALSE(splitter.go_on("Apt \"\"4\"\"\"\tKent\t\"Rear", cells));
+    EXPECT_FALSE(splitter.broken());
     EXPECT_EQ(splitter.open_cell(), 5);
     ASSERT_TRUE(splitter.go_on("Door\"", cells));
-    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"1", "Lee", "12 Main St  Apt \"4\"x", "Kent", "Rear Door"}));
+    EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"1", "Lee", "12 Main St  Apt \"4\"", "Kent", "Rear Door"}));
     ASSERT_EQ(splitter.blanked().size(), 2u);
     EXPECT_EQ(splitter.blanked()[0].position, 3);
-    EXPECT_EQ(splitter.blanked()[0].text, "12 Main St\n\nApt \"4\"x");
+    EXPECT_EQ(splitter.blanked()[0].text, "12 Main St\n\nApt \"4\"");
     EXPECT_EQ(splitter.blanked()[1].position, 5);
     EXPECT_EQ(splitter.blanked()[1].text, "Rear\nDoor");
 
@@ -190,38 +211,77 @@ TEST(quoted_cell_splitter, goes_on_with_the_next_line_while_a_quoted_cell_is_ope
     ASSERT_TRUE(splitter.split("3;\"b\"", ';', cells));
     EXPECT_EQ(lines(cells.begin(), cells.end()), (lines{"3", "b"}));
     EXPECT_TRUE(splitter.blanked().empty());
+    // A quote in the next line that neither closes the cell nor stands doubled: the
+    // lines are no cell together.
+    ASSERT_FALSE(splitter.split("4;\"a", ';', cells));
+    EXPECT_FALSE(splitter.go_on("b\" c;d", cells));
+    EXPECT_TRUE(splitter.broken());
 }
 
-// Records of a list: the first line of each as the file numbers it, its cells, and where
-// and why a reading stops.
+// Records of a list: the first line of each as the file numbers it, the lines it joined,
+// its cells, and where and why a reading stops. Lines are joined only into a record of the
+// list's own number of cells, and a line that holds that many cells by itself is never
+// joined into another: an open quote elsewhere is a character of its cell.
 TEST(list_record_reader, reads_a_cell_over_its_line_ends_and_counts_the_files_lines)
 {
-    using record = std::pair<long, lines>;
+    struct record {
+        long line = 0;
+        long joined = 0;
+        lines cells;
+        bool operator==(const record&) const = default;
+    };
     const struct {
         const char* what;
         std::string bytes;
+        record_cells count;
         std::vector<record> records;
         std::optional<list_stop> stop;
     } cases[] = {
-        {"LF", "1\t\"a\nb\"\tx\n2\ty\n", {{1, {"1", "a b", "x"}}, {3, {"2", "y"}}}, std::nullopt},
-        {"CR LF: one blank", "1\t\"a\r\nb\"\tx\r\n2\ty\r\n", {{1, {"1", "a b", "x"}}, {3, {"2", "y"}}}, std::nullopt},
-        {"CR", "1\t\"a\rb\"\r2\r", {{1, {"1", "a b"}}, {3, {"2"}}}, std::nullopt},
-        {"an empty line inside", "1\t\"a\r\n\r\nb\"\r\n2", {{1, {"1", "a  b"}}, {4, {"2"}}}, std::nullopt},
-        {"two cells over three lines", "\"a\n\"\t\"b\nc\nd\"\n5",
-         {{1, {"a ", "b c d"}}, {5, {"5"}}}, std::nullopt},
-        {"no end after the last quote", "1\t\"a\nb\"", {{1, {"1", "a b"}}}, std::nullopt},
-        {"open at the end of the file", "1\t\"a\nb\"\n2\tc\t\"d\ne\n", {{1, {"1", "a b"}}}, list_stop{3, ""}},
-        {"opened again on the next line", "1\t\"a\nb\"\t\"c\nd\n", {}, list_stop{2, ""}},
-        {"a control character inside", "1\t\"a\n\x01" "b\"\n", {}, list_stop{2, "the control character of code 1 at position 1"}},
+        {"LF", "1\t\"a\nb\"\tx\n2\ty\n", {3, 3}, {{1, 1, {"1", "a b", "x"}}, {3, 0, {"2", "y"}}}, std::nullopt},
+        {"CR LF: one blank", "1\t\"a\r\nb\"\tx\r\n2\ty\r\n", {3, 3},
+         {{1, 1, {"1", "a b", "x"}}, {3, 0, {"2", "y"}}}, std::nullopt},
+        {"CR", "1\t\"a\rb\"\r2\r", {2, 2}, {{1, 1, {"1", "a b"}}, {3, 0, {"2"}}}, std::nullopt},
+        {"an empty line inside", "1\t\"a\r\n\r\nb\"\r\n2", {2, 2}, {{1, 2, {"1", "a  b"}}, {4, 0, {"2"}}},
+         std::nullopt},
+        {"two cells over four lines", "\"a\n\"\t\"b\nc\nd\"\t5\n6\t7\t8", {3, 3},
+         {{1, 3, {"a ", "b c d", "5"}}, {5, 0, {"6", "7", "8"}}}, std::nullopt},
+        {"a count within a range", "1\t\"a\nb\"\tx\n", {3, 4}, {{1, 1, {"1", "a b", "x"}}}, std::nullopt},
+        {"no end after the last quote", "1\t\"a\nb\"", {2, 2}, {{1, 1, {"1", "a b"}}}, std::nullopt},
+        // Each line holds the list's count itself: none is swallowed, and the quotes stay.
+        {"lines that are records themselves", "1\t\"Penthouse\n2\t1 Main St\n3\tSuite 5\"\n", {2, 2},
+         {{1, 0, {"1", "\"Penthouse"}}, {2, 0, {"2", "1 Main St"}}, {3, 0, {"3", "Suite 5\""}}}, std::nullopt},
+        // One cell more or fewer than the list's count: the lines stay apart.
+        {"a record of too many cells", "1\t\"a\nb\"\tx\ty\n", {2, 2},
+         {{1, 0, {"1", "\"a"}}, {2, 0, {"b\"", "x", "y"}}},
+         std::nullopt},
+        {"a record of too few cells", "1\t\"a\nb\"\n", {3, 3}, {{1, 0, {"1", "\"a"}}, {2, 0, {"b\""}}},
+         std::nullopt},
+        {"a quote that closes nothing", "1\t\"a\nb\" c\tx\n", {3, 3}, {{1, 0, {"1", "\"a"}}, {2, 0, {"b\" c", "x"}}},
+         std::nullopt},
+        {"open at the end of the file", "1\t\"a\nb\"\n2\tc\t\"d\ne\n", {2, 2},
+         {{1, 1, {"1", "a b"}}, {3, 0, {"2", "c", "\"d"}}, {4, 0, {"e"}}}, std::nullopt},
+        {"opened again on the next line", "1\t\"a\nb\"\t\"c\nd\n", {3, 3},
+         {{1, 0, {"1", "\"a"}}, {2, 0, {"b\"", "\"c"}}, {3, 0, {"d"}}}, std::nullopt},
+        // A line that stops the reading is met where it stands.
+        {"a control character inside", "1\t\"a\n\x01" "b\"\n", {2, 2}, {{1, 0, {"1", "\"a"}}},
+         list_stop{2, "the control character of code 1 at position 1"}},
+        // Without a count (a heading line), every line is read alone.
+        {"no count yet", "1\t\"a\nb\"\tx\n", {0, 0}, {{1, 0, {"1", "\"a"}}, {2, 0, {"b\"", "x"}}}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         list_record_reader reader(c.bytes, '\t', "\t");
+        reader.set_record_cells(c.count);
         std::vector<std::string_view> cells;
         std::vector<record> got;
         while (reader.next(cells))
-            got.emplace_back(reader.line(), lines(cells.begin(), cells.end()));
-        EXPECT_EQ(got, c.records);
+            got.push_back({reader.line(), reader.joined(), lines(cells.begin(), cells.end())});
+        EXPECT_EQ(got.size(), c.records.size());
+        for (std::size_t i = 0; i < std::min(got.size(), c.records.size()); ++i) {
+            EXPECT_EQ(got[i].line, c.records[i].line) << i;
+            EXPECT_EQ(got[i].joined, c.records[i].joined) << i;
+            EXPECT_EQ(got[i].cells, c.records[i].cells) << i;
+        }
         ASSERT_EQ(reader.stopped().has_value(), c.stop.has_value());
         if (c.stop) {
             EXPECT_EQ(reader.stopped()->line, c.stop->line);

@@ -61,12 +61,15 @@ TEST_F(repair_tools_test, names_file_keeps_its_parts_and_names_the_values_change
 
 // The list is cut as the Tarnwell-type import cuts it: a quoted cell keeps its ";", and
 // an address typed on two lines (LF or CR LF) is one line of names.txt, its break a blank
-// named against the line it starts on; the lines after it keep the file's numbers.
+// named against the line it starts on; the lines after it keep the file's numbers. A
+// quote that nothing closes is a character of its value, and its line one of its own.
 TEST_F(repair_tools_test, names_file_reads_quoted_cells_as_the_import_does)
 {
-    const names_list list = names_list_of("1;\"Smith; John\";\"1 Main\nApt 2\";;Kent;IL;62701\r\n"
-                                          "2;Doe, Jane;\"9 Elm\r\nUnit 4\";;Dover;DE;19901\r\n"
-                                          "3;Roe, Ray;2 Oak;;Bath;ME;04530\\1\r\n");
+    // Fields 8 to 21 empty.
+    const std::string rest(14, ';');
+    const names_list list = names_list_of("1;\"Smith; John\";\"1 Main\nApt 2\";;Kent;IL;62701" + rest + "\r\n"
+                                          "2;Doe, Jane;\"9 Elm\r\nUnit 4\";;Dover;DE;19901" + rest + "\r\n"
+                                          "3;Roe, Ray;2 Oak;;Bath;ME;04530\\1" + rest + "\r\n");
     ASSERT_FALSE(list.refused);
     EXPECT_EQ(list.lines, (std::vector<std::string>{"Smith; John\\1 Main Apt 2\\Kent\\IL  62701",
                                                     "Doe, Jane\\9 Elm Unit 4\\Dover\\DE  19901",
@@ -75,12 +78,14 @@ TEST_F(repair_tools_test, names_file_reads_quoted_cells_as_the_import_does)
               (std::vector<std::string>{"line 1: 1 Main Apt 2 (a line ending written as \" \")",
                                         "line 3: 9 Elm Unit 4 (a line ending written as \" \")",
                                         "line 5: 04530\\1 (\"\\\" written as \"-\")"}));
+    EXPECT_EQ(list.joined_lines, 2);
 
-    const names_list open = names_list_of("1;A;1 Main\n2;B;\"2 Elm\n");
-    ASSERT_TRUE(open.refused);
-    EXPECT_EQ(open.refused->line, 2);
-    EXPECT_EQ(open.refused->what, unclosed_quote_text);
-    EXPECT_TRUE(open.lines.empty());
+    const std::string four_on(18, ';');  // fields 4 to 21
+    const names_list open =
+        names_list_of("1;A;1 Main" + four_on + "\n2;B;\"2 Elm" + four_on + "\n3;C;3 Oak" + four_on + "\n");
+    ASSERT_FALSE(open.refused);
+    EXPECT_EQ(open.lines, (std::vector<std::string>{"A\\1 Main\\\\  ", "B\\\"2 Elm\\\\  ", "C\\3 Oak\\\\  "}));
+    EXPECT_EQ(open.joined_lines, 0);
 }
 
 TEST_F(repair_tools_test, null_repair_keeps_what_stands_before_null)

@@ -232,8 +232,9 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         show_state(state_finished);
         std::string message = text::str(static_cast<double>(count)) +
                               " players have been imported to master list sucessfully.";
-        if (const std::string note = exchange::date_order_note(notes); !note.empty())
-            message += "\n\n" + note;
+        for (const std::string& note : {exchange::date_order_note(notes), exchange::joined_lines_note(notes)})
+            if (!note.empty())
+                message += "\n\n" + note;
         if (!unread.empty()) {
             // The players are in; the list of what did not read goes beside the file.
             const std::string list_path = exchange::unread_fields_path(*path);
@@ -321,7 +322,12 @@ void imports::write_names_list()
             return;
         }
         exchange::write_names_file(list.lines);
-        ui::msgbox("finished2" + list.notes.closing_note(exchange::names_file_path()));
+        exchange::list_notes joined;
+        joined.joined_lines = list.joined_lines;
+        std::string message = "finished2";
+        if (const std::string note = exchange::joined_lines_note(joined); !note.empty())
+            message += "\n\n" + note;
+        ui::msgbox(message + list.notes.closing_note(exchange::names_file_path()));
     } catch (...) {
         ui::report_failure({}, {}, ui::icon::exclamation);
     }

@@ -179,7 +179,9 @@ bool combo_box::filter_key(QObject* target, QKeyEvent* e)
 
 bool combo_box::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && !replaying_ && watched == lineEdit()) {
+    // A paste goes to the text box, which shows its characters to the key handler.
+    if (e->type() == QEvent::KeyPress && !replaying_ && watched == lineEdit() &&
+        !static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
         if (filter_key(watched, static_cast<QKeyEvent*>(e)))
             return true;
     }
@@ -263,7 +265,7 @@ void combo_box::wheelEvent(QWheelEvent* e)
 
 void combo_box::keyPressEvent(QKeyEvent* e)
 {
-    if (!replaying_ && filter_key(this, e))
+    if (!replaying_ && !(style_ == style::editable && e->matches(QKeySequence::Paste)) && filter_key(this, e))
         return;
     if (lock_ != lock::none && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
         e->accept();

@@ -111,10 +111,10 @@ key_press_handler key_filter::handler() const
     return [f](int& key_ascii) {
         if (f.accepts(key_ascii))
             return;
-        // A character the box cannot take (a paste, Ctrl+V, included) gives the
-        // platform's sign instead of vanishing; the other control keys are editing keys
-        // (select-all, copy, cut) or shortcuts.
-        if (key_ascii >= 32 || key_ascii == 22)
+        // A character the box cannot take (typed or pasted) gives the platform's sign
+        // instead of vanishing; the control keys are editing keys (select-all, copy,
+        // cut) or shortcuts.
+        if (key_ascii >= 32)
             beep();
         key_ascii = 0;
     };

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,12 @@ struct key_filter {
     key_press_handler handler() const;
 };
 
+// Text from outside (a paste, a drop) as a one-line box takes it: the line breaks that end
+// it (the end of the line copied) go, and every other line break (CR LF, CR or LF), tab or
+// control character is a blank (files::one_line). Every one-line box of the program, an
+// editable list's text and the input box included, takes outside text by this rule.
+std::string one_line_paste(std::string_view text);
+
 // True when a control is not hidden itself, whether or not its screen is showing
 // (the Visible property the screens test).
 bool is_shown(const QWidget* w);
@@ -78,15 +85,16 @@ public:
     // is not cut.
     //
     // Text that comes from outside the box (a paste by Ctrl+V, Shift+Insert or the context
-    // menu, the selection a middle click pastes, a drop) lands on one line, as the
-    // program's list files write a field (files::one_line): a line break, a tab or
-    // another control character becomes a blank, and the text is then cut to the room
-    // the length leaves. Text set by code stays as it is.
+    // menu, the selection a middle click pastes, a drop) lands on one line
+    // (one_line_paste), and is then cut to the room the length leaves. Text set by code
+    // stays as it is.
     void set_max_length(int n) { max_length_ = n; }
     int max_length() const { return max_length_; }
-    // A paste by any way in (not only Ctrl+V) is first shown to the key handler as the
-    // code of Ctrl+V (22): a handler that discards that code refuses the paste, so a box
-    // that takes only figures takes no pasted text by the context menu either.
+    // A paste by any way in lands as the box's keys would type it: each of its characters
+    // is first shown to the key handler, as if typed. Where the handler takes them all
+    // (a character it replaces lands replaced), the paste lands whole; where it discards
+    // one, nothing of it lands and the handler's sign for that key is the refusal's (a
+    // figure box's filter beeps), by whichever way the text came in.
     void set_key_filter(const key_filter& f) { on_key_press_ = f.handler(); }
     void on_key_press(key_press_handler h) { on_key_press_ = std::move(h); }
     // Where the box's keys are filtered by the control it stands in (an editable combo
@@ -113,10 +121,10 @@ protected:
 
 private:
     bool room_for(int characters) const;
-    // Text from outside as it lands in place of `replaced` characters of the box's text.
-    QString outside_text(const QString& t, qsizetype replaced) const;
-    // False (the refusal's sign given) when the key handler discards a paste.
-    bool takes_paste() const;
+    // Text from outside as it lands in place of `replaced` characters of the box's text:
+    // on one line, as the keys type it, cut to the room left; nothing when the key handler
+    // refuses it (its sign given).
+    std::optional<QString> outside_text(const QString& t, qsizetype replaced) const;
     void paste_from(QClipboard::Mode mode);
     int max_length_ = 0;
     bool select_all_on_focus_ = false;

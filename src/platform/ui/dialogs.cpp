@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/controls.h"
+
 #include "platform/files/field_notes.h"
 
 #include <QApplication>
@@ -201,22 +203,26 @@ std::optional<std::string> qt_dialogs::input_box(const input_request& r)
     if (box.layout())
         box.layout()->addItem(new QSpacerItem(title_bar_width(r.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     // Text from outside (a paste, a drop) lands on one line, as in every text box of the
-    // program: a tab or line break becomes a blank. Keys type neither, so an edit that
-    // brings one in is such text.
-    if (auto* edit = box.findChild<QLineEdit*>()) {
+    // program (one_line_paste). Keys type no tab or line break, so an edit that brings one
+    // in is such text: what it brought lands so, the text around it as it was.
+    auto* edit = box.findChild<QLineEdit*>();
+    if (edit) {
         QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
-            const QString one = q(files::one_line(t.toStdString()));
-            if (one == t)
+            if (q(files::one_line(t.toStdString())) == t)
                 return;
-            // The text after the cursor was there before the edit and holds no break.
+            // The text after the cursor was there before the edit and holds no break; the
+            // text before it ends with what came in, so its line breaks at the end are
+            // those that end the pasted text.
             const qsizetype after = t.size() - edit->cursorPosition();
+            const QString one = q(one_line_paste(t.left(edit->cursorPosition()).toStdString())) + t.right(after);
             edit->setText(one);
             edit->setCursorPosition(static_cast<int>(one.size() - after));
         });
     }
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
-    return box.textValue().toStdString();
+    // What the box answers is the line it shows.
+    return (edit ? edit->text() : box.textValue()).toStdString();
 }
 
 void qt_dialogs::beep()

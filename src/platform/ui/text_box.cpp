@@ -17,6 +17,13 @@ namespace ui {
 
 using namespace detail;
 
+std::string one_line_paste(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.remove_suffix(1);
+    return files::one_line(text);
+}
+
 // ---- Text box --------------------------------------------------------------------------
 
 text_box::text_box(QWidget* parent)
@@ -45,9 +52,22 @@ bool text_box::room_for(int characters) const
     return QLineEdit::text().size() - selectedText().size() + characters <= max_length_;
 }
 
-QString text_box::outside_text(const QString& t, qsizetype replaced) const
+std::optional<QString> text_box::outside_text(const QString& t, qsizetype replaced) const
 {
-    QString landing = qstr(files::one_line(str(t)));
+    QString landing = qstr(one_line_paste(str(t)));
+    if (const auto& keys = paste_gate_ ? paste_gate_ : on_key_press_) {
+        // Each character as the keys type it: taken, replaced, or the whole refused.
+        QString typed;
+        for (const char32_t c : landing.toUcs4()) {
+            int code = static_cast<int>(c);
+            keys(code);
+            if (code == 0)
+                return std::nullopt;
+            const char32_t landed = static_cast<char32_t>(code);
+            typed += QString::fromUcs4(&landed, 1);
+        }
+        landing = typed;
+    }
     if (max_length_ > 0) {
         const qsizetype room = max_length_ - (QLineEdit::text().size() - replaced);
         landing = landing.left(std::max<qsizetype>(0, room));
@@ -55,35 +75,24 @@ QString text_box::outside_text(const QString& t, qsizetype replaced) const
     return landing;
 }
 
-bool text_box::takes_paste() const
-{
-    constexpr int ctrl_v = 22;
-    int code = ctrl_v;
-    if (paste_gate_)
-        paste_gate_(code);
-    else if (on_key_press_)
-        on_key_press_(code);
-    return code == ctrl_v;
-}
-
 void text_box::paste_from(QClipboard::Mode mode)
 {
-    if (!takes_paste())
-        return;
-    insert(outside_text(QApplication::clipboard()->text(mode), selectedText().size()));
+    if (const auto landing = outside_text(QApplication::clipboard()->text(mode), selectedText().size()))
+        insert(*landing);
 }
 
 void text_box::keyPressEvent(QKeyEvent* e)
 {
+    // A paste's characters, not its keys, are what the key handler judges.
+    if (!isReadOnly() && e->matches(QKeySequence::Paste)) {
+        paste_from(QClipboard::Clipboard);
+        e->accept();
+        return;
+    }
     if (apply_key_handler(on_key_press_, e, [this](QKeyEvent* r) { keyPressEvent(r); }))
         return;
     if (isReadOnly()) {
         QLineEdit::keyPressEvent(e);
-        return;
-    }
-    if (e->matches(QKeySequence::Paste)) {
-        paste_from(QClipboard::Clipboard);
-        e->accept();
         return;
     }
     const int code = typed_code(e);
@@ -152,12 +161,13 @@ void text_box::dropEvent(QDropEvent* e)
         QLineEdit::dropEvent(e);
         return;
     }
-    if (!takes_paste()) {
+    const auto text = outside_text(e->mimeData()->text(), 0);
+    if (!text) {
         e->ignore();
         return;
     }
     QMimeData landing;
-    landing.setText(outside_text(e->mimeData()->text(), 0));
+    landing.setText(*text);
     QDropEvent dropped(e->position(), e->possibleActions(), &landing, e->buttons(), e->modifiers());
     dropped.setDropAction(e->dropAction());
     QLineEdit::dropEvent(&dropped);

@@ -4,12 +4,20 @@
 #include "exchange/list_text.h"
 #include "players/screens/master.h"
 #include "data/open.h"
+#include "data/tables.h"
 #include "platform/files/files.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/keys.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QCoreApplication>
 
@@ -31,6 +39,22 @@ protected:
     {
         auto pair = open_players();
         return players_rs.record_count();
+    }
+    // Every field of every player, in player-number order ("<null>" for no value).
+    using row = std::map<std::string, std::string>;
+    static std::vector<row> all_players()
+    {
+        std::vector<row> out;
+        auto pair = open_players();
+        for (; !players_rs.eof(); players_rs.move_next()) {
+            row r;
+            for (const store::field_def& f : players_table_def().fields) {
+                const store::value v = players_rs.get(f.name);
+                r[f.name] = v.is_null() ? "<null>" : v.as_text();
+            }
+            out.push_back(r);
+        }
+        return out;
     }
 };
 
@@ -283,8 +307,9 @@ TEST_F(imports_test, the_closing_message_names_cells_whose_tab_was_stored_as_a_b
 }
 
 // An address typed on two lines in the spreadsheet reaches the master list whole, its
-// line break a blank, named in the closing message and the list beside the file; a
-// quoted cell still open at the end of a file imports nothing.
+// line break a blank, named in the closing message (with the count of lines joined) and
+// the list beside the file; a quote still open at the end of a file frames no cell, and
+// its line is a player's alone.
 TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
 {
     files::make_directory("c:\\temp");
@@ -318,6 +343,8 @@ TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
         const std::string blanked_file = std::string(c.file).substr(0, std::string(c.file).size() - 4) + "-blanked.txt";
         expect_input(c.file, prompt_part);
         expect_message(" 3 players have been imported to master list sucessfully.\n\n"
+                       "2 lines of the list were joined to the line before them: cells in quotation marks ran "
+                       "over the line ends.\n\n"
                        "2 cells held a tab or line break, which would shift the columns of every list and report "
                        "that shows them; they were stored with a blank in its place:\n" +
                        listed + "\nThe whole list is in " + blanked_file + ".");
@@ -341,11 +368,18 @@ TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
                        "8;Roe;\"2 Rd\r\n"
                        "9;Moe;3 Rd\r\n");
     expect_input("c:\\temp\\open.txt", prompt_part);
-    expect_message("c:\\temp\\open.txt, line 4: " + std::string(exchange::unclosed_quote_text) +
-                   ". Nothing has been imported.");
+    expect_message(" 3 players have been imported to master list sucessfully.\n\n"
+                   "1 line of the list was joined to the line before it: a cell in quotation marks ran over the "
+                   "line end.\n\n"
+                   "1 cell held a tab or line break, which would shift the columns of every list and report that "
+                   "shows it; it was stored with a blank in its place:\n"
+                   "line 2, cell 3: 1 Rd Rear (a line ending written as \" \")\n"
+                   "The whole list is in c:\\temp\\open-blanked.txt.");
     QTest::mouseClick(s.Command7, Qt::LeftButton);
-    EXPECT_EQ(player_count(), 6);
-    EXPECT_EQ(field(7, "fullname"), "<none>");
+    EXPECT_EQ(player_count(), 9);
+    EXPECT_EQ(field(7, "address1"), "1 Rd Rear");
+    EXPECT_EQ(field(8, "address1"), "\"2 Rd");
+    EXPECT_EQ(field(9, "address1"), "3 Rd");
 }
 
 TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
@@ -379,4 +413,106 @@ TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_chan
     EXPECT_EQ(field(1, "address1"), "5 Oak Ave");
     EXPECT_EQ(field(1, "rating"), "1730");
     EXPECT_EQ(field(1, "edate"), "12/31/2027");
+}
+
+// A club's own list holds quotes that frame no cell: a house name, an inch mark, and a
+// quote opened in one player's address and closed in another's three lines on. Each of
+// the six players comes in with the address of his own line, quotes as typed, through the
+// TAB list and the ";" list alike.
+TEST_F(imports_test, a_quote_that_frames_no_cell_swallows_no_player)
+{
+    files::make_directory("c:\\temp");
+    const char* const addresses[] = {"\"The Oaks\" 5 Elm St", "\"Penthouse", "1 Main St",
+                                     "Suite 5\"", "2 Oak Rd", "6\" Pine St"};
+    const char* const names[][2] = {{"Ash", "Al"}, {"Birch", "Bo"}, {"Cole", "Cy"},
+                                    {"Dale", "Di"}, {"Elm", "Ed"}, {"Fox", "Fay"}};
+    const struct {
+        const char* kind;
+        ui::command_button* imports::*button;
+        const char* file;
+        char separator;
+        const char* header;
+        const char* no_date;  // what a new player gets for a date column the list lacks
+    } cases[] = {
+        {"TAB", &imports::Command4, "c:\\temp\\ratings.txt", '\t', "ID\tLAST NAME\tFIRST NAME\tADDRESS1\tCITY\tRATING",
+         "1/1/1901"},
+        {";", &imports::Command7, "c:\\temp\\semi.txt", ';', "MEMBERID;LASTNAME;FIRSTNAME;ADDRESS1;CITY;RATING",
+         "01/01/1901"},
+    };
+    imports& s = screen();
+    std::vector<row> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string sep(1, c.separator);
+        std::string list = std::string(c.header) + "\r\n";
+        for (int i = 0; i < 6; ++i) {
+            const long number = static_cast<long>(expected.size()) + 1;
+            const std::string id = std::to_string(c.separator == ';' ? 61 + i : 51 + i);
+            const std::string city = "Town" + std::to_string(i + 1), rating = std::to_string(1500 + 10 * i);
+            list += id + sep + names[i][0] + sep + names[i][1] + sep + addresses[i] + sep + city + sep + rating +
+                    "\r\n";
+            row r;
+            for (const store::field_def& f : players_table_def().fields)
+                r[f.name] = "<null>";
+            for (const char* blank : {"address2", "state", "zip", "telnum", "club", "sex", "country"})
+                r[blank] = " ";
+            for (const char* zero : {"ittf", "dblstm", "team", "tourn"})
+                r[zero] = "0";
+            r["playernum"] = std::to_string(number);
+            r["korbanum"] = id;
+            r["lname"] = names[i][0];
+            r["fname"] = names[i][1];
+            r["fullname"] = std::string(names[i][0]) + " " + names[i][1];
+            r["address1"] = addresses[i];
+            r["city"] = city;
+            r["rating"] = rating;
+            r["edate"] = r["bday"] = c.no_date;
+            if (c.separator == ';')
+                r["lplayed"] = c.no_date;
+            expected.push_back(r);
+        }
+        files::write_bytes(c.file, list);
+        expect_input(c.file, prompt_part);
+        expect_message(" 6 players have been imported to master list sucessfully.");
+        QTest::mouseClick(s.*c.button, Qt::LeftButton);
+        const std::vector<row> got = all_players();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << "player " << i + 1;
+    }
+    screenshot(&s, "imports_six_quoted_players");
+}
+
+// A path copied with its line end and pasted into the real input box is the path the
+// box shows: the list is read.
+TEST_F(imports_test, a_path_pasted_with_its_line_end_reads_the_list)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\list.txt", ratings);
+    imports& s = screen();
+    auto previous = ui::set_dialogs(nullptr);  // the real boxes
+    QString shown, message;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QInputDialog*>(w)) {
+            auto* edit = box->findChild<QLineEdit*>();
+            QApplication::clipboard()->setText("C:\\temp\\list.txt\r\n");
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            shown = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            message = box->text();
+            answer.stop();
+            box->defaultButton()->click();
+        }
+    });
+    answer.start(20);
+    QTest::mouseClick(s.Command4, Qt::LeftButton);
+    answer.stop();
+    ui::set_dialogs(std::move(previous));
+    EXPECT_EQ(shown, "C:\\temp\\list.txt");
+    EXPECT_EQ(message, " 2 players have been imported to master list sucessfully.");
+    EXPECT_EQ(player_count(), 2);
 }

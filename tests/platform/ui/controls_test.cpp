@@ -171,7 +171,10 @@ TEST_F(controls, text_from_outside_lands_on_one_line)
     const row rows[] = {
         {0, "", "Line1\nLine2\tTabbed", "Line1 Line2 Tabbed"},
         {0, "", "a\r\nb\rc\n\nd", "a b c  d"},  // CR LF is one line break
-        {0, "x", "\tS\u00fcd\x01" "1\r\n", "x S\u00fcd 1 "},
+        // The line breaks that end the text are the end of the line copied: they go.
+        {0, "x", "\tS\u00fcd\x01" "1\r\n", "x S\u00fcd 1"},
+        {0, "", "C:\\temp\\list.txt\n\r\n", "C:\\temp\\list.txt"},
+        {0, "", "a\t\nb\n", "a  b"},
         // The blanks count in the length: filled exactly, and cut one short.
         {7, "ab", "1\r\n2\t3", "ab1 2 3"},
         {6, "ab", "1\r\n2\t3", "ab1 2 "},
@@ -244,6 +247,93 @@ TEST_F(controls, a_figure_box_refuses_pasted_text_by_every_way_with_a_sign)
             bring();
             EXPECT_EQ(box->text(), "45");
             EXPECT_EQ(dialogs().beeps(), beeps + 1);
+        }
+    }
+}
+
+// A paste lands as the box's keys would type it: whole where its filter takes every
+// character ("25" in a figure box, "20,50" in a money box), refused with the sign of a
+// refused key where it takes one of them not, by every way in, in a text box and in an
+// editable combo box alike; a key handler that replaces a character replaces it in a
+// paste too.
+TEST_F(controls, a_paste_lands_whole_where_the_boxs_keys_take_every_character)
+{
+    auto* combo = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);
+    combo->set_style(ui::combo_box::style::editable);
+    combo->show();
+    auto* combo_box = qobject_cast<ui::text_box*>(combo->lineEdit());
+    ASSERT_NE(combo_box, nullptr);
+    const ui::key_press_handler upper = [](int& c) {
+        if (c >= 'a' && c <= 'z')
+            c -= 32;
+    };
+    const ui::key_press_handler money = ui::key_filter{"0123456789.,"}.handler();
+    const ui::key_press_handler digits = ui::key_filter::digits().handler();
+    const struct {
+        ui::key_press_handler keys;
+        int max_length;
+        const char* start;
+        const char* clipboard;
+        const char* text;
+        int beeps;
+    } rows[] = {
+        {digits, 0, "", "25", "25", 0},
+        {money, 0, "", "20,50", "20,50", 0},
+        {money, 0, "1", "2.5", "12.5", 0},
+        {digits, 0, "", "25\r\n", "25", 0},  // the copied line's end goes
+        {digits, 3, "", "12345", "123", 0},    // cut to the room, as typing stops there
+        {digits, 0, "7", "abc", "7", 1},
+        {digits, 0, "7", "2 5", "7", 1},       // a blank is no digit
+        {digits, 0, "7", "2\t5", "7", 1},      // nor is a tab, which lands as a blank
+        {money, 0, "7", "20;50", "7", 1},
+        {upper, 0, "x", "ab1", "xAB1", 0},
+    };
+    for (ui::text_box* box : {d->name2, combo_box}) {
+        const bool in_combo = box == combo_box;
+        std::vector<std::pair<const char*, std::function<void(const QString&)>>> ways = {
+            {"Ctrl+V", [&](const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 ui::send_keys(in_combo ? static_cast<QWidget*>(combo) : box, "^v");
+             }},
+            {"Shift+Insert", [&](const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 ui::send_keys(box, "+{INSERT}");
+             }},
+            {"context menu", [&](const QString& t) {
+                 QApplication::clipboard()->setText(t);
+                 paste_by_context_menu(box);
+             }},
+        };
+        for (const auto& [name, bring] : ways)
+            for (const auto& r : rows) {
+                SCOPED_TRACE(std::string(in_combo ? "combo box, " : "text box, ") + name + ": " + r.clipboard);
+                if (in_combo)
+                    combo->on_key_press(r.keys);
+                else
+                    box->on_key_press(r.keys);
+                box->set_max_length(r.max_length);
+                box->setText(r.start);
+                box->setFocus();
+                box->end(false);
+                const int beeps = dialogs().beeps();
+                bring(QString::fromUtf8(r.clipboard));
+                EXPECT_EQ(box->text(), r.text);
+                EXPECT_EQ(dialogs().beeps() - beeps, r.beeps);
+            }
+        // Dropped: taken or refused as pasted.
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(in_combo ? "combo box, drop: " : "text box, drop: ") + r.clipboard);
+            if (in_combo)
+                combo->on_key_press(r.keys);
+            else
+                box->on_key_press(r.keys);
+            box->set_max_length(r.max_length);
+            box->setText(r.start);
+            const int beeps = dialogs().beeps();
+            drop_text(box, QString::fromUtf8(r.clipboard), QPoint(box->width() - 4, box->height() / 2),
+                      r.beeps == 0);
+            EXPECT_EQ(box->text(), r.text);
+            EXPECT_EQ(dialogs().beeps() - beeps, r.beeps);
         }
     }
 }

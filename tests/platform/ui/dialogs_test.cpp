@@ -224,3 +224,44 @@ TEST_F(message_boxes, real_boxes_are_wide_enough_for_their_whole_title)
 }
 
 }  // namespace
+
+// What an input box answers is the line it shows: a path copied with its line end, or a
+// team name copied over a tab and a line break, pasted in place of the offered text by
+// Ctrl+V or Shift+Insert, answers as it stands in the box.
+TEST_F(message_boxes, a_real_input_box_answers_the_line_it_shows)
+{
+    auto previous = ui::set_dialogs(nullptr);
+    const struct {
+        const char* clipboard;
+        const char* answer;
+    } cases[] = {
+        {"C:\\temp\\list.txt\n", "C:\\temp\\list.txt"},
+        {"C:\\temp\\list.txt\r\n", "C:\\temp\\list.txt"},
+        {"Bears\tOne\nTwo", "Bears One Two"},
+        {"Bears\tOne\r\nTwo\r\n\r\n", "Bears One Two"},
+    };
+    for (const auto& c : cases)
+        for (const bool shift_insert : {false, true}) {
+            SCOPED_TRACE(std::string(c.clipboard) + (shift_insert ? ", Shift+Insert" : ", Ctrl+V"));
+            QString shown;
+            answer_real_dialog([&](QWidget* w) {
+                auto* box = qobject_cast<QInputDialog*>(w);
+                auto* edit = box ? box->findChild<QLineEdit*>() : nullptr;
+                if (!edit)
+                    return;
+                QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                if (shift_insert)
+                    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+                else
+                    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                shown = edit->text();
+                QTest::keyClick(edit, Qt::Key_Return);
+            });
+            EXPECT_EQ(ui::inputbox("Please enter drive, directory and name of import file.", "Import Path",
+                                   "C:\\temp\\ratings.txt"),
+                      c.answer);
+            EXPECT_EQ(shown.toStdString(), c.answer);
+        }
+    ui::set_dialogs(std::move(previous));
+}
