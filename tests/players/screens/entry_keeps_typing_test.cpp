@@ -91,6 +91,18 @@ void look_up(master& s, const std::string& last)
     QTest::keyClick(s.List1, Qt::Key_Return);
 }
 
+// Another window (a message box) takes the focus and goes: the screen is active again.
+void come_back_to(master& s)
+{
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ui::activate(&other);
+    EXPECT_NE(QApplication::focusWidget(), s.name2);
+    other.hide();
+    ui::activate(&s);
+}
+
 }  // namespace
 
 class entry_keeps_typing : public players_test {
@@ -391,7 +403,14 @@ TEST_F(entry_keeps_typing, a_look_up_of_a_held_master_list_says_so_once_and_keep
             held_file held(player_path + "players.mdb", how);
             expect_message_containing("The player list cannot be searched.");
             QTest::mouseClick(s.name2, Qt::LeftButton);
-            QTest::keyClicks(s.name2, "Okafor");
+            QTest::keyClicks(s.name2, "O");
+            // The message box gone, the focus comes back to the box with its window: what
+            // was typed stays unselected, and the keys typed next go on after it.
+            come_back_to(s);
+            ASSERT_EQ(QApplication::focusWidget(), s.name2);
+            EXPECT_EQ(s.name2->selectedText(), "");
+            EXPECT_EQ(s.name2->cursorPosition(), 1);
+            QTest::keyClicks(s.name2, "kafor");
             EXPECT_EQ(s.name2->text(), "Okafor");
             QTest::mouseClick(s.name3, Qt::LeftButton);
             QTest::keyClicks(s.name3, "A");
