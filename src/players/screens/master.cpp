@@ -456,12 +456,6 @@ void master::save_event_information()
     name2->setFocus();
 }
 
-bool master::write_shown_entry()
-{
-    const std::optional<entry_row> e = shown_entry_to_write();
-    return e && store_entry(*e);
-}
-
 std::optional<entry_row> master::shown_entry_to_write()
 {
     if (!entry_loaded_.may_write())

@@ -164,8 +164,6 @@ private:
     // asks whether to save first: Yes saves (false when that fails), No drops the changes,
     // Cancel keeps the screen as it is (false).
     bool settle_entry_work(unsaved_scope scope = unsaved_scope::everything);
-    // Writes the shown entry; false (after telling why) when nothing was written.
-    bool write_shown_entry();
     // The shown entry as it is to be stored, once every check before its write passed
     // (the entry loaded, its figures, its player still in the master list); empty, after
     // telling why, when it may not be.
