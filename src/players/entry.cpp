@@ -85,9 +85,20 @@ std::string entry_problem(const entry_row& e)
 
 std::optional<entry_row> read_entry(long playernum) { return read_entry_of(playernum); }
 
+bool player_in_master_list(long playernum)
+{
+    auto players = open_players();
+    return find_player(players_rs, playernum).has_value();
+}
+
 bool write_entry(long playernum, const entry_row& e)
 {
     store::action act;
+    // The player is looked for before the first write.
+    if (!player_in_master_list(playernum)) {
+        act.rollback();
+        return false;
+    }
     {
         auto tourny = open_tourny();
         tourny_rs.seek("=", playernum);
@@ -104,11 +115,13 @@ bool write_entry(long playernum, const entry_row& e)
         write_entry_row(tourny_rs, row);
         tourny_rs.update();
     }
-    std::optional<player_row> player;
     auto players = open_players();
-    player = find_player(players_rs, playernum);
-    if (!player)
+    std::optional<player_row> player = find_player(players_rs, playernum);
+    if (!player) {
+        // Gone within the action itself: the entry row goes with it.
+        act.rollback();
         return false;
+    }
     // Only the entered mark: the other fields stay as stored, a rating without value too.
     player->tourn = -1;
     players_rs.edit();

@@ -58,9 +58,13 @@ std::string entry_problem(const entry_row& e);
 // table.
 std::optional<entry_row> read_entry(long playernum);
 
+// Whether the master list holds the player numbered `playernum`. Opens and closes it.
+bool player_in_master_list(long playernum);
+
 // Writes the entry of `playernum` (adding its row or rewriting it) and marks the player
-// as entered, as one action: a refusal leaves both tables as they were. Returns false
-// when the player's row is missing (the entry is written all the same).
+// as entered, as one action: a refusal leaves both tables as they were. Returns false,
+// with nothing written, when the player's row is gone from the master list: an entry
+// row without its player's mark would be an entry no list shows.
 bool write_entry(long playernum, const entry_row& e);
 
 // The amount of the membership type whose code has the numeric value `type`; empty

@@ -113,3 +113,22 @@ std::string number_text(std::string_view typed)
         return text::trim(s);
     return cents_number_text(figure_cents(s));
 }
+
+std::string typed_figure_problem(std::string_view box, std::string_view typed)
+{
+    if (std::string problem = decimal_comma_problem(box, typed); !problem.empty())
+        return problem;
+    if (!text::reads_as_number(typed_amount(typed)))
+        return not_a_number_problem(box, typed);
+    return {};
+}
+
+std::optional<cents> stored_figure_cents(std::string_view typed)
+{
+    if (!typed_figure_problem("", typed).empty())
+        return std::nullopt;
+    const std::string stored = number_text(typed);
+    if (!money_limit_problem("", stored).empty())
+        return std::nullopt;
+    return figure_cents(stored);
+}

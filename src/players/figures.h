@@ -11,6 +11,7 @@
 #include "platform/store/store.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,3 +55,15 @@ std::string format_figure(std::string_view text, std::string_view pattern);
 // past what a figure holds is kept as typed, for the check that refuses it.
 std::string number_text(std::string_view text);
 std::string cents_number_text(cents amount);
+
+// Why the text typed into the money box named `box` (Total Paid, Adjustment) cannot be
+// read as an amount, or "" when it can: a comma that cannot be the decimal mark, or a
+// text that is no number ("abc", "-"). An empty box is 0. An amount beyond what the desk
+// takes is entry_problem's to name, with the total it makes.
+std::string typed_figure_problem(std::string_view box, std::string_view typed);
+
+// The amount a money box holds as the entry would store it, to the cent; none while the
+// entry's save would refuse it: typed_figure_problem, or beyond what the desk takes once
+// stored (number_text; "9999.995" is stored as 10000). The totals count a box only
+// through this, so that no total shows a figure its save refuses.
+std::optional<cents> stored_figure_cents(std::string_view typed);

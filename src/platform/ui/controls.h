@@ -101,7 +101,8 @@ public:
     // box), that control's handler is the one a paste is shown to.
     void set_paste_gate(key_press_handler h) { paste_gate_ = std::move(h); }
     // Entering the box selects its whole text, also when a click brings the focus (the
-    // click then places no cursor), so typing replaces it.
+    // click then places no cursor), so typing replaces it. The focus coming back with the
+    // box's window selects nothing.
     void set_select_all_on_focus(bool on) { select_all_on_focus_ = on; }
     // The text is shown but cannot be typed into (it can still take the focus).
     void set_locked(bool locked) { setReadOnly(locked); }

@@ -106,13 +106,16 @@ void text_box::keyPressEvent(QKeyEvent* e)
 void text_box::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (select_all_on_focus_) {
+    // The focus coming back with its window (a message box closed, another window left)
+    // or after a popup is no entering of the box: the text and cursor stay as they were,
+    // so that the keys typed next go on after those typed before.
+    const bool entered = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    if (select_all_on_focus_ && entered) {
         selectAll();
         // The press that brought the focus would place the cursor and drop the selection.
         select_after_press_ = e->reason() == Qt::MouseFocusReason;
     }
-    if (on_got_focus_ && e->reason() != Qt::ActiveWindowFocusReason &&
-        e->reason() != Qt::PopupFocusReason)
+    if (on_got_focus_ && entered)
         on_got_focus_();
 }
 

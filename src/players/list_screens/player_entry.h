@@ -6,8 +6,10 @@
 class player_entry {
 public:
     // Types the names into the last and first name boxes; the look-up list then holds
-    // this name's matches, also when the boxes held the same names already.
-    virtual void look_up_name(const std::string& last, const std::string& first) = 0;
+    // this name's matches, also when the boxes held the same names already. False when
+    // the screen keeps what it shows (unsaved work the user chose to keep): nothing was
+    // typed, and nothing is to be loaded.
+    virtual bool look_up_name(const std::string& last, const std::string& first) = 0;
     // Loads the first player of the look-up list, as Enter on the list does.
     virtual void load_first_match() = 0;
     // Loads that player and his entry, as a line of the look-up list would.

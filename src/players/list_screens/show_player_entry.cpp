@@ -44,9 +44,10 @@ void show_player_entry(std::string_view name, const QWidget* opened_from)
     ui::screen* screen = entry_screen(entry);
     if (!screen)
         return;
-    entry->look_up_name(last, first);
+    const bool typed = entry->look_up_name(last, first);
     screen->show_modeless();
     ui::keep_above(*screen, opened_from);
     ui::do_events();
-    entry->load_first_match();
+    if (typed)
+        entry->load_first_match();
 }

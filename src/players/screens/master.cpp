@@ -215,13 +215,17 @@ bool master::settle_entry_work(unsaved_scope scope)
     }
     return ui::settle_unsaved_work(
         question,
-        [this, entry, record] {
+        [this, entry, record, scope] {
             if (current_playernum == 0)
                 return add_shown_player();
-            if (record && !write_shown_record())
+            // The entry is checked before the first write.
+            std::optional<entry_row> e;
+            if (entry && !(e = shown_entry_to_write()))
                 return false;
-            if (entry) {
-                if (!write_shown_entry())
+            if (record && !write_shown_record(record_to_write(scope)))
+                return false;
+            if (e) {
+                if (!store_entry(*e))
                     return false;
                 ui::msgbox("Player Events Saved.");
             }
@@ -416,11 +420,35 @@ void master::mark_expired_membership()
         ui::set_back_color(membership, expired_green);
 }
 
+player_boxes master::record_to_write(unsaved_scope scope) const
+{
+    player_boxes b = read_boxes();
+    if (scope == unsaved_scope::all_but_names || ui::is_shown(List1)) {
+        // The name boxes hold a look-up, never the player's new name.
+        b.name2 = shown_boxes_.name2;
+        b.name3 = shown_boxes_.name3;
+    }
+    return b;
+}
+
 void master::save_event_information()
 {
     if (!ui::is_shown(Command3) || current_playernum <= 0)
         return;
-    if (!write_shown_entry())
+    // All is checked before the first write: the entry, and then a typed change of the
+    // player's record, which the blank screen after the save would drop. Yes stores it
+    // first, No lets it go, Cancel keeps the screen as it is.
+    const std::optional<entry_row> e = shown_entry_to_write();
+    if (!e)
+        return;
+    if (has_unsaved_record_work(unsaved_scope::everything)) {
+        const bool go_on = ui::settle_unsaved_work(
+            "The player information of " + entry_player_ + " has changes that are not saved.\n\nSave them first?",
+            [this] { return write_shown_record(record_to_write(unsaved_scope::everything)); }, [] {});
+        if (!go_on)
+            return;
+    }
+    if (!store_entry(*e))
         return;
     ui::msgbox("Player Events Saved.");
     clear_screen();
@@ -428,15 +456,15 @@ void master::save_event_information()
     name2->setFocus();
 }
 
-bool master::write_shown_entry()
+std::optional<entry_row> master::shown_entry_to_write()
 {
     if (!entry_loaded_.may_write())
-        return false;
+        return std::nullopt;
     for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Total Paid", totalpd->text()},
                                      std::pair<const char*, std::string>{"Adjustment", adjust->text()}}) {
-        if (const std::string problem = decimal_comma_problem(box, typed); !problem.empty()) {
+        if (const std::string problem = typed_figure_problem(box, typed); !problem.empty()) {
             ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
-            return false;
+            return std::nullopt;
         }
     }
     entry_row e;
@@ -445,7 +473,10 @@ bool master::write_shown_entry()
     e.partner = entry_text_field(partner->text());
     e.notes = entry_text_field(notes->text());
     e.totalpaid = number_text(totalpd->text());
-    e.totaldue = number_text(totalowe->caption());
+    // The Total Owed shown; while the Adjustment makes it more than the desk takes none is
+    // shown, and the check below names the total it would make.
+    e.totaldue = totalowe->caption().empty() ? cents_number_text(total_owed(shown_owed_terms()))
+                                             : number_text(totalowe->caption());
     e.chin = checkin->value();
     e.adj = number_text(adjust->text());
     e.events = events_run(play_events->items());
@@ -460,7 +491,7 @@ bool master::write_shown_entry()
         const std::string problem = fee_quantity_problem(but_misc[i]->caption(), quantities[i]);
         if (!problem.empty()) {
             ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
-            return false;
+            return std::nullopt;
         }
     }
     e.misc_but = fee_button_fields(bought);
@@ -469,10 +500,37 @@ bool master::write_shown_entry()
 
     if (const std::string problem = entry_problem(e); !problem.empty()) {
         ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
-        return false;
+        return std::nullopt;
     }
+    // An entry is never stored for a player gone from the master list since the load.
+    bool listed = false;
     try {
-        write_entry(current_playernum, e);
+        listed = player_in_master_list(current_playernum);
+    } catch (...) {
+        ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
+        return std::nullopt;
+    }
+    if (!listed) {
+        tell_player_gone();
+        return std::nullopt;
+    }
+    return e;
+}
+
+void master::tell_player_gone()
+{
+    ui::msgbox(entry_player_ + " (player " + std::to_string(current_playernum) +
+                   ") is no longer in the master list. Nothing was saved.",
+               ui::buttons::ok, ui::icon::exclamation);
+}
+
+bool master::store_entry(const entry_row& e)
+{
+    try {
+        if (!write_entry(current_playernum, e)) {
+            tell_player_gone();
+            return false;
+        }
     } catch (...) {
         ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
         return false;

@@ -3,6 +3,7 @@
 // player's master record, and loads and saves the player's entry in the tournament.
 #include "players/eligibility.h"
 #include "players/entry.h"
+#include "players/fees.h"
 #include "players/list_screens/player_entry.h"
 #include "players/player_record.h"
 #include "platform/ui/controls.h"
@@ -47,11 +48,14 @@ public:
     void lookup_players();            // fills the look-up list from the look-up text
     void load_selected_player();      // the player of the selected look-up line
     void load_player(long number) override;  // that player and his entry, as a look-up line would
-    void look_up_name(const std::string& last, const std::string& first) override;
+    bool look_up_name(const std::string& last, const std::string& first) override;
     void load_first_match() override;  // Enter on the look-up list
     void show_lookup_list();
     void hide_lookup_list();
     bool lookup_busy = false;         // set while the screen rewrites the name boxes
+    // Under the look-up list: how to pick a player, or that the master list cannot be read.
+    static constexpr const char* lookup_caption = "Double Click Name to Select";
+    static constexpr const char* lookup_failed_caption = "The player list cannot be read.";
 
     // ---- controls
     ui::command_button *Command2, *Command1, *chg, *Command3, *Command4, *Exit;
@@ -103,6 +107,8 @@ private:
     // Money figures.
     void set_figure(ui::label* figure, const std::string& text);
     void figure_changed(ui::label* figure);
+    // The terms of the Total Owed as the figures and the Adjustment box show them.
+    owed_terms shown_owed_terms() const;
     void compute_total_owed(owed_source why);
     void compute_amount_due();
     void compute_misc_fees();
@@ -158,12 +164,20 @@ private:
     // asks whether to save first: Yes saves (false when that fails), No drops the changes,
     // Cancel keeps the screen as it is (false).
     bool settle_entry_work(unsaved_scope scope = unsaved_scope::everything);
-    // Writes the shown entry; false (after telling why) when nothing was written.
-    bool write_shown_entry();
+    // The shown entry as it is to be stored, once every check before its write passed
+    // (the entry loaded, its figures, its player still in the master list); empty, after
+    // telling why, when it may not be.
+    std::optional<entry_row> shown_entry_to_write();
+    // Stores an entry checked so; false (after telling why) when nothing was written.
+    bool store_entry(const entry_row& e);
+    void tell_player_gone();
     // Adds the player the boxes show as a new player, or writes the changed record boxes
     // of the shown player; false (after telling why) when nothing was written.
     bool add_shown_player();
-    bool write_shown_record();
+    bool write_shown_record(const player_boxes& b);
+    // The record boxes to store for a way off the shown player: while the name boxes hold
+    // a look-up, the names as shown.
+    player_boxes record_to_write(unsaved_scope scope) const;
 
     std::string month_names_;
     // The record boxes as the player was shown (or as the blank screen shows them): Change
@@ -174,4 +188,5 @@ private:
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
     std::string entry_player_;  // the player's name then
     ui::loaded_record entry_loaded_;  // whether the shown player's entry was read
+    bool lookup_failed_ = false;  // the latest look-up could not read the master list, and said so
 };

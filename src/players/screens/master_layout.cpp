@@ -303,7 +303,7 @@ void master::build_controls()
     });
     List1->on_double_click([this] { load_selected_player(); });
     Label16 = add<ui::label>("Label16", 5160, 5040, 3375, 255);
-    Label16->set_caption("Double Click Name to Select");
+    Label16->set_caption(lookup_caption);
     List1->raise();
     Label16->raise();
     List1->hide();

@@ -33,7 +33,7 @@ void master::figure_changed(ui::label* figure)
         compute_total_owed(owed_source::figure);
 }
 
-void master::compute_total_owed(owed_source why)
+owed_terms master::shown_owed_terms() const
 {
     owed_terms t;
     t.event_fees = figure_cents(feetotal->caption());
@@ -43,16 +43,30 @@ void master::compute_total_owed(owed_source why)
     t.membership = figure_cents(Memberfee->caption());
     t.registration = figure_cents(regist->caption());
     t.adjustment = figure_cents(adjust->text());
-    set_figure(totalowe, format_cents(total_owed(t), "##0.00"));
+    return t;
+}
+
+void master::compute_total_owed(owed_source why)
+{
+    // An Adjustment the save would refuse is no figure: no total is shown until the box
+    // holds one.
+    const std::optional<cents> adjustment = stored_figure_cents(adjust->text());
+    owed_terms t = shown_owed_terms();
+    t.adjustment = adjustment.value_or(0);
+    set_figure(totalowe, adjustment ? format_cents(total_owed(t), "##0.00") : std::string());
     if (why == owed_source::figure || why == owed_source::events)
         adjust->set_text(format_figure(adjust->text(), "##0.00"));
 }
 
 void master::compute_amount_due()
 {
-    const cents due = figure_cents(totalowe->caption()) - figure_cents(totalpd->text());
-    set_figure(amtdue, format_cents(due, "##0.00"));
-    Label32->set_caption(amount_due_heading(figure_cents(amtdue->caption())));
+    // Nothing is due while either side is no figure: no Total Owed, or a Total Paid the
+    // save would refuse.
+    const std::optional<cents> paid = stored_figure_cents(totalpd->text());
+    const bool owed = !totalowe->caption().empty();
+    const cents due = owed && paid ? figure_cents(totalowe->caption()) - *paid : 0;
+    set_figure(amtdue, owed && paid ? format_cents(due, "##0.00") : std::string());
+    Label32->set_caption(amount_due_heading(due));
 }
 
 void master::compute_misc_fees()

@@ -119,8 +119,13 @@ void master::name_changed()
     ui::do_events();
 }
 
-void master::look_up_name(const std::string& last, const std::string& first)
+bool master::look_up_name(const std::string& last, const std::string& first)
 {
+    // The names of the shown player are replaced: a typed change of his is settled first
+    // (while the look-up list shows, the name boxes hold a look-up, and the load that
+    // follows settles the rest).
+    if (!ui::is_shown(List1) && !settle_entry_work(unsaved_scope::everything))
+        return false;
     // Each assignment looks the name up as typing would; names already in the boxes are
     // looked up once more, so the list always holds this name's matches.
     const bool same = name2->text() == last && name3->text() == first;
@@ -128,6 +133,7 @@ void master::look_up_name(const std::string& last, const std::string& first)
     name3->set_text(first);
     if (same)
         name_changed();
+    return true;
 }
 
 void master::load_first_match()
@@ -145,8 +151,19 @@ void master::lookup_players()
             List1->add_item(line);
     } catch (...) {
         lookup_busy = false;
-        ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+        // The list says so under it for every look-up while the master list cannot be
+        // read; the message comes once, so that the keys typed after it go on into the
+        // name box rather than into a message box each.
+        Label16->set_caption(lookup_failed_caption);
+        if (!lookup_failed_) {
+            lookup_failed_ = true;
+            ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+        }
         return;
+    }
+    if (lookup_failed_ && !findname->text().empty()) {
+        lookup_failed_ = false;
+        Label16->set_caption(lookup_caption);
     }
     lookup_busy = false;
 }
@@ -158,12 +175,13 @@ void master::load_selected_player()
 
 void master::load_player(long number)
 {
-    // The name boxes hold the look-up that led here, not a change to the shown player.
-    if (!settle_entry_work(unsaved_scope::all_but_names))
-        return;
     // What the director typed to find the player, when a look-up led here; a load that
     // fails leaves only that.
     const std::string typed_last = ui::is_shown(List1) ? name2->text() : std::string();
+    // While the look-up list shows, the name boxes hold the look-up that led here, not a
+    // change to the shown player; otherwise (a load another screen asks for) they count.
+    if (!settle_entry_work(ui::is_shown(List1) ? unsaved_scope::all_but_names : unsaved_scope::everything))
+        return;
     std::optional<player_boxes> found;
     try {
         auto players = open_players();
@@ -259,13 +277,13 @@ void master::change_player()
     // The record boxes are what this saves; only the entry is asked about first.
     if (!settle_entry_work(unsaved_scope::entry))
         return;
-    if (write_shown_record())
+    if (write_shown_record(read_boxes()))
         clear_screen();
 }
 
-bool master::write_shown_record()
+bool master::write_shown_record(const player_boxes& shown)
 {
-    player_boxes b = read_boxes();
+    player_boxes b = shown;
     record_outcome r;
     try {
         r = ::change_player(current_playernum, b, shown_boxes_);

@@ -371,6 +371,44 @@ TEST_F(controls, text_box_focus_selects_all_and_reports_change_and_leaving)
                                                 "change 4a", "lost", "got"}));
 }
 
+// The focus coming back with the box's window (a message box closed, another window
+// left) is no entering of the box: nothing is selected, the cursor stays where it was and
+// the keys typed next go on after the text. Entered again, the box selects its text.
+TEST_F(controls, text_box_keeps_its_cursor_when_its_window_comes_back)
+{
+    auto* next = d->add<ui::text_box>("address1", 120, 2800, 2000, 285);
+    next->show();
+    ui::text_box* box = d->name2;
+    box->set_select_all_on_focus(true);
+    int got = 0;
+    box->on_got_focus([&] { ++got; });
+    next->setFocus();
+    box->setFocus();
+    ASSERT_EQ(got, 1);
+    QTest::keyClicks(box, "Ok");
+    ASSERT_EQ(box->text(), "Ok");
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    ui::activate(&other);
+    ASSERT_NE(QApplication::focusWidget(), box);
+    other.hide();
+    ui::activate(d);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "");
+    EXPECT_EQ(box->cursorPosition(), 2);
+    EXPECT_EQ(got, 1);
+    QTest::keyClicks(box, "afor");
+    EXPECT_EQ(box->text(), "Okafor");
+
+    // A click elsewhere and back enters the box: its whole text is selected.
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->selectedText(), "Okafor");
+    EXPECT_EQ(got, 2);
+}
+
 TEST_F(controls, check_box_changed_by_code_runs_the_click_handler)
 {
     auto* box = d->add<ui::check_box>("rate0", 120, 3000, 1500, 255);

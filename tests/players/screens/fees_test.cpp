@@ -592,3 +592,83 @@ TEST_F(entry_fees, events_that_cannot_be_read_move_nothing)
     EXPECT_EQ(entered_codes(s), "01");
     EXPECT_EQ(s.feetotal->caption(), "10.00");
 }
+
+// No total counts a money box that holds what its save would refuse: while the Adjustment
+// holds no amount the desk takes, Total Owed and Amount Due show nothing; while Total Paid
+// does, Amount Due shows nothing. The figures come back once the box holds an amount, and
+// Save refuses whatever left a figure empty, storing nothing.
+TEST_F(entry_fees, no_total_counts_a_box_its_save_would_refuse)
+{
+    tournament_settings.registration_fee = 0;
+    add_events({{1, "OPEN", {}}});
+    add_player_row(1, "Money", "Mo", {{"tourn", -1}});
+    add_entry_row(1, {{"Events", " "}, {"totaldue", "0"}, {"totalpaid", "0"}, {"adj", "0"},
+                      {"misc_but", std::string(40, ' ')}, {"misc_qty", std::string(40, ' ')}});
+    const auto stored = entry_row(1);
+    master& s = open_master();
+    load(s, "Money");
+    ASSERT_EQ(s.totalowe->caption(), "0.00");
+
+    const struct {
+        bool adjustment;  // else Total Paid
+        std::string typed, owed, due, heading;
+    } cases[] = {
+        {true, "1,234", "", "", "Amt Due"},
+        {true, "12,5", "12.50", "12.50", "Amt Due"},
+        {true, "9999.99", "9999.99", "9999.99", "Amt Due"},
+        {true, "9999.994", "9999.99", "9999.99", "Amt Due"},
+        {true, "9999.995", "", "", "Amt Due"},
+        {true, "10000", "", "", "Amt Due"},
+        {true, "-9999.99", "-9999.99", "-9999.99", "Refund"},
+        {true, "-10000", "", "", "Amt Due"},
+        {true, "-", "", "", "Amt Due"},
+        {true, "1.2.3", "", "", "Amt Due"},
+        {true, "", "0.00", "0.00", "Amt Due"},
+        {false, "1,234", "0.00", "", "Amt Due"},
+        {false, "9999.99", "0.00", "-9999.99", "Refund"},
+        {false, "10000", "0.00", "", "Amt Due"},
+        {false, "1.2.3", "0.00", "", "Amt Due"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.adjustment ? "Adjustment " : "Total Paid ") + c.typed);
+        ui::text_box* box = c.adjustment ? s.adjust : s.totalpd;
+        box->setFocus();
+        ui::send_keys(box, "{END}+{HOME}{DEL}" + c.typed);
+        ASSERT_EQ(box->text(), c.typed);
+        EXPECT_EQ(s.totalowe->caption(), c.owed);
+        EXPECT_EQ(s.amtdue->caption(), c.due);
+        EXPECT_EQ(s.Label32->caption(), c.heading);
+        if (c.owed.empty() || c.due.empty()) {
+            expect_message_containing("Nothing was saved.");
+            s.Command3->click();
+            EXPECT_EQ(entry_row(1), stored);
+            EXPECT_EQ(current_playernum, 1);
+        }
+        // The box holds an amount again: the figures come back.
+        ui::send_keys(box, "{END}+{HOME}{DEL}0");
+        EXPECT_EQ(s.totalowe->caption(), "0.00");
+        EXPECT_EQ(s.amtdue->caption(), "0.00");
+    }
+
+    // An Adjustment stored as no number loads as it is: no total, and Save names it.
+    clear(s);
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 1L);
+        tourny_rs.edit();
+        tourny_rs.set("adj", "abc");
+        tourny_rs.update();
+    }
+    const auto with_text = entry_row(1);
+    load(s, "Money");
+    EXPECT_EQ(s.adjust->text(), "abc");
+    EXPECT_EQ(s.totalowe->caption(), "");
+    EXPECT_EQ(s.amtdue->caption(), "");
+    expect_message("Adjustment: \"abc\" is not a number. Nothing was saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(1), with_text);
+    s.adjust->setFocus();
+    ui::send_keys(s.adjust, "{END}+{HOME}{DEL}2");
+    EXPECT_EQ(s.totalowe->caption(), "2.00");
+    EXPECT_EQ(s.amtdue->caption(), "2.00");
+}
