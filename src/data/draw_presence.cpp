@@ -92,7 +92,10 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
             // A tie of a team event is played by the members of the teams of a group.
             for (long m : who.members) its = its || names(m);
         }
-        if (its) ++out.results;
+        if (its) {
+            ++out.results;
+            out.result_keys.insert(row.recordid);
+        }
     }
     return out;
 }

@@ -31,6 +31,7 @@ struct draw_presence {
     std::vector<int> groups;        // the groups whose places hold it, ascending, each once
     bool elimination_draw = false;  // a line of the elimination draw file holds it
     long results = 0;               // stored results naming it (those holding a game or a state)
+    std::set<std::string> result_keys;  // their keys: a match of two entrants counts once for both
     bool drawn() const { return !groups.empty() || elimination_draw; }
     bool any() const { return drawn() || results > 0; }
 };

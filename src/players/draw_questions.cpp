@@ -4,6 +4,8 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -29,13 +31,19 @@ std::string left_behind(const std::vector<draw_presence>& all)
     int drawn_events = 0;
     long results = 0;
     std::vector<int> events;
+    // A match between two of the entrants removed is one result left behind, not two.
+    std::set<std::pair<int, std::string>> keys;
     for (const auto& p : all) {
-        results += p.results;
+        if (p.result_keys.empty())
+            results += p.results;
+        else
+            for (const auto& k : p.result_keys) keys.insert({p.eventnum, k});
         if (p.drawn() && std::find(events.begin(), events.end(), p.eventnum) == events.end()) {
             events.push_back(p.eventnum);
             ++drawn_events;
         }
     }
+    results += static_cast<long>(keys.size());
     std::vector<std::string> parts;
     if (drawn_events == 1) parts.push_back("the draw");
     if (drawn_events > 1) parts.push_back("the draws");

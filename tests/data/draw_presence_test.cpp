@@ -130,7 +130,10 @@ TEST_F(draw_presence_rows, a_number_is_found_in_its_groups_draw_and_results)
         EXPECT_EQ(p.elimination_draw, c.elimination_draw) << c.what;
         EXPECT_EQ(p.results, c.results) << c.what;
         EXPECT_EQ(p.any(), !c.groups.empty() || c.elimination_draw || c.results > 0) << c.what;
+        EXPECT_EQ(static_cast<long>(p.result_keys.size()), c.results) << c.what;
     }
+    EXPECT_EQ(find_draw_presence(3, {10, 0, {}}).result_keys,
+              (std::set<std::string>{"003R1001000010000011", "003S1001000010-000001"}));
 }
 
 TEST_F(draw_presence_rows, the_numbers_held_are_those_of_every_draw_and_result_but_team_places)

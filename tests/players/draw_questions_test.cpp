@@ -53,6 +53,21 @@ TEST(draw_questions, the_questions_count_what_the_removal_leaves_behind)
               "has 5 stored results of its ties. Clear Event removes all 3 teams of the event and leaves the draw "
               "and 9 stored results without their teams. Clear the event?");
 
+    // Two pairs removed together who played each other leave their match behind once;
+    // the same key in another event is another result.
+    draw_presence a = at(7, {}, true, 1), b = at(7, {}, true, 1), c = at(8, {}, false, 1);
+    a.result_keys = {"007S1001000010000007"};
+    b.result_keys = {"007S1001000010000007"};
+    c.result_keys = {"007S1001000010000007"};
+    EXPECT_EQ(clear_event_question(creation_mode::doubles, "Event 07 X", 2, {{"A/B", a}, {"C/D", b}}),
+              "Event 07 X: A/B stands in the elimination draw, and has 1 stored result. C/D stands in the elimination "
+              "draw, and has 1 stored result. Clear Event removes all 2 pairs of the event and leaves the draw and 1 "
+              "stored result without their pairs. Clear the event?");
+    EXPECT_EQ(event_removal_question("Dan", {{"Event 07 X", a}, {"Event 08 Y", c}}, 2),
+              "Event 07 X: Dan stands in the elimination draw, and has 1 stored result. Event 08 Y: Dan has 1 stored "
+              "result. Removing the events from the entry leaves the draw and 2 stored results with a player who is "
+              "not entered in them. Remove the events?");
+
     // A player's events: the draws of two events, one result.
     EXPECT_EQ(event_removal_question("Dan Drawn",
                                      {{"Event 01 A", at(1, {2}, false, 1)}, {"Event 02 B", at(2, {}, true, 0)}}, 3),

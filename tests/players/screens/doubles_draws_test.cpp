@@ -208,11 +208,11 @@ TEST_F(pair_draws, clear_event_names_the_pairs_in_the_draw_and_no_keeps_every_ro
     }
 
     const stored_state before = stored();
+    // Each pair has the one result of their match; it is left behind once.
     const std::string question =
         "Event 07 MIXED DOUBLES: Smith John/Lee Ann stands in the elimination draw, and has 1 stored result. "
         "Jones Bob/Park Kim stands in group 2 and the elimination draw, and has 1 stored result. Clear Event "
-        "removes all 3 pairs of the event and leaves the draw and 2 stored results without their pairs. Clear the "
-        "event?";
+        "removes all 3 pairs of the event and leaves the draw and 1 stored result without their pairs. Clear the event?";
     expect_question(question, ui::answer::no);
     click(s.Command4);
     expect_no_by_default();
