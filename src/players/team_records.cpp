@@ -134,13 +134,74 @@ pair_lists read_pair_lists(const pair_event& ev)
     return out;
 }
 
-long new_combined_player_number(store::table& players)
+long new_combined_player_number(store::table& players, const std::set<long>& held)
 {
     long n = players.record_count() + 1;
     for (;; ++n) {
+        if (held.count(n)) continue;
         players.seek("=", n);
         if (players.no_match()) return n;
     }
+}
+
+namespace {
+
+// Where one stored row of the event stands: its combined player is found by its name.
+pair_standing standing_of(const pair_event& ev, const team_row& row)
+{
+    pair_standing out;
+    out.recordnum = row.recordnum;
+    out.teamname = row.teamname;
+    {
+        auto players = open_players_by_name();
+        if (seek_combined_player(ev.eventnum, combined_name(row.teamname)))
+            out.playernum = read_player_row(players_rs).playernum;
+    }
+    entrant_numbers who;
+    who.player = out.playernum;
+    if (ev.mode == creation_mode::team) {
+        who.team = row.recordnum;
+        for (long m : row.members)
+            if (m > 0) who.members.push_back(m);
+    }
+    out.where = find_draw_presence(ev.eventnum, who);
+    return out;
+}
+
+std::vector<team_row> event_rows(int eventnum)
+{
+    std::vector<team_row> rows;
+    auto teams = open_teams();
+    if (seek_event_rows(eventnum))
+        for (; on_event(eventnum); teams_rs.move_next()) rows.push_back(read_team_row(teams_rs));
+    return rows;
+}
+
+pair_event event_of(int eventnum)
+{
+    const auto ev = read_pair_event(eventnum);
+    if (ev) return *ev;
+    pair_event none;
+    none.eventnum = eventnum;
+    return none;
+}
+
+}  // namespace
+
+std::optional<pair_standing> where_pair_stands(int eventnum, long recordnum)
+{
+    const pair_event ev = event_of(eventnum);
+    for (const team_row& row : event_rows(eventnum))
+        if (row.recordnum == recordnum) return standing_of(ev, row);
+    return std::nullopt;
+}
+
+std::vector<pair_standing> where_event_pairs_stand(int eventnum)
+{
+    const pair_event ev = event_of(eventnum);
+    std::vector<pair_standing> out;
+    for (const team_row& row : event_rows(eventnum)) out.push_back(standing_of(ev, row));
+    return out;
 }
 
 pair_store_result store_pair_or_team(const new_pair_or_team& p)
@@ -169,6 +230,9 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         auto players = open_players_by_name();
         if (seek_combined_player(p.eventnum, name)) return {store_outcome::name_taken};
     }
+    // A number that a draw or a stored result still holds stays with the entrant who
+    // stands there, even when his row has gone.
+    const std::set<long> held = numbers_held_by_draws();
 
     {
         auto teams = open_teams();
@@ -185,7 +249,7 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
     }
     {
         auto players = open_players();
-        result.playernum = new_combined_player_number(players_rs);
+        result.playernum = new_combined_player_number(players_rs, held);
         player_row c;
         c.playernum = result.playernum;
         c.lname = name;

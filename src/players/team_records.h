@@ -10,9 +10,11 @@
 // The three rows are written and removed as one action: all of them land or none.
 // Every operation opens and closes its tables; a table that cannot be opened or written
 // throws store::error (or files::error) naming the file, and leaves every table as it was.
+#include "data/draw_presence.h"
 #include "players/pairs_rules.h"
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +86,24 @@ struct pair_store_result {
 pair_store_result store_pair_or_team(const new_pair_or_team& p);
 
 // The number a new combined player gets: counting up from the number of rows plus one,
-// the first number no row has. `players` is a cursor on the master list's primary key.
-long new_combined_player_number(store::table& players);
+// the first number no row has and no draw or stored result holds (`held`, as
+// numbers_held_by_draws gives them). `players` is a cursor on the master list's primary key.
+long new_combined_player_number(store::table& players, const std::set<long>& held = {});
+
+// Where a stored pair or team stands in its event's draws and results.
+struct pair_standing {
+    long recordnum = 0;
+    std::string teamname;
+    long playernum = 0;  // its combined player; 0 when it has none
+    draw_presence where;
+};
+
+// Where the pair or team stored as row `recordnum` of the event stands; nothing when the
+// event has no such row. Throws when a table or the draw file cannot be read.
+std::optional<pair_standing> where_pair_stands(int eventnum, long recordnum);
+
+// Every pair or team of the event, in stored order, with where each stands.
+std::vector<pair_standing> where_event_pairs_stand(int eventnum);
 
 // What was removed with a pair or team.
 struct removed_pair {

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "players/draw_questions.h"
 #include "players/screens/predbl.h"
 
 #include <QFont>
@@ -265,6 +266,18 @@ void doubles::remove_pair_or_team()
     const std::string name = team_line_name(List1->item_text(at));
     const long recordnum = List1->item_data(at);
 
+    // A pair or team that stands in the event's draw or has stored results is removed
+    // only when the director says so; a draw or results that cannot be read remove nothing.
+    std::optional<pair_standing> standing;
+    if (!ui::attempt([&] { standing = where_pair_stands(event_.eventnum, recordnum); },
+                     name + " was not removed: "))
+        return;
+    if (standing && standing->where.any() &&
+        ui::msgbox(pair_removal_question(event_.mode, event_label(event_.eventnum, event_.name),
+                                         {text::trim(standing->teamname), standing->where}),
+                   ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
+        return;
+
     std::optional<removed_pair> removed;
     if (!ui::attempt([&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); })) return;
     if (!removed) {
@@ -283,6 +296,16 @@ void doubles::remove_pair_or_team()
 
 void doubles::clear_event_pairs()
 {
+    std::vector<pair_standing> all;
+    if (!ui::attempt([&] { all = where_event_pairs_stand(event_.eventnum); }, "Nothing was cleared: ")) return;
+    std::vector<standing> drawn;
+    for (const auto& p : all)
+        if (p.where.any()) drawn.push_back({text::trim(p.teamname), p.where});
+    if (!drawn.empty() &&
+        ui::msgbox(clear_event_question(event_.mode, event_label(event_.eventnum, event_.name),
+                                        static_cast<int>(all.size()), drawn),
+                   ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
+        return;
     ui::attempt([&] { ::clear_event_pairs(event_.eventnum); });
     List1->clear_items();
     for (auto* list : player_lst) list->clear_items();

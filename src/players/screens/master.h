@@ -125,6 +125,10 @@ private:
     // As Add Events, for an entry being loaded too.
     bool enter_selected_events(const std::map<int, event_terms>* read = nullptr);
     void return_events(const std::vector<int>& indexes);
+    // Asks before events at `indexes` of the events entered are taken off a player who
+    // stands in their draws or has stored results in them; true to go on. A draw or
+    // results that cannot be read are named, and nothing is removed.
+    bool confirm_leaving_draws(const std::vector<int>& indexes);
     // Says so when the player stays on a pair or team of an event just removed.
     void tell_of_teams_kept(std::vector<int> removed);
     std::optional<std::map<int, event_terms>> read_events_for_entry();

@@ -5,6 +5,7 @@
 #include "data/keys.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "players/draw_questions.h"
 #include "players/fees.h"
 #include "players/figures.h"
 #include "players/screens/master_parts.h"
@@ -122,6 +123,8 @@ void master::return_events(const std::vector<int>& indexes)
     const auto events = read_events_for_entry();
     if (!events)
         return;
+    if (!confirm_leaving_draws(indexes))
+        return;
     std::vector<int> removed;
     for (int i : indexes) {
         removed.push_back(event_item_number(play_events->item_text(i)).value_or(0));
@@ -129,6 +132,33 @@ void master::return_events(const std::vector<int>& indexes)
     }
     update_event_fees(*events);
     tell_of_teams_kept(removed);
+}
+
+bool master::confirm_leaving_draws(const std::vector<int>& indexes)
+{
+    if (current_playernum <= 0)
+        return true;
+    std::vector<event_standing> drawn;
+    try {
+        for (auto at = indexes.rbegin(); at != indexes.rend(); ++at) {
+            const std::string item = play_events->item_text(*at);
+            const int eventnum = event_item_number(item).value_or(0);
+            entrant_numbers who;
+            who.player = current_playernum;
+            draw_presence where = find_draw_presence(eventnum, who);
+            if (where.any())
+                drawn.push_back({event_label(eventnum, text::mid(item, 5)), where});
+        }
+    } catch (...) {
+        ui::report_failure("The draws and results of the events cannot be read, so no event was removed.\n", {},
+                           ui::icon::exclamation);
+        return false;
+    }
+    if (drawn.empty())
+        return true;
+    const std::string player = text::trim(name3->text()) + " " + text::trim(name2->text());
+    return ui::msgbox(event_removal_question(player, drawn, static_cast<int>(indexes.size())), ui::buttons::yes_no,
+                      ui::icon::question, {}, 2) == ui::answer::yes;
 }
 
 void master::tell_of_teams_kept(std::vector<int> removed)

@@ -3,6 +3,7 @@
 #include "pairs_fixture.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -85,12 +86,21 @@ TEST_F(pair_records, a_combined_player_takes_the_first_free_number_from_the_coun
     struct tc {
         std::vector<long> numbers;
         long expected;
-    } cases[] = {{{1, 7, 9}, 4}, {{1, 2, 4, 5}, 6}, {{}, 1}, {{2, 3}, 4}};
+        std::set<long> held = {};  // numbers a draw or a stored result holds
+    } cases[] = {{{1, 7, 9}, 4},
+                 {{1, 2, 4, 5}, 6},
+                 {{}, 1},
+                 {{2, 3}, 4},
+                 {{1, 7, 9}, 5, {4}},          // the count plus one is held
+                 {{1, 7, 9}, 8, {3, 4, 5, 6}},  // held, then a row, then free
+                 {{1, 2, 4, 5}, 6, {5, 7}},     // held below the count plus one: no matter
+                 {{}, 2, {1}}};
     for (const auto& c : cases) {
         make_table_file(table_file_of(players_table_def()), player_path);
         for (long n : c.numbers) add_player(n, "P" + std::to_string(n), "X", 0);
         auto players = open_players();
-        EXPECT_EQ(new_combined_player_number(players_rs), c.expected) << c.numbers.size();
+        EXPECT_EQ(new_combined_player_number(players_rs, c.held), c.expected) << c.numbers.size() << " rows, "
+                                                                              << c.held.size() << " held";
     }
 }
 
