@@ -137,6 +137,7 @@ void score_screen::show_entry_sheet(ui::sheet s)
 void score_screen::show_cross_table(ui::sheet s)
 {
     MSFlexGrid2->set_sheet(std::move(s));
+    remember_saved_advancers();
     lay_out_grids();
     MSFlexGrid2->show();
 }
@@ -186,14 +187,48 @@ bool score_screen::has_unsaved_scores() const
     return ready_ && typed_cells(MSFlexGrid1->sheet(), typed_from_) != saved_cells_;
 }
 
-bool score_screen::settle_typed_scores()
+void score_screen::remember_saved_advancers() { saved_advancers_ = advancer_column(MSFlexGrid2->sheet()); }
+
+bool score_screen::has_unsaved_advancers() const
 {
-    if (!has_unsaved_scores()) return true;
-    return ui::settle_unsaved_work(unsaved_question() + " has typed scores that are not saved.\n\nSave them first?",
-                                   [this] { return save_scores(); }, [this] { remember_saved_scores(); });
+    return ready_ && group_loaded_.is_read() && advancer_column(MSFlexGrid2->sheet()) != saved_advancers_;
 }
 
-bool score_screen::query_close() { return settle_typed_scores(); }
+std::optional<score_screen::typed_work> score_screen::unsaved_entries()
+{
+    if (!has_unsaved_scores()) return std::nullopt;
+    return typed_work{unsaved_question() + " has typed scores that are not saved.\n\nSave them first?",
+                      [this] { return save_scores(); }, [this] { remember_saved_scores(); }};
+}
+
+std::optional<score_screen::typed_work> score_screen::unsaved_advancers()
+{
+    if (!has_unsaved_advancers()) return std::nullopt;
+    return typed_work{"Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_) +
+                          " has an advance order typed in its Adv. column that is not saved.\n\nSave it first?",
+                      [this] { return save_advancers(); }, [this] { remember_saved_advancers(); }};
+}
+
+bool score_screen::settle(const std::vector<std::optional<typed_work>>& parts)
+{
+    std::vector<const typed_work*> to_save, to_drop;
+    for (const auto& part : parts) {
+        if (!part) continue;
+        bool save = false, drop = false;
+        if (!ui::settle_unsaved_work(part->question, [&save] { return save = true; }, [&drop] { drop = true; }))
+            return false;
+        if (save) to_save.push_back(&*part);
+        else if (drop) to_drop.push_back(&*part);
+    }
+    for (const typed_work* part : to_save)
+        if (!part->save()) return false;
+    for (const typed_work* part : to_drop) part->drop();
+    return true;
+}
+
+bool score_screen::settle_typed_scores() { return settle({unsaved_entries()}); }
+
+bool score_screen::query_close() { return settle({unsaved_entries(), unsaved_advancers()}); }
 
 void score_screen::update_scores()
 {
@@ -203,7 +238,7 @@ void score_screen::update_scores()
 
 bool score_screen::save_scores()
 {
-    if (!group_loaded_.may_write()) return false;
+    if (!group_loaded_.may_write() || !entries_may_write()) return false;
     bool saved = false;
     ui::attempt([this, &saved] {
         if (!event_found()) return;
@@ -223,16 +258,22 @@ bool score_screen::save_scores()
     return saved;
 }
 
-void score_screen::update_advancers()
+void score_screen::update_advancers() { save_advancers(); }
+
+bool score_screen::save_advancers()
 {
-    if (!group_loaded_.may_write() || !ready_) return;
-    ui::attempt([this] {
+    if (!group_loaded_.may_write() || !ready_) return false;
+    bool saved = false;
+    ui::attempt([this, &saved] {
         const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
         std::string draw_note;
         if (const auto refusal = store_advancers(eventnum_, groupnum_, adv, &draw_note)) {
             ui::msgbox(*refusal);
             return;
         }
+        saved = true;
+        remember_saved_advancers();
         ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
     });
+    return saved;
 }

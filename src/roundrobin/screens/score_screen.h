@@ -12,6 +12,7 @@
 #include "roundrobin/group_ref.h"
 #include "roundrobin/group_results.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,10 +44,15 @@ public:
     void update_scores();
     // Typed scores the grid shows but the table does not hold yet.
     bool has_unsaved_scores() const;
-    // Before the screen goes or shows other scores: with unsaved scores, asks whether to
-    // save them (Yes saves as Update Scores does, No drops them, Cancel stays). True when
-    // the screen may go on.
+    // An advance order typed in the Adv. column that Update Advancers has not stored.
+    bool has_unsaved_advancers() const;
+    // Before the screen shows other scores: with typed work on the match entry grid (and
+    // what the screen adds to it), asks whether to save it (Yes saves as Update Scores
+    // does, No drops it, Cancel stays). True when the screen may go on.
     bool settle_typed_scores();
+    // Before the screen goes: the same for every part of it that holds typed work, the
+    // Adv. column too. Every question is answered before anything is saved or dropped, so
+    // a Cancel on any keeps all of it.
     bool query_close() override;
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
@@ -88,6 +94,18 @@ protected:
     void keep_beside_match_grid(QWidget* w, const rect& r);
     void resizeEvent(QResizeEvent* e) override;
     void remember_saved_scores();
+    void remember_saved_advancers();
+    // Typed work of one part of the screen: the question, and what Yes and No do.
+    struct typed_work {
+        std::string question;
+        std::function<bool()> save;  // true when saved
+        std::function<void()> drop;
+    };
+    // The match entry grid's typed work, if any: by default its typed scores.
+    virtual std::optional<typed_work> unsaved_entries();
+    // Before the match entry grid is saved: false, having told the user why, when what it
+    // shows may not be written.
+    virtual bool entries_may_write() { return true; }
     // Update Scores as both screens run it: the event read again, the rows stored (a
     // refusal shown, nothing written), the cross table filled again, then "All scores
     // updated.". True when saved.
@@ -107,6 +125,8 @@ protected:
     {
         return column;
     }
+    // Update Advancers: true when the order is stored.
+    bool save_advancers();
 
     int eventnum_ = 0, groupnum_ = 0, group_size_ = 0, best_of_ = 0, tyg_ = 11;
     std::string event_name_;
@@ -116,6 +136,9 @@ protected:
     ui::loaded_record group_loaded_;
 
 private:
+    std::optional<typed_work> unsaved_advancers();
+    static bool settle(const std::vector<std::optional<typed_work>>& parts);
+
     template <class W>
     W* add_at(const char* name, const rect& r)
     {
@@ -126,4 +149,5 @@ private:
     std::vector<std::pair<QWidget*, rect>> own_beside_;
     int typed_from_ = 0;
     std::string saved_cells_;
+    std::vector<std::string> saved_advancers_;
 };
