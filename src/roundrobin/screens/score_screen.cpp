@@ -88,6 +88,8 @@ void score_screen::show_group(const group_ref& g)
     best_of_ = g.best_of;
     try {
         if (event_found()) load();
+        // The Adv. column as the load filled it: the stored order.
+        remember_saved_advancers();
         group_loaded_.read();
         results_notice->show_read();
     } catch (...) {
@@ -137,7 +139,6 @@ void score_screen::show_entry_sheet(ui::sheet s)
 void score_screen::show_cross_table(ui::sheet s)
 {
     MSFlexGrid2->set_sheet(std::move(s));
-    remember_saved_advancers();
     lay_out_grids();
     MSFlexGrid2->show();
 }
@@ -251,7 +252,10 @@ bool score_screen::save_scores()
         saved = true;
         show_saved_entries();
         remember_saved_scores();
+        // A fill may write the Adv. column: untyped, it is the stored order again.
+        const bool advancers_typed = has_unsaved_advancers();
         fill_results();
+        if (!advancers_typed) remember_saved_advancers();
         const std::string note = saved_note();
         ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
