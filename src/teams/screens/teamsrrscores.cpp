@@ -112,6 +112,7 @@ void teamsrrscores::select_tie(int r, int c)
             close_games_past(s, entry_game_col, best_of_);
         });
         remember_saved_scores();
+        remember_shown_singles();
         remember_applied_picks(0);
         remember_applied_picks(3);
         tie_loaded_.read();
@@ -139,6 +140,7 @@ void teamsrrscores::show_unread_tie(const tie_team& row_team, const tie_team& co
     MSFlexGrid1->edit([](ui::sheet& s) { close_tie_entries(s); });
     MSFlexGrid1->hide();
     remember_saved_scores();
+    remember_shown_singles();
     remember_applied_picks(0);
     remember_applied_picks(3);
     results_notice->show_unread(failure, tie + " is not shown: no players or games of a tie are on this screen.",
@@ -191,7 +193,10 @@ void teamsrrscores::show_saved_entries()
     const restored_tie tie = restore_tie(eventnum_, groupnum_, row_team_, read_tie_roster(row_team_), col_team_,
                                          read_tie_roster(col_team_));
     MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
+    remember_shown_singles();
 }
+
+void teamsrrscores::remember_shown_singles() { shown_singles_ = singles_cells(MSFlexGrid1->sheet()); }
 
 std::string teamsrrscores::unsaved_question() const
 {
@@ -223,7 +228,7 @@ bool teamsrrscores::save_players(int index)
 save_refusal teamsrrscores::store_entries()
 {
     return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3),
-                    tie_entries(MSFlexGrid1->sheet()));
+                    tie_entries(MSFlexGrid1->sheet()), typed_singles(MSFlexGrid1->sheet(), shown_singles_));
 }
 
 std::vector<std::string> teamsrrscores::advancers_by_place(const std::vector<std::string>& column) const

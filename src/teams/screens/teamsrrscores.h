@@ -52,6 +52,9 @@ private:
     // grid takes no typing, and the notice names the file.
     void show_unread_tie(const tie_team& row_team, const tie_team& col_team, const std::exception_ptr& failure);
     void remember_applied_picks(int first_picker);
+    // The nine singles as the tie was shown or last saved: a row that still reads so was
+    // not typed on, and its stored singles is kept as it is.
+    void remember_shown_singles();
     std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const override;
 
     tie_group group_;
@@ -60,4 +63,5 @@ private:
     ui::loaded_record tie_loaded_;
     // The picks as the singles last took them (or as the tie was shown), picker 0 first.
     std::array<std::string, 6> applied_picks_;
+    std::vector<std::string> shown_singles_;
 };

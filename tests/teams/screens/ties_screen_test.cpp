@@ -1150,4 +1150,104 @@ TEST_F(ties_screen, a_save_of_the_tie_keeps_the_typed_advance_order)
     EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
 }
 
+// The event gone from the event file when a tie is picked: its message, and the tie is no
+// more shown than one whose file is held: the notice, no players, games or open cells.
+TEST_F(ties_screen, a_tie_picked_after_its_event_is_gone_says_so_and_shows_no_open_cells)
+{
+    teamsrrscores& s = open_screen();
+    pick_tie(s, 1, 2);
+    s.Combo1[0]->choose_item(0);
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        ASSERT_FALSE(events_rs.no_match());
+        events_rs.remove();
+    }
+    expect_message("The tie Bravo against Alpha has picked players that are not saved.\n\nSave them first?",
+                   ui::answer::no);
+    expect_message("event not found,  cannot enter or update match scores.");
+    pick_tie(s, 2, 3);
+    ASSERT_TRUE(ui::is_shown(s.results_notice));
+    EXPECT_EQ(s.results_notice->caption(),
+              "Results not read: the stored results could not be read. The tie Alpha against Charlie is not shown: no "
+              "players or games of a tie are on this screen. Double click the tie again once the file can be read.");
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 3; c <= 13; ++c) EXPECT_TRUE(s.MSFlexGrid1->sheet().closed(r, c)) << r << "," << c;
+    EXPECT_EQ(column(s.MSFlexGrid1, 1), std::vector<std::string>(9));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Combo1[i]->text(), "") << "picker " << i;
+}
+
+// A tie stored under a best of 7 and the event then set to best of 5. Picked, the tie
+// shows every stored game, those past the count too; Update Scores with nothing typed
+// refuses it, naming the singles whose games run past the count, and the table stays as
+// it is field by field. With the event back at best of 7 and its points per game changed,
+// a save after one singles typed on writes that one and leaves every other as stored.
+TEST_F(ties_screen, stored_singles_not_typed_on_are_kept_and_games_past_the_count_are_refused)
+{
+    set_event_games(5, 7, 11);
+    teamsrrscores& s = open_screen();
+    ui::grid* g = s.MSFlexGrid1;
+    pick_tie(s, 2, 1);  // Alpha on A-B-C
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) {
+        click_cell(g, r, 3);
+        // A-X goes to seven games; the others are 3-0 after three, undecided in a best of 7.
+        ui::send_keys(g, r == 1 ? "5{RIGHT}-5{RIGHT}5{RIGHT}-5{RIGHT}5{RIGHT}-5{RIGHT}5" : "5{RIGHT}5{RIGHT}5");
+    }
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto before = scores_table_rows();
+    ASSERT_EQ(before.size(), 9u);
+
+    set_event_games(5, 5, 11);
+    pick_tie(s, 2, 1);
+    ASSERT_EQ(g->text_matrix(1, 0), "  A-X");
+    EXPECT_EQ(g->text_matrix(1, 8), "-5");  // game 6, past the count, shown
+    EXPECT_EQ(g->text_matrix(1, 9), "5");
+    expect_games_closed_past(g, entry_game_col, 5);
+    expect_message("Match A-X is decided in game 5, but game 6 (-5) and game 7 (5) are typed after it.  Empty them "
+                   "or correct the games before.  Nothing was saved.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), before);
+
+    set_event_games(5, 7, 21);
+    pick_tie(s, 1, 2);
+    ASSERT_EQ(g->text_matrix(2, 0), "  B-Y");
+    click_cell(g, 2, 6);
+    ui::send_keys(g, "5");  // B-Y 4-0
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto after = scores_table_rows();
+    ASSERT_EQ(after.size(), 9u);
+    score_row by;
+    by.recordid = rr_match_key(5, 1, 102, 105);
+    by.eventnum = 5;
+    by.numgames = 7;
+    by.typegames = 21;
+    by.groupnum = 1;
+    by.player1 = 102;
+    by.player2 = 105;
+    by.matchstatep1 = "W";
+    by.matchstatep2 = "L";
+    by.typematch = "R";
+    by.round = 1;
+    by.games = {5, 5, 5, 5};
+    by.advance = 22;
+    {
+        auto scores = open_scores();
+        const auto row = find_score_row(scores_rs, by.recordid);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(score_row_fields(*row), score_row_fields(by));
+    }
+    // Every other singles stands as it was stored: points per game 11, and 3-0 undecided.
+    std::vector<std::vector<std::string>> kept = after, stored = before;
+    std::erase(kept, score_row_fields(by));
+    std::erase_if(stored, [](const std::vector<std::string>& f) { return f.front() == "recordid=" + rr_match_key(5, 1, 102, 105); });
+    std::sort(kept.begin(), kept.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(kept, stored);
+    EXPECT_EQ(kept.size(), 8u);
+}
+
 }  // namespace
