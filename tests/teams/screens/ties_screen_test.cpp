@@ -942,7 +942,9 @@ TEST_F(ties_screen, a_tie_that_could_not_be_read_says_so_and_shows_no_open_cells
             for (int r = 1; r <= 9; ++r)
                 for (int c = 1; c <= 13; ++c) {
                     EXPECT_EQ(g->text_matrix(r, c), "") << r << "," << c;
-                    if (c >= 3) EXPECT_TRUE(g->sheet().closed(r, c)) << r << "," << c;
+                    if (c >= 3) {
+                        EXPECT_TRUE(g->sheet().closed(r, c)) << r << "," << c;
+                    }
                 }
             for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Combo1[i]->text(), "") << "picker " << i;
             for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Combo1[i]->count(), 0) << "picker " << i;
