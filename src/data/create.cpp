@@ -1,5 +1,6 @@
 #include "data/create.h"
 
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
@@ -45,6 +46,8 @@ void create_database_file(const std::string& path, const store::table_def& def)
 void make_table_file(const table_file& file, std::string_view directory)
 {
     const std::string path = std::string(directory) + file.file_name;
+    // A file another program holds is not taken from under it.
+    check_files_not_held({path});
     if (file_exists(path)) {
         try {
             // The file's kept connection ends first: it is the old file that goes.
@@ -91,44 +94,33 @@ bool make_membership_file(std::string_view directory, const std::vector<membersh
 
 namespace {
 
-void make_one(const store::table_def& def) { make_table_file(table_file_of(def), directory_of(table_file_of(def))); }
+// Runs the chain from the file of `first` to its end. Every file the chain would replace
+// is checked first: one that another program holds stops the chain before any file is
+// touched, naming it.
+void run_chain_from(const store::table_def& first)
+{
+    const auto& all = table_files();
+    auto from = all.begin();
+    while (&from->def != &first) ++from;
+    std::vector<std::string> paths;
+    for (auto f = from; f != all.end(); ++f)
+        if (&f->def != &membership_table_def())  // made only where missing: never replaced
+            paths.push_back(directory_of(*f) + f->file_name);
+    check_files_not_held(paths);
+    for (auto f = from; f != all.end(); ++f) {
+        if (&f->def == &membership_table_def())
+            make_membership_file(tournament_path);
+        else
+            make_table_file(*f, directory_of(*f));
+    }
+}
 
 }  // namespace
 
-void make_teams_table() { make_one(teams_table_def()); }
-
-void make_membership_table()
-{
-    make_membership_file(tournament_path);
-    make_teams_table();
-}
-
-void make_rrgroups_table()
-{
-    make_one(rrgroups_table_def());
-    make_membership_table();
-}
-
-void make_scores_table()
-{
-    make_one(scores_table_def());
-    make_rrgroups_table();
-}
-
-void make_tourny_table()
-{
-    make_one(tourny_table_def());
-    make_scores_table();
-}
-
-void make_events_table()
-{
-    make_one(events_table_def());
-    make_tourny_table();
-}
-
-void make_players_table()
-{
-    make_one(players_table_def());
-    make_events_table();
-}
+void make_teams_table() { run_chain_from(teams_table_def()); }
+void make_membership_table() { run_chain_from(membership_table_def()); }
+void make_rrgroups_table() { run_chain_from(rrgroups_table_def()); }
+void make_scores_table() { run_chain_from(scores_table_def()); }
+void make_tourny_table() { run_chain_from(tourny_table_def()); }
+void make_events_table() { run_chain_from(events_table_def()); }
+void make_players_table() { run_chain_from(players_table_def()); }

@@ -7,8 +7,10 @@
 // itself and every one after it. An existing file is deleted and made anew, except
 // membshp.mdb, which is left as it is.
 //
-// A file that cannot be deleted, made or opened stops the chain with a creation_error
-// naming the file; the files made before it stay.
+// Before the first file goes, every file the chain replaces is checked: one that another
+// program holds open stops it with store::error (file_in_use) naming the file, and no
+// file is touched. A file that cannot be deleted, made or opened on the way stops the
+// chain with a creation_error naming the file; the files made before it stay.
 #include "data/tables.h"
 #include "platform/failure/failure.h"
 
@@ -34,7 +36,8 @@ void make_membership_table();
 void make_teams_table();
 
 // One file, no chain: deletes `directory` + file name when it exists and makes the file
-// with its empty table. `directory` ends in "\".
+// with its empty table. `directory` ends in "\". A file another program holds is left
+// as it is (store::error, file_in_use, naming it).
 void make_table_file(const table_file& file, std::string_view directory);
 
 // Makes membshp.mdb in `directory` with the given membership types (the default ones

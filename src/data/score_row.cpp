@@ -112,15 +112,20 @@ long count_event_results(int eventnum)
     return n;
 }
 
-event_result_counts count_event_results_by_kind(int eventnum)
+void for_each_event_result(int eventnum, const std::function<void(const score_row&)>& visit)
 {
     auto scores = open_scores();
+    if (!seek_first_result(scores_rs, eventnum)) return;
+    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+        visit(read_score_row(scores_rs));
+}
+
+event_result_counts count_event_results_by_kind(int eventnum)
+{
     event_result_counts n;
-    if (!seek_first_result(scores_rs, eventnum)) return n;
-    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next()) {
-        const score_row row = read_score_row(scores_rs);
+    for_each_event_result(eventnum, [&n](const score_row& row) {
         if (holds_result(row)) ++(row.typematch == "S" ? n.elimination : n.group);
-    }
+    });
     return n;
 }
 

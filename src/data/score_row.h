@@ -7,6 +7,7 @@
 #include "platform/store/store.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -63,6 +64,8 @@ score_outcome read_score_outcome(const store::table& scores);
 // the table.
 long count_event_results(int eventnum);
 bool event_has_results(int eventnum);
+// Shows `visit` every row of those results, in key order.
+void for_each_event_result(int eventnum, const std::function<void(const score_row&)>& visit);
 
 // Whether a saved row holds a result: a game or a side's state. A row stored with nothing
 // entered (a pair saved blank, a later round's empty match) holds none; a bye's default

@@ -94,6 +94,48 @@ void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form)
     files::write_lines(path_of(draw_copy_name(eventnum)), lines_of(draw, form));
 }
 
+void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, bool with_copy)
+{
+    const std::string copy_path = path_of(draw_copy_name(eventnum));
+    // Opening the writers checks both places (directory there, file writable) before
+    // anything is written; each writes beside its file until it is closed.
+    std::optional<files::text_writer> copy;
+    if (with_copy) copy.emplace(copy_path);
+    files::text_writer file(path_of(draw_file_name(eventnum)));
+    for (const std::string& l : lines_of(draw, form)) {
+        if (copy) copy->line(l);
+        file.line(l);
+    }
+    if (!copy) {
+        file.close();
+        return;
+    }
+    const std::optional<std::string> old_copy =
+        files::exists(copy_path) ? std::optional<std::string>(files::read_bytes(copy_path)) : std::nullopt;
+    copy->close();
+    try {
+        file.close();
+    } catch (...) {
+        // The copy goes back to what it was: it never holds a draw the file does not.
+        try {
+            if (old_copy)
+                files::write_bytes(copy_path, *old_copy);
+            else
+                files::remove_file(copy_path);
+        } catch (const files::error&) {
+            // The draw file's own failure is the one to tell.
+        }
+        throw;
+    }
+}
+
+void check_draw_files_writable(int eventnum, bool with_copy)
+{
+    // A writer opened and dropped unclosed leaves the file as it was.
+    if (with_copy) files::text_writer copy(path_of(draw_copy_name(eventnum)));
+    files::text_writer file(path_of(draw_file_name(eventnum)));
+}
+
 void delete_draw_file(int eventnum)
 {
     const std::string path = path_of(draw_file_name(eventnum));

@@ -37,5 +37,14 @@ std::vector<long> read_draw_file(int eventnum);
 void write_draw_file(int eventnum, const std::vector<long>& draw, bye_form form);
 // Writes the copy SEevent<NN>.txt.
 void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form);
+// Writes a newly made draw of the event: the copy SEevent<NN>.txt first when `with_copy`,
+// then the draw file, each written once with the draw's final order. Both places are
+// checked before either file is touched (files::error naming the one that cannot be
+// written); a failure after that leaves no part of the new draw behind: the draw file
+// and the copy are as they were before.
+void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, bool with_copy);
+// Throws files::error naming the first of the event's draw files (the copy only when
+// `with_copy`) that cannot be written; writes neither.
+void check_draw_files_writable(int eventnum, bool with_copy);
 // Deletes the event's draw file when there is one (the copy stays).
 void delete_draw_file(int eventnum);

@@ -76,8 +76,22 @@ draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::
             out.close_screen = true;
             return out;
         }
-        write_draw_file(eventnum, built.draw, form);
-        if (!seedings_file_exists(eventnum)) shuffle_draw_file(eventnum, uniform);
+        // The tiers are drawn before anything is written, so the draw file is written
+        // once, in its final order: a draw left in rating order for want of its copy
+        // would be loaded as drawn by every later pick.
+        std::vector<long> draw = built.draw;
+        const bool drawn_by_lot = !seedings_file_exists(eventnum);
+        if (drawn_by_lot) {
+            draw = reorder_draw(draw, tier_shuffle(static_cast<long>(draw.size()), uniform));
+            form = bye_form::five_digits;
+        }
+        try {
+            write_new_draw(eventnum, draw, form, drawn_by_lot);
+        } catch (const files::error& e) {
+            out.message = std::string("The draw of event ") + event_code(eventnum) + " was not made: " + e.what() +
+                          "\nNo part of it was written.";
+            return out;
+        }
     }
     try {
         out.draw = read_draw_file(eventnum);
@@ -92,8 +106,7 @@ void shuffle_draw_file(int eventnum, const std::function<double()>& uniform)
     if (!draw_file_exists(eventnum)) return;
     const std::vector<long> draw = read_draw_file(eventnum);
     const std::vector<long> shuffled = reorder_draw(draw, tier_shuffle(static_cast<long>(draw.size()), uniform));
-    write_draw_copy(eventnum, shuffled, bye_form::five_digits);
-    write_draw_file(eventnum, shuffled, bye_form::five_digits);
+    write_new_draw(eventnum, shuffled, bye_form::five_digits, true);
 }
 
 std::string initialize_question(int eventnum)
@@ -109,6 +122,8 @@ std::string initialize_question(int eventnum)
 
 void initialize_draw(int eventnum)
 {
+    // The new draw must be writable before the old one and its results go.
+    check_draw_files_writable(eventnum, !seedings_file_exists(eventnum));
     delete_elimination_results(eventnum);
     delete_draw_file(eventnum);
 }

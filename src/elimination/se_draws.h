@@ -24,21 +24,24 @@ struct draw_load {
 // Loads the event's draw file; when it is missing, builds it first: from the entries for
 // an event played as single elimination only, else from the advancers of its groups
 // after `confirm` says yes to the import's question; then, without a seedings file,
-// draws the tiers by lot with `uniform` (numbers from 0 up to 1). A damaged draw file is
-// refused with a message and nothing laid out.
+// draws the tiers by lot with `uniform` (numbers from 0 up to 1). The draw file is
+// written once, in its final order, after its copy; a draw whose files cannot be written
+// leaves neither behind and says why in the message, with nothing laid out. A damaged
+// draw file is refused with a message and nothing laid out.
 draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::string&)>& confirm,
                               const std::function<double()>& uniform);
 
 // Draws the seeds of the event's draw file by lot within tiers (seeds 1 and 2 stay; 3-4,
-// 5-8, ... are each shuffled among themselves) and writes the copy and the file.
-// Nothing when there is no draw file.
+// 5-8, ... are each shuffled among themselves) and writes the copy and the file, both or
+// neither. Nothing when there is no draw file.
 void shuffle_draw_file(int eventnum, const std::function<double()>& uniform);
 
 // The question of Initialize Draw, naming the event ("05 " and the name padded to 30;
 // only the code when the event is missing) and, on a line of its own, how many saved
 // results of the event it deletes. Asked with No as the default button.
 std::string initialize_question(int eventnum);
-// Deletes the event's elimination results and its draw file.
+// Deletes the event's elimination results and its draw file, once the files of the new
+// draw are found writable (files::error naming the one that is not; nothing deleted).
 void initialize_draw(int eventnum);
 
 // Puts `playernum` at `seed` of the event's draw and writes the file whole (every line six

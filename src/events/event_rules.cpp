@@ -1,6 +1,8 @@
 #include "events/event_rules.h"
 
+#include "data/elimination_draw_file.h"
 #include "data/event_row.h"
+#include "data/keys.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -52,6 +54,27 @@ checked_event_time check_changed_event_time(const time_boxes& boxes, const loade
 {
     if (boxes == loaded.shown) return {loaded.stored, std::string(), time_box_kind::none};
     return check_event_time(boxes);
+}
+
+namespace {
+
+// A time as its boxes read it: upper-cased, without blanks.
+std::string compact_time(std::string_view t)
+{
+    std::string out;
+    for (char c : text::upper(t))
+        if (c != ' ') out += c;
+    return out;
+}
+
+}  // namespace
+
+std::string stored_time_notice(std::string_view stored)
+{
+    const checked_event_time shown = check_event_time(decode_event_time(stored));
+    if (shown.problem.empty() && compact_time(shown.stored) == compact_time(stored)) return {};
+    if (text::trim(stored).empty()) return "No start time is stored; none is stored until a time is typed.";
+    return "The stored time \"" + std::string(stored) + "\" is no time of day; it is kept until a time is typed.";
 }
 
 time_boxes decode_event_time(std::string_view stored)
@@ -186,4 +209,69 @@ std::optional<long long> propose_max_entrants(long long seedouts, long long adva
     const long long proposal = (16 - seedouts) / advancers * 5;
     if (cap_base > 0 && proposal > 5 * cap_base) return 5 * cap_base;
     return proposal;
+}
+
+// ---- Settings under stored play -------------------------------------------------------
+
+namespace {
+
+std::string best_of(int games) { return "best of " + std::to_string(games); }
+
+std::string format_name(const event_row& e)
+{
+    const auto f = event_format_text(e.typ, e.pty);
+    return f ? "\"" + *f + "\"" : "no format";
+}
+
+std::string checked(int v) { return v == 1 ? "checked" : "unchecked"; }
+
+std::string counted(long n, const std::string& one, const std::string& many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::vector<play_setting_change> changes_reaching_play(const event_row& stored, const event_row& changed)
+{
+    std::vector<play_setting_change> out;
+    if (changed.emg < stored.emg)
+        out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg),
+                       "a stored group match may hold more games than that"});
+    if (changed.pmg < stored.pmg)
+        out.push_back({"Single Elimination games", best_of(stored.pmg), best_of(changed.pmg),
+                       "a stored elimination match may hold more games than that"});
+    if (changed.tyg != stored.tyg)
+        out.push_back({"Minimum points to win a game", std::to_string(stored.tyg), std::to_string(changed.tyg),
+                       "the stored games are read again, and the group places and the next advancers may change"});
+    if (changed.adv != stored.adv)
+        out.push_back({"# of Advancers", std::to_string(stored.adv), std::to_string(changed.adv),
+                       "the stored advancers and the elimination draw imported from them no longer match"});
+    if (changed.typ != stored.typ || changed.pty != stored.pty)
+        out.push_back({"Event Format", format_name(stored), format_name(changed),
+                       "the stored groups and elimination rounds are shown only as the new format has them"});
+    if ((changed.tem == 1) != (stored.tem == 1))
+        out.push_back({"Team", checked(stored.tem), checked(changed.tem),
+                       changed.tem == 1 ? "the stored player numbers are read as team numbers"
+                                        : "the stored team numbers are read as player numbers"});
+    return out;
+}
+
+std::string play_change_question(int eventnum, std::string_view name, const event_play& play,
+                                 const std::vector<play_setting_change>& changes)
+{
+    std::vector<std::string> held;
+    if (play.group_draw)
+        held.push_back(play.groups > 0 ? counted(play.groups, "group", "groups") : std::string("a round-robin draw"));
+    if (play.elimination_draw) held.push_back("the elimination draw " + elimination_draw_file_name(eventnum));
+    if (play.group_results > 0) held.push_back(counted(play.group_results, "stored group match", "stored group matches"));
+    if (play.elimination_results > 0)
+        held.push_back(counted(play.elimination_results, "stored elimination match", "stored elimination matches") +
+                       " in " + counted(play.elimination_rounds, "round", "rounds"));
+    std::string q = "Event " + event_list_item(eventnum, name, event_item_style::dash) + " has " + text::listed(held) +
+                    ".\n\nThis change alters how they read:";
+    for (const auto& c : changes)
+        q += "\n" + c.setting + " from " + c.from + " to " + c.to + ": " + c.effect + ".";
+    q += "\n\nStore the change?";
+    return q;
 }

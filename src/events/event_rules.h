@@ -2,6 +2,9 @@
 // The rules of an event's definition, apart from any screen: how its start time, format,
 // criteria and day are written into the Events table and read back, how the up-down
 // limits step, and which maximum number of entrants a step proposes.
+#include "data/event_play.h"
+#include "data/event_row.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +69,13 @@ checked_event_time check_changed_event_time(const time_boxes& boxes, const loade
 // than "A" or "P" taken as "A"; characters 1-2 are the hour, 3-4 the minutes, 5 and "m"
 // the half of the day. "9:00A" gives " 9", "00", "Am".
 time_boxes decode_event_time(std::string_view stored);
+
+// What the event screen says beside the time boxes while a loaded event's stored time is
+// no time of day (written by an earlier version): the boxes cannot show it as it stands
+// ("10:5A" shows as 1:05 Am), and a Change keeps it until a time is typed
+// (check_changed_event_time). "" for a stored time that its boxes show as it is: a
+// time of day, whatever its case and blanks (" 9:00A", "9:00a", "10:30 P").
+std::string stored_time_notice(std::string_view stored);
 
 // ---- Format ----------------------------------------------------------------------------
 
@@ -144,3 +154,30 @@ limit_step step_limit(event_limit which, long long value, bool up);
 // above 0 (0 or less means no cap). Nothing when advancers is 0.
 std::optional<long long> propose_max_entrants(long long seedouts, long long advancers,
                                               std::int64_t cap_base);
+
+// ---- Settings under stored play -------------------------------------------------------
+
+// A setting whose change alters how an event's stored draw and results read.
+struct play_setting_change {
+    std::string setting;  // as the screen names it: "Round Robin games"
+    std::string from;     // as stored: "best of 5"
+    std::string to;       // as the change would store it
+    std::string effect;   // what it does to the stored play
+    bool operator==(const play_setting_change&) const = default;
+};
+
+// The settings that a Change of event `stored` into `changed` alters under its stored
+// draw and results, in the order the screen shows them: a lower best-of of round-robin
+// matches (emg) or of elimination matches (pmg), since a stored match may hold more games;
+// other points per game (tyg), which read the stored games again; other advancers (adv),
+// which the stored advancers and the elimination import were made for; another format
+// (typ, pty), which shows the groups or the elimination rounds no more; the Team mark
+// (tem), which reads stored team numbers as player numbers or the other way round. A
+// higher best-of and every other field reach no stored play: empty when only those change.
+std::vector<play_setting_change> changes_reaching_play(const event_row& stored, const event_row& changed);
+
+// The question asked before such changes are stored for an event with a draw or results
+// (play.any()): what the event holds, counted, and each change with its effect. Asked with
+// Yes and No, No the default, which keeps the stored settings.
+std::string play_change_question(int eventnum, std::string_view name, const event_play& play,
+                                 const std::vector<play_setting_change>& changes);

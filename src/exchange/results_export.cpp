@@ -2,6 +2,7 @@
 
 #include "data/entry_row.h"
 #include "data/event_row.h"
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_marks.h"
@@ -127,96 +128,112 @@ std::optional<std::string> results_match_line(const score_row& match, std::strin
     return line;
 }
 
+results_file_error::results_file_error(long numbered, const std::string& what)
+    : failure::error(what), numbered_(numbered)
+{
+}
+
 results_export_summary write_results_export(const std::function<void()>& yield)
 {
     results_export_summary summary;
-    store::action action;
-    std::vector<std::string> player_lines;
-    auto players = open_players();
-    {
-        auto entries = open_tourny();
-        long counter = first_temporary_member_id;
-        for (; !tourny_rs.eof(); tourny_rs.move_next()) {
-            const long playernum = read_entry_row(tourny_rs).playernum;
-            const std::optional<player_row> p = find_player(players_rs, playernum);
-            if (!p || !listed_person(*p))
-                continue;
-            const bool rated = !players_rs.get(player_fields::rating).is_null();
-            long long number = membership_number_value(p->korbanum);
-            if (number == 0) {
-                counter = free_temporary_number(counter);
-                number = counter;
-                players_rs.seek("=", playernum);
-                player_row numbered;
-                numbered.korbanum = std::to_string(counter);
-                players_rs.edit();
-                write_player_fields(players_rs, numbered, {player_field::korbanum});
-                players_rs.update();
-                --counter;
-                ++summary.numbered;
-                if (yield)
-                    yield();
-            }
-            player_lines.push_back(results_player_line(p->lname, p->fname, number,
-                                                       rated ? std::optional<int>(p->rating) : std::nullopt,
-                                                       &summary.notes));
-        }
-        entries.close();
-    }
-    std::stable_sort(player_lines.begin(), player_lines.end(),
-                     [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
-
+    // Before the first write: the master list must be free to take the numbers, and the
+    // file's place writable (the writer refuses a read-only file or a missing directory).
+    check_files_not_held({player_path + "players.mdb"});
     files::text_writer out(tournament_path + std::string(results_file_name));
-    out.line("[GENERAL]");
-    out.line();
-    out.line("[PLAYERS]");
-    for (const std::string& l : player_lines) out.line(l);
-    summary.players = static_cast<long>(player_lines.size());
-    out.line("[MATCHES]");
     {
-        // An elimination result goes out only while it stands (read_elimination_results).
-        std::map<int, std::set<std::string>> standing;
+        // The numbers commit here, at the end of the scope; only then does the file go in
+        // place. A failure before leaves no number stored and the old file as it was.
+        store::action action;
+        std::vector<std::string> player_lines;
+        auto players = open_players();
         {
-            std::set<int> elimination_events;
-            auto scores = open_scores();
-            for (; !scores_rs.eof(); scores_rs.move_next())
-                if (const score_row m = read_score_row(scores_rs); m.typematch == "S")
-                    elimination_events.insert(m.eventnum);
-            scores.close();
-            for (int e : elimination_events)
-                for (const score_row& m : read_elimination_results(e)) standing[e].insert(m.recordid);
-        }
-        auto scores = open_scores();
-        auto events = open_events();
-        for (; !scores_rs.eof(); scores_rs.move_next()) {
-            const score_row match = read_score_row(scores_rs);
-            if (!exported_result(match))
-                continue;
-            if (match.typematch == "S" && !standing[match.eventnum].count(match.recordid))
-                continue;
-            events_rs.seek("=", match.eventnum);
-            if (events_rs.no_match())
-                continue;
-            const event_row ev = read_event_row(events_rs);
-            if (ev.dbl == 1 || ev.tem == 1)
-                continue;
-            const auto line =
-                results_match_line(match, korbanum_of(match.player1, summary.notes),
-                                   korbanum_of(match.player2, summary.notes));
-            if (line) {
-                out.line(*line);
-                ++summary.matches;
+            auto entries = open_tourny();
+            long counter = first_temporary_member_id;
+            for (; !tourny_rs.eof(); tourny_rs.move_next()) {
+                const long playernum = read_entry_row(tourny_rs).playernum;
+                const std::optional<player_row> p = find_player(players_rs, playernum);
+                if (!p || !listed_person(*p))
+                    continue;
+                const bool rated = !players_rs.get(player_fields::rating).is_null();
+                long long number = membership_number_value(p->korbanum);
+                if (number == 0) {
+                    counter = free_temporary_number(counter);
+                    number = counter;
+                    players_rs.seek("=", playernum);
+                    player_row numbered;
+                    numbered.korbanum = std::to_string(counter);
+                    players_rs.edit();
+                    write_player_fields(players_rs, numbered, {player_field::korbanum});
+                    players_rs.update();
+                    --counter;
+                    ++summary.numbered;
+                    if (yield)
+                        yield();
+                }
+                player_lines.push_back(results_player_line(p->lname, p->fname, number,
+                                                           rated ? std::optional<int>(p->rating) : std::nullopt,
+                                                           &summary.notes));
             }
+            entries.close();
         }
-        events.close();
-        scores.close();
+        std::stable_sort(player_lines.begin(), player_lines.end(),
+                         [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
+
+        out.line("[GENERAL]");
+        out.line();
+        out.line("[PLAYERS]");
+        for (const std::string& l : player_lines) out.line(l);
+        summary.players = static_cast<long>(player_lines.size());
+        out.line("[MATCHES]");
+        {
+            // An elimination result goes out only while it stands (read_elimination_results).
+            std::map<int, std::set<std::string>> standing;
+            {
+                std::set<int> elimination_events;
+                auto scores = open_scores();
+                for (; !scores_rs.eof(); scores_rs.move_next())
+                    if (const score_row m = read_score_row(scores_rs); m.typematch == "S")
+                        elimination_events.insert(m.eventnum);
+                scores.close();
+                for (int e : elimination_events)
+                    for (const score_row& m : read_elimination_results(e)) standing[e].insert(m.recordid);
+            }
+            auto scores = open_scores();
+            auto events = open_events();
+            for (; !scores_rs.eof(); scores_rs.move_next()) {
+                const score_row match = read_score_row(scores_rs);
+                if (!exported_result(match))
+                    continue;
+                if (match.typematch == "S" && !standing[match.eventnum].count(match.recordid))
+                    continue;
+                events_rs.seek("=", match.eventnum);
+                if (events_rs.no_match())
+                    continue;
+                const event_row ev = read_event_row(events_rs);
+                if (ev.dbl == 1 || ev.tem == 1)
+                    continue;
+                const auto line =
+                    results_match_line(match, korbanum_of(match.player1, summary.notes),
+                                       korbanum_of(match.player2, summary.notes));
+                if (line) {
+                    out.line(*line);
+                    ++summary.matches;
+                }
+            }
+            events.close();
+            scores.close();
+        }
+        summary.player_lines = std::move(player_lines);
+        out.line("[PROCESS]");
+        out.line();
+        out.line("[COMMENTS]");
+        players.close();
     }
-    summary.player_lines = std::move(player_lines);
-    out.line("[PROCESS]");
-    out.line();
-    out.line("[COMMENTS]");
-    players.close();
-    out.close();
+    try {
+        out.close();
+    } catch (const failure::error& e) {
+        throw results_file_error(summary.numbered, e.what());
+    }
     return summary;
 }
 

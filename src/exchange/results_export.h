@@ -5,9 +5,10 @@
 //
 // An entrant without a membership number is given a temporary one (999999, then 999998,
 // and so on, skipping every number a player already holds), stored in his master-list
-// row. The numbers and the file land together: a failure stores no number and leaves
-// the old file as it was.
+// row. The numbers are stored first and the file is put in place only after they are:
+// a failure before that stores no number and leaves the old file as it was.
 #include "data/score_row.h"
+#include "platform/failure/failure.h"
 #include "platform/files/field_notes.h"
 
 #include <functional>
@@ -57,10 +58,24 @@ struct results_export_summary {
     files::field_notes notes;  // values the file could not hold as they stand
 };
 
-// Writes the file and stores the temporary numbers, as one action. `yield` runs after
-// each number given (the screen lets the window redraw there). A table that cannot be
-// opened, or a file that cannot be written, throws a failure naming it; nothing is then
-// stored or written.
+// The temporary numbers were stored, but the file could not be put in its place.
+class results_file_error : public failure::error {
+public:
+    results_file_error(long numbered, const std::string& what);
+    long numbered() const { return numbered_; }  // temporary numbers stored
+
+private:
+    long numbered_;
+};
+
+// Stores the temporary numbers and writes the file. Every file is checked first: the
+// master list held by another program (held_file_error) or a file that cannot be
+// written throws a failure naming it before anything is stored. The file is written
+// beside its place and put there only after the numbers have been stored; a failure
+// before that (a commit another program's read stands in the way of) stores no number
+// and leaves the old file as it was. A file that cannot be put in place after the
+// numbers were stored throws results_file_error. `yield` runs after each number given
+// (the screen lets the window redraw there).
 results_export_summary write_results_export(const std::function<void()>& yield = {});
 
 }  // namespace exchange

@@ -3,6 +3,8 @@
 #include "data/open.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
+
 int handled_games(int best_of)
 {
     if (best_of > 7) return 9;
@@ -40,18 +42,24 @@ void set_states(score_row& row, const std::optional<match_states>& s)
 
 }  // namespace
 
+// The games of a match as a save would store them: the past-count and order checks.
+static std::string match_games_refusal(const std::string& match, const match_games& games, int best_of)
+{
+    if (std::string past = games_past_count_refusal(match, games, best_of); !past.empty()) return past;
+    return games_order_refusal(match, games, best_of);
+}
+
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
 {
-    const int last = handled_games(best_of);
     for (const match_entry& row : rows) {
         match_games typed;
-        for (int g = 0; g < last; ++g) {
+        for (int g = 0; g < max_games; ++g) {
             const game_box v = game_box_value(row.games[g]);
             if (!v.ok) return game_refusal(row.label, g + 1, row.games[g]);
             typed[g] = v.game;
         }
-        if (std::string late = games_order_refusal("Match " + text::trim(row.label), typed, best_of); !late.empty())
-            return late;
+        if (std::string bad = match_games_refusal("Match " + text::trim(row.label), typed, best_of); !bad.empty())
+            return bad;
     }
     return std::nullopt;
 }
@@ -73,8 +81,7 @@ score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const m
         row.player1 = entry.player1;
         row.player2 = entry.player2;
     }
-    const int last = handled_games(best_of);
-    for (int g = 0; g < last; ++g) {
+    for (int g = 0; g < max_games; ++g) {
         const auto v = game_cell_value(entry.games[g]);
         row.games[g] = v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
     }
@@ -104,7 +111,9 @@ save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg
     auto scores = open_scores();
     for (const match_entry& entry : rows) {
         const std::string key = rr_match_key(eventnum, groupnum, entry.player1, entry.player2);
-        store_result(scores_rs, entry_result(eventnum, groupnum, best_of, tyg, entry, find_score_row(scores_rs, key)));
+        const auto stored = find_score_row(scores_rs, key);
+        if (stored && !entry.typed && !bye_side(entry.player1, entry.player2)) continue;
+        store_result(scores_rs, entry_result(eventnum, groupnum, best_of, tyg, entry, stored));
     }
     return std::nullopt;
 }
@@ -125,21 +134,23 @@ game_box game_box_value(const std::string& box)
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
                                    long player1, long player2, const std::vector<std::string>& boxes)
 {
-    const int last = handled_games(best_of);
+    const int given = std::min(static_cast<int>(boxes.size()), max_games);
     match_games typed;
-    for (int g = 0; g < last; ++g) {
-        const std::string box = g < static_cast<int>(boxes.size()) ? boxes[g] : std::string();
-        const game_box v = game_box_value(box);
-        if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, box)};
+    for (int g = 0; g < given; ++g) {
+        const game_box v = game_box_value(boxes[g]);
+        if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, boxes[g])};
         typed[g] = v.game;
     }
-    if (std::string late = games_order_refusal("Match " + label, typed, best_of); !late.empty())
-        return {pair_games_saved::refused, late};
+    // The boxes alone first: a slip in them is named whether or not the pair is stored.
+    if (std::string bad = match_games_refusal("Match " + label, typed, best_of); !bad.empty())
+        return {pair_games_saved::refused, bad};
     store::action act;
     auto scores = open_scores();
     auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
     if (!row) return {pair_games_saved::no_row, {}};
-    for (int g = 0; g < last; ++g) row->games[g] = typed[g];
+    for (int g = 0; g < given; ++g) row->games[g] = typed[g];
+    if (std::string bad = match_games_refusal("Match " + label, row->games, best_of); !bad.empty())
+        return {pair_games_saved::refused, bad};
     set_states(*row, decide_match(row->games, best_of, stored_side(*row, 'R'), stored_side(*row, 'D')));
     store_result(scores_rs, *row);
     return {pair_games_saved::stored, {}};

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-// The games a save handles for a best-of count: 3 always, then two at a time up to 9
-// (best of 5 handles games 1 to 5). Games past it keep what the row holds.
+// The games a best-of count has room for: 3 always, then two at a time up to 9 (best of
+// 5: games 1 to 5).
 int handled_games(int best_of);
 
 // One row of the match entry grid as the save reads it.
@@ -20,21 +20,25 @@ struct match_entry {
     long player1 = 0, player2 = 0;
     std::array<std::string, max_games> games;  // game cells as typed or shown
     std::string ret, def;                      // "1", "2" or empty
+    // Whether the director typed on the row since it was loaded or last saved. A stored
+    // match not typed on is left as it is stored: no save rewrites it.
+    bool typed = true;
 };
 
 // Why a save wrote nothing: a message naming the match and the game.
 using save_refusal = std::optional<std::string>;
 
-// The check of a save: every handled game cell is empty (or blank) or holds a whole
+// The check of a save: every game cell (1 to 9) is empty (or blank) or holds a whole
 // number with an optional leading "-" that fits a game field, as a game box must
-// (game_box_value); "3-3", "5-" or "-" alone name no game. A match whose games do not
-// stand in the order of play (a game after an empty one, or after the deciding one) is
-// refused as well (games_order_refusal).
+// (game_box_value); "3-3", "5-" or "-" alone name no game. A match holding a game past
+// the best-of count (games_past_count_refusal), or whose games do not stand in the order
+// of play (a game after an empty one, or after the deciding one: games_order_refusal),
+// is refused as well, typed on or not: the grid shows a stored match as it is stored.
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
 
-// The row a save stores for one entry, over what is stored for it (if anything): the
-// handled games from the cells (Null for an empty cell or a single blank), the others as
-// stored, and the states by the decision rule (Null when nothing decides).
+// The row a save stores for one entry, over what is stored for it (if anything): games 1
+// to 9 from the cells (Null for an empty cell or a single blank), and the states by the
+// decision rule (Null when nothing decides).
 score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const match_entry& row,
                        const std::optional<score_row>& stored);
 
@@ -42,9 +46,10 @@ score_row entry_result(int eventnum, int groupnum, int best_of, int tyg, const m
 // match of two players.
 int bye_side(long player1, long player2);
 
-// Update Scores: checks every row, then stores all of them as one action. Nothing is
-// written when the check refuses. A match against a bye is stored as the bye's default
-// whatever its cells hold: a bye never takes a game, and never wins.
+// Update Scores: checks every row, then stores them as one action: every row typed on,
+// and every match not stored yet; a stored match the director did not type on is left
+// as it is. Nothing is written when the check refuses. A match against a bye is stored
+// as the bye's default whatever its cells hold: a bye never takes a game, and never wins.
 save_refusal save_group_entries(int eventnum, int groupnum, int best_of, int tyg,
                                 const std::vector<match_entry>& rows);
 
@@ -63,10 +68,11 @@ struct pair_games_outcome {
     pair_games_saved result = pair_games_saved::no_row;
     std::string message;  // for refused: names the match and the box
 };
-// Saves the boxes of one pair: each box checked first, and the boxes together as a match
-// (games in the order of play, games_order_refusal); then, when the pair has a stored
-// row, its handled games are replaced and its states derived again as Update Scores
-// does, a stored retirement or default kept.
+// Saves the boxes of one pair (box k is game k + 1): each box checked first; then, when
+// the pair has a stored row, its games are replaced by the boxes (a game past the boxes
+// keeps what is stored), the match checked as Update Scores checks it (no game past the
+// best-of count, games in the order of play) and its states derived again as Update
+// Scores does, a stored retirement or default kept.
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
                                    long player1, long player2, const std::vector<std::string>& boxes);
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -133,6 +134,17 @@ std::string games_order_refusal(std::string_view match, const match_games& typed
     return std::string(match) + " is decided in game " + std::to_string(deciding) + ", but " + text::listed(after) +
            (after.size() == 1 ? " is typed after it.  Empty it" : " are typed after it.  Empty them") +
            " or correct the games before.  Nothing was saved.";
+}
+
+std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of)
+{
+    std::vector<std::string> past;
+    for (int g = std::max(best_of, 0); g < max_games; ++g)
+        if (games[g]) past.push_back(game_named(games, g));
+    if (past.empty()) return {};
+    return std::string(match) + " holds " + text::listed(past) + " past the best of " + std::to_string(best_of) +
+           " its event now plays.  Empty " + (past.size() == 1 ? "it" : "them") +
+           " (or set the event's best-of count back) before saving.  Nothing was saved.";
 }
 
 void show_stored_states(const match_states& stored, std::string& ret, std::string& def)

@@ -79,3 +79,10 @@ void trim_after_deciding(match_games& games, int best_of);
 // start of a sentence ("Match A-C", "Match 3 (round 1)"). The first slip in the order of
 // play is named. Empty when the games stand in order.
 std::string games_order_refusal(std::string_view match, const match_games& typed, int best_of);
+
+// The check every grid makes of a match it saves, typed or shown as stored: a game past
+// the best-of count (a match stored before the event's count was lowered) is no game the
+// match can have, so the save is refused, naming the match and those games, until the
+// director empties them (or sets the count back). Empty when every game is inside the
+// count.
+std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of);

@@ -22,6 +22,25 @@ std::string typed_cells(const ui::sheet& g, int first_col)
     return s;
 }
 
+std::vector<std::string> typed_rows(const ui::sheet& g, int first_col)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r < g.rows(); ++r) {
+        std::string s;
+        for (int c = first_col; c < g.cols(); ++c) s += g.cell(r, c) + '\x1f';
+        rows.push_back(std::move(s));
+    }
+    return rows;
+}
+
+void close_empty_games_past(ui::sheet& g, int first_game_col, int best_of)
+{
+    close_games_past(g, first_game_col, best_of);
+    for (int r = 1; r < g.rows(); ++r)
+        for (int k = best_of + 1; k <= max_games && first_game_col + k - 1 < g.cols(); ++k)
+            if (k >= 1 && !g.cell(r, first_game_col + k - 1).empty()) g.set_closed(r, first_game_col + k - 1, false);
+}
+
 void close_games_past(ui::sheet& g, int first_game_col, int best_of)
 {
     for (int r = 1; r < g.rows(); ++r)

@@ -5,6 +5,7 @@
 #include "platform/sheet/sheet.h"
 
 #include <string>
+#include <vector>
 
 // A match row against a bye or an empty place: its "Player 1" or "Player 2" cell reads
 // "Bye". Such a row takes no game, no Ret and no Def change: its Def names the bye.
@@ -16,6 +17,9 @@ bool is_bye_row(const ui::sheet& g, int row);
 // the count are open. The sheets of the round-robin, team tie and elimination score grids
 // are built with it.
 void close_games_past(ui::sheet& g, int first_game_col, int best_of);
+// The same, but a cell past the count that holds a game stays open: a stored game the
+// match can no longer have shows as it is stored, and the director can empty it.
+void close_empty_games_past(ui::sheet& g, int first_game_col, int best_of);
 
 // What a key typed on a match entry grid came to.
 enum class score_key {
@@ -33,3 +37,5 @@ score_key score_grid_keys(ui::sheet& g, int key);
 // The cells a director types into (column first_col to the last, every match row) as one
 // text, to tell whether the grid still shows what was loaded or saved.
 std::string typed_cells(const ui::sheet& g, int first_col);
+// The same a match row: element 0 is row 1.
+std::vector<std::string> typed_rows(const ui::sheet& g, int first_col);

@@ -111,9 +111,8 @@ std::vector<std::optional<score_row>> read_stored_entries(int eventnum, int grou
 }
 
 void show_stored_games(ui::sheet& s, const std::vector<match_entry>& rows,
-                       const std::vector<std::optional<score_row>>& stored, int best_of)
+                       const std::vector<std::optional<score_row>>& stored, int /*best_of: every stored game shows*/)
 {
-    const int handled = handled_games(best_of);
     for (std::size_t i = 0; i < rows.size() && i < stored.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         if (r >= s.rows()) break;
@@ -126,25 +125,48 @@ void show_stored_games(ui::sheet& s, const std::vector<match_entry>& rows,
         }
         const std::optional<score_row>& row = stored[i];
         if (!row) continue;
-        for (int k = 0; k < handled; ++k)
+        for (int k = 0; k < max_games; ++k)
             s.set(r, entry_game_col + k, row->games[k] ? game_cell_text(*row->games[k]) : std::string());
         std::string ret = s.cell(r, entry_ret_col), def = s.cell(r, entry_def_col);
         show_stored_states({row->matchstatep1, row->matchstatep2}, ret, def);
         s.set(r, entry_ret_col, ret);
         s.set(r, entry_def_col, def);
-        if (is_side(def)) {
-            clear_games(s, r);
-            continue;
-        }
-        match_games shown;
-        for (int k = 0; k < max_games; ++k)
-            if (const auto v = game_cell_value(s.cell(r, entry_game_col + k))) shown[k] = *v > 0 ? 1 : 0;
-        if (const int last = deciding_game(shown, best_of))
-            for (int k = last; k < max_games; ++k) s.set(r, entry_game_col + k, "");
+        if (is_side(def)) clear_games(s, r);
     }
     for (int r = 1; r < s.rows(); ++r)
         if (is_side(s.cell(r, entry_def_col)))
             for (int c = entry_game_col; c <= entry_def_col; ++c) s.set_back_colour(r, c, defaulted_row);
+}
+
+ui::sheet stored_entry_view(const ui::sheet& entry, const std::vector<match_entry>& rows,
+                            const std::vector<std::optional<score_row>>& stored, int best_of)
+{
+    ui::sheet view = entry;
+    for (int r = 1; r < view.rows(); ++r)
+        for (int c = entry_game_col; c <= entry_def_col && c < view.cols(); ++c) {
+            view.set(r, c, "");
+            view.set_back_colour(r, c, ui::window_background);
+        }
+    show_stored_games(view, rows, stored, best_of);
+    close_empty_games_past(view, entry_game_col, best_of);
+    return view;
+}
+
+void show_stored_untyped(ui::sheet& entry, std::vector<std::string>& saved, const std::vector<match_entry>& rows,
+                         const std::vector<std::optional<score_row>>& stored, int best_of)
+{
+    const ui::sheet view = stored_entry_view(entry, rows, stored, best_of);
+    const auto typed = typed_rows(entry, entry_game_col);
+    for (int r = 1; r < entry.rows(); ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        if (i < saved.size() && typed[i] != saved[i]) continue;  // typed: kept as typed
+        for (int c = entry_game_col; c <= entry_def_col && c < entry.cols(); ++c) {
+            entry.set(r, c, view.cell(r, c));
+            entry.set_back_colour(r, c, view.back_colour(r, c));
+            entry.set_closed(r, c, view.closed(r, c));
+        }
+    }
+    saved = typed_rows(view, entry_game_col);
 }
 
 std::vector<std::string> stored_box_texts(int eventnum, int groupnum, int best_of, long player1, long player2)
@@ -153,8 +175,11 @@ std::vector<std::string> stored_box_texts(int eventnum, int groupnum, int best_o
     auto scores = open_scores();
     const auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
     if (!row) return boxes;
-    for (int k = 0; k < handled_games(best_of) && k < static_cast<int>(boxes.size()); ++k)
-        if (row->games[k]) boxes[static_cast<std::size_t>(k)] = game_cell_text(*row->games[k]);
+    for (int k = 0; k < max_games; ++k)
+        if (row->games[k]) {
+            if (k >= static_cast<int>(boxes.size())) boxes.resize(static_cast<std::size_t>(k) + 1);
+            boxes[static_cast<std::size_t>(k)] = game_cell_text(*row->games[k]);
+        }
     return boxes;
 }
 

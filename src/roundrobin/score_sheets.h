@@ -55,15 +55,34 @@ std::vector<std::optional<score_row>> read_stored_entries(int eventnum, int grou
 
 // Shows the stored results in the match rows. A match against a bye or an empty place
 // shows the bye's default and no game or Ret, whatever is stored. A stored match shows
-// its handled games, its stored retirement or default (Ret and Def not set by a state
-// keep what they hold), no game when Def names a side, and no game after the deciding
-// one. A match without a stored row keeps what it shows. Every row whose Def names a
-// side then takes the defaulted back colour in its games, Ret and Def.
+// its games 1 to 9 as they are stored (one after the deciding game, or past the best-of
+// count, included: a save refuses the match until the director corrects it), its stored
+// retirement or default (Ret and Def not set by a state keep what they hold), and no
+// game when Def names a side. A match without a stored row keeps what it shows. Every
+// row whose Def names a side then takes the defaulted back colour in its games, Ret and
+// Def.
 void show_stored_games(ui::sheet& entry, const std::vector<match_entry>& rows,
                        const std::vector<std::optional<score_row>>& stored, int best_of);
 
-// The game boxes of one pair: the stored games 1 to the best-of count as the match rows
-// show them, empty for a game not played; all empty when the pair has no stored row.
+// The match entry sheet as a fresh load shows the stored results: every match row's
+// games, Ret and Def emptied in the window's colour, the stored results shown over them
+// (show_stored_games), and the games past the count closed where they hold nothing
+// (close_empty_games_past).
+ui::sheet stored_entry_view(const ui::sheet& entry, const std::vector<match_entry>& rows,
+                            const std::vector<std::optional<score_row>>& stored, int best_of);
+
+// After a save of part of the screen: each match row the director has not typed on
+// (its cells, typed_rows from the first game, as `saved` holds them) shows the stored
+// results as a fresh load would; a typed row keeps what is typed. `saved` then holds
+// every row as the stored results show it, so a typed row counts as typed against what
+// is stored now.
+void show_stored_untyped(ui::sheet& entry, std::vector<std::string>& saved, const std::vector<match_entry>& rows,
+                         const std::vector<std::optional<score_row>>& stored, int best_of);
+
+// The game boxes of one pair: the stored games as the match rows show them, empty for a
+// game not played: a box each game of the best-of count, and on up to the last stored
+// game where the pair holds games past the count; all empty when the pair has no stored
+// row.
 std::vector<std::string> stored_box_texts(int eventnum, int groupnum, int best_of, long player1, long player2);
 
 // ---- The cross table ------------------------------------------------------------------

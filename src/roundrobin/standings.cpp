@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <limits>
 
 pair_result cross_pair_result(const std::optional<stored_result>& row, int best_of)
 {
@@ -68,12 +68,12 @@ std::vector<double> group_match_points(int n, const std::vector<std::vector<std:
 
 namespace {
 
-// A ratio that stays finite: a zero divisor counts as a hundredth (n/0 is 100 n), and
-// 0/0 is 1.
-double finite_ratio(double num, double den)
+// A tie-break ratio: a zero divisor ranks above every finite ratio (n/0 is infinite);
+// 0/0, a pair of places with nothing counted between them, is even (1).
+double tie_ratio(double num, double den)
 {
     if (den != 0) return num / den;
-    return num == 0 ? 1.0 : num * 100.0;
+    return num == 0 ? 1.0 : std::numeric_limits<double>::infinity();
 }
 
 const std::string& cell(const ranking_input& in, int r, int c)
@@ -96,23 +96,95 @@ std::pair<int, int> cell_games(const std::string& text)
     return {static_cast<int>(text::val(inside.substr(0, 1))), static_cast<int>(text::val(inside.substr(inside.size() - 1)))};
 }
 
-// The points each side scored in a game, from its signed loser's points: the loser has
-// |v|, the winner tyg, or |v| + 2 once the loser passed tyg - 2 (deuce).
-std::pair<int, int> game_points(long long v, int tyg)
+// The winner of a pair from the first place's cell: +1 the first, -1 the second, 0 when
+// the cell shows no decision.
+int head_to_head(const ranking_input& in, int first, int second)
 {
-    const int loser = static_cast<int>(std::llabs(v));
-    const int winner = loser > tyg - 2 ? loser + 2 : tyg;
-    return v > 0 ? std::pair{winner, loser} : std::pair{loser, winner};
+    const std::string& head = cell(in, first, second);
+    if (head.find('W') != std::string::npos) return 1;
+    if (head.find('L') != std::string::npos) return -1;
+    return 0;
+}
+
+// How a place of a tied set of three or more stands: its games ratio and its points ratio
+// over the matches among the set. The bonus it earns is games / 10 + points / 100.
+struct tie_standing {
+    double games = 1, points = 1;
+    // Order within the set: a games ratio over a zero divisor above every finite one,
+    // then the bonus (which is infinite when only the points ratio had no divisor).
+    std::pair<bool, double> order() const
+    {
+        if (std::isinf(games)) return {true, points};
+        return {false, games / 10 + points / 100};
+    }
+};
+
+bool level(const std::pair<bool, double>& a, const std::pair<bool, double>& b)
+{
+    if (a.first != b.first) return false;
+    if (a.second == b.second) return true;  // infinities included
+    if (std::isinf(a.second) || std::isinf(b.second)) return false;
+    return std::abs(a.second - b.second) <= 1e-9 * std::max(1.0, std::abs(a.second));
+}
+
+// The bonus as the Points column shows it. It stays below the next match point, so the
+// column reads in the order of the places: up to 0.9 it is the bonus itself; past it, it
+// is drawn in towards 0.999 (an infinite bonus shows as 0.999).
+double shown_bonus(double bonus)
+{
+    constexpr double knee = 0.9, room = 0.099;
+    if (bonus <= knee) return bonus;
+    if (std::isinf(bonus)) return knee + room;
+    const double over = bonus - knee;
+    return knee + room * over / (1 + over);
+}
+
+std::vector<tie_standing> tie_standings(const ranking_input& in, const std::vector<int>& tied)
+{
+    const std::size_t m = tied.size();
+    std::vector<double> won(m, 0), lost(m, 0), pts_for(m, 0), pts_against(m, 0);
+    for (std::size_t a = 0; a < m; ++a)
+        for (std::size_t b = a + 1; b < m; ++b) {
+            const int i = tied[a], j = tied[b];
+            const auto [gi, gj] = cell_games(cell(in, i, j));
+            won[a] += gi;
+            lost[a] += gj;
+            won[b] += gj;
+            lost[b] += gi;
+            const std::string label{place_letter(i + 1), '-', place_letter(j + 1)};
+            const auto entry = std::find_if(in.entry_games.begin(), in.entry_games.end(),
+                                            [&](const entry_pair_games& e) { return e.label == label; });
+            if (entry == in.entry_games.end()) continue;
+            for (int g = 0; g < in.best_of && g < static_cast<int>(entry->games.size()); ++g) {
+                if (entry->games[g].empty()) continue;
+                const auto [pi, pj] = game_points(text::val(entry->games[g]), in.tyg);
+                pts_for[a] += pi;
+                pts_against[b] += pi;
+                pts_for[b] += pj;
+                pts_against[a] += pj;
+            }
+        }
+    std::vector<tie_standing> out(m);
+    for (std::size_t a = 0; a < m; ++a) out[a] = {tie_ratio(won[a], lost[a]), tie_ratio(pts_for[a], pts_against[a])};
+    return out;
 }
 
 }  // namespace
 
+std::pair<int, int> game_points(double v, int tyg)
+{
+    const double a = std::fabs(v);
+    const int loser = a > 1e6 ? 1000000 : static_cast<int>(a);
+    const int winner = loser > tyg - 2 ? loser + 2 : tyg;
+    return v > 0 ? std::pair{winner, loser} : std::pair{loser, winner};
+}
+
 std::optional<group_ranking> rank_group_places(const ranking_input& in)
 {
     const int n = static_cast<int>(in.match_points.size());
-    std::vector<double> mp = in.match_points;
+    const std::vector<double>& base = in.match_points;
     double sum = 0;
-    for (double p : mp) sum += p;
+    for (double p : base) sum += p;
     if (sum == 0) return std::nullopt;
 
     bool gate_open = true;
@@ -120,68 +192,71 @@ std::optional<group_ranking> rank_group_places(const ranking_input& in)
         for (const auto& c : row)
             if (c == "(0-0)") gate_open = false;
 
-    std::vector<double> won(n, 0), lost(n, 0), pts_for(n, 0), pts_against(n, 0);
-    std::set<double> treated;
-    // A tie the pass left equal is not taken up again: its value counts as treated.
-    const auto mark_left_equal = [&](const std::vector<int>& tied) {
-        for (std::size_t a = 0; a < tied.size(); ++a)
-            for (std::size_t b = a + 1; b < tied.size(); ++b)
-                if (mp[tied[a]] == mp[tied[b]]) treated.insert(mp[tied[a]]);
-    };
-    for (int pass = 0; gate_open && pass < 1000; ++pass) {
-        // The first value above 0 that a later position shares and no pass has treated.
-        std::vector<int> tied;
-        for (int p = 0; p < n && tied.empty(); ++p) {
-            if (mp[p] <= 0 || treated.count(mp[p])) continue;
-            for (int q = p + 1; q < n; ++q)
-                if (mp[q] == mp[p]) tied.push_back(q);
-            if (!tied.empty()) tied.insert(tied.begin(), p);
-        }
-        if (tied.empty()) break;
-        treated.insert(mp[tied.front()]);
+    // Each set of places with equal match points is ordered among its own places only:
+    // rank_within[p] counts up from the bottom of p's set (equal ranks fall to position).
+    std::vector<double> points = base;
+    std::vector<int> rank_within(n, 0);
+    std::vector<bool> done(n, false);
+    for (int p = 0; gate_open && p < n; ++p) {
+        if (done[p] || base[p] <= 0) continue;
+        std::vector<int> tied{p};
+        for (int q = p + 1; q < n; ++q)
+            if (base[q] == base[p]) tied.push_back(q);
+        for (int t : tied) done[t] = true;
+        if (tied.size() < 2) continue;
 
         if (tied.size() == 2) {
-            const std::string& head = cell(in, tied[0], tied[1]);
-            if (head.find('W') != std::string::npos) mp[tied[0]] += 0.5;
-            else if (head.find('L') != std::string::npos) mp[tied[1]] += 0.5;
-            mark_left_equal(tied);
+            const int w = head_to_head(in, tied[0], tied[1]);
+            if (w == 0) continue;  // undecided: the pair falls to position
+            const int winner = w > 0 ? tied[0] : tied[1];
+            points[winner] += 0.5;
+            rank_within[winner] = 1;
             continue;
         }
-        for (std::size_t a = 0; a < tied.size(); ++a) {
-            const int i = tied[a];
-            for (std::size_t b = a + 1; b < tied.size(); ++b) {
-                const int j = tied[b];
-                const auto [gi, gj] = cell_games(cell(in, i, j));
-                won[i] += gi;
-                lost[i] += gj;
-                won[j] += gj;
-                lost[j] += gi;
-                std::string label;
-                label += place_letter(i + 1);
-                label += '-';
-                label += place_letter(j + 1);
-                const auto entry = std::find_if(in.entry_games.begin(), in.entry_games.end(),
-                                                [&](const entry_pair_games& e) { return e.label == label; });
-                if (entry == in.entry_games.end()) continue;
-                for (int g = 0; g < in.best_of && g < static_cast<int>(entry->games.size()); ++g) {
-                    if (entry->games[g].empty()) continue;
-                    const auto [pi, pj] = game_points(static_cast<long long>(text::val(entry->games[g])), in.tyg);
-                    pts_for[i] += pi;
-                    pts_against[j] += pi;
-                    pts_for[j] += pj;
-                    pts_against[i] += pj;
-                }
+
+        const auto standings = tie_standings(in, tied);
+        std::vector<std::size_t> order(tied.size());
+        for (std::size_t a = 0; a < order.size(); ++a) order[a] = a;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const auto oa = standings[a].order(), ob = standings[b].order();
+            return !level(oa, ob) && oa < ob;
+        });
+        // Rank from the bottom; places left level share a rank, and two left level are
+        // parted by their own match.
+        int rank = 0;
+        for (std::size_t k = 0; k < order.size();) {
+            std::size_t e = k + 1;
+            while (e < order.size() && level(standings[order[k]].order(), standings[order[e]].order())) ++e;
+            if (e - k == 2) {
+                const int x = tied[order[k]], y = tied[order[k + 1]];
+                const int first = std::min(x, y), second = std::max(x, y);
+                const int w = head_to_head(in, first, second);
+                rank_within[w > 0 ? second : first] = rank;
+                rank_within[w > 0 ? first : second] = w == 0 ? rank : rank + 1;
+            } else {
+                for (std::size_t t = k; t < e; ++t) rank_within[tied[order[t]]] = rank;
             }
-            mp[i] += finite_ratio(won[i], lost[i]) / 10 + finite_ratio(pts_for[i], pts_against[i]) / 100;
+            rank += static_cast<int>(e - k) + 1;
+            k = e;
         }
-        mark_left_equal(tied);
+        for (std::size_t a = 0; a < tied.size(); ++a) {
+            const auto& s = standings[a];
+            const double bonus = std::isinf(s.games) ? std::numeric_limits<double>::infinity()
+                                                     : s.games / 10 + s.points / 100;
+            points[tied[a]] += shown_bonus(bonus);
+        }
     }
 
-    std::vector<std::pair<std::string, int>> keys;
-    for (int p = 0; p < n; ++p) keys.emplace_back(ranking_key(mp[p], p), p);
-    std::sort(keys.begin(), keys.end());
-    group_ranking out{mp, std::vector<int>(n, 0)};
-    for (int k = 0; k < n; ++k) out.places[keys[k].second] = n - k;
+    // Places: match points first, then the rank within the tie, then the higher position.
+    std::vector<int> by_place(n);
+    for (int p = 0; p < n; ++p) by_place[p] = p;
+    std::sort(by_place.begin(), by_place.end(), [&](int a, int b) {
+        if (base[a] != base[b]) return base[a] > base[b];
+        if (rank_within[a] != rank_within[b]) return rank_within[a] > rank_within[b];
+        return a > b;
+    });
+    group_ranking out{points, std::vector<int>(n, 0)};
+    for (int k = 0; k < n; ++k) out.places[by_place[k]] = k + 1;
     return out;
 }
 

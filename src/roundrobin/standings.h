@@ -70,12 +70,23 @@ struct group_ranking {
 
 // Ranks a group. Nothing when no match is decided by "W" and "L" (the points add up to
 // 0): the screen then leaves Points, Place and Adv. as they are. No tie-break runs while
-// any pair cell reads "(0-0)". Each tied value is treated once: two places tied on points
-// are parted by their match ("W" in the first one's cell gives it 0.5, "L" gives the
-// other 0.5); three or more by a bonus of their games ratio / 10 plus their points ratio
-// / 100 over their matches among themselves. Places follow the points, equal points
-// falling to the higher position.
+// any pair cell reads "(0-0)". A tie-break orders the places of one set of equal match
+// points among themselves and never lifts one past a place with other match points:
+// - two places are parted by their match ("W" in the first one's cell gives it 0.5, "L"
+//   gives the other 0.5); undecided, they fall to position;
+// - three or more by a bonus of their games ratio / 10 plus their points ratio / 100 over
+//   their matches among themselves; a games ratio over a zero divisor ranks above every
+//   finite one. Two of them left level are parted by their own match; more than two left
+//   level fall to position.
+// Places follow the match points, then the tie-break, equal places falling to the higher
+// position. The points hold the match points plus the bonus as the Points column shows
+// it: always below the next match point.
 std::optional<group_ranking> rank_group_places(const ranking_input& in);
+
+// The points each side scored in a game, from its signed loser's points v (above 0: side
+// 1 won): the loser has |v|, the winner tyg, or |v| + 2 once the loser passed tyg - 2
+// (deuce), for 11- and 21-point games alike.
+std::pair<int, int> game_points(double v, int tyg);
 
 // The points as the Points column shows them: "0.000##" (5 -> "5.000", 5.1374658 ->
 // "5.13747").

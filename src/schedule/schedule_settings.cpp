@@ -4,15 +4,20 @@
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// A box's number for the schedule's arithmetic. A number beyond a million is no setting
+// anyone means; it is held at a million so that no sum or product of settings can
+// overflow.
 int number(std::string_view s)
 {
+    constexpr double bound = 1e6;
     const double v = text::val(s);
-    if (!std::isfinite(v) || v > 1e9 || v < -1e9) return 0;
-    return static_cast<int>(v);
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(v, -bound, bound));
 }
 
 // The whole part of a / b, rounded down as the schedule's slot arithmetic does.
@@ -281,8 +286,52 @@ bool timsch_file_present()
     return false;
 }
 
-std::optional<schedule_settings> read_timsch_file()
+std::vector<timsch_value_problem> out_of_range_values(const schedule_settings& s)
+{
+    struct range {
+        int first, last;  // settings, 0-based
+        int low, high;
+    };
+    static const range ranges[] = {
+        {setting::carpet_tables, setting::other_tables, 0, max_schedule_tables},
+        {setting::start_hour, setting::start_hour, 1, 12},
+        {setting::start_minute, setting::start_minute, 0, 59},
+        {setting::end_hour, setting::end_hour, 1, 12},
+        {setting::end_minute, setting::end_minute, 0, 59},
+        {setting::points, setting::max_games, 0, 99},
+        {setting::durations, setting::group_tables - 1, 0, 99},  // hours; minutes below
+        {setting::group_tables, setting::count - 1, 0, max_schedule_tables},
+    };
+    std::vector<timsch_value_problem> out;
+    for (const auto& r : ranges)
+        for (int i = r.first; i <= r.last; ++i) {
+            const bool minutes = i >= setting::durations && i < setting::group_tables && (i - setting::durations) % 2 == 1;
+            const int high = minutes ? 59 : r.high;
+            const std::string& value = s[i];
+            if (text::trim(value).empty()) continue;
+            const double v = text::val(value);
+            if (std::isnan(v) || (v >= r.low && v <= high)) continue;
+            out.push_back({i + 1, value, r.low, high});
+        }
+    return out;
+}
+
+std::optional<schedule_settings> read_timsch_file(std::vector<timsch_value_problem>* out_of_range)
 {
     if (!timsch_file_present()) return std::nullopt;
-    return parse_timsch_lines(files::read_lines(tournament_path + timsch_file_name));
+    auto s = parse_timsch_lines(files::read_lines(tournament_path + timsch_file_name));
+    const auto problems = out_of_range_values(s);
+    for (const auto& p : problems) s[p.line - 1].clear();
+    if (out_of_range) *out_of_range = problems;
+    return s;
+}
+
+std::string out_of_range_message(const std::vector<timsch_value_problem>& problems)
+{
+    std::string m;
+    for (const auto& p : problems)
+        m += "Line " + std::to_string(p.line) + " of " + tournament_path + timsch_file_name + " holds \"" + p.value +
+             "\", which is not from " + std::to_string(p.low) + " to " + std::to_string(p.high) +
+             ": it is read as empty.\n";
+    return m;
 }

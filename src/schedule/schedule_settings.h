@@ -145,7 +145,23 @@ inline constexpr const char* timsch_file_name = "timsch.txt";
 
 // timsch.txt in the tournament data directory, written whole with CR LF.
 void write_timsch_file(const schedule_settings& s);
-// The file's settings; nothing when the directory holds no file of exactly that name.
-std::optional<schedule_settings> read_timsch_file();
+// A number of the settings file outside its setting's range: its line (1-based), the
+// value as it stands there and the range.
+struct timsch_value_problem {
+    int line;
+    std::string value;
+    int low, high;
+    bool operator==(const timsch_value_problem&) const = default;
+};
+// The values that hold a number outside their setting's range (table counts 0 to 999,
+// hours 1 to 12, minutes 0 to 59, a duration's hours 0 to 99 and minutes 0 to 59, the
+// points and games 0 to 99, "Tables" 0 to 999). Empty values and texts that hold no
+// number are no problem: they count 0.
+std::vector<timsch_value_problem> out_of_range_values(const schedule_settings& s);
+// The file's settings; nothing when the directory holds no file of exactly that name. A
+// value out of its range is read as empty and, when asked, handed back named.
+std::optional<schedule_settings> read_timsch_file(std::vector<timsch_value_problem>* out_of_range = nullptr);
+// One line for each value out of range, naming the file, the line and the range.
+std::string out_of_range_message(const std::vector<timsch_value_problem>& problems);
 // Whether the directory holds a file of exactly that name.
 bool timsch_file_present();

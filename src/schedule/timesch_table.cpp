@@ -1,5 +1,6 @@
 #include "schedule/timesch_table.h"
 
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
@@ -104,6 +105,8 @@ void replace_timesch_file(const std::string& file_name, const std::vector<timesc
 {
     const std::string target = tournament_path + file_name;
     const std::string fresh = tournament_path + "~" + file_name;
+    // The schedule another program holds open stays its own: nothing is made or replaced.
+    check_files_not_held({target, fresh});
     remove_if_there(fresh);
     {
         store::action act;

@@ -54,6 +54,8 @@ void create_timesch_table(const std::string& path);
 // Replaces the schedule file `file_name` of the tournament data directory by one that
 // holds exactly `rows`. The new file is made and filled beside the old one in one
 // store::action and then put in its place, so a failure leaves the old schedule whole.
+// A schedule file another program holds open is refused first (held_file_error naming
+// it), with nothing made.
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows);
 
 // The rows of one day (the key's day) in key order, with their key and players only;

@@ -154,8 +154,7 @@ restored_tie restore_tie(int eventnum, int groupnum, long row_team, const std::v
 }
 
 save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const std::vector<long>& abc_roster,
-                      const std::vector<long>& xyz_roster, const std::vector<match_entry>& rows,
-                      const std::vector<bool>& typed)
+                      const std::vector<long>& xyz_roster, const std::vector<match_entry>& rows)
 {
     if (abc_roster.empty() || xyz_roster.empty()) return std::string("Two teams must be selected first.");
     for (const match_entry& e : rows)
@@ -164,23 +163,14 @@ save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const st
         for (const match_entry& b : rows)
             if (a.player1 == b.player2) return std::string("Same Person Selected for 2 or more spots");
     if (auto refusal = check_entries(rows, best_of)) return refusal;
-    // A singles stored under a longer best of shows its games past the count: the save
-    // refuses it, naming it, rather than store it cut.
-    for (const match_entry& e : rows) {
-        match_games all;
-        for (int g = 0; g < max_games; ++g)
-            if (const game_box v = game_box_value(e.games[g]); v.ok) all[g] = v.game;
-        if (std::string late = games_order_refusal("Match " + text::trim(e.label), all, best_of); !late.empty())
-            return late;
-    }
 
     store::action act;
     auto scores = open_scores();
     // The pairs of the stored singles that no typing touched: neither deleted nor written.
     std::set<std::pair<long, long>> kept;
-    for (std::size_t i = 0; i < rows.size() && i < typed.size(); ++i)
-        if (!typed[i] && find_score_row(scores_rs, rr_match_key(eventnum, groupnum, rows[i].player1, rows[i].player2)))
-            kept.insert(std::minmax(rows[i].player1, rows[i].player2));
+    for (const match_entry& e : rows)
+        if (!e.typed && find_score_row(scores_rs, rr_match_key(eventnum, groupnum, e.player1, e.player2)))
+            kept.insert(std::minmax(e.player1, e.player2));
     const auto replace_pair = [&](long p, long q) {
         if (!kept.count(std::minmax(p, q))) delete_pair(eventnum, groupnum, p, q);
     };

@@ -55,25 +55,6 @@ std::vector<match_entry> tie_entries(const ui::sheet& entry)
     return rows;
 }
 
-std::vector<std::string> singles_cells(const ui::sheet& entry)
-{
-    std::vector<std::string> rows;
-    for (int k = 1; k <= tie_singles && k < entry.rows(); ++k) {
-        std::string cells;
-        for (int c = 1; c < entry.cols(); ++c) cells += entry.cell(k, c) + '\x1f';
-        rows.push_back(cells);
-    }
-    return rows;
-}
-
-std::vector<bool> typed_singles(const ui::sheet& entry, const std::vector<std::string>& shown)
-{
-    const std::vector<std::string> now = singles_cells(entry);
-    std::vector<bool> typed;
-    for (std::size_t i = 0; i < now.size(); ++i) typed.push_back(i >= shown.size() || now[i] != shown[i]);
-    return typed;
-}
-
 ui::sheet tie_cross_table(int n, const tie_group& group)
 {
     std::vector<std::string> names;

@@ -31,11 +31,6 @@ void show_lineup(ui::sheet& entry, int side, const std::array<std::string, 3>& p
 // numbers their items end with, the games, Ret and Def.
 std::vector<match_entry> tie_entries(const ui::sheet& entry);
 
-// What each of the nine rows shows from its players on (players, games, Ret, Def).
-std::vector<std::string> singles_cells(const ui::sheet& entry);
-// The rows typed on: those that no longer show what `shown` (singles_cells) held.
-std::vector<bool> typed_singles(const ui::sheet& entry, const std::vector<std::string>& shown);
-
 // The cross table of a team group laid out for n places: a row a team of the group's
 // list ("Team Name"), and in Adv. each team's stored advance position, so that a press of
 // Update Advancers keeps it.

@@ -9,6 +9,7 @@
 #include "se_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 namespace {
@@ -168,6 +169,58 @@ TEST_F(se_draws, initialize_keeps_the_copy_and_the_round_robin_results_insert_re
     initialize_draw(1);
     EXPECT_FALSE(draw_file_exists(1));
     EXPECT_TRUE(files::exists("c:\\quorvex\\SEevent01.txt"));
+}
+
+// A draw whose copy cannot be written is not made at all: no draw file is left in rating
+// order to be loaded as drawn by every later pick, and the message names the file. Once
+// the copy can be written the next pick draws the tiers by lot. Initialize Draw finds the
+// same fault before it deletes anything.
+TEST_F(se_draws, a_draw_whose_copy_cannot_be_written_leaves_no_draw_file)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    for (int k = 1; k <= 8; ++k) {
+        add_player(k, 2000 - 10 * k, "F", "L" + std::to_string(k));
+        add_entry(k, "01");
+    }
+    const std::string copy = "c:\\quorvex\\SEevent01.txt";
+    const std::string file = "c:\\quorvex\\SEevent01.idx";
+    std::filesystem::create_directories(files::host_path(copy));
+    const draw_load refused = load_or_create_draw(1, never, uniform());
+    EXPECT_TRUE(refused.draw.empty());
+    EXPECT_FALSE(refused.close_screen);
+    EXPECT_EQ(refused.message.rfind("The draw of event 01 was not made: Cannot write " + copy + ": it is a directory", 0),
+              0u) << refused.message;
+    EXPECT_NE(refused.message.find("No part of it was written."), std::string::npos);
+    EXPECT_FALSE(draw_file_exists(1));
+    EXPECT_TRUE(std::filesystem::is_directory(files::host_path(copy)));
+    for (const auto& e : std::filesystem::directory_iterator(files::host_path("c:\\quorvex\\")))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+
+    std::filesystem::remove(files::host_path(copy));
+    const std::vector<long> drawn = load_or_create_draw(1, never, uniform()).draw;
+    ASSERT_EQ(drawn.size(), 8u);
+    EXPECT_NE(drawn, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_TRUE(same_set({drawn[2], drawn[3]}, {3, 4}));
+    EXPECT_EQ(files::read_bytes(copy), files::read_bytes(file));
+
+    // Initialize Draw with the copy's place taken: the draw and its results stay.
+    const std::string before = files::read_bytes(file);
+    {
+        score_row r;
+        r.recordid = se_match_key(1, 1, 1, drawn[0], drawn[1]);
+        r.eventnum = 1, r.numgames = 5, r.typegames = 11, r.groupnum = 1, r.round = 1;
+        r.typematch = "S";
+        r.player1 = drawn[0], r.player2 = drawn[1];
+        r.matchstatep1 = "W", r.matchstatep2 = "L";
+        r.games = {5, 5, 5};
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+    std::filesystem::remove(files::host_path(copy));
+    std::filesystem::create_directories(files::host_path(copy));
+    EXPECT_THROW(initialize_draw(1), files::error);
+    EXPECT_EQ(files::read_bytes(file), before);
+    EXPECT_EQ(count_event_results_by_kind(1).elimination, 1);
 }
 
 // The question before a new group draw and the one before Initialize Draw count the same

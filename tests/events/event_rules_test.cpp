@@ -157,6 +157,33 @@ TEST(event_time, a_change_keeps_the_stored_time_while_its_boxes_are_as_loaded)
     }
 }
 
+// The screen says so beside the boxes only where they cannot show the stored time as it
+// stands; a time of day shows as stored, whatever its case and blanks.
+TEST(event_time, a_stored_time_that_is_no_time_of_day_has_a_notice)
+{
+    const auto odd = [](const std::string& t) {
+        return "The stored time \"" + t + "\" is no time of day; it is kept until a time is typed.";
+    };
+    const struct {
+        const char* stored;
+        std::string notice;
+    } rows[] = {
+        {" 9:00A", ""},    {"9:00A", ""},          {"09:00A", ""},     {"10:30P", ""},
+        {"10:30 p", ""},   {"1:00A", ""},          {"12:59P", ""},     {"12:00p", ""},
+        {"10:5A", odd("10:5A")},                   // shows as 1:05
+        {"12:60P", odd("12:60P")},                 // one past the last minute
+        {"13:00A", odd("13:00A")},                 // one past the last hour
+        {"0:59A", odd("0:59A")},                   // one before the first hour
+        {"9:00", odd("9:00")},                     // no half of the day: shows as :90
+        {"10:30", odd("10:30")},                   // shows as 1:03 Am
+        {"7:305A", odd("7:305A")},
+        {"9:00X", odd("9:00X")},                   // shows as Am
+        {"", "No start time is stored; none is stored until a time is typed."},
+        {"  ", "No start time is stored; none is stored until a time is typed."},
+    };
+    for (const auto& r : rows) EXPECT_EQ(stored_time_notice(r.stored), r.notice) << '"' << r.stored << '"';
+}
+
 TEST(event_format, texts_and_stored_pairs_map_both_ways)
 {
     EXPECT_EQ(encode_event_format("Round Robin Only"), (event_format{0, 1}));
@@ -304,6 +331,140 @@ TEST(event_limits, proposed_maximum_entrants)
     for (const auto& r : rows)
         EXPECT_EQ(propose_max_entrants(r.seedouts, r.advancers, r.cap), r.proposal)
             << r.seedouts << "/" << r.advancers << " cap " << r.cap;
+}
+
+// ---- settings under stored play ----------------------------------------------------------
+
+event_row played_event()
+{
+    event_row e;
+    e.eventnum = 5;
+    e.name = "OPEN SINGLES";
+    e.day = 0;
+    e.time = "10:00A";
+    e.typ = 0;
+    e.pty = 0;
+    e.mxe = 64;
+    e.adv = 2;
+    e.sdo = 1;
+    e.emg = 5;
+    e.pmg = 7;
+    e.tyg = 11;
+    e.sex = 0;
+    return e;
+}
+
+TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
+{
+    using change = play_setting_change;
+    const std::string cut_group = "a stored group match may hold more games than that";
+    const std::string cut_elim = "a stored elimination match may hold more games than that";
+    const std::string reread =
+        "the stored games are read again, and the group places and the next advancers may change";
+    const std::string advancers = "the stored advancers and the elimination draw imported from them no longer match";
+    const std::string format = "the stored groups and elimination rounds are shown only as the new format has them";
+    const struct {
+        const char* what;
+        void (*make)(event_row&);
+        std::vector<change> expected;
+    } rows[] = {
+        {"rr games lowered", [](event_row& e) { e.emg = 3; }, {{"Round Robin games", "best of 5", "best of 3", cut_group}}},
+        {"rr games raised", [](event_row& e) { e.emg = 7; }, {}},
+        {"se games lowered", [](event_row& e) { e.pmg = 5; },
+         {{"Single Elimination games", "best of 7", "best of 5", cut_elim}}},
+        {"se games raised", [](event_row& e) { e.pmg = 9; }, {}},
+        {"points up", [](event_row& e) { e.tyg = 21; }, {{"Minimum points to win a game", "11", "21", reread}}},
+        {"advancers fewer", [](event_row& e) { e.adv = 1; }, {{"# of Advancers", "2", "1", advancers}}},
+        {"advancers more", [](event_row& e) { e.adv = 3; }, {{"# of Advancers", "2", "3", advancers}}},
+        {"to rr only", [](event_row& e) { e.pty = 1; },
+         {{"Event Format", "\"Round Robin to Single Elim\"", "\"Round Robin Only\"", format}}},
+        {"to se only", [](event_row& e) { e.typ = 1; e.pty = 1; },
+         {{"Event Format", "\"Round Robin to Single Elim\"", "\"Single Elim Only\"", format}}},
+        {"team checked", [](event_row& e) { e.tem = 1; },
+         {{"Team", "unchecked", "checked", "the stored player numbers are read as team numbers"}}},
+        {"nothing but other fields",
+         [](event_row& e) {
+             e.name = "OPEN";
+             e.day = 2;
+             e.time = "1:00P";
+             e.price.units = 250000;
+             e.ety = 3;
+             e.rcr = 1800;
+             e.mnr = 1200;
+             e.aty = 1;
+             e.acr = 18;
+             e.mxe = 32;
+             e.irt = 1;
+             e.sdo = 4;
+             e.dbl = 1;
+             e.sex = 2;
+             e.dis = 1;
+         },
+         {}},
+        {"several, in the screen's order",
+         [](event_row& e) {
+             e.tem = 1;
+             e.adv = 1;
+             e.emg = 3;
+             e.pmg = 3;
+             e.tyg = 21;
+         },
+         {{"Round Robin games", "best of 5", "best of 3", cut_group},
+          {"Single Elimination games", "best of 7", "best of 3", cut_elim},
+          {"Minimum points to win a game", "11", "21", reread},
+          {"# of Advancers", "2", "1", advancers},
+          {"Team", "unchecked", "checked", "the stored player numbers are read as team numbers"}}},
+    };
+    for (const auto& r : rows) {
+        event_row changed = played_event();
+        r.make(changed);
+        EXPECT_EQ(changes_reaching_play(played_event(), changed), r.expected) << r.what;
+    }
+
+    // Back the other way: a team event unchecked, an event stored without a format, the
+    // points of a row written without them.
+    event_row team = played_event();
+    team.tem = 1;
+    EXPECT_EQ(changes_reaching_play(team, played_event()),
+              (std::vector<change>{{"Team", "checked", "unchecked", "the stored team numbers are read as player numbers"}}));
+    event_row bare = played_event();
+    bare.typ.reset();
+    bare.pty.reset();
+    bare.tyg = 0;
+    EXPECT_EQ(changes_reaching_play(bare, played_event()),
+              (std::vector<change>{{"Minimum points to win a game", "0", "11", reread},
+                                   {"Event Format", "no format", "\"Round Robin to Single Elim\"", format}}));
+}
+
+TEST(play_settings, the_question_counts_what_the_event_holds)
+{
+    const std::vector<play_setting_change> lowered{
+        {"Round Robin games", "best of 5", "best of 3", "a stored group match may hold more games than that"}};
+    const std::string changes = ".\n\nThis change alters how they read:\nRound Robin games from best of 5 to best of 3: "
+                                "a stored group match may hold more games than that.\n\nStore the change?";
+    const struct {
+        event_play play;
+        std::string holds;
+    } rows[] = {
+        {{true, 4, true, 18, 5, 2},
+         "4 groups, the elimination draw SEevent05.idx, 18 stored group matches and 5 stored elimination matches in 2 "
+         "rounds"},
+        {{true, 1, false, 1, 0, 0}, "1 group and 1 stored group match"},
+        {{true, 0, false, 0, 0, 0}, "a round-robin draw"},
+        {{false, 0, true, 0, 1, 1}, "the elimination draw SEevent05.idx and 1 stored elimination match in 1 round"},
+        {{false, 0, false, 0, 3, 1}, "3 stored elimination matches in 1 round"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(play_change_question(5, "OPEN SINGLES", r.play, lowered),
+                  "Event 05 - OPEN SINGLES has " + r.holds + changes);
+
+    const std::vector<play_setting_change> two{
+        {"Minimum points to win a game", "11", "21", "the games are read again"},
+        {"Team", "checked", "unchecked", "the team numbers are read as player numbers"}};
+    EXPECT_EQ(play_change_question(12, "MIXED TEAMS", {true, 2, false, 0, 0, 0}, two),
+              "Event 12 - MIXED TEAMS has 2 groups.\n\nThis change alters how they read:\n"
+              "Minimum points to win a game from 11 to 21: the games are read again.\n"
+              "Team from checked to unchecked: the team numbers are read as player numbers.\n\nStore the change?");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "export_fixture.h"
 #include "exchange/results_export.h"
+#include "data/held_files.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -159,6 +164,100 @@ TEST_F(results_export_test, a_failure_stores_no_number_and_keeps_the_old_file)
     EXPECT_THROW(write_results_export(), failure::error);
     EXPECT_EQ(player_field(3, "korbanum"), "0");
     EXPECT_EQ(player_field(7, "korbanum"), " ");
+}
+
+
+// The numbers are stored before the file goes in place, and whatever stands in the way
+// says which of the two happened: the master list held by another program before the
+// run or read by one at the moment of the commit stores no number and keeps the old
+// file; a file that cannot be put in place after the commit is told apart with the count
+// of numbers stored.
+TEST_F(results_export_test, the_numbers_are_stored_before_the_file_goes_in_place)
+{
+    enum class in_the_way { nothing, held_before, read_at_commit, place_taken };
+    struct way_case {
+        const char* name;
+        in_the_way way;
+        bool numbers_stored;
+        bool file_written;
+    };
+    const way_case cases[] = {
+        {"nothing in the way", in_the_way::nothing, true, true},
+        {"the master list held by another program", in_the_way::held_before, false, false},
+        {"the master list read by another program as the numbers commit", in_the_way::read_at_commit, false, false},
+        {"the file's place taken after the numbers were given", in_the_way::place_taken, true, false},
+    };
+    const std::string players = "c:\\quorvex\\players.mdb";
+    const std::string players_host = host(players).string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (long n : {3L, 7L}) {
+            auto rs = open_players();
+            players_rs.seek("=", n);
+            players_rs.edit();
+            players_rs.set("korbanum", n == 3 ? "0" : " ");
+            players_rs.update();
+        }
+        std::filesystem::remove_all(host(path));
+        files::write_bytes(path, "old\r\n");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(players_host.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        if (c.way == in_the_way::held_before) {
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        bool in_way = false;
+        const auto yield = [&] {
+            if (in_way) return;
+            in_way = true;
+            if (c.way == in_the_way::read_at_commit) {
+                ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM Players", nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+            }
+            if (c.way == in_the_way::place_taken) {
+                std::filesystem::remove(host(path));
+                std::filesystem::create_directories(host(path));
+            }
+        };
+        std::string failure;
+        long numbered_told = -1;
+        try {
+            write_results_export(yield);
+        } catch (const results_file_error& e) {
+            failure = e.what();
+            numbered_told = e.numbered();
+        } catch (const held_file_error& e) {
+            failure = e.what();
+        } catch (const store::error& e) {
+            failure = e.what();
+            EXPECT_EQ(e.kind(), store::error_kind::file_in_use);
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        switch (c.way) {
+        case in_the_way::nothing: EXPECT_EQ(failure, ""); break;
+        case in_the_way::place_taken:
+            EXPECT_EQ(numbered_told, 2);
+            EXPECT_NE(failure.find(path), std::string::npos) << failure;
+            break;
+        default:
+            EXPECT_EQ(numbered_told, -1);
+            EXPECT_NE(failure.find(players), std::string::npos) << failure;
+            EXPECT_NE(failure.find("in use"), std::string::npos) << failure;
+        }
+        EXPECT_EQ(player_field(3, "korbanum"), c.numbers_stored ? "999998" : "0");
+        EXPECT_EQ(player_field(7, "korbanum"), c.numbers_stored ? "999997" : " ");
+        if (c.file_written) {
+            EXPECT_EQ(file(path), expected_file({"Adams, ;222;;", "Brown, Bob;999997;1500;",
+                                                 "de Vries, Jan;12345;0;", "Zeta, Ann;999998;1500;"}));
+        } else if (c.way != in_the_way::place_taken) {
+            EXPECT_EQ(file(path), "old\r\n");
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(host(path)));
+        }
+        // No temporary file is left beside it.
+        for (const auto& e : std::filesystem::directory_iterator(host(path).parent_path()))
+            EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    }
 }
 
 }  // namespace

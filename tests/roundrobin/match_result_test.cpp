@@ -174,4 +174,29 @@ TEST(decide_match, games_out_of_the_order_of_play_are_refused)
     for (const auto& r : rows) EXPECT_EQ(games_order_refusal("Match A-C", r.g, r.best_of), r.want);
 }
 
+// A game past the best-of count is named, on each boundary of the count.
+TEST(games_past_count_refusal, names_every_game_past_the_count)
+{
+    const std::optional<int> _;
+    const struct {
+        match_games g;
+        int best_of;
+        std::string want;
+    } rows[] = {
+        {match_games{5, 5, -5, 5, 5}, 5, ""},  // game 5 of a best of 5: inside the count
+        {match_games{5, -5, 5, -5, 5, -5, 5}, 5,
+         "Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or set "
+         "the event's best-of count back) before saving.  Nothing was saved."},
+        {match_games{5, 5, 5, 0}, 3,
+         "Match B-C holds game 4 (0) past the best of 3 its event now plays.  Empty it (or set the event's best-of "
+         "count back) before saving.  Nothing was saved."},
+        {match_games{5, 5, _, _, _, _, _, _, -3}, 7,
+         "Match B-C holds game 9 (-3) past the best of 7 its event now plays.  Empty it (or set the event's best-of "
+         "count back) before saving.  Nothing was saved."},
+        {match_games{5, -5, 5, -5, 5, -5, 5, -5, 5}, 9, ""},
+        {match_games{}, 3, ""},
+    };
+    for (const auto& r : rows) EXPECT_EQ(games_past_count_refusal("Match B-C", r.g, r.best_of), r.want);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "roundrobin/group_results.h"
 #include "roundrobin/score_places.h"
 #include "roundrobin/score_sheets.h"
+#include "support/scores_table.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,12 @@ TEST_F(results_tables, a_group_saved_and_read_back)
     EXPECT_FALSE(results[1][3]);
     EXPECT_EQ(pairs_in_sheet_order(results).size(), 6u);
 
-    // Best of 3 later: games 4 and 5 stay as stored, states from games 1 to 3.
+    // Best of 3 later: the row typed on stores its cells, game 4 emptied included; states
+    // from games 1 to 3.
     ASSERT_FALSE(save_group_entries(3, 2, 3, 11, {entry("A-B", 11, 12, {"5", "6"})}));
     const auto again = stored("003R1002000011000012");
-    EXPECT_EQ(again->games, (match_games{5, 6, std::nullopt, 3, std::nullopt}));
+    EXPECT_EQ(again->games, (match_games{5, 6}));
+    EXPECT_EQ(again->matchstatep1 + again->matchstatep2, "WL");
     EXPECT_EQ(again->numgames, 5);  // written once
 }
 
@@ -121,8 +124,13 @@ TEST_F(results_tables, a_game_out_of_range_refuses_the_whole_save)
                   "Match A-B: game 2 (" + std::string(bad) + ") is not a whole number from -32768 to 32767.  Nothing was saved.")
             << bad;
     EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {" 7", "-7", "-0", " ", ""})}, 5));
-    // A game past the best-of count is not handled, so not checked.
-    EXPECT_FALSE(check_entries({entry("A-B", 1, 2, {"", "", "", "99999"})}, 3));
+    // A game past the best-of count is checked as well: text that is no game, then the
+    // game itself, which the match cannot have.
+    EXPECT_EQ(check_entries({entry("A-B", 1, 2, {"5", "-5", "5", "99999"})}, 3),
+              "Match A-B: game 4 (99999) is not a whole number from -32768 to 32767.  Nothing was saved.");
+    EXPECT_EQ(check_entries({entry("A-B", 1, 2, {"5", "-5", "5", "9"})}, 3),
+              "Match A-B holds game 4 (9) past the best of 3 its event now plays.  Empty it (or set the event's "
+              "best-of count back) before saving.  Nothing was saved.");
 }
 
 TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retirement)
@@ -145,13 +153,62 @@ TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retireme
         EXPECT_NE(out.message.find("Match A-B: game 2"), std::string::npos) << out.message;
     }
     EXPECT_EQ(stored("003R1002000011000012")->games[0], -5);
-    // The boxes open on what is stored, up to the best-of count; a pair never saved opens empty.
+    // The boxes open on what is stored, a box each game of the best-of count and on to the
+    // last stored game past it; a pair never saved opens empty.
     EXPECT_EQ(stored_box_texts(3, 2, 5, 11, 12), (std::vector<std::string>{"-5", "-6", " 7", "-8", ""}));
-    EXPECT_EQ(stored_box_texts(3, 2, 3, 11, 12), (std::vector<std::string>{"-5", "-6", " 7"}));
+    EXPECT_EQ(stored_box_texts(3, 2, 3, 11, 12), (std::vector<std::string>{"-5", "-6", " 7", "-8"}));
     EXPECT_EQ(stored_box_texts(3, 2, 5, 12, 11), std::vector<std::string>(5));
     // A pair never saved: nothing written.
     EXPECT_EQ(save_pair_games(3, 2, 5, "B-C", 12, 13, {"1", "2", "3"}).result, pair_games_saved::no_row);
     EXPECT_FALSE(stored("003R1002000012000013"));
+}
+
+// A stored match the director did not type on is left as stored, field by field, by a
+// save under another best-of count; a typed one and one never stored are written. A
+// stored match holding a game past the count is refused, typed on or not.
+TEST_F(results_tables, a_save_leaves_stored_matches_not_typed_on_as_stored)
+{
+    ASSERT_FALSE(save_group_entries(3, 2, 5, 11, {entry("A-B", 11, 12, {"5", "5", "5"}),
+                                                  entry("A-C", 11, 13, {"5", "-5", "5", "-5"})}));
+    const auto ab = stored("003R1002000011000012"), ac = stored("003R1002000011000013");
+    // Best of 7 now: 3-0 and 2-2 decide nothing, but neither row was typed on.
+    auto ab_shown = entry("A-B", 11, 12, {" 5", " 5", " 5"}), ac_shown = entry("A-C", 11, 13, {" 5", "-5", " 5", "-5"});
+    ab_shown.typed = ac_shown.typed = false;
+    auto bc = entry("B-C", 12, 13, {});
+    bc.typed = false;
+    ASSERT_FALSE(save_group_entries(3, 2, 7, 11, {ab_shown, ac_shown, bc}));
+    EXPECT_EQ(score_row_fields(*stored("003R1002000011000012")), score_row_fields(*ab));
+    EXPECT_EQ(score_row_fields(*stored("003R1002000011000013")), score_row_fields(*ac));
+    const auto new_bc = stored("003R1002000012000013");  // never stored: added, undecided
+    ASSERT_TRUE(new_bc);
+    EXPECT_EQ(new_bc->numgames, 7);
+    EXPECT_EQ(new_bc->matchstatep1 + new_bc->matchstatep2, "");
+    // Typed on, A-C is written by the count of the save: 3-2 in a best of 7 decides nothing.
+    ac_shown.typed = true;
+    ac_shown.games[4] = "5";
+    ASSERT_FALSE(save_group_entries(3, 2, 7, 11, {ab_shown, ac_shown}));
+    EXPECT_EQ(stored("003R1002000011000013")->games, (match_games{5, -5, 5, -5, 5}));
+    EXPECT_EQ(stored("003R1002000011000013")->matchstatep1, "");
+    EXPECT_EQ(score_row_fields(*stored("003R1002000011000012")), score_row_fields(*ab));
+
+    // Best of 3 now: A-C's games 4 and 5 are past it; not typed on, it is refused all the same.
+    const std::string before = scores_table_text();
+    ac_shown.typed = false;
+    EXPECT_EQ(save_group_entries(3, 2, 3, 11, {ac_shown}),
+              "Match A-C holds game 4 (-5) and game 5 (5) past the best of 3 its event now plays.  Empty them (or "
+              "set the event's best-of count back) before saving.  Nothing was saved.");
+    EXPECT_EQ(scores_table_text(), before);
+    // The game boxes refuse it too, whatever they hold, while the stored games past the
+    // count stay; with those boxes emptied the pair is stored by the count.
+    auto out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5"});
+    EXPECT_EQ(out.result, pair_games_saved::refused);
+    EXPECT_NE(out.message.find("Match A-C holds game 4 (-5) and game 5 (5) past the best of 3"), std::string::npos)
+        << out.message;
+    EXPECT_EQ(scores_table_text(), before);
+    out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5", "", ""});
+    EXPECT_EQ(out.result, pair_games_saved::stored);
+    EXPECT_EQ(stored("003R1002000011000013")->games, (match_games{5, -5, 5}));
+    EXPECT_EQ(stored("003R1002000011000013")->matchstatep1 + stored("003R1002000011000013")->matchstatep2, "WL");
 }
 
 TEST_F(results_tables, places_and_advancers)

@@ -149,6 +149,34 @@ TEST(score_grid_keys, typed_cells_tell_what_was_typed)
     EXPECT_EQ(typed_cells(g, 3), loaded);
 }
 
+TEST(score_grid_keys, typed_rows_tell_which_row_was_typed)
+{
+    ui::sheet g = entry_sheet();
+    const auto loaded = typed_rows(g, 3);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], typed_cells(g, 3).substr(0, loaded[0].size()));
+    typed(g, 1, 12, "1");
+    const auto now = typed_rows(g, 3);
+    EXPECT_NE(now[0], loaded[0]);
+    EXPECT_EQ(now[1], loaded[1]);
+}
+
+// A game past the count stays open while it holds a game, so that it can be emptied;
+// once empty it closes with the next call. The last game of the count is always open.
+TEST(score_grid_keys, a_game_past_the_count_holding_a_game_stays_open_until_emptied)
+{
+    ui::sheet g = entry_sheet(7);
+    for (int k = 1; k <= 7; ++k) g.set(1, 2 + k, k % 2 ? "5" : "-5");
+    close_empty_games_past(g, 3, 5);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.closed(1, 2 + k), k > 7) << "game " << k;
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(g.closed(2, 2 + k), k > 5) << "bye row, game " << k;
+    EXPECT_EQ(typed(g, 1, 9, "\x7f"), "");  // game 7 emptied by Delete
+    close_empty_games_past(g, 3, 5);
+    EXPECT_TRUE(g.closed(1, 9));
+    EXPECT_FALSE(g.closed(1, 8));
+    EXPECT_FALSE(g.closed(1, 7));  // game 5, the last of the count
+}
+
 TEST(advancer_grid_key, delete_and_backspace_act_on_the_cell_alone)
 {
     ui::sheet g(4, 5, 1, 0);

@@ -3,6 +3,7 @@
 #include "roundrobin/score_sheets.h"
 
 #include "roundrobin/match_result.h"
+#include "roundrobin/score_grid_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -142,8 +143,8 @@ TEST(score_sheets, stored_results_show_in_the_match_rows)
         {"the first place empty", 0, 12, std::nullopt, 5, none, {"", "", "", "", "", "", "", "", "", "", "1"}, true},
         {"a stored 0 shows with its blank", 11, 12, row("", "", games({0, 7})), 5, none,
          {" 0", " 7", "", "", "", "", "", "", "", "", ""}, false},
-        {"games after the deciding one are not shown", 11, 12, row("W", "L", games({5, 6, -7, 8, 9})), 5, none,
-         {" 5", " 6", "-7", " 8", "", "", "", "", "", "", ""}, false},
+        {"games after the deciding one show as stored", 11, 12, row("W", "L", games({5, 6, -7, 8, 9})), 5, none,
+         {" 5", " 6", "-7", " 8", " 9", "", "", "", "", "", ""}, false},
         {"an empty game does not count", 11, 12, row("W", "L", [] { match_games g = games({5, 0, 6, 7}); g[1].reset(); return g; }()), 5, none,
          {" 5", "", " 6", " 7", "", "", "", "", "", "", ""}, false},
         {"a stored default shows no game", 11, 12, row("W", "D", games({5, 5, -5})), 5, none,
@@ -152,7 +153,9 @@ TEST(score_sheets, stored_results_show_in_the_match_rows)
          {"", "", "", "", "", "", "", "", "", "", "2"}, {" 5", "-5", "", "", "", "", "", "", "", "1", ""}, false},
         {"a typed Def survives and blanks the games", 11, 12, row("W", "L", games({5, 5, 5})), 5,
          {"", "", "", "", "", "", "", "", "", "", "1"}, {"", "", "", "", "", "", "", "", "", "", "1"}, true},
-        {"games past the handled ones keep what they hold", 11, 12, row("", "", games({5, -5, 0, 9})), 3,
+        {"games past the best-of count show as stored", 11, 12, row("", "", games({5, -5, 0, 9})), 3,
+         {"", "", "", "4", "", "", "", "", "", "", ""}, {" 5", "-5", " 0", " 9", "", "", "", "", "", "", ""}, false},
+        {"a game past the count that is stored empty empties the cell", 11, 12, row("", "", games({5, -5, 0})), 3,
          {"", "", "", "4", "", "", "", "", "", "", ""}, {" 5", "-5", " 0", "", "", "", "", "", "", "", ""}, false},
         {"best of 7 shows games 6 and 7", 11, 12, row("L", "W", games({5, -5, 5, -5, 5, -5, -5})), 7, none,
          {" 5", "-5", " 5", "-5", " 5", "-5", "-5", "", "", "", ""}, false},
@@ -172,6 +175,52 @@ TEST(score_sheets, stored_results_show_in_the_match_rows)
             EXPECT_EQ(s.back_colour(1, col), c.red ? defaulted_row : ui::window_background) << c.what << " " << col;
         EXPECT_EQ(s.back_colour(1, 2), ui::button_face) << c.what;  // the fixed columns keep theirs
     }
+}
+
+// After a save of one part of the screen, the rows not typed on show what is stored, a
+// typed row keeps what is typed, and what counts as saved is what is stored now.
+TEST(score_sheets, a_save_of_one_pair_keeps_the_rows_typed_elsewhere)
+{
+    ui::sheet s = match_entry_sheet("Player 1", "Player 2",
+                                    group_entry_rows({"Ann SMITH", "Bo JONES", "Di BROWN"}), 5);
+    std::vector<match_entry> rows = group_entries(s, {11, 12, 14});
+    const auto stored_row = [](match_games g, const char* s1, const char* s2) {
+        score_row r;
+        r.games = g;
+        r.matchstatep1 = s1;
+        r.matchstatep2 = s2;
+        return std::optional<score_row>(r);
+    };
+    // As loaded: A-B 5 5 5, A-C 3 3 3, B-C 4 4 -4 -4 4.
+    std::vector<std::optional<score_row>> stored{stored_row({5, 5, 5}, "W", "L"), stored_row({3, 3, 3}, "W", "L"),
+                                                 stored_row({4, 4, -4, -4, 4}, "W", "L")};
+    s = stored_entry_view(s, rows, stored, 5);
+    std::vector<std::string> saved = typed_rows(s, entry_game_col);
+    // 8 and 8 typed over A-C's first two games; B-C then stored anew (by the game boxes),
+    // and A-B changed in the table meanwhile.
+    s.set(2, entry_game_col, "8");
+    s.set(2, entry_game_col + 1, "8");
+    stored[2] = stored_row({-4, -4, -4}, "L", "W");
+    stored[0] = stored_row({5, 5, -5, 5}, "W", "L");
+    show_stored_untyped(s, saved, rows, stored, 5);
+    const auto games_of = [&](int r) {
+        std::vector<std::string> g;
+        for (int k = 0; k < 6; ++k) g.push_back(s.cell(r, entry_game_col + k));
+        return g;
+    };
+    EXPECT_EQ(games_of(1), (std::vector<std::string>{" 5", " 5", "-5", " 5", "", ""}));
+    EXPECT_EQ(games_of(2), (std::vector<std::string>{"8", "8", " 3", "", "", ""}));
+    EXPECT_EQ(games_of(3), (std::vector<std::string>{"-4", "-4", "-4", "", "", ""}));
+    // What counts as saved: the stored rows, so A-C alone counts as typed.
+    const auto now = typed_rows(s, entry_game_col);
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[0], saved[0]);
+    EXPECT_NE(now[1], saved[1]);
+    EXPECT_EQ(now[2], saved[2]);
+    // A-C typed back to what is stored counts as saved again.
+    s.set(2, entry_game_col, " 3");
+    s.set(2, entry_game_col + 1, " 3");
+    EXPECT_EQ(typed_rows(s, entry_game_col), saved);
 }
 
 TEST(score_sheets, the_cross_table_is_laid_out_for_every_group_size)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -221,6 +222,117 @@ TEST(standings, tie_break_game_points_follow_the_game_length)
     ASSERT_TRUE(r);
     // games 2/2 each (ratio 1): A for 21+22+15+15=73 against 19+20+21+21=81.
     EXPECT_DOUBLE_EQ(r->points[0], 3 + 0.1 + 73.0 / 81.0 / 100);
+}
+
+// The places never cross match points, and the Points column reads in their order.
+void expect_places_follow_match_points(const ranking_input& in, const group_ranking& r)
+{
+    const auto n = in.match_points.size();
+    for (std::size_t p = 0; p < n; ++p)
+        for (std::size_t q = 0; q < n; ++q) {
+            if (in.match_points[p] > in.match_points[q]) {
+                EXPECT_LT(r.places[p], r.places[q]) << "place " << p << " has more match points than place " << q;
+            }
+            if (r.places[p] < r.places[q]) {
+                EXPECT_GE(ranking_key(r.points[p], 0), ranking_key(r.points[q], 0))
+                    << points_text(r.points[p]) << " above " << points_text(r.points[q]);
+            }
+            if (in.match_points[p] != in.match_points[q]) continue;
+            EXPECT_GE(r.points[p], in.match_points[p]);
+            EXPECT_LT(r.points[p], in.match_points[p] + 1);
+        }
+}
+
+TEST(standings, a_tie_break_orders_its_own_set_and_never_crosses_match_points)
+{
+    struct row {
+        const char* name;
+        int size, best_of;
+        std::vector<std::tuple<int, int, std::vector<int>, int>> matches;  // a, b, games, defaulted side
+        std::vector<double> match_points;
+        std::vector<int> places;
+    } rows[] = {
+        // Every match 2-0 at 11-5. A, B and C tie on 6 below E's 7; A lost no game to them
+        // (a games ratio over a zero divisor), B beat C.
+        {"a games ratio over a zero divisor", 5, 3,
+         {{0, 1, {5, 5}, 0}, {0, 2, {5, 5}, 0}, {1, 2, {5, 5}, 0}, {1, 3, {5, 5}, 0}, {2, 3, {5, 5}, 0},
+          {2, 4, {5, 5}, 0}, {0, 3, {-5, -5}, 0}, {0, 4, {-5, -5}, 0}, {1, 4, {-5, -5}, 0}, {3, 4, {-5, -5}, 0}},
+         {6, 6, 6, 5, 7},
+         {2, 3, 4, 5, 1}},
+        // Best of 9: A beat B 5-0 and C 5-1 (a games ratio of 10), B beat C; all three on 6
+        // below E's 7.
+        {"a games ratio of 10", 5, 9,
+         {{0, 1, {5, 5, 5, 5, 5}, 0}, {0, 2, {5, 5, -5, 5, 5, 5}, 0}, {1, 2, {5, 5, 5, 5, 5}, 0},
+          {0, 3, {-5, -5, -5, -5, -5}, 0}, {0, 4, {-5, -5, -5, -5, -5}, 0}, {1, 3, {5, 5, 5, 5, 5}, 0},
+          {1, 4, {-5, -5, -5, -5, -5}, 0}, {2, 3, {5, 5, 5, 5, 5}, 0}, {2, 4, {5, 5, 5, 5, 5}, 0},
+          {3, 4, {-5, -5, -5, -5, -5}, 0}},
+         {6, 6, 6, 5, 7},
+         {2, 3, 4, 5, 1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        group g(r.size);
+        g.best_of = r.best_of;
+        for (const auto& [a, b, games_played, def] : r.matches) {
+            stored_result res{{}, {}};
+            int i = 0;
+            for (int x : games_played) res.games[i++] = x;
+            if (auto st = decide_match(res.games, g.best_of, 0, def)) res.states = *st;
+            g.results[a][b] = res;
+            entry_pair_games e{std::string{place_letter(a + 1), '-', place_letter(b + 1)}, {}};
+            for (int x : games_played) e.games.push_back(game_cell_text(x));
+            g.entry.push_back(e);
+        }
+        const ranking_input in = g.input();
+        ASSERT_EQ(in.match_points, r.match_points);
+        const auto ranked = rank_group_places(in);
+        ASSERT_TRUE(ranked);
+        EXPECT_EQ(ranked->places, r.places);
+        expect_places_follow_match_points(in, *ranked);
+    }
+}
+
+TEST(standings, two_left_level_after_a_tie_of_three_are_parted_by_their_match)
+{
+    // A circle, best of 3: A beat B 11-8 11-8, C beat A 13-11 11-3, B beat C 15-13 11-5.
+    // Games are level; on points A is last and B and C stay level (42 for, 40 against),
+    // so their own match puts B first.
+    group g(3);
+    g.best_of = 3;
+    g.play(0, 1, {8, 8});
+    g.play(0, 2, {-11, -3});
+    g.play(1, 2, {13, 5});
+    const ranking_input in = g.input();
+    const auto r = rank_group_places(in);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->places, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(points_text(r->points[1]), points_text(r->points[2]));
+    EXPECT_DOUBLE_EQ(r->points[1], 3 + 0.1 + 42.0 / 40.0 / 100);
+
+    // The same circle with C beating B instead: C first.
+    group h(3);
+    h.best_of = 3;
+    h.play(0, 1, {-11, -3});
+    h.play(0, 2, {8, 8});
+    h.play(1, 2, {-13, -5});
+    const auto s = rank_group_places(h.input());
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->places, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(standings, game_points_from_the_loser_s_points)
+{
+    // Deuce from tyg - 1 on for 11- and 21-point games alike: a 21-point game whose loser
+    // scored 10 to 19 was won with 21, never with the loser's score plus 2.
+    struct row {
+        double typed;
+        int tyg;
+        std::pair<int, int> points;
+    } rows[] = {
+        {9, 11, {11, 9}},   {10, 11, {12, 10}}, {-9, 11, {9, 11}},  {-10, 11, {10, 12}}, {0, 11, {0, 11}},
+        {10, 21, {21, 10}}, {19, 21, {21, 19}}, {20, 21, {22, 20}}, {-19, 21, {19, 21}}, {-20, 21, {20, 22}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(game_points(r.typed, r.tyg), r.points) << r.typed << " of " << r.tyg;
 }
 
 TEST(cross_table, pair_cells_from_stored_results)

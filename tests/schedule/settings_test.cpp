@@ -151,6 +151,53 @@ TEST_F(TimschFile, SavedAndReadBackWithTheLossesOfLeadingBlanks)
     EXPECT_EQ(short_file->values[55], "");
 }
 
+TEST_F(TimschFile, NumbersOutOfTheirRangeAreNamedAndReadAsEmpty)
+{
+    schedule_settings s = default_schedule_settings({" 9", "00", "Am"});
+    s[setting::start_hour] = "99999999";                       // line 6
+    s[setting::end_minute] = "60";                             // line 10: one past the range
+    s[setting::durations] = "99999999";                        // line 20
+    s[setting::durations + 3] = "536870912";                   // line 23: minutes
+    s[setting::durations + 2] = "99";                          // line 22: the last hour in range
+    s[setting::durations + 1] = "59";                          // line 21: the last minute in range
+    s[setting::other_tables] = "-1";                           // line 3
+    s[setting::group_tables] = "abc";                          // no number: counts 0, no problem
+    write_timsch_file(s);
+
+    std::vector<timsch_value_problem> problems;
+    const auto back = read_timsch_file(&problems);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(problems, (std::vector<timsch_value_problem>{{3, "-1", 0, 999},
+                                                            {6, "99999999", 1, 12},
+                                                            {10, "60", 0, 59},
+                                                            {20, "99999999", 0, 99},
+                                                            {23, "536870912", 0, 59}}));
+    for (int i : {setting::other_tables, setting::start_hour, setting::end_minute, setting::durations,
+                  setting::durations + 3})
+        EXPECT_EQ((*back)[i], "") << "setting " << i;
+    EXPECT_EQ((*back)[setting::durations + 2], "99");
+    EXPECT_EQ((*back)[setting::durations + 1], "59");
+    EXPECT_EQ((*back)[setting::group_tables], "abc");
+    // Read as the empty boxes read: the Start Time at midnight's hour, the duration 0.
+    EXPECT_EQ(schedule_start(*back), 0);
+    EXPECT_EQ(pair_minutes(*back, 0), 59);
+    EXPECT_EQ(pair_slots(*back, 1), 4 * 99);
+    EXPECT_NE(out_of_range_message(problems).find("Line 6 of c:\\quorvex\\timsch.txt holds \"99999999\""),
+              std::string::npos);
+}
+
+TEST(ScheduleArithmetic, HugeBoxValuesNeverOverflow)
+{
+    // Typed boxes are not range-checked by the file reader: the arithmetic holds them.
+    for (const char* huge : {"99999999", "536870912", "99999999999999999999", "-99999999"}) {
+        SCOPED_TRACE(huge);
+        const int start = clock_minutes(huge, huge, "Pm");
+        EXPECT_EQ(start, 1000000 * 60 + 1000000 + 720 - (huge[0] == '-' ? 2 * 1000000 * 61 : 0));
+        EXPECT_EQ(duration_minutes(huge, "0"), huge[0] == '-' ? -60000000 : 60000000);
+        EXPECT_EQ(duration_slots(huge, huge), huge[0] == '-' ? -4000000 - 66667 : 4000000 + 66666);
+    }
+}
+
 TEST(TimschKey, FourForms)
 {
     EXPECT_EQ(timesch_key(timesch_kind::first_round, 2, 7, 1, 5, 3, 123, 4567),

@@ -192,16 +192,16 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
         EXPECT_EQ(r->matchstatep2, c.p2);
         EXPECT_EQ(r->games, c.stored);
     }
-    // Best of 3: games 4 to 9 are never written. A singles that holds them (as one stored
-    // under a longer best of shows them) is refused, naming it, and nothing is written.
+    // Best of 3: a game past the count is refused, naming the singles, and nothing is
+    // written; without it the tie is stored.
     set_event_games(5, 3, 11);
     auto rows = tie_rows({101, 102, 103}, {104, 105, 106});
     for (match_entry& e : rows) e.games = {"5", "7"};  // two games decide a best of 3
     rows[0].games = {"5", "-8", "9", "4", "4"};
     const auto before = scores_table_rows();
     EXPECT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows),
-              "Match A-X is decided in game 3, but game 4 (4) and game 5 (4) are typed after it.  Empty them or "
-              "correct the games before.  Nothing was saved.");
+              "Match A-X holds game 4 (4) and game 5 (4) past the best of 3 its event now plays.  Empty them (or "
+              "set the event's best-of count back) before saving.  Nothing was saved.");
     EXPECT_EQ(scores_table_rows(), before);
     rows[0].games = {"5", "-8", "9"};
     ASSERT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows), std::nullopt);

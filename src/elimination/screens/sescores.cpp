@@ -18,6 +18,7 @@
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/store/store.h"
 
@@ -401,7 +402,8 @@ void sescores::initialize_draw()
         return;
     }
     best_of_ = ev->pmg;
-    ::initialize_draw(event_);
+    if (!ui::attempt([this] { ::initialize_draw(event_); }, "The draw was not initialized; nothing was deleted.\n"))
+        return;
     show_results_read();  // the event has no saved results now
     MSFlexGrid1->edit([](ui::sheet& s) {
         for (int i = 1; i < s.rows(); ++i) put_row_cells(s, i, {});

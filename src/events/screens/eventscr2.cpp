@@ -1,5 +1,6 @@
 #include "events/screens/eventscr2.h"
 
+#include "data/event_play.h"
 #include "data/keys.h"
 #include "data/money.h"
 #include "data/open.h"
@@ -235,6 +236,7 @@ void eventscr2::select_event()
     Combo2->set_text(t.minutes);
     Combo3->set_text(t.half);
     kept_.time = loaded_event_time{e.time, shown_time()};
+    show_time_note();
     Combo4->set_text(price_text(e.price));
 
     const criteria_checks checks = decode_criteria(e.ety);
@@ -274,6 +276,14 @@ void eventscr2::select_event()
     chk_disabled->set_value(e.dis == 1 ? 1 : 0);
     max_games[2]->set_caption(e.tyg == 0 ? "11" : std::to_string(e.tyg));
     remember_shown();
+}
+
+void eventscr2::show_time_note()
+{
+    const std::string note = kept_.time && shown_time() == kept_.time->shown ? stored_time_notice(kept_.time->stored)
+                                                                             : std::string();
+    time_note->set_caption(note);
+    time_note->setVisible(!note.empty());
 }
 
 time_boxes eventscr2::shown_time() const
@@ -431,6 +441,7 @@ bool eventscr2::store_changed_event()
     const int number = static_cast<int>(shown_number(number2->text()));
     event_row row;
     if (!read_controls(row, true)) return false;
+    if (!confirm_play_change(number, row)) return false;
     // The stored row is written over only while it is the row this screen read: a load
     // that failed read nothing, and another program may have changed it meanwhile.
     enum class outcome { changed, not_found, not_read, changed_since } result = outcome::changed;
@@ -481,6 +492,25 @@ bool eventscr2::store_changed_event()
     if (line >= 0) list->set_item_text(line, event_list_item(number, row.name, event_item_style::dash));
     reset_controls();
     return true;
+}
+
+bool eventscr2::confirm_play_change(int number, const event_row& row)
+{
+    // Only the row this screen read is compared; the write refuses any other.
+    if (!loaded_ || loaded_->eventnum != number) return true;
+    const std::vector<play_setting_change> changes = changes_reaching_play(*loaded_, row);
+    if (changes.empty()) return true;
+    event_play play;
+    try {
+        play = read_event_play(number);
+    } catch (...) {
+        ui::report_failure("Event " + event_list_item(number, loaded_->name, event_item_style::dash) +
+                           " was not changed: its draw and results could not be read.\n");
+        return false;
+    }
+    if (!play.any()) return true;
+    return ui::msgbox(play_change_question(number, loaded_->name, play, changes), ui::buttons::yes_no,
+                      ui::icon::question, {}, 2) == ui::answer::yes;
 }
 
 // ---- unsaved work ------------------------------------------------------------------------
@@ -570,6 +600,7 @@ void eventscr2::reset_controls()
     team->set_value(0);
     if (sex->count() > 0) sex->set_list_index(0);
     chk_disabled->set_value(0);
+    show_time_note();
     remember_shown();
 }
 

@@ -67,6 +67,8 @@ public:
     ui::combo_box* poformat;
     ui::text_box* time2;
     ui::text_box* price2;
+    // Says that the loaded event's stored time is no time of day and is kept.
+    ui::label* time_note;
     ui::label* Label7;
     ui::label* Label8;
 
@@ -86,8 +88,14 @@ private:
     bool change_event();
     // Change without the button's own condition of a selected list line.
     bool store_changed_event();
+    // Before a Change stores settings that reach the event's stored draw and results
+    // (changes_reaching_play), names what it holds and asks, No by default. True when
+    // the change may be stored.
+    bool confirm_play_change(int number, const event_row& row);
     void reset_controls();
     void show_criteria();
+    // Shows time_note while the time boxes still show a stored time that is no time of day.
+    void show_time_note();
     void step(event_limit which, bool up);
     std::string limit_text(event_limit which) const;
     void set_limit_text(event_limit which, const std::string& text);

@@ -64,6 +64,12 @@ void eventscr2::build()
     Combo2 = add<ui::combo_box>("Combo2", 4140, 920, 750, 315);
     Combo3 = add<ui::combo_box>("Combo3", 4920, 920, 810, 315);
 
+    // Beside the time, while the loaded event's stored time is no time of day.
+    time_note = caption_label(*this, c, "time_note", "", 2850, 1290, 2880, 420);
+    time_note->setWordWrap(true);
+    ui::set_fore_color(time_note, QColor(192, 0, 0));
+    time_note->hide();
+
     caption_label(*this, c, "Label5", "Price", 120, 1350, 1600);
     Combo4 = add<ui::combo_box>("Combo4", field, 1320, 900, 315);
 
@@ -182,12 +188,28 @@ void eventscr2::build()
         box->set_style(ui::combo_box::style::editable);
     // The format is one of its three items, chosen from the list and never typed.
     Combo5->set_style(ui::combo_box::style::fixed);
-    for (ui::combo_box* box : {Combo1, Combo2, Combo3, Combo5})
+    for (ui::combo_box* box : {Combo1, Combo2, Combo5})
         box->set_key_filter(ui::key_filter::digits());
+    // The half of the day takes digits as the other time boxes do, and A or P in either
+    // case chooses Am or Pm as a key on its list does.
+    Combo3->on_key_press([this](int& key) {
+        const char typed = key > 0 && key < 128 ? static_cast<char>(key) : '\0';
+        if (typed == 'a' || typed == 'A' || typed == 'p' || typed == 'P') {
+            key = 0;
+            Combo3->choose_item(typed == 'a' || typed == 'A' ? 0 : 1);
+            Combo3->lineEdit()->selectAll();
+            return;
+        }
+        ui::key_filter::digits().handler()(key);
+    });
     // A price may have cents, after a point or a decimal comma.
     Combo4->set_key_filter(ui::key_filter{"0123456789.,"});
 
     // Handlers.
+    for (ui::combo_box* box : {Combo1, Combo2, Combo3}) {
+        box->on_change([this] { show_time_note(); });
+        box->on_click([this] { show_time_note(); });
+    }
     rate0->on_click([this] { show_criteria(); });
     age0->on_click([this] { show_criteria(); });
     show_criteria();

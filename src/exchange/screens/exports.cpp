@@ -73,6 +73,16 @@ void exports::export_results()
         ui::progress_pace pace;
         summary = exchange::write_results_export([&pace] { pace.row(); });
         pace.finish();
+    } catch (const exchange::results_file_error& e) {
+        const long n = e.numbered();
+        ui::report_failure(
+            "The results file " + tournament_path + std::string(exchange::results_file_name) +
+                " was not written" +
+                (n == 0 ? std::string(".\n")
+                        : "; the " + std::to_string(n) + " temporary membership number" + (n == 1 ? " was" : "s were") +
+                              " stored in the master list.\n"),
+            {}, ui::icon::exclamation);
+        return;
     } catch (...) {
         ui::report_failure("The results file was not written; no membership number was stored.\n");
         return;

@@ -1,5 +1,6 @@
 // Connections, open files, definitions, database handles and actions.
 #include "platform/store/internal.h"
+#include "platform/store/held.h"
 #include "platform/text/collation.h"
 #include "platform/text/strings.h"
 
@@ -1288,6 +1289,28 @@ void action::rollback() { registry().action_rollback = true; }
 void release_connections() { detail::release_all_kept(); }
 
 void set_wait_hook(std::function<void()> on_wait) { detail::wait_hook() = std::move(on_wait); }
+
+void check_not_held(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return;
+    // This process's own kept connection holds no lock, but it goes too: the file is
+    // about to be replaced.
+    release_file(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;  // a file SQLite cannot open is no database anyone holds
+    }
+    detail::wait_at_most(db, detail::busy_open_ms);
+    // Exclusive: a reader in the middle of a read holds the file as much as a writer.
+    const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    // The words are the user's: which file, and that another program has it.
+    if (rc != SQLITE_OK && detail::kind_of(rc) == error_kind::file_in_use)
+        throw error(error_kind::file_in_use, path);
+}
 
 void release_file(const std::string& path)
 {

@@ -48,26 +48,25 @@ void rrscores::load()
     load_stored_games();
     remember_saved_scores();
     fill_in_scores();
-    set_state(ui::window_state::maximised);
 }
 
-std::string rrscores::unsaved_question() const
-{
-    return "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
-}
+std::string rrscores::unsaved_question() const { return group_title(); }
 
 void rrscores::load_stored_games()
 {
     MSFlexGrid1->edit([&](ui::sheet& s) {
         const auto rows = group_entries(s, letter_player_);
-        show_stored_games(s, rows, read_stored_entries(eventnum_, groupnum_, rows), best_of_);
+        s = stored_entry_view(s, rows, read_stored_entries(eventnum_, groupnum_, rows), best_of_);
     });
 }
 
 save_refusal rrscores::store_entries()
 {
     places_at_save_ = shown_places_;
-    return save_group_entries(eventnum_, groupnum_, best_of_, tyg_, group_entries(MSFlexGrid1->sheet(), letter_player_));
+    auto rows = group_entries(MSFlexGrid1->sheet(), letter_player_);
+    const auto typed = rows_typed();
+    for (std::size_t i = 0; i < rows.size() && i < typed.size(); ++i) rows[i].typed = typed[i];
+    return save_group_entries(eventnum_, groupnum_, best_of_, tyg_, rows);
 }
 
 void rrscores::fill_in_scores()
@@ -108,54 +107,97 @@ void rrscores::open_game_boxes(int p, int q)
     ui::screen::place(Label3, 100, 3965 - label_height, label_width, label_height);
     Label3->show();
     const int left = 100 + label_width + 85;
-    const int b = std::clamp(best_of_, 0, max_games);
+    std::vector<std::string> boxes;
+    try {
+        boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
+    } catch (...) {
+        // Boxes left empty by a failed read are not the pair's stored games: a save from
+        // them would write them over the games, so they stay closed.
+        close_game_boxes();
+        ui::report_failure();
+        return;
+    }
+    // A box each game of the count; past it, a box only for a stored game the match can
+    // no longer have, open so that it can be emptied.
+    const int b = std::clamp(static_cast<int>(boxes.size()), 0, max_games);
+    const int count = std::clamp(best_of_, 0, max_games);
     for (int i = 0; i < max_games; ++i) {
-        Text5[i]->set_text("");
+        Text5[i]->set_text(i < b ? boxes[static_cast<std::size_t>(i)] : std::string());
         Text5[i]->setVisible(i < b);
-        Text5[i]->setEnabled(i < b);  // a game the match cannot have takes nothing
+        Text5[i]->setEnabled(i < count || (i < b && !boxes[static_cast<std::size_t>(i)].empty()));
         if (i < b) ui::screen::place(Text5[i], left + 600 * i, 3400, 495, 350);
     }
     ui::screen::place(change, left + 600 * b, 3400, 975, 495);
     ui::screen::place(closegames, left + 1200 + 600 * b, 3400, 975, 495);
     change->show();
     closegames->show();
-    try {
-        const auto boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
-        for (std::size_t k = 0; k < boxes.size(); ++k) Text5[k]->set_text(boxes[k]);
-    } catch (...) {
-        // Boxes left empty by a failed read are not the pair's stored games: a save from
-        // them would write them over the games, so they close.
-        close_game_boxes();
-        ui::report_failure();
-    }
+    box_texts_ = boxes;
 }
 
-void rrscores::save_game_boxes()
+std::string rrscores::box_pair_label() const
 {
-    if (!box_pair_) return;
+    if (!box_pair_) return {};
+    return std::string(1, static_cast<char>('@' + box_pair_->first)) + "-" + static_cast<char>('@' + box_pair_->second);
+}
+
+bool rrscores::has_typed_boxes() const
+{
+    if (!box_pair_ || !ready_) return false;
+    for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
+        if (Text5[i]->text() != box_texts_[i]) return true;
+    return false;
+}
+
+std::string rrscores::typed_boxes_part() const
+{
+    return has_typed_boxes() ? "typed games in the game boxes of " + box_pair_label() : std::string();
+}
+
+void rrscores::drop_typed_boxes() { close_game_boxes(); }
+
+void rrscores::close_game_boxes_asking()
+{
+    if (has_typed_boxes() &&
+        !ui::settle_unsaved_work(unsaved_question() + " has " + typed_boxes_part() +
+                                     " that are not saved.\n\nSave them first?",
+                                 [this] { return save_game_boxes(); }, [] {}))
+        return;
+    close_game_boxes();
+}
+
+bool rrscores::save_game_boxes()
+{
+    if (!box_pair_) return false;
     const auto [p, q] = *box_pair_;
+    bool saved = false;
     ui::attempt([&, p = p, q = q] {
         std::vector<std::string> boxes;
-        for (int i = 0; i < std::clamp(best_of_, 0, max_games); ++i) boxes.push_back(text::trim(Text5[i]->text()));
-        const std::string label = std::string(1, static_cast<char>('@' + p)) + "-" + static_cast<char>('@' + q);
-        const pair_games_outcome out = save_pair_games(eventnum_, groupnum_, best_of_, label, letter_player_[p - 1],
-                                                       letter_player_[q - 1], boxes);
+        for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
+            boxes.push_back(text::trim(Text5[i]->text()));
+        const pair_games_outcome out = save_pair_games(eventnum_, groupnum_, best_of_, box_pair_label(),
+                                                       letter_player_[p - 1], letter_player_[q - 1], boxes);
         if (out.result == pair_games_saved::refused) {
             ui::msgbox(out.message);
             return;
         }
-        // The grid shows the stored games again; scores typed elsewhere stay unsaved.
-        const bool typed = has_unsaved_scores();
+        saved = true;
+        box_texts_.clear();
+        for (std::size_t i = 0; i < boxes.size(); ++i) box_texts_.push_back(Text5[i]->text());
+        // The rows not typed on show what is stored now; rows typed on (the pair's own
+        // included) keep what is typed, and count as typed against what is stored.
         const auto places_before = shown_places_;
-        load_stored_games();
-        if (!typed) remember_saved_scores();
-        fill_in_scores();
+        MSFlexGrid1->edit([&](ui::sheet& s) {
+            const auto rows = group_entries(s, letter_player_);
+            show_stored_untyped(s, saved_rows_, rows, read_stored_entries(eventnum_, groupnum_, rows), best_of_);
+        });
+        refill_keeping_typed_advancers();
         if (out.result == pair_games_saved::stored) {
             const std::string note = places_note(places_before);
             ui::msgbox("Scores saved.  Press Close Games Box to select another." +
                        (note.empty() ? std::string() : "\n\n" + note));
         }
     });
+    return saved;
 }
 
 void rrscores::close_game_boxes()
@@ -169,4 +211,5 @@ void rrscores::close_game_boxes()
     Label3->set_caption("");
     Label3->hide();
     box_pair_.reset();
+    box_texts_.clear();
 }

@@ -27,8 +27,14 @@ public:
     void fill_in_scores();
     void load_stored_games();
     void open_game_boxes(int row, int col);
-    void save_game_boxes();
+    // "save score changes": true when the pair's games were stored.
+    bool save_game_boxes();
+    // "close game boxes": with games typed in the boxes, asks first (Yes saves them, No
+    // drops them, Cancel keeps the boxes open).
+    void close_game_boxes_asking();
     void close_game_boxes();
+    // Games typed in the open boxes that the pair's stored row does not hold.
+    bool has_typed_boxes() const;
 
 private:
     void build_controls();  // rrscores_layout.cpp
@@ -40,9 +46,14 @@ private:
     // The note on an elimination draw made before the places changed from `before`.
     std::string places_note(const std::vector<std::optional<int>>& before) const;
     std::string unsaved_question() const override;
+    std::string typed_boxes_part() const override;
+    bool save_typed_boxes() override { return save_game_boxes(); }
+    void drop_typed_boxes() override;
+    std::string box_pair_label() const;
 
     std::vector<long> letter_player_;  // the player of each place, A first; 0 for none
     std::optional<std::pair<int, int>> box_pair_;
+    std::vector<std::string> box_texts_;  // the open boxes as read or last saved
     // The places the standings show, by position (none while nothing ranks), and those
     // shown when the last Update Scores began.
     std::vector<std::optional<int>> shown_places_, places_at_save_;

@@ -39,6 +39,6 @@ void rrscores::build_controls()
     List1->hide();
 
     change->on_click([this] { save_game_boxes(); });
-    closegames->on_click([this] { close_game_boxes(); });
+    closegames->on_click([this] { close_game_boxes_asking(); });
     MSFlexGrid2->on_cell_double_click([this](int row, int col) { open_game_boxes(row, col); });
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/unsaved_work.h"
+#include "platform/text/text.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/advancers.h"
 #include "roundrobin/score_grid_keys.h"
@@ -14,6 +15,7 @@
 #include "roundrobin/standings.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -89,14 +91,14 @@ void score_screen::show_group(const group_ref& g)
     try {
         if (event_found()) load();
         // The Adv. column as the load filled it: the stored order.
-        remember_saved_advancers();
+        remember_shown_advancers();
         group_loaded_.read();
         results_notice->show_read();
     } catch (...) {
         // Half a group is no group: nothing of it shows, the screen says why where the
         // grids stood, and a save says why it writes nothing.
         ready_ = false;
-        const std::string group = "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
+        const std::string group = group_title();
         const char* again = "Open the group again once the file can be read.";
         group_loaded_.not_read(group, again);
         MSFlexGrid1->hide();
@@ -105,6 +107,8 @@ void score_screen::show_group(const group_ref& g)
                                     group + " is not shown: nothing on this screen is its stored state.", again);
         ui::report_failure();
     }
+    // Read or not, the group's screen opens at full size.
+    set_state(ui::window_state::maximised);
 }
 
 bool score_screen::event_found()
@@ -181,55 +185,107 @@ void score_screen::resizeEvent(QResizeEvent* e)
     if (Label2) lay_out_grids();  // once every control is there
 }
 
-void score_screen::remember_saved_scores() { saved_cells_ = typed_cells(MSFlexGrid1->sheet(), typed_from_); }
+void score_screen::remember_saved_scores() { saved_rows_ = typed_rows(MSFlexGrid1->sheet(), typed_from_); }
+
+std::vector<bool> score_screen::rows_typed() const
+{
+    const auto now = typed_rows(MSFlexGrid1->sheet(), typed_from_);
+    std::vector<bool> typed;
+    for (std::size_t i = 0; i < now.size(); ++i) typed.push_back(i >= saved_rows_.size() || now[i] != saved_rows_[i]);
+    return typed;
+}
 
 bool score_screen::has_unsaved_scores() const
 {
-    return ready_ && typed_cells(MSFlexGrid1->sheet(), typed_from_) != saved_cells_;
+    return ready_ && typed_rows(MSFlexGrid1->sheet(), typed_from_) != saved_rows_;
 }
 
-void score_screen::remember_saved_advancers() { saved_advancers_ = advancer_column(MSFlexGrid2->sheet()); }
+void score_screen::remember_shown_advancers() { shown_advancers_ = advancer_column(MSFlexGrid2->sheet()); }
 
-bool score_screen::has_unsaved_advancers() const
+bool score_screen::has_typed_advancers() const
 {
-    return ready_ && group_loaded_.is_read() && advancer_column(MSFlexGrid2->sheet()) != saved_advancers_;
+    return ready_ && group_loaded_.is_read() && advancer_column(MSFlexGrid2->sheet()) != shown_advancers_;
 }
 
-std::optional<score_screen::typed_work> score_screen::unsaved_entries()
+void score_screen::refill_keeping_typed_advancers()
 {
-    if (!has_unsaved_scores()) return std::nullopt;
-    return typed_work{unsaved_question() + " has typed scores that are not saved.\n\nSave them first?",
-                      [this] { return save_scores(); }, [this] { remember_saved_scores(); }};
+    const auto before = advancer_column(MSFlexGrid2->sheet());
+    const auto stored = shown_advancers_;
+    const auto set_typed = [&](const std::vector<std::string>& from) {
+        MSFlexGrid2->edit([&](ui::sheet& s) {
+            for (std::size_t i = 0; i < before.size() && i < stored.size() && static_cast<int>(i) + 1 < s.rows(); ++i)
+                if (before[i] != stored[i]) s.set(static_cast<int>(i) + 1, s.cols() - 1, from[i]);
+        });
+    };
+    // The fill sees the stored order: what it leaves there, written or not, counts as stored.
+    set_typed(stored);
+    fill_results();
+    shown_advancers_ = advancer_column(MSFlexGrid2->sheet());
+    set_typed(before);
 }
 
-std::optional<score_screen::typed_work> score_screen::unsaved_advancers()
+std::string score_screen::group_title() const
 {
-    if (!has_unsaved_advancers()) return std::nullopt;
-    return typed_work{"Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_) +
-                          " has an advance order typed in its Adv. column that is not saved.\n\nSave it first?",
-                      [this] { return save_advancers(); }, [this] { remember_saved_advancers(); }};
+    return "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
 }
 
-bool score_screen::settle(const std::vector<std::optional<typed_work>>& parts)
+bool score_screen::settle(bool with_advancers)
 {
-    std::vector<const typed_work*> to_save, to_drop;
-    for (const auto& part : parts) {
-        if (!part) continue;
-        bool save = false, drop = false;
-        if (!ui::settle_unsaved_work(part->question, [&save] { return save = true; }, [&drop] { drop = true; }))
+    // One part of the screen's typed work: what the question calls it, and what Yes and No
+    // do to it.
+    struct part {
+        std::string subject, what;
+        bool singular, saved_first;
+        std::function<bool()> save;  // true when saved
+        std::function<void()> drop;
+    };
+    std::vector<part> parts;
+    if (has_unsaved_scores())
+        // A part saved before it may have saved the grid as well.
+        parts.push_back({unsaved_question(), "typed scores", false, false,
+                         [this] { return !has_unsaved_scores() || save_scores(); }, [this] { remember_saved_scores(); }});
+    if (std::string boxes = typed_boxes_part(); !boxes.empty())
+        parts.push_back({unsaved_question(), std::move(boxes), false, true, [this] { return save_typed_boxes(); },
+                         [this] { drop_typed_boxes(); }});
+    if (with_advancers && has_typed_advancers())
+        parts.push_back({group_title(), "a typed advance order", true, false, [this] { return save_advancers(); },
+                         [this] { remember_shown_advancers(); }});
+
+    // One question a subject, its parts listed; every one answered before anything is done.
+    std::vector<std::string> subjects;
+    for (const part& p : parts)
+        if (std::find(subjects.begin(), subjects.end(), p.subject) == subjects.end()) subjects.push_back(p.subject);
+    std::vector<bool> save(parts.size(), false), drop(parts.size(), false);
+    for (const std::string& subject : subjects) {
+        std::vector<std::string> listed;
+        std::vector<std::size_t> of;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].subject == subject) {
+                listed.push_back(parts[i].what);
+                of.push_back(i);
+            }
+        const bool one = of.size() == 1 && parts[of.front()].singular;
+        bool yes = false, no = false;
+        if (!ui::settle_unsaved_work(subject + " has " + text::listed(listed) + (one ? " that is" : " that are") +
+                                         " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
+                                     [&yes] { return yes = true; }, [&no] { no = true; }))
             return false;
-        if (save) to_save.push_back(&*part);
-        else if (drop) to_drop.push_back(&*part);
+        for (std::size_t i : of) {
+            save[i] = yes;
+            drop[i] = no;
+        }
     }
-    for (const typed_work* part : to_save)
-        if (!part->save()) return false;
-    for (const typed_work* part : to_drop) part->drop();
+    for (const bool first : {true, false})
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (save[i] && parts[i].saved_first == first && !parts[i].save()) return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (drop[i]) parts[i].drop();
     return true;
 }
 
-bool score_screen::settle_typed_scores() { return settle({unsaved_entries()}); }
+bool score_screen::settle_typed_scores() { return settle(false); }
 
-bool score_screen::query_close() { return settle({unsaved_entries(), unsaved_advancers()}); }
+bool score_screen::query_close() { return settle(true); }
 
 void score_screen::update_scores()
 {
@@ -244,7 +300,7 @@ bool score_screen::save_scores()
     ui::attempt([this, &saved] {
         if (!event_found()) return;
         // The games the grid takes are those of the best-of count the save reads.
-        MSFlexGrid1->edit([this](ui::sheet& s) { close_games_past(s, entry_game_col, best_of_); });
+        MSFlexGrid1->edit([this](ui::sheet& s) { close_empty_games_past(s, entry_game_col, best_of_); });
         if (const auto refusal = store_entries()) {
             ui::msgbox(*refusal);
             return;
@@ -252,10 +308,7 @@ bool score_screen::save_scores()
         saved = true;
         show_saved_entries();
         remember_saved_scores();
-        // A fill may write the Adv. column: untyped, it is the stored order again.
-        const bool advancers_typed = has_unsaved_advancers();
-        fill_results();
-        if (!advancers_typed) remember_saved_advancers();
+        refill_keeping_typed_advancers();
         const std::string note = saved_note();
         ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
@@ -276,7 +329,7 @@ bool score_screen::save_advancers()
             return;
         }
         saved = true;
-        remember_saved_advancers();
+        remember_shown_advancers();
         ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
     });
     return saved;

@@ -12,7 +12,6 @@
 #include "roundrobin/group_ref.h"
 #include "roundrobin/group_results.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,14 +43,18 @@ public:
     void update_scores();
     // Typed scores the grid shows but the table does not hold yet.
     bool has_unsaved_scores() const;
-    // An advance order typed in the Adv. column that Update Advancers has not stored.
-    bool has_unsaved_advancers() const;
-    // Before the screen shows other scores: with typed work on the match entry grid (and
-    // what the screen adds to it), asks whether to save it (Yes saves as Update Scores
-    // does, No drops it, Cancel stays). True when the screen may go on.
+    // A typed advance order in the Adv. column that Update Advancers has not stored: the
+    // column as the group's load, a save's fill or Update Advancers left it counts as
+    // stored.
+    bool has_typed_advancers() const;
+    // Before the screen shows other scores (another tie): with typed work on the scores
+    // shown (the match grid, the screen's own boxes) that is not saved, asks whether to
+    // save it (Yes saves each part as its own button does, No drops it, Cancel stays).
+    // True when the screen may go on.
     bool settle_typed_scores();
     // Before the screen goes: the same for every part of it that holds typed work, the
-    // Adv. column too. Every question is answered before anything is saved or dropped, so
+    // Adv. column too. The parts of one subject (the group, the tie shown) are asked about
+    // in one question; every question is answered before anything is saved or dropped, so
     // a Cancel on any keeps all of it.
     bool query_close() override;
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
@@ -94,15 +97,13 @@ protected:
     void keep_beside_match_grid(QWidget* w, const rect& r);
     void resizeEvent(QResizeEvent* e) override;
     void remember_saved_scores();
-    void remember_saved_advancers();
-    // Typed work of one part of the screen: the question, and what Yes and No do.
-    struct typed_work {
-        std::string question;
-        std::function<bool()> save;  // true when saved
-        std::function<void()> drop;
-    };
-    // The match entry grid's typed work, if any: by default its typed scores.
-    virtual std::optional<typed_work> unsaved_entries();
+    // Whether each match row (row 1 first) was typed on since the load or the last save.
+    std::vector<bool> rows_typed() const;
+    // The Adv. column as shown now counts as stored: a cell changed after it is typed.
+    void remember_shown_advancers();
+    // Fills the results again (fill_results) keeping what is typed in the Adv. column;
+    // what the fill wrote there is what counts as stored.
+    void refill_keeping_typed_advancers();
     // Before the match entry grid is saved: false, having told the user why, when what it
     // shows may not be written.
     virtual bool entries_may_write() { return true; }
@@ -119,7 +120,17 @@ protected:
     virtual void show_saved_entries() {}
     // What "All scores updated." adds once the results are filled again; nothing by default.
     virtual std::string saved_note() const { return {}; }
+    // What the questions about typed work on the scores shown name: the group, the tie.
     virtual std::string unsaved_question() const = 0;
+    // "Group 1 of event 05": what the question about the Adv. column names.
+    std::string group_title() const;
+    // A screen's own boxes with typed work (the game boxes, a tie's player pickers): what
+    // the question on leaving calls it (empty when nothing is typed there), and its save
+    // (true when saved; it comes before the match grid's, so a later Update Scores leaves
+    // what it stored) and drop.
+    virtual std::string typed_boxes_part() const { return {}; }
+    virtual bool save_typed_boxes() { return true; }
+    virtual void drop_typed_boxes() {}
     // The Adv. column, row 1 first, as Update Advancers stores it by place.
     virtual std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const
     {
@@ -134,10 +145,13 @@ protected:
     // Whether the group's stored scores were read: a group whose load failed shows none
     // of them, and no save writes over them.
     ui::loaded_record group_loaded_;
+    // Each match row's typed cells as loaded or last saved (typed_rows from typed_from).
+    std::vector<std::string> saved_rows_;
 
 private:
-    std::optional<typed_work> unsaved_advancers();
-    static bool settle(const std::vector<std::optional<typed_work>>& parts);
+    // The questions about the typed work of the scores shown, and of the Adv. column too
+    // when `with_advancers`; true when the screen may go on.
+    bool settle(bool with_advancers);
 
     template <class W>
     W* add_at(const char* name, const rect& r)
@@ -147,7 +161,8 @@ private:
 
     layout layout_{};
     std::vector<std::pair<QWidget*, rect>> own_beside_;
+
     int typed_from_ = 0;
-    std::string saved_cells_;
-    std::vector<std::string> saved_advancers_;
+    // The Adv. column as last loaded, filled or stored.
+    std::vector<std::string> shown_advancers_;
 };

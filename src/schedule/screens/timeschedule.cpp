@@ -8,6 +8,7 @@
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/unsaved_work.h"
 #include "schedule/estimate.h"
@@ -186,9 +187,12 @@ void timeschedule::read_settings()
 {
     const bool held_file = file_read_;
     file_read_ = false;
-    const auto file = read_timsch_file();
+    std::vector<timsch_value_problem> out_of_range;
+    const auto file = read_timsch_file(&out_of_range);
     file_read_ = true;
     file_found_ = file.has_value();
+    if (!out_of_range.empty())
+        ui::msgbox(out_of_range_message(out_of_range), ui::buttons::ok, ui::icon::exclamation);
     if (file) {
         for (int i = 0; i < setting::count; ++i)
             if (i < setting::start_month || i > setting::end_year) set_setting(i, (*file)[i]);
@@ -299,7 +303,9 @@ void timeschedule::create_schedule()
     }
     const schedule_input input = read_schedule_input();
     const schedule_run run = create_schedule_rows(s, input);
-    replace_timesch_file(timesch_file, run.outcome.rows);
+    if (!ui::attempt([&] { replace_timesch_file(timesch_file, run.outcome.rows); }, {},
+                     "\nThe schedule was not saved; " + tournament_path + timesch_file + " is as it was."))
+        return;
     if (run.no_events) {
         ui::msgbox(no_events_message);
         close_screen();
@@ -329,7 +335,9 @@ void timeschedule::create_temp_schedule()
     }
     const auto events = read_all_events();
     const estimate_run run = create_temp_schedule_rows(s, events, events.empty() ? std::map<int, int>{} : event_entry_counts());
-    replace_timesch_file(temp_timesch_file, run.rows);
+    if (!ui::attempt([&] { replace_timesch_file(temp_timesch_file, run.rows); }, {},
+                     "\nThe estimate was not saved; " + tournament_path + temp_timesch_file + " is as it was."))
+        return;
     ui::load_screen<temptsgrid>().prepare(*g.settings);
     if (run.no_events) {
         ui::msgbox(no_events_message);

@@ -1,6 +1,7 @@
 #include "shell/screens/create_tables.h"
 
 #include "data/create.h"
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/store/store.h"
@@ -167,6 +168,9 @@ void Create_tables::recreate(table t)
             make_table_file(table_file_of(teams_table_def()), tournament_path);
             break;
         }
+    } catch (const held_file_error&) {
+        ui::report_failure({}, "\nThe table was not created; the file is as it was.");
+        return;
     } catch (...) {
         ui::report_failure();
         return;

@@ -3,6 +3,7 @@
 #include "shell/screens/data_paths.h"
 
 #include "data/create.h"
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
@@ -99,6 +100,9 @@ void CreateTourny::save()
         return;
     try {
         create_tournament(dir);
+    } catch (const held_file_error&) {
+        ui::report_failure({}, "\nNo file was replaced and the data path was not saved.");
+        return;
     } catch (...) {
         ui::report_failure();
         return;

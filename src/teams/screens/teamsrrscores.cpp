@@ -112,7 +112,6 @@ void teamsrrscores::select_tie(int r, int c)
             close_games_past(s, entry_game_col, best_of_);
         });
         remember_saved_scores();
-        remember_shown_singles();
         remember_applied_picks(0);
         remember_applied_picks(3);
         tie_loaded_.read();
@@ -140,7 +139,6 @@ void teamsrrscores::show_unread_tie(const tie_team& row_team, const tie_team& co
     MSFlexGrid1->edit([](ui::sheet& s) { close_tie_entries(s); });
     MSFlexGrid1->hide();
     remember_saved_scores();
-    remember_shown_singles();
     remember_applied_picks(0);
     remember_applied_picks(3);
     results_notice->show_unread(failure, tie + " is not shown: no players or games of a tie are on this screen.",
@@ -161,27 +159,23 @@ bool teamsrrscores::has_unapplied_picks() const
     return false;
 }
 
-std::optional<score_screen::typed_work> teamsrrscores::unsaved_entries()
+std::string teamsrrscores::typed_boxes_part() const { return has_unapplied_picks() ? "picked players" : ""; }
+
+bool teamsrrscores::save_typed_boxes()
 {
-    const bool scores = has_unsaved_scores(), picks = has_unapplied_picks();
-    if (!scores && !picks) return std::nullopt;
-    const std::string what = scores && picks ? "typed scores and picked players" : scores ? "typed scores" : "picked players";
-    // Yes puts the picks into the singles as Save Players does, then saves the tie.
-    const auto save = [this] {
-        for (int side = 0; side < 2; ++side) {
-            const int first = side * tie_side_players;
-            bool changed = false;
-            for (int i = first; i < first + tie_side_players; ++i)
-                changed |= Combo1[i]->text() != applied_picks_[static_cast<std::size_t>(i)];
-            if (changed && !save_players(side)) return false;
-        }
-        return save_scores();
-    };
-    const auto drop = [this] {
-        for (int i = 0; i < 6; ++i) Combo1[i]->set_text(applied_picks_[static_cast<std::size_t>(i)]);
-        remember_saved_scores();
-    };
-    return typed_work{unsaved_question() + " has " + what + " that are not saved.\n\nSave them first?", save, drop};
+    for (int side = 0; side < 2; ++side) {
+        const int first = side * tie_side_players;
+        bool changed = false;
+        for (int i = first; i < first + tie_side_players; ++i)
+            changed |= Combo1[i]->text() != applied_picks_[static_cast<std::size_t>(i)];
+        if (changed && !save_players(side)) return false;
+    }
+    return save_scores();
+}
+
+void teamsrrscores::drop_typed_boxes()
+{
+    for (int i = 0; i < 6; ++i) Combo1[i]->set_text(applied_picks_[static_cast<std::size_t>(i)]);
 }
 
 bool teamsrrscores::entries_may_write() { return tie_loaded_.may_write(); }
@@ -193,10 +187,7 @@ void teamsrrscores::show_saved_entries()
     const restored_tie tie = restore_tie(eventnum_, groupnum_, row_team_, read_tie_roster(row_team_), col_team_,
                                          read_tie_roster(col_team_));
     MSFlexGrid1->edit([&](ui::sheet& s) { show_restored_tie(s, tie); });
-    remember_shown_singles();
 }
-
-void teamsrrscores::remember_shown_singles() { shown_singles_ = singles_cells(MSFlexGrid1->sheet()); }
 
 std::string teamsrrscores::unsaved_question() const
 {
@@ -227,8 +218,10 @@ bool teamsrrscores::save_players(int index)
 
 save_refusal teamsrrscores::store_entries()
 {
-    return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3),
-                    tie_entries(MSFlexGrid1->sheet()), typed_singles(MSFlexGrid1->sheet(), shown_singles_));
+    auto rows = tie_entries(MSFlexGrid1->sheet());
+    const auto typed = rows_typed();
+    for (std::size_t i = 0; i < rows.size() && i < typed.size(); ++i) rows[i].typed = typed[i];
+    return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3), rows);
 }
 
 std::vector<std::string> teamsrrscores::advancers_by_place(const std::vector<std::string>& column) const

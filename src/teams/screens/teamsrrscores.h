@@ -46,15 +46,16 @@ private:
     void fill_results() override { fill_tie_results(); }
     void show_saved_entries() override;
     std::string unsaved_question() const override;
-    std::optional<typed_work> unsaved_entries() override;
+    // The picks not put into the singles are the screen's own typed work: Yes puts them in
+    // as Save Players does and saves the tie, No puts the pickers back.
+    std::string typed_boxes_part() const override;
+    bool save_typed_boxes() override;
+    void drop_typed_boxes() override;
     bool entries_may_write() override;
     // A tie whose stored singles could not be read: none of another tie stays, the match
     // grid takes no typing, and the notice names the file.
     void show_unread_tie(const tie_team& row_team, const tie_team& col_team, const std::exception_ptr& failure);
     void remember_applied_picks(int first_picker);
-    // The nine singles as the tie was shown or last saved: a row that still reads so was
-    // not typed on, and its stored singles is kept as it is.
-    void remember_shown_singles();
     std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const override;
 
     tie_group group_;
@@ -63,5 +64,4 @@ private:
     ui::loaded_record tie_loaded_;
     // The picks as the singles last took them (or as the tie was shown), picker 0 first.
     std::array<std::string, 6> applied_picks_;
-    std::vector<std::string> shown_singles_;
 };

@@ -11,6 +11,8 @@
 #include <QFontMetrics>
 #include <QToolButton>
 
+#include <filesystem>
+
 
 TEST_F(sescores_screen, lists_the_elimination_events)
 {
@@ -230,6 +232,30 @@ TEST_F(sescores_screen, a_damaged_draw_file_lays_nothing_out)
     pick(s, 0);
     EXPECT_TRUE(s.eventl->isVisible());
     EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+}
+
+// A pick whose new draw cannot be written (its copy's place taken by a folder) says why,
+// leaves no draw file behind and goes back to the event list; the next pick, with the
+// place free, draws the tiers by lot and lays the draw out.
+TEST_F(sescores_screen, a_draw_that_cannot_be_written_says_why_and_leaves_no_draw_file)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    const std::string copy = "c:\\quorvex\\SEevent01.txt";
+    std::filesystem::create_directories(files::host_path(copy));
+    sescores& s = open_screen();
+    expect_message("The draw of event 01 was not made: Cannot write " + copy +
+                   ": it is a directory\nNo part of it was written.");
+    pick(s, 0);
+    EXPECT_FALSE(files::exists("c:\\quorvex\\SEevent01.idx"));
+    EXPECT_TRUE(s.eventl->isVisible());
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+
+    std::filesystem::remove(files::host_path(copy));
+    pick(s, 0);
+    ASSERT_EQ(s.draw().size(), 4u);
+    EXPECT_EQ(files::read_bytes(copy), files::read_bytes("c:\\quorvex\\SEevent01.idx"));
+    EXPECT_TRUE(s.MSFlexGrid1->isVisible());
 }
 
 TEST_F(sescores_screen, the_import_asked_and_declined_closes_the_screen)

@@ -1,5 +1,8 @@
 #include "support/held_file.h"
+#include "data/elimination_draw_file.h"
 #include "data/keys.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
 #include "events/screens/eventscr2.h"
 #include "support/qt/mouse.h"
 #include "events_fixture.h"
@@ -1222,6 +1225,390 @@ TEST_F(event_screen, the_format_is_chosen_and_the_limit_boxes_take_the_focus)
     s.addbut->click();
     EXPECT_EQ(QApplication::focusWidget(), s.max_entry);
     EXPECT_EQ(row_count(), 1);
+}
+
+// ---- settings under stored play -----------------------------------------------------------
+
+// Every field of an Events row as "name=value", so that two rows compared show the field
+// that differs.
+std::vector<std::string> event_fields(const event_row& e)
+{
+    const auto opt = [](const std::optional<int>& v) { return v ? std::to_string(*v) : std::string("."); };
+    return {"EventNum=" + std::to_string(e.eventnum), "EventName=" + e.name,  "Day=" + opt(e.day),
+            "Time=" + e.time,                         "price=" + std::to_string(e.price.units),
+            "ety=" + std::to_string(e.ety),           "rcr=" + std::to_string(e.rcr),
+            "aty=" + std::to_string(e.aty),           "acr=" + std::to_string(e.acr),
+            "typ=" + opt(e.typ),                      "pty=" + opt(e.pty),
+            "mxe=" + std::to_string(e.mxe),           "irt=" + std::to_string(e.irt),
+            "adv=" + std::to_string(e.adv),           "sdo=" + std::to_string(e.sdo),
+            "dbl=" + std::to_string(e.dbl),           "emg=" + std::to_string(e.emg),
+            "pmg=" + std::to_string(e.pmg),           "tem=" + std::to_string(e.tem),
+            "sex=" + opt(e.sex),                      "dis=" + std::to_string(e.dis),
+            "mnr=" + std::to_string(e.mnr),           "tyg=" + std::to_string(e.tyg)};
+}
+
+// What a test writes of an event's play.
+struct play_written {
+    int groups = 0;               // a round-robin draw of that many groups (0: none)
+    int group_results = 0;        // group matches with games
+    int blank_rows = 0;           // group matches saved with nothing entered
+    bool elimination_draw = false;
+    int elimination_results = 0;  // elimination matches with games, two a round
+};
+
+void write_play(int eventnum, const play_written& p)
+{
+    if (p.groups > 0) {
+        auto groups = open_rrgroups();
+        rrgroups_row header;
+        header.recordid = rrgroups_header_key(eventnum);
+        header.eventnum = eventnum;
+        header.position = 4;
+        header.groupnum = p.groups;
+        header.advanceposition = 0;
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, header);
+        rrgroups_rs.update();
+        for (int g = 1; g <= p.groups; ++g) {
+            rrgroups_row place;
+            place.eventnum = eventnum;
+            place.groupnum = g;
+            place.position = 0;
+            place.rating = 1500;
+            place.player = 10 + g;
+            place.recordid = rrgroups_row_key(eventnum, g, 0, place.rating, place.player);
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, place);
+            rrgroups_rs.update();
+        }
+    }
+    if (p.elimination_draw)
+        files::write_lines(tournament_path + elimination_draw_file_name(eventnum), {"000011", "000012", "000013", "-00001"});
+    auto scores = open_scores();
+    const auto add = [eventnum](const std::string& kind, int round, int match, bool played) {
+        score_row r;
+        r.eventnum = eventnum;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = match;
+        r.player1 = 10 + match;
+        r.player2 = 20 + match;
+        r.typematch = kind;
+        r.round = round;
+        r.recordid = key3(eventnum) + kind + std::to_string(round) + key3(match) + key6(r.player1) + key6(r.player2);
+        if (played) {
+            r.games = {7, 9, -5, 8, std::nullopt};
+            r.matchstatep1 = "W";
+            r.matchstatep2 = "L";
+        }
+        store_result(scores_rs, r);
+    };
+    for (int m = 1; m <= p.group_results; ++m) add("R", 1, m, true);
+    for (int m = 1; m <= p.blank_rows; ++m) add("R", 1, 50 + m, false);
+    for (int m = 1; m <= p.elimination_results; ++m) add("S", (m + 1) / 2, m, true);
+}
+
+const play_written full_play{3, 4, 1, true, 3};
+// What the question says an event with full_play holds.
+std::string full_play_holds(int eventnum)
+{
+    return "3 groups, the elimination draw " + elimination_draw_file_name(eventnum) +
+           ", 4 stored group matches and 3 stored elimination matches in 2 rounds";
+}
+
+std::string play_question(int eventnum, const std::string& name, const std::string& holds, const std::string& change)
+{
+    return "Event " + event_list_item(eventnum, name, event_item_style::dash) + " has " + holds +
+           ".\n\nThis change alters how they read:\n" + change + "\n\nStore the change?";
+}
+
+// An event with a draw and stored results: lowering a best-of, other points per game,
+// other advancers, another format or the Team mark is asked about first, naming what the
+// event holds; No (the default) keeps the stored row field by field and the screen as it
+// was, Yes stores the change.
+TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
+{
+    struct setting_case {
+        const char* what;
+        std::function<void(eventscr2&)> change;
+        std::function<void(event_row&)> stored_as;
+        std::string line;
+    };
+    const std::string advancers_line =
+        "# of Advancers from 2 to 1: the stored advancers and the elimination draw imported from them no longer match.";
+    const setting_case cases[] = {
+        {"RR GAMES DOWN",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown4->down_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.emg = 3; },
+         "Round Robin games from best of 5 to best of 3: a stored group match may hold more games than that."},
+        {"SE GAMES DOWN",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown5->down_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.pmg = 5; },
+         "Single Elimination games from best of 7 to best of 5: a stored elimination match may hold more games "
+         "than that."},
+        {"POINTS UP",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown6->up_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.tyg = 21; },
+         "Minimum points to win a game from 11 to 21: the stored games are read again, and the group places and "
+         "the next advancers may change."},
+        {"ADVANCERS DOWN",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown2->down_arrow(), Qt::LeftButton); },
+         [](event_row& r) {
+             r.adv = 1;
+             r.mxe = 75;  // the maximum the step proposes: (16 - 1) / 1 * 5
+         },
+         advancers_line},
+        {"TO SE ONLY",
+         [](eventscr2& e) { e.Combo5->choose_item(2); },
+         [](event_row& r) { r.typ = 1, r.pty = 1; },
+         "Event Format from \"Round Robin to Single Elim\" to \"Single Elim Only\": the stored groups and "
+         "elimination rounds are shown only as the new format has them."},
+        {"TO RR ONLY",
+         [](eventscr2& e) { e.Combo5->choose_item(0); },
+         [](event_row& r) { r.pty = 1; },
+         "Event Format from \"Round Robin to Single Elim\" to \"Round Robin Only\": the stored groups and "
+         "elimination rounds are shown only as the new format has them."},
+        {"TEAM CHECKED",
+         [](eventscr2& e) { QTest::mouseClick(e.team, Qt::LeftButton); },
+         [](event_row& r) { r.tem = 1; },
+         "Team from unchecked to checked: the stored player numbers are read as team numbers."},
+    };
+    std::vector<event_row> rows;
+    for (const auto& c : cases) {
+        event_row e = sample_event(static_cast<int>(rows.size()) + 1, c.what);
+        e.adv = 2;
+        e.sdo = 1;
+        e.pmg = 7;
+        rows.push_back(e);
+    }
+    store_events(rows);
+    for (const auto& e : rows) write_play(e.eventnum, full_play);
+    auto& s = open_screen();
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const int number = rows[i].eventnum;
+        double_click_row(s.list, static_cast<int>(i));
+        ASSERT_EQ(s.number2->text(), std::to_string(number));
+        c.change(s);
+        const std::string shown = [&s] {
+            std::string t;
+            for (const auto& x : captions(s)) t += x + " ";
+            return t + s.Combo5->text() + " " + std::to_string(s.team->value());
+        }();
+        const std::string question = play_question(number, rows[i].name, full_play_holds(number), c.line);
+
+        // No, the default: nothing stored, the event stays loaded with the change shown.
+        expect_message(question, ui::answer::no);
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        const auto& asked = dialogs().history().back();
+        EXPECT_EQ(asked.buttons, ui::buttons::yes_no);
+        EXPECT_EQ(asked.default_button, 2);
+        EXPECT_EQ(ui::answers_of(asked.buttons).at(1), ui::answer::no);
+        EXPECT_EQ(event_fields(stored(number)), event_fields(rows[i]));
+        EXPECT_EQ(s.number2->text(), std::to_string(number));
+        EXPECT_EQ(s.list->item_text(static_cast<int>(i)), event_list_item(number, rows[i].name, event_item_style::dash));
+
+        // Yes stores the change as shown.
+        expect_message(question, ui::answer::yes);
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        event_row changed = rows[i];
+        c.stored_as(changed);
+        EXPECT_EQ(event_fields(stored(number)), event_fields(changed)) << shown;
+        EXPECT_EQ(s.number2->text(), "");
+    }
+    // Every change went over its own row; none was added.
+    EXPECT_EQ(static_cast<std::size_t>(row_count()), std::size(cases));
+
+    // Several at once are named together, in the screen's order; the question comes from
+    // the way out as well, and No there keeps the stored row.
+    double_click_row(s.list, 0);  // round-robin games now 3
+    QTest::mouseClick(s.team, Qt::LeftButton);
+    QTest::mouseClick(s.UpDown2->down_arrow(), Qt::LeftButton);
+    const event_row before = stored(1);
+    expect_message("Event 01 - RR GAMES DOWN has changes that are not saved.\n\nSave them first?",
+                   ui::answer::yes);
+    expect_message(play_question(1, "RR GAMES DOWN", full_play_holds(1),
+                                 advancers_line + "\nTeam from unchecked to checked: the stored player numbers are "
+                                                  "read as team numbers."),
+                   ui::answer::no);
+    QTest::mouseClick(s.exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), &s);
+    EXPECT_EQ(event_fields(stored(1)), event_fields(before));
+}
+
+// Whether the question comes depends on what the event holds: a draw of groups, an
+// elimination draw or a stored result each bring it, a match saved with nothing entered
+// does not. What cannot be read stops the change, naming the event.
+TEST_F(event_screen, the_question_comes_only_for_an_event_with_a_draw_or_a_result)
+{
+    const struct {
+        const char* what;
+        play_written play;
+        std::string holds;  // "": no question
+    } cases[] = {
+        {"nothing", {}, ""},
+        {"blank matches only", {0, 0, 2, false, 0}, ""},
+        {"groups only", {1, 0, 0, false, 0}, "1 group"},
+        {"elimination draw only", {0, 0, 0, true, 0}, "the elimination draw SEevent04.idx"},
+        {"one group result", {0, 1, 0, false, 0}, "1 stored group match"},
+        {"one elimination result", {0, 0, 0, false, 1}, "1 stored elimination match in 1 round"},
+    };
+    std::vector<event_row> rows;
+    for (const auto& c : cases) rows.push_back(sample_event(static_cast<int>(rows.size()) + 1, c.what));
+    store_events(rows);
+    for (std::size_t i = 0; i < std::size(cases); ++i) write_play(rows[i].eventnum, cases[i].play);
+    auto& s = open_screen();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        double_click_row(s.list, static_cast<int>(i));
+        QTest::mouseClick(s.UpDown4->down_arrow(), Qt::LeftButton);  // best of 3
+        const std::size_t shown = dialog_texts().size();
+        if (!c.holds.empty())
+            expect_message(play_question(rows[i].eventnum, rows[i].name, c.holds,
+                                         "Round Robin games from best of 5 to best of 3: a stored group match may "
+                                         "hold more games than that."),
+                           ui::answer::yes);
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        EXPECT_EQ(dialog_texts().size(), shown + (c.holds.empty() ? 0 : 1));
+        event_row changed = rows[i];
+        changed.emg = 3;
+        EXPECT_EQ(event_fields(stored(rows[i].eventnum)), event_fields(changed));
+    }
+
+    // The scores file held by another program: the change is not stored, and the screen
+    // keeps it.
+    double_click_row(s.list, 4);  // one group result
+    QTest::mouseClick(s.UpDown6->up_arrow(), Qt::LeftButton);
+    const event_row before = stored(5);
+    {
+        held_file held("c:\\quorvex\\scores.mdb", file_hold::locked);
+        expect_message_containing("Event 05 - one group result was not changed: its draw and results could not be "
+                                  "read.\n");
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+    }
+    EXPECT_EQ(event_fields(stored(5)), event_fields(before));
+    EXPECT_EQ(s.number2->text(), "5");
+    EXPECT_EQ(s.max_games[2]->caption(), "21");
+}
+
+// The settings stored play does not read change on a played event as before: no question.
+TEST_F(event_screen, other_fields_of_a_played_event_change_without_a_question)
+{
+    event_row e = sample_event(1, "PLAYED");
+    e.adv = 2;
+    e.emg = 3;
+    e.pmg = 3;
+    e.tem = 1;
+    store_events({e});
+    write_play(1, full_play);
+    auto& s = open_screen();
+    double_click_row(s.list, 0);
+    ui::send_keys(s.name2, "^aPLAYED TEAMS");
+    s.day2->choose_item(1);
+    type_over(s.Combo1, "2");
+    s.Combo3->choose_item(1);
+    ui::send_keys(s.Combo4->lineEdit(), "^a15");
+    QTest::mouseClick(s.UpDown4->up_arrow(), Qt::LeftButton);  // best of 5: higher
+    QTest::mouseClick(s.UpDown5->up_arrow(), Qt::LeftButton);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);  // a seed-out, which proposes a maximum
+    QTest::mouseClick(s.dbls, Qt::LeftButton);
+    QTest::mouseClick(s.chk_disabled, Qt::LeftButton);
+    QTest::mouseClick(s.Check1, Qt::LeftButton);
+    s.sex->choose_item(1);
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_TRUE(dialog_texts().empty());
+    event_row changed = e;
+    changed.name = "PLAYED TEAMS";
+    changed.day = 1;
+    changed.time = "2:00P";
+    changed.price.units = 15 * 10000;
+    changed.emg = 5;
+    changed.pmg = 5;
+    changed.sdo = 1;
+    changed.mxe = 35;  // (16 - 1) / 2 * 5
+    changed.dbl = 1;
+    changed.dis = 1;
+    changed.irt = 1;
+    changed.sex = 1;
+    EXPECT_EQ(event_fields(stored(1)), event_fields(changed));
+}
+
+// ---- a stored time that is no time of day ------------------------------------------------
+
+// The screen says beside the time boxes that the stored time is no time of day while they
+// still show it as loaded; a Change of another field keeps it, a time typed replaces it.
+TEST_F(event_screen, a_stored_time_that_is_no_time_of_day_is_named_and_kept)
+{
+    auto odd = sample_event(1, "OLD");
+    odd.time = "10:5A";
+    store_events({odd, sample_event(2, "NEW")});
+    auto& s = open_screen();
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+
+    double_click_row(s.list, 0);
+    EXPECT_EQ((std::vector<std::string>{s.Combo1->text(), s.Combo2->text(), s.Combo3->text()}),
+              (std::vector<std::string>{" 1", "05", "Am"}));
+    const std::string note = "The stored time \"10:5A\" is no time of day; it is kept until a time is typed.";
+    EXPECT_TRUE(ui::is_shown(s.time_note));
+    EXPECT_EQ(s.time_note->caption(), note);
+    // Another field changed: the time stays as stored, and the notice goes with the loaded event.
+    ui::send_keys(s.Combo4->lineEdit(), "^a12");
+    EXPECT_TRUE(ui::is_shown(s.time_note));
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    odd.price.units = 12 * 10000;
+    EXPECT_EQ(event_fields(stored(1)), event_fields(odd));
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+
+    // A time of day loaded shows no notice; the odd one loaded again does.
+    double_click_row(s.list, 1);
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+    double_click_row(s.list, 0);
+    EXPECT_TRUE(ui::is_shown(s.time_note));
+    // A box typed over: the notice goes, and comes back with the boxes as they loaded.
+    type_over(s.Combo2, "30");
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+    type_over(s.Combo2, "05");
+    EXPECT_TRUE(ui::is_shown(s.time_note));
+    s.Combo3->choose_item(1);
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+    type_over(s.Combo1, "10");
+    type_over(s.Combo2, "05");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    odd.time = "10:05P";
+    EXPECT_EQ(event_fields(stored(1)), event_fields(odd));
+    double_click_row(s.list, 0);
+    EXPECT_FALSE(ui::is_shown(s.time_note));
+    EXPECT_TRUE(dialog_texts().empty());
+}
+
+// A or P typed into the Am/Pm box chooses Am or Pm, in either case, as a key on its list
+// does; other letters are not taken.
+TEST_F(event_screen, the_am_pm_box_takes_a_typed_a_or_p)
+{
+    auto& s = open_screen();
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ui::send_keys(s.name2, "evening");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } keys[] = {{"p", "Pm"}, {"a", "Am"}, {"P", "Pm"}, {"x", "Pm"}, {"A", "Am"}, {"pP", "Pm"}, {"ap", "Pm"}};
+    for (const auto& k : keys) {
+        QTest::mouseClick(s.Combo3->lineEdit(), Qt::LeftButton);
+        ui::send_keys(s.Combo3->lineEdit(), k.typed);
+        EXPECT_EQ(s.Combo3->text(), k.shown) << k.typed;
+        EXPECT_EQ(s.Combo3->list_index(), std::string(k.shown) == "Am" ? 0 : 1) << k.typed;
+    }
+    type_over(s.Combo1, "7");
+    type_over(s.Combo2, "30");
+    QTest::mouseClick(s.addbut, Qt::LeftButton);
+    auto want = sample_event(1, "EVENING");
+    want.time = "7:30P";
+    EXPECT_EQ(event_fields(stored(1)), event_fields(want));
+    EXPECT_TRUE(dialog_texts().empty());
 }
 
 }  // namespace

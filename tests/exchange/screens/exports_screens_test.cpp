@@ -5,9 +5,13 @@
 #include "platform/files/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/openers.h"
+#include "support/held_file.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QTest>
+
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -73,6 +77,59 @@ TEST_F(export_screens_test, results_export_failure_is_named_and_stores_nothing)
     EXPECT_NO_THROW(open_players().close());
     EXPECT_NE(ui::find_screen("exports"), nullptr);
     s.close_screen();
+}
+
+// The master list held by another program, by a writer or by a reader in the middle of
+// a read, when Continue is clicked: no number is stored, the earlier results file stays
+// as it was, the message says both and names the file, and the screen stays open. Free,
+// the same click writes the file and stores the numbers both.
+TEST_F(export_screens_test, results_export_with_the_master_list_held_writes_nothing_and_says_so)
+{
+    add_player(1, "Able", "Al");
+    add_player(2, "Baker", "Bo", {{"korbanum", "12345"}});
+    add_entry(1);
+    add_entry(2);
+    const std::string results = "c:\\quorvex\\exptourn.txt";
+    files::write_bytes(results, "old\r\n");
+    const std::string players = "c:\\quorvex\\players.mdb";
+    struct hold_case {
+        const char* name;
+        bool reader;  // a reader in the middle of a read; else a writer's hold
+    };
+    const hold_case cases[] = {{"held by a writer", false}, {"read in the middle of a read", true}};
+    auto& s = ui::show_screen<exports>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<held_file> writer;
+        sqlite3* reader = nullptr;
+        if (c.reader) {
+            ASSERT_EQ(sqlite3_open_v2(files::host_path(players).c_str(), &reader, SQLITE_OPEN_READWRITE, nullptr),
+                      SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM Players", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        } else {
+            writer.emplace(players, file_hold::locked);
+        }
+        expect_message("The results file was not written; no membership number was stored.\nThe file " + players +
+                       " is in use by another program.");
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        writer.reset();
+        if (reader) {
+            sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(reader);
+        }
+        EXPECT_EQ(korbanum(1), "0");
+        EXPECT_EQ(korbanum(2), "12345");
+        EXPECT_EQ(files::read_bytes(results), "old\r\n");
+        EXPECT_NE(ui::find_screen("exports"), nullptr);
+    }
+    expect_message("Printed");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(korbanum(1), "999999");
+    EXPECT_EQ(files::read_bytes(results),
+              "[GENERAL]\r\n\r\n[PLAYERS]\r\nAble, Al;999999;1500;\r\nBaker, Bo;12345;1500;\r\n[MATCHES]\r\n"
+              "[PROCESS]\r\n\r\n[COMMENTS]\r\n");
+    EXPECT_EQ(ui::find_screen("exports"), nullptr);
 }
 
 TEST_F(export_screens_test, text_exports_ok_writes_and_says_export_complete)

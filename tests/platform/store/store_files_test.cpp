@@ -3,6 +3,7 @@
 // refused with the file named.
 #include "store_fixture.h"
 
+#include "platform/store/held.h"
 #include "platform/text/collation.h"
 
 #include <fstream>
@@ -118,6 +119,75 @@ TEST_F(store_files, files_that_cannot_be_opened_are_named)
     // And the refusals changed nothing: the good file still opens.
     auto db = store::database::open(path("events.mdb"));
     EXPECT_EQ(db.table_names().size(), 1u);
+}
+
+// Before an action deletes or replaces files it asks whether another connection holds
+// one: a writer's hold, a reader in the middle of a read and a reserved write all stop
+// it, naming the file; a free file, a missing one and one that is no database pass. The
+// check itself leaves the file as it was and free for the store's next open.
+TEST_F(store_files, a_file_another_connection_holds_is_named_before_it_is_replaced)
+{
+    const auto file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 7}, {"fullname", "Kept"}});
+        db.close();
+    }
+    {
+        std::ofstream(path("notes.mdb")) << "just some text, not a database at all, long enough to be read";
+    }
+    struct hold_case {
+        const char* name;
+        std::string file;
+        const char* hold;  // the other connection's statements; "" for none, nullptr for no connection
+        bool refused;
+    };
+    const hold_case cases[] = {
+        {"free", file, nullptr, false},
+        {"opened by another connection outside a transaction", file, "", false},
+        {"held by a writer", file, "BEGIN EXCLUSIVE", true},
+        {"a write reserved", file, "BEGIN IMMEDIATE", true},
+        {"read in the middle of a read", file, "BEGIN; SELECT count(*) FROM Players", true},
+        {"missing", path("missing.mdb"), nullptr, false},
+        {"no database", path("notes.mdb"), nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = [&] {
+            std::ifstream in(c.file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        sqlite3* other = nullptr;
+        if (c.hold) {
+            ASSERT_EQ(sqlite3_open_v2(c.file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            if (*c.hold) {
+                ASSERT_EQ(sqlite3_exec(other, c.hold, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+            }
+        }
+        if (c.refused) {
+            const auto e = error_of([&] { store::check_not_held(c.file); });
+            EXPECT_EQ(e.kind(), error_kind::file_in_use);
+            EXPECT_EQ(e.file(), c.file);
+            EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+        } else {
+            EXPECT_NO_THROW(store::check_not_held(c.file));
+        }
+        if (other) {
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        const std::string after = [&] {
+            std::ifstream in(c.file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        EXPECT_EQ(after, before);
+        EXPECT_FALSE(std::filesystem::exists(path("missing.mdb")));
+    }
+    auto db = store::database::open(file);
+    auto rs = db.open_table("Players");
+    EXPECT_EQ(walk(rs, "fullname"), std::vector<std::string>{"Kept"});
+    db.close();
 }
 
 TEST_F(store_files, definitions_the_store_cannot_make_are_refused)

@@ -28,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -108,6 +109,57 @@ protected:
 
     // Every stored row, every field a save writes: key, states and the nine games.
     static std::string scores_table() { return scores_table_text(); }
+
+    // A stored result of group 1 as an earlier save left it, under the best-of count `numgames`.
+    static score_row store_match(long p1, long p2, int numgames, match_games games, const char* s1, const char* s2)
+    {
+        score_row r;
+        r.recordid = rr_match_key(5, 1, p1, p2);
+        r.eventnum = 5;
+        r.numgames = numgames;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.matchstatep1 = s1;
+        r.matchstatep2 = s2;
+        r.typematch = "R";
+        r.round = 1;
+        r.games = games;
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+        return r;
+    }
+
+    static void set_best_of(int emg)
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        events_rs.edit();
+        events_rs.set("emg", emg);
+        events_rs.update();
+    }
+
+    // Types `keys` into game box `box` as a director does: the box entered, its text selected.
+    static void type_box(rrscores& s, int box, const char* keys)
+    {
+        s.Text5[box]->setFocus();
+        s.Text5[box]->selectAll();
+        ui::send_keys(s.Text5[box], keys);
+    }
+
+    static void double_click_cell(ui::grid* g, int row, int col)
+    {
+        g->show_cell(row, col);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->cell_rect(row, col).center());
+    }
+
+    static std::vector<std::string> grid_row(const ui::grid& g, int row, int from, int to)
+    {
+        std::vector<std::string> t;
+        for (int c = from; c <= to; ++c) t.push_back(g.text_matrix(row, c));
+        return t;
+    }
 
     // The game cells of every pair row of the entry grid against its stored row: each
     // shows the stored game (" 7", "-7") or nothing for a Null game.
@@ -282,6 +334,9 @@ TEST_F(scores_screen, a_match_decided_before_its_last_typed_game_is_refused)
     expect_message_containing("Match A-B is decided in game 3, but game 4 (11) and game 5 (-12)");
     s.change->click();
     EXPECT_EQ(scores_table(), table);
+    // Closing the boxes asks about what is typed there; No lets it go.
+    expect_message("Group 1 of event 05 has typed games in the game boxes of A-B that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     s.closegames->click();
 
     // Games 4 and 5 emptied: the match is decided in its last typed game and saves.
@@ -343,6 +398,7 @@ TEST_F(scores_screen, games_typed_after_empty_games_are_refused_and_a_game_past_
     expect_message_containing("A-C has game 1 empty, but game 2 (5) and game 3 (5) are typed after it.");
     s.change->click();
     EXPECT_EQ(scores_table_rows(), before);
+    expect_message_containing("typed games in the game boxes of A-C", ui::answer::no);
     s.closegames->click();
 
     click_cell(entry, 1, 3);
@@ -586,6 +642,271 @@ TEST_F(scores_screen, key_q_on_another_group_asks_about_the_typed_scores)
     EXPECT_FALSE(stored(11, 12));
 }
 
+// A group stored as a best of 7 (A-B 5,5,-5,5,5; A-C 3,3,3,3; B-C seven games), its event
+// then set to best of 5. The grid shows every stored game as it is (B-C's games 6 and 7
+// in open cells past the count), and Update Scores with nothing typed writes nothing:
+// each match that no longer fits is refused by name, the Scores rows field by field as
+// they were. Each match corrected to the new count in the grid is then stored.
+TEST_F(scores_screen, a_lowered_best_of_leaves_every_stored_game_until_each_match_is_corrected)
+{
+    const score_row ab = store_match(11, 12, 7, {5, 5, -5, 5, 5}, "W", "L");
+    const score_row ac = store_match(11, 14, 7, {3, 3, 3, 3}, "W", "L");
+    const score_row bc = store_match(12, 14, 7, {5, -5, 5, -5, 5, -5, 5}, "W", "L");
+    set_best_of(5);
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    const std::vector<std::string> ab_shown{" 5", " 5", "-5", " 5", " 5", "", "", "", "", "", ""};
+    const std::vector<std::string> bc_shown{" 5", "-5", " 5", "-5", " 5", "-5", " 5", "", "", "", ""};
+    EXPECT_EQ(grid_row(entry, 1, 3, 13), ab_shown);
+    EXPECT_EQ(grid_row(entry, 2, 3, 13), (std::vector<std::string>{" 3", " 3", " 3", " 3", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(grid_row(entry, 4, 3, 13), bc_shown);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(entry.sheet().closed(4, 2 + k), k > 7) << "B-C game " << k;
+    EXPECT_TRUE(entry.sheet().closed(1, 8));  // A-B's game 6: nothing stored, closed
+    EXPECT_FALSE(s.has_unsaved_scores());
+
+    const auto before = scores_table_rows();
+    const auto expect_refused = [&](const std::string& message) {
+        expect_message(message);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        EXPECT_EQ(scores_table_rows(), before);
+        EXPECT_EQ(score_row_fields(*stored(11, 12)), score_row_fields(ab));
+        EXPECT_EQ(score_row_fields(*stored(11, 14)), score_row_fields(ac));
+        EXPECT_EQ(score_row_fields(*stored(12, 14)), score_row_fields(bc));
+    };
+    expect_refused("Match A-B is decided in game 4, but game 5 (5) is typed after it.  Empty it or correct the "
+                   "games before.  Nothing was saved.");
+    EXPECT_EQ(grid_row(entry, 1, 3, 13), ab_shown);  // shown as stored still
+    click_cell(&entry, 1, 7);
+    ui::send_keys(&entry, "{DELETE}");
+    expect_refused("Match A-C is decided in game 3, but game 4 (3) is typed after it.  Empty it or correct the "
+                   "games before.  Nothing was saved.");
+    click_cell(&entry, 2, 6);
+    ui::send_keys(&entry, "{DELETE}");
+    expect_refused("Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty "
+                   "them (or set the event's best-of count back) before saving.  Nothing was saved.");
+    // A stored game past the count stands in an open cell, so that it can be emptied; a
+    // game typed there is refused as well.
+    click_cell(&entry, 4, 8);
+    const int beeps = dialogs().beeps();
+    ui::send_keys(&entry, "9");
+    EXPECT_EQ(dialogs().beeps(), beeps);
+    EXPECT_EQ(entry.text_matrix(4, 8), "9");
+    expect_refused("Match B-C holds game 6 (9) and game 7 (5) past the best of 5 its event now plays.  Empty "
+                   "them (or set the event's best-of count back) before saving.  Nothing was saved.");
+    click_cell(&entry, 4, 8);
+    ui::send_keys(&entry, "{DELETE}{RIGHT}{DELETE}");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+
+    score_row want_ab = ab, want_ac = ac, want_bc = bc;
+    want_ab.games = {5, 5, -5, 5};
+    want_ac.games = {3, 3, 3};
+    want_bc.games = {5, -5, 5, -5, 5};
+    EXPECT_EQ(score_row_fields(*stored(11, 12)), score_row_fields(want_ab));
+    EXPECT_EQ(score_row_fields(*stored(11, 14)), score_row_fields(want_ac));
+    EXPECT_EQ(score_row_fields(*stored(12, 14)), score_row_fields(want_bc));
+    EXPECT_TRUE(entry.sheet().closed(4, 8));  // emptied and saved: closed again
+    EXPECT_FALSE(s.has_unsaved_scores());
+}
+
+// The game boxes of a pair stored with games past a lowered count show those games in
+// boxes of their own, open to be emptied; the save refuses the pair, naming it, until
+// they are empty, and then stores it by the count. A box past the count with nothing
+// stored stays hidden.
+TEST_F(scores_screen, the_game_boxes_show_stored_games_past_a_lowered_count)
+{
+    const score_row bc = store_match(12, 14, 7, {5, -5, 5, -5, 5, -5, 5}, "W", "L");
+    set_best_of(5);
+    rrscores& s = open_scores_screen();
+    double_click_cell(s.MSFlexGrid2, 2, 3);
+    ASSERT_TRUE(s.change->isVisible());
+    const char* shown[] = {" 5", "-5", " 5", "-5", " 5", "-5", " 5"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_TRUE(s.Text5[i]->isVisible()) << "box " << i + 1;
+        EXPECT_TRUE(s.Text5[i]->isEnabled()) << "box " << i + 1;
+        EXPECT_EQ(s.Text5[i]->text(), shown[i]) << "box " << i + 1;
+    }
+    EXPECT_FALSE(s.Text5[7]->isVisible());
+    EXPECT_EQ(s.change->x() - s.Text5[0]->x(), ui::to_pixels(600 * 7));
+    const std::string before = scores_table();
+    expect_message("Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them "
+                   "(or set the event's best-of count back) before saving.  Nothing was saved.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), before);
+    type_box(s, 6, "{DELETE}");
+    expect_message_containing("Match B-C holds game 6 (-5) past the best of 5");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), before);
+    type_box(s, 5, "{DELETE}");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    score_row want = bc;
+    want.games = {5, -5, 5, -5, 5};
+    EXPECT_EQ(score_row_fields(*stored(12, 14)), score_row_fields(want));
+    EXPECT_EQ(grid_row(*s.MSFlexGrid1, 4, 3, 9), (std::vector<std::string>{" 5", "-5", " 5", "-5", " 5", "", ""}));
+    EXPECT_FALSE(s.has_typed_boxes());
+}
+
+// Update Scores writes only the matches typed on: one stored under another count and
+// not typed on keeps every field, its decision included, though the count now read
+// would decide it otherwise.
+TEST_F(scores_screen, update_scores_leaves_a_stored_match_not_typed_on_as_stored)
+{
+    const score_row ab = store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    set_best_of(7);  // three games no longer decide
+    rrscores& s = open_scores_screen();
+    click_cell(s.MSFlexGrid1, 4, 3);
+    ui::send_keys(s.MSFlexGrid1, "5{RIGHT}5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(score_row_fields(*stored(11, 12)), score_row_fields(ab));
+    EXPECT_EQ(stored(12, 14)->games, (match_games{5, 5, 5, 5}));
+    EXPECT_EQ(stored(12, 14)->matchstatep1 + stored(12, 14)->matchstatep2, "WL");
+    EXPECT_EQ(stored(12, 14)->numgames, 7);
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "(3-0)");  // the cross table counts by the count now
+}
+
+// A-C typed over (8 8 3) while B-C is corrected in the game boxes: the boxes' save keeps
+// A-C as typed, shows B-C as stored, and counts only A-C as typed, so Exit asks about it
+// alone (Cancel stays with it) and Yes stores it.
+TEST_F(scores_screen, a_game_box_save_keeps_scores_typed_in_other_rows)
+{
+    store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    store_match(11, 14, 5, {3, 3, 3}, "W", "L");
+    store_match(12, 14, 5, {4, 4, 4}, "W", "L");
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    click_cell(&entry, 2, 3);
+    ui::send_keys(&entry, "8{RIGHT}8");
+    EXPECT_EQ(grid_row(entry, 2, 3, 5), (std::vector<std::string>{"8", "8", " 3"}));
+    double_click_cell(s.MSFlexGrid2, 2, 3);
+    ASSERT_TRUE(s.change->isVisible());
+    for (int box = 0; box < 3; ++box) type_box(s, box, "-4");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(stored(12, 14)->games, (match_games{-4, -4, -4}));
+    EXPECT_EQ(grid_row(entry, 2, 3, 5), (std::vector<std::string>{"8", "8", " 3"}));
+    EXPECT_EQ(grid_row(entry, 4, 3, 5), (std::vector<std::string>{"-4", "-4", "-4"}));
+    EXPECT_EQ(stored(11, 14)->games, (match_games{3, 3, 3}));
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(2, 3), "L (0-3)");
+
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    ASSERT_EQ(ui::find_screen<rrscores>(), &s);
+    EXPECT_EQ(grid_row(entry, 2, 3, 5), (std::vector<std::string>{"8", "8", " 3"}));
+    expect_message(question, ui::answer::yes);
+    expect_message("All scores updated.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+    EXPECT_EQ(stored(11, 14)->games, (match_games{8, 8, 3}));
+    EXPECT_EQ(stored(12, 14)->games, (match_games{-4, -4, -4}));
+    EXPECT_EQ(stored(11, 12)->games, (match_games{5, 5, 5}));
+}
+
+// The game boxes and the Adv. column count as typed work on every way out: the Exit
+// menu, the close box and the main window's close each ask (Cancel keeps the screen
+// with what is typed, No lets it go). A save of the games refills the Adv. column but
+// keeps an order typed there.
+class rr_ways_out : public scores_screen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        scores_screen::SetUp();
+        if (way() == "main window") main_ = &open_main_window<ui::main_frame>();
+    }
+    std::string way() const { return GetParam(); }
+    void leave(rrscores& s)
+    {
+        if (way() == "exit menu")
+            ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+        else if (way() == "close box")
+            s.close();
+        else
+            main_->close();
+    }
+    ui::main_frame* main_ = nullptr;
+};
+
+TEST_P(rr_ways_out, typed_game_boxes_are_asked_about)
+{
+    store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    rrscores& s = open_scores_screen();
+    double_click_cell(s.MSFlexGrid2, 1, 2);
+    ASSERT_TRUE(s.change->isVisible());
+    EXPECT_FALSE(s.has_typed_boxes());
+    type_box(s, 2, "-5");
+    const std::string question =
+        "Group 1 of event 05 has typed games in the game boxes of A-B that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    leave(s);
+    ASSERT_EQ(ui::find_screen<rrscores>(), &s);
+    EXPECT_EQ(s.Text5[2]->text(), "-5");
+    EXPECT_TRUE(s.change->isVisible());
+
+    // The save refused while scores.mdb is held: still typed, still asked about.
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        expect_message_containing("scores.mdb");
+        QTest::mouseClick(s.change, Qt::LeftButton);
+    }
+    expect_message(question, ui::answer::yes);
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    leave(s);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{5, 5, -5}));
+}
+
+TEST_P(rr_ways_out, a_typed_advance_order_is_asked_about_and_kept_by_a_save)
+{
+    store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    rrscores& s = open_scores_screen();
+    ui::grid& cross = *s.MSFlexGrid2;
+    click_cell(&cross, 2, 7);
+    ui::send_keys(&cross, "1");
+    EXPECT_EQ(cross.text_matrix(2, 7), "1");
+    EXPECT_TRUE(s.has_typed_advancers());
+    // Update Scores and the game boxes' save refill the cross table, keeping the typed order.
+    const std::string points_at_first = cross.text_matrix(2, 5);
+    click_cell(s.MSFlexGrid1, 4, 3);
+    ui::send_keys(s.MSFlexGrid1, "5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(cross.text_matrix(2, 7), "1");
+    const std::string points_after_update = cross.text_matrix(2, 5);
+    EXPECT_NE(points_after_update, points_at_first);  // B won B-C: the points are filled again
+    double_click_cell(&cross, 1, 2);
+    type_box(s, 2, "-5");
+    type_box(s, 3, "-5");
+    type_box(s, 4, "-5");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(cross.text_matrix(2, 7), "1");
+    EXPECT_NE(cross.text_matrix(2, 5), points_after_update);  // B won A-B now
+
+    const std::string question = "Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?";
+    expect_message(question, ui::answer::cancel);
+    leave(s);
+    ASSERT_EQ(ui::find_screen<rrscores>(), &s);
+    EXPECT_EQ(cross.text_matrix(2, 7), "1");
+    expect_message(question, ui::answer::no);
+    leave(s);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
+    auto groups = open_rrgroups();
+    rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 1, 0, 12));
+    EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(ways, rr_ways_out, ::testing::Values("exit menu", "close box", "main window"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 TEST_F(scores_screen, every_control_is_clear_of_the_others)
 {
     rrscores& s = open_scores_screen();
@@ -641,8 +962,17 @@ TEST_F(scores_screen, the_game_boxes_correct_one_pair_and_its_states)
     expect_message_containing("Match A-B: game 2 (6x)");
     s.change->click();
     EXPECT_EQ(stored(11, 12)->games[1], -6);
+    // Cancel keeps the boxes open with what is typed; No closes them.
+    const std::string question =
+        "Group 1 of event 05 has typed games in the game boxes of A-B that are not saved.\n\nSave them first?";
+    expect_message(question, ui::answer::cancel);
+    s.closegames->click();
+    EXPECT_TRUE(s.Text5[0]->isVisibleTo(&s));
+    EXPECT_EQ(s.Text5[1]->text(), "6x");
+    expect_message(question, ui::answer::no);
     s.closegames->click();
     EXPECT_FALSE(s.Text5[0]->isVisibleTo(&s));
+    EXPECT_EQ(stored(11, 12)->games[1], -6);
 }
 
 // With the game boxes open every control shows whole: the two buttons' captions and the
@@ -807,6 +1137,8 @@ TEST_F(scores_screen, a_group_that_could_not_be_loaded_says_so_and_is_not_saved_
             held_file held(tournament_path + "scores.mdb", how);
             expect_message_containing("scores.mdb");
             s = &open_scores_screen();
+            // It opens at full size, as a group that was read does.
+            EXPECT_EQ(s->state(), ui::window_state::maximised);
             EXPECT_FALSE(ui::is_shown(s->MSFlexGrid1));
             EXPECT_FALSE(ui::is_shown(s->MSFlexGrid2));
             ASSERT_TRUE(s->results_notice->isVisible());

@@ -224,6 +224,25 @@ TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
 
 // Every control shows whole, inside its frame too: the days' boxes show the month's name
 // whole in every month, and the screen keeps its whole height below its menu bar.
+TEST_F(timeschedule_screen, a_settings_file_number_out_of_range_is_named_and_read_as_empty)
+{
+    set_dates();
+    add_event(1, "MENS SINGLES", "9:00A", 1, 1);
+    schedule_settings file = default_schedule_settings({" 9", "00", "Am"});
+    file[setting::start_hour] = "99999999";
+    file[setting::durations] = "99999999";
+    write_timsch_file(file);
+
+    expect_message("Line 6 of c:\\quorvex\\timsch.txt holds \"99999999\", which is not from 1 to 12: it is read as "
+                   "empty.\n"
+                   "Line 20 of c:\\quorvex\\timsch.txt holds \"99999999\", which is not from 0 to 99: it is read as "
+                   "empty.\n");
+    auto& s = ui::show_screen<timeschedule>();
+    EXPECT_EQ(s.Combo7->text(), "");
+    EXPECT_EQ(s.Combo23[0]->text(), "");
+    EXPECT_EQ(s.Combo23[1]->text(), "15");
+}
+
 TEST_F(timeschedule_screen, EveryControlShowsWhole)
 {
     add_event(1, "MENS SINGLES", "9:00A", 1, 1);
@@ -360,6 +379,49 @@ TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOw
 }  // namespace
 
 namespace {
+
+// A schedule file another program holds (a second connection inside BEGIN EXCLUSIVE) is
+// not replaced from under it: Create Time Schedule and the initial estimate stop, naming
+// the file, and both schedule files stay byte for byte as they were. Let go, the run
+// saves its schedule.
+TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_left_as_it_was)
+{
+    small_tournament();
+    auto& s = ui::show_screen<timeschedule>();
+    s.Text1[2]->setFocus();
+    ui::send_keys(s.Text1[2], "^a4");
+    expect_message("Time schedule routine finished.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    expect_message("Initial Time Schedule Created.");
+    s.create_temp_schedule();
+    const std::string schedule = tournament_path + timesch_file, estimate = tournament_path + temp_timesch_file;
+    const std::string schedule_bytes = files::read_bytes(schedule), estimate_bytes = files::read_bytes(estimate);
+    const auto rows = read_timesch_file(timesch_file);
+    struct held_case {
+        std::string file;
+        std::string told;
+        std::function<void()> run;
+    };
+    const held_case cases[] = {
+        {schedule, "The schedule was not saved; ",
+         [&] { ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule")); }},
+        {estimate, "The estimate was not saved; ", [&] { s.create_temp_schedule(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        held_file held(c.file, file_hold::locked);
+        expect_message("The file " + c.file + " is in use by another program.\n" + c.told + c.file + " is as it was.");
+        c.run();
+        held.release();
+        EXPECT_EQ(files::read_bytes(schedule), schedule_bytes);
+        EXPECT_EQ(files::read_bytes(estimate), estimate_bytes);
+        EXPECT_FALSE(file_exists(tournament_path + "~" + timesch_file));
+        EXPECT_FALSE(file_exists(tournament_path + "~" + temp_timesch_file));
+    }
+    expect_message("Time schedule routine finished.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
+    EXPECT_EQ(read_timesch_file(timesch_file), rows);
+}
 
 TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
 {

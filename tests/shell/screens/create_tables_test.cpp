@@ -5,6 +5,9 @@
 #include "shell/screens/main_window.h"
 
 #include "platform/ui/controls.h"
+#include "support/held_file.h"
+
+#include <QTest>
 
 #include <map>
 
@@ -161,6 +164,41 @@ TEST_F(create_tables, a_file_that_cannot_be_made_is_named_and_nothing_is_reporte
     tournament_path = dir;
     expect_message("Table created");
     click(s, "Command7");
+}
+
+
+// A table file another program holds (a second connection inside BEGIN EXCLUSIVE) is not
+// deleted from under it: the button stops, naming the file, and every file of the
+// tournament stays byte for byte as it was. Let go, the same click makes the table.
+TEST_F(create_tables, a_table_file_another_program_holds_is_named_and_left_as_it_was)
+{
+    struct held_case {
+        const char* button;
+        const char* file;
+    };
+    const held_case cases[] = {
+        {"Command7", "scores.mdb"}, {"Command8", "rrgroups.mdb"}, {"Command3", "players.mdb"},
+        {"Command1", "events.mdb"}, {"Command5", "tourny.mdb"},   {"Command2", "dblsteam.mdb"},
+    };
+    auto& s = ui::show_screen<Create_tables>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto before = snapshot(dir);
+        {
+            held_file held(dir + c.file, file_hold::locked);
+            expect_message("The file " + dir + c.file +
+                           " is in use by another program.\nThe table was not created; the file is as it was.");
+            auto* b = s.control<ui::command_button>(c.button);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        EXPECT_EQ(snapshot(dir), before);
+        EXPECT_FALSE(s.is_closing());
+    }
+    // Given back, the file is made again.
+    expect_message("Table created");
+    QTest::mouseClick(s.control<ui::command_button>("Command7"), Qt::LeftButton);
+    EXPECT_EQ(rows_of(dir + "scores.mdb", "Scores"), 0);
+    EXPECT_NE(snapshot(dir)["scores.mdb"], "");
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_boxes.h"
+#include "support/held_file.h"
 
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -166,6 +169,51 @@ TEST(data_paths, the_problem_of_a_directory_names_it)
     EXPECT_NE(data_path_problem("c:\\Турнир").find("cannot keep"), std::string::npos);
     EXPECT_NE(data_path_problem("c:\\" + std::string(98, 'x')).find("longer than 100"),
               std::string::npos);
+}
+
+
+// A table file of the picked directory that another program holds (a second connection
+// inside BEGIN EXCLUSIVE) stops the save before any file is replaced, whichever file of
+// the chain it is: the message names it, every file of both directories stays byte for
+// byte as it was, and the configuration and the directories in use are unchanged.
+TEST_F(create_tourny, a_table_file_another_program_holds_stops_the_save_before_any_file_goes)
+{
+    make_tournament("c:\\cup\\", "Cup");
+    add_event("c:\\cup\\", 1, "Open Singles");
+    use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+    const char* const names[] = {"players.mdb", "events.mdb", "tourny.mdb", "scores.mdb",
+                                 "rrgroups.mdb", "membshp.mdb", "dblsteam.mdb", "utils.dat"};
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> m;
+        for (const char* d : {"c:\\cup\\", "c:\\quorvex\\"})
+            for (const char* f : names) m[std::string(d) + f] = exists(std::string(d) + f) ? bytes_of(std::string(d) + f) : "";
+        return m;
+    };
+    const std::string name_in_memory = tournament_settings.tournament_name;
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    for (const char* held_name : {"players.mdb", "scores.mdb", "dblsteam.mdb"}) {
+        SCOPED_TRACE(held_name);
+        const auto before = snapshot();
+        {
+            held_file held(std::string("c:\\cup\\") + held_name, file_hold::locked);
+            expect_message_containing("c:\\cup", ui::answer::yes);
+            expect_message(std::string("The file c:\\cup\\") + held_name +
+                           " is in use by another program.\nNo file was replaced and the data path was not saved.");
+            QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton);
+        }
+        EXPECT_EQ(snapshot(), before);
+        expect_config("c:\\quorvex");
+        EXPECT_EQ(tournament_path, "c:\\quorvex\\");
+        EXPECT_EQ(player_path, "c:\\quorvex\\");
+        EXPECT_EQ(tournament_settings.tournament_name, name_in_memory);
+    }
+    // Given back, the save goes through.
+    expect_message_containing("c:\\cup", ui::answer::yes);
+    expect_message(saved);
+    QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton);
+    EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
+    expect_config("c:\\cup");
 }
 
 }  // namespace

@@ -1016,7 +1016,7 @@ TEST_F(ties_screen, a_typed_advance_order_and_unapplied_picks_are_asked_about_on
              click_cell(s.MSFlexGrid2, 1, 8);
              ui::send_keys(s.MSFlexGrid2, "2");
          },
-         "Group 1 of event 05 has an advance order typed in its Adv. column that is not saved.\n\nSave it first?",
+         "Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?",
          [](teamsrrscores& s) {
              EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"2", "1", "", "", ""}));
          }},
@@ -1086,7 +1086,7 @@ TEST_F(ties_screen, yes_saves_every_part_asked_about_and_a_cancel_on_any_saves_n
     const std::string tie_question =
         "The tie Alpha against Bravo has typed scores and picked players that are not saved.\n\nSave them first?";
     const std::string adv_question =
-        "Group 1 of event 05 has an advance order typed in its Adv. column that is not saved.\n\nSave it first?";
+        "Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?";
     expect_message(tie_question, ui::answer::yes);
     expect_message(adv_question, ui::answer::cancel);
     ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
@@ -1145,8 +1145,7 @@ TEST_F(ties_screen, a_save_of_the_tie_keeps_the_typed_advance_order)
     store_bravo_alpha(s);
     EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "9-0");
     EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"", "", "2", "", ""}));
-    expect_message("Group 1 of event 05 has an advance order typed in its Adv. column that is not saved.\n\nSave it "
-                   "first?",
+    expect_message("Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?",
                    ui::answer::no);
     s.close_screen();
     EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
@@ -1208,8 +1207,8 @@ TEST_F(ties_screen, stored_singles_not_typed_on_are_kept_and_games_past_the_coun
     EXPECT_EQ(g->text_matrix(1, 8), "-5");  // game 6, past the count, shown
     EXPECT_EQ(g->text_matrix(1, 9), "5");
     expect_games_closed_past(g, entry_game_col, 5);
-    expect_message("Match A-X is decided in game 5, but game 6 (-5) and game 7 (5) are typed after it.  Empty them "
-                   "or correct the games before.  Nothing was saved.");
+    expect_message("Match A-X holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or "
+                   "set the event's best-of count back) before saving.  Nothing was saved.");
     QTest::mouseClick(s.Command1, Qt::LeftButton);
     EXPECT_EQ(scores_table_rows(), before);
 
