@@ -10,6 +10,8 @@
 #include "teams/tie_order.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -164,10 +166,19 @@ save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const st
 
     store::action act;
     auto scores = open_scores();
+    // The pairs of the stored singles that no typing touched: neither deleted nor written.
+    std::set<std::pair<long, long>> kept;
+    for (const match_entry& e : rows)
+        if (!e.typed && find_score_row(scores_rs, rr_match_key(eventnum, groupnum, e.player1, e.player2)))
+            kept.insert(std::minmax(e.player1, e.player2));
+    const auto replace_pair = [&](long p, long q) {
+        if (!kept.count(std::minmax(p, q))) delete_pair(eventnum, groupnum, p, q);
+    };
     for (long p : abc_roster)
-        for (long q : xyz_roster) delete_pair(eventnum, groupnum, p, q);
-    for (const match_entry& e : rows) delete_pair(eventnum, groupnum, e.player1, e.player2);
+        for (long q : xyz_roster) replace_pair(p, q);
+    for (const match_entry& e : rows) replace_pair(e.player1, e.player2);
     for (const match_entry& e : rows) {
+        if (kept.count(std::minmax(e.player1, e.player2))) continue;
         score_row row = entry_result(eventnum, groupnum, best_of, tyg, e, std::nullopt);
         row.advance = lineup_code_of_label(e.label);
         store_result(scores_rs, row);

@@ -74,9 +74,13 @@ restored_tie restore_tie(int eventnum, int groupnum, long row_team, const std::v
 // Update Scores: the nine rows of the match grid (label, the two players, games, Ret,
 // Def) saved over the tie between the two rosters. Refused with a message and nothing
 // written when no tie is selected, a row lacks a player, one person plays on both
-// sides, or a game does not fit. Otherwise, as one action, every stored singles between
-// the two rosters and between the rows' players is deleted under both key orders and the
-// nine singles are added afresh, A-B-C player first, each with its line-up code.
+// sides, or a singles fails the check every match grid makes (check_entries: a game
+// that does not fit, a game past the best-of count as one stored under a longer best of
+// shows it, games out of the order of play), typed on or not. Otherwise, as one action,
+// every stored singles between the two rosters and between the rows' players is deleted
+// under both key orders and the nine singles are added afresh, A-B-C player first, each
+// with its line-up code; a stored singles under the key of a row the director did not
+// type on (match_entry::typed) stays as it is stored.
 save_refusal save_tie(int eventnum, int groupnum, int best_of, int tyg, const std::vector<long>& abc_roster,
                       const std::vector<long>& xyz_roster, const std::vector<match_entry>& rows);
 

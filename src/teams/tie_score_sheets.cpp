@@ -20,7 +20,18 @@ void show_restored_tie(ui::sheet& entry, const restored_tie& tie)
         for (int game = 0; game < max_games; ++game) entry.set(k, entry_game_col + game, s.games[game]);
         entry.set(k, entry_ret_col, s.ret);
         entry.set(k, entry_def_col, s.def);
+        entry.set_closed(k, entry_ret_col, false);
+        entry.set_closed(k, entry_def_col, false);
     }
+}
+
+void close_tie_entries(ui::sheet& entry)
+{
+    for (int k = 1; k <= tie_singles && k < entry.rows(); ++k)
+        for (int c = 1; c < entry.cols(); ++c) {
+            entry.set(k, c, "");
+            if (c >= entry_game_col) entry.set_closed(k, c, true);
+        }
 }
 
 void show_lineup(ui::sheet& entry, int side, const std::array<std::string, 3>& picks)

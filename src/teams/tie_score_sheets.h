@@ -15,8 +15,13 @@
 // closed.
 ui::sheet tie_entry_sheet(int best_of);
 
-// A stored tie in the nine rows: both players, the games, Ret and Def of each singles.
+// A stored tie in the nine rows: both players, the games, Ret and Def of each singles;
+// Ret and Def take typing (the games as the best-of count leaves them).
 void show_restored_tie(ui::sheet& entry, const restored_tie& tie);
+
+// No tie in the nine rows: their players, games, Ret and Def empty, and every cell a
+// director types into closed.
+void close_tie_entries(ui::sheet& entry);
 
 // One side's line-up in its player column (side 0 A-B-C, column 1; side 1 X-Y-Z, column
 // 2): each singles takes the pick of its letter, picks[0] being A (or X).

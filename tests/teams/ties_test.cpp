@@ -8,6 +8,7 @@
 #include "teams/tie_order.h"
 #include "teams/tie_results.h"
 #include "teams/tie_sheet_values.h"
+#include "support/scores_table.h"
 #include "tie_fixture.h"
 
 #include <gtest/gtest.h>
@@ -197,17 +198,11 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
     auto rows = tie_rows({101, 102, 103}, {104, 105, 106});
     for (match_entry& e : rows) e.games = {"5", "7"};  // two games decide a best of 3
     rows[0].games = {"5", "-8", "9", "4", "4"};
-    {
-        const auto stored_games = [] {
-            auto scores = open_scores();
-            return find_score_row(scores_rs, rr_match_key(5, 1, 101, 104))->games;
-        };
-        const match_games before = stored_games();
-        EXPECT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows),
-                  "Match A-X holds game 4 (4) and game 5 (4) past the best of 3 its event now plays.  Empty them (or "
-                  "set the event's best-of count back) before saving.  Nothing was saved.");
-        EXPECT_EQ(stored_games(), before);
-    }
+    const auto before = scores_table_rows();
+    EXPECT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows),
+              "Match A-X holds game 4 (4) and game 5 (4) past the best of 3 its event now plays.  Empty them (or "
+              "set the event's best-of count back) before saving.  Nothing was saved.");
+    EXPECT_EQ(scores_table_rows(), before);
     rows[0].games = {"5", "-8", "9"};
     ASSERT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows), std::nullopt);
     auto scores = open_scores();

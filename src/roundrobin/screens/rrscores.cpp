@@ -48,13 +48,9 @@ void rrscores::load()
     load_stored_games();
     remember_saved_scores();
     fill_in_scores();
-    remember_shown_advancers();
 }
 
-std::string rrscores::unsaved_question() const
-{
-    return "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
-}
+std::string rrscores::unsaved_question() const { return group_title(); }
 
 void rrscores::load_stored_games()
 {

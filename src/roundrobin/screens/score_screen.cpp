@@ -15,6 +15,7 @@
 #include "roundrobin/standings.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -89,13 +90,15 @@ void score_screen::show_group(const group_ref& g)
     best_of_ = g.best_of;
     try {
         if (event_found()) load();
+        // The Adv. column as the load filled it: the stored order.
+        remember_shown_advancers();
         group_loaded_.read();
         results_notice->show_read();
     } catch (...) {
         // Half a group is no group: nothing of it shows, the screen says why where the
         // grids stood, and a save says why it writes nothing.
         ready_ = false;
-        const std::string group = "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
+        const std::string group = group_title();
         const char* again = "Open the group again once the file can be read.";
         group_loaded_.not_read(group, again);
         MSFlexGrid1->hide();
@@ -201,50 +204,88 @@ void score_screen::remember_shown_advancers() { shown_advancers_ = advancer_colu
 
 bool score_screen::has_typed_advancers() const
 {
-    return ready_ && shown_advancers_ && advancer_column(MSFlexGrid2->sheet()) != *shown_advancers_;
+    return ready_ && group_loaded_.is_read() && advancer_column(MSFlexGrid2->sheet()) != shown_advancers_;
 }
 
 void score_screen::refill_keeping_typed_advancers()
 {
     const auto before = advancer_column(MSFlexGrid2->sheet());
-    fill_results();
-    if (!shown_advancers_) return;
-    const auto filled = advancer_column(MSFlexGrid2->sheet());
-    MSFlexGrid2->edit([&](ui::sheet& s) {
-        for (std::size_t i = 0; i < before.size() && i < shown_advancers_->size(); ++i)
-            if (before[i] != (*shown_advancers_)[i]) s.set(static_cast<int>(i) + 1, s.cols() - 1, before[i]);
-    });
-    shown_advancers_ = filled;
-}
-
-bool score_screen::settle_typed_scores()
-{
-    std::vector<std::string> parts;
-    const bool scores = has_unsaved_scores(), advancers = has_typed_advancers();
-    const std::string boxes = typed_boxes_part();
-    if (scores) parts.push_back("typed scores");
-    if (!boxes.empty()) parts.push_back(boxes);
-    if (advancers) parts.push_back("a typed advance order");
-    if (parts.empty()) return true;
-    const bool one = parts.size() == 1 && advancers;
-    return ui::settle_unsaved_work(
-        unsaved_question() + " has " + text::listed(parts) + (one ? " that is" : " that are") +
-            " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
-        [=, this] {
-            // Each part as its own button saves it: the game boxes first (a later Update
-            // Scores leaves their pair as they stored it), then the grid, then the order.
-            if (!boxes.empty() && !save_typed_boxes()) return false;
-            if (scores && !save_scores()) return false;
-            return !advancers || save_advancers();
-        },
-        [this] {
-            remember_saved_scores();
-            drop_typed_boxes();
-            if (shown_advancers_) remember_shown_advancers();
+    const auto stored = shown_advancers_;
+    const auto set_typed = [&](const std::vector<std::string>& from) {
+        MSFlexGrid2->edit([&](ui::sheet& s) {
+            for (std::size_t i = 0; i < before.size() && i < stored.size() && static_cast<int>(i) + 1 < s.rows(); ++i)
+                if (before[i] != stored[i]) s.set(static_cast<int>(i) + 1, s.cols() - 1, from[i]);
         });
+    };
+    // The fill sees the stored order: what it leaves there, written or not, counts as stored.
+    set_typed(stored);
+    fill_results();
+    shown_advancers_ = advancer_column(MSFlexGrid2->sheet());
+    set_typed(before);
 }
 
-bool score_screen::query_close() { return settle_typed_scores(); }
+std::string score_screen::group_title() const
+{
+    return "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
+}
+
+bool score_screen::settle(bool with_advancers)
+{
+    // One part of the screen's typed work: what the question calls it, and what Yes and No
+    // do to it.
+    struct part {
+        std::string subject, what;
+        bool singular, saved_first;
+        std::function<bool()> save;  // true when saved
+        std::function<void()> drop;
+    };
+    std::vector<part> parts;
+    if (has_unsaved_scores())
+        // A part saved before it may have saved the grid as well.
+        parts.push_back({unsaved_question(), "typed scores", false, false,
+                         [this] { return !has_unsaved_scores() || save_scores(); }, [this] { remember_saved_scores(); }});
+    if (std::string boxes = typed_boxes_part(); !boxes.empty())
+        parts.push_back({unsaved_question(), std::move(boxes), false, true, [this] { return save_typed_boxes(); },
+                         [this] { drop_typed_boxes(); }});
+    if (with_advancers && has_typed_advancers())
+        parts.push_back({group_title(), "a typed advance order", true, false, [this] { return save_advancers(); },
+                         [this] { remember_shown_advancers(); }});
+
+    // One question a subject, its parts listed; every one answered before anything is done.
+    std::vector<std::string> subjects;
+    for (const part& p : parts)
+        if (std::find(subjects.begin(), subjects.end(), p.subject) == subjects.end()) subjects.push_back(p.subject);
+    std::vector<bool> save(parts.size(), false), drop(parts.size(), false);
+    for (const std::string& subject : subjects) {
+        std::vector<std::string> listed;
+        std::vector<std::size_t> of;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i].subject == subject) {
+                listed.push_back(parts[i].what);
+                of.push_back(i);
+            }
+        const bool one = of.size() == 1 && parts[of.front()].singular;
+        bool yes = false, no = false;
+        if (!ui::settle_unsaved_work(subject + " has " + text::listed(listed) + (one ? " that is" : " that are") +
+                                         " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
+                                     [&yes] { return yes = true; }, [&no] { no = true; }))
+            return false;
+        for (std::size_t i : of) {
+            save[i] = yes;
+            drop[i] = no;
+        }
+    }
+    for (const bool first : {true, false})
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (save[i] && parts[i].saved_first == first && !parts[i].save()) return false;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        if (drop[i]) parts[i].drop();
+    return true;
+}
+
+bool score_screen::settle_typed_scores() { return settle(false); }
+
+bool score_screen::query_close() { return settle(true); }
 
 void score_screen::update_scores()
 {
@@ -254,7 +295,7 @@ void score_screen::update_scores()
 
 bool score_screen::save_scores()
 {
-    if (!group_loaded_.may_write()) return false;
+    if (!group_loaded_.may_write() || !entries_may_write()) return false;
     bool saved = false;
     ui::attempt([this, &saved] {
         if (!event_found()) return;
@@ -288,7 +329,7 @@ bool score_screen::save_advancers()
             return;
         }
         saved = true;
-        if (shown_advancers_) remember_shown_advancers();
+        remember_shown_advancers();
         ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
     });
     return saved;

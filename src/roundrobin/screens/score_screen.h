@@ -43,14 +43,19 @@ public:
     void update_scores();
     // Typed scores the grid shows but the table does not hold yet.
     bool has_unsaved_scores() const;
-    // A typed advance order in the Adv. column that Update Advancers has not stored (on a
-    // screen that keeps track of it: remember_shown_advancers).
+    // A typed advance order in the Adv. column that Update Advancers has not stored: the
+    // column as the group's load, a save's fill or Update Advancers left it counts as
+    // stored.
     bool has_typed_advancers() const;
-    // Before the screen goes or shows other scores: with typed work that is not saved (the
-    // match grid, the screen's own boxes, the Adv. column), asks whether to save it (Yes
-    // saves each part as its own button does, No drops it, Cancel stays). True when the
-    // screen may go on.
+    // Before the screen shows other scores (another tie): with typed work on the scores
+    // shown (the match grid, the screen's own boxes) that is not saved, asks whether to
+    // save it (Yes saves each part as its own button does, No drops it, Cancel stays).
+    // True when the screen may go on.
     bool settle_typed_scores();
+    // Before the screen goes: the same for every part of it that holds typed work, the
+    // Adv. column too. The parts of one subject (the group, the tie shown) are asked about
+    // in one question; every question is answered before anything is saved or dropped, so
+    // a Cancel on any keeps all of it.
     bool query_close() override;
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
@@ -99,6 +104,9 @@ protected:
     // Fills the results again (fill_results) keeping what is typed in the Adv. column;
     // what the fill wrote there is what counts as stored.
     void refill_keeping_typed_advancers();
+    // Before the match entry grid is saved: false, having told the user why, when what it
+    // shows may not be written.
+    virtual bool entries_may_write() { return true; }
     // Update Scores as both screens run it: the event read again, the rows stored (a
     // refusal shown, nothing written), the cross table filled again, then "All scores
     // updated.". True when saved.
@@ -112,9 +120,14 @@ protected:
     virtual void show_saved_entries() {}
     // What "All scores updated." adds once the results are filled again; nothing by default.
     virtual std::string saved_note() const { return {}; }
+    // What the questions about typed work on the scores shown name: the group, the tie.
     virtual std::string unsaved_question() const = 0;
-    // A screen's own boxes with typed work (the game boxes): what the question on leaving
-    // calls it (empty when nothing is typed there), and its save (true when saved).
+    // "Group 1 of event 05": what the question about the Adv. column names.
+    std::string group_title() const;
+    // A screen's own boxes with typed work (the game boxes, a tie's player pickers): what
+    // the question on leaving calls it (empty when nothing is typed there), and its save
+    // (true when saved; it comes before the match grid's, so a later Update Scores leaves
+    // what it stored) and drop.
     virtual std::string typed_boxes_part() const { return {}; }
     virtual bool save_typed_boxes() { return true; }
     virtual void drop_typed_boxes() {}
@@ -123,6 +136,8 @@ protected:
     {
         return column;
     }
+    // Update Advancers: true when the order is stored.
+    bool save_advancers();
 
     int eventnum_ = 0, groupnum_ = 0, group_size_ = 0, best_of_ = 0, tyg_ = 11;
     std::string event_name_;
@@ -134,6 +149,10 @@ protected:
     std::vector<std::string> saved_rows_;
 
 private:
+    // The questions about the typed work of the scores shown, and of the Adv. column too
+    // when `with_advancers`; true when the screen may go on.
+    bool settle(bool with_advancers);
+
     template <class W>
     W* add_at(const char* name, const rect& r)
     {
@@ -142,9 +161,8 @@ private:
 
     layout layout_{};
     std::vector<std::pair<QWidget*, rect>> own_beside_;
-    bool save_advancers();
 
     int typed_from_ = 0;
-    // The Adv. column as last filled or stored, on a screen that keeps track of it.
-    std::optional<std::vector<std::string>> shown_advancers_;
+    // The Adv. column as last loaded, filled or stored.
+    std::vector<std::string> shown_advancers_;
 };

@@ -27,6 +27,8 @@ teamsrrscores::teamsrrscores() : score_screen("teamsrrscores", 1)
 void teamsrrscores::load()
 {
     for (auto* c : Combo1) c->clear_items();
+    row_team_ = col_team_ = 0;
+    tie_loaded_.read();
     group_ = read_tie_group(eventnum_, groupnum_, group_size_);
     if (!group_.drawn) {
         ui::msgbox("Event " + event_code(eventnum_) + " has no round robin draw.  Scores cannot be entered.");
@@ -45,6 +47,8 @@ void teamsrrscores::load()
         Combo1[6]->add_item(t.item);
         Combo1[7]->add_item(t.item);
     }
+    remember_applied_picks(0);
+    remember_applied_picks(3);
 }
 
 void teamsrrscores::fill_tie_results()
@@ -71,10 +75,15 @@ void teamsrrscores::select_tie(int r, int c)
     const int teams = static_cast<int>(group_.teams.size());
     if (!ready_ || r < 1 || c < 1 || c == r || c > teams || r > teams) return;
     if (!settle_typed_scores()) return;
-    ui::attempt([&] {
-        if (!event_found()) return;
-        const tie_team& row_team = group_.teams[static_cast<std::size_t>(r - 1)];
-        const tie_team& col_team = group_.teams[static_cast<std::size_t>(c - 1)];
+    const tie_team& row_team = group_.teams[static_cast<std::size_t>(r - 1)];
+    const tie_team& col_team = group_.teams[static_cast<std::size_t>(c - 1)];
+    try {
+        if (!event_found()) {
+            // The event is gone from the event file: the tie is no more read than a held
+            // file's.
+            show_unread_tie(row_team, col_team, {});
+            return;
+        }
         const auto row_roster = read_tie_roster(row_team.recordnum);
         const auto col_roster = read_tie_roster(col_team.recordnum);
         const restored_tie tie = restore_tie(eventnum_, groupnum_, row_team.recordnum, row_roster,
@@ -103,8 +112,73 @@ void teamsrrscores::select_tie(int r, int c)
             close_games_past(s, entry_game_col, best_of_);
         });
         remember_saved_scores();
-    });
+        remember_applied_picks(0);
+        remember_applied_picks(3);
+        tie_loaded_.read();
+        results_notice->show_read();
+        MSFlexGrid1->show();
+    } catch (...) {
+        // The screen says so before the failure's own message is shown.
+        show_unread_tie(row_team, col_team, std::current_exception());
+        ui::report_failure();
+    }
 }
+
+void teamsrrscores::show_unread_tie(const tie_team& row_team, const tie_team& col_team,
+                                    const std::exception_ptr& failure)
+{
+    const std::string tie = "The tie " + text::trim(row_team.name) + " against " + text::trim(col_team.name);
+    const char* again = "Double click the tie again once the file can be read.";
+    tie_loaded_.not_read(tie, again);
+    row_team_ = col_team_ = 0;
+    for (auto* box : Combo2) box->clear_items();
+    for (int i = 0; i < 6; ++i) Combo1[i]->clear_items();
+    // The team pickers keep the group's list and name no team.
+    Combo1[6]->set_list_index(-1);
+    Combo1[7]->set_list_index(-1);
+    MSFlexGrid1->edit([](ui::sheet& s) { close_tie_entries(s); });
+    MSFlexGrid1->hide();
+    remember_saved_scores();
+    remember_applied_picks(0);
+    remember_applied_picks(3);
+    results_notice->show_unread(failure, tie + " is not shown: no players or games of a tie are on this screen.",
+                                again);
+}
+
+void teamsrrscores::remember_applied_picks(int first_picker)
+{
+    for (int i = first_picker; i < first_picker + tie_side_players; ++i)
+        applied_picks_[static_cast<std::size_t>(i)] = Combo1[i]->text();
+}
+
+bool teamsrrscores::has_unapplied_picks() const
+{
+    if (!ready_) return false;
+    for (int i = 0; i < 6; ++i)
+        if (Combo1[i]->text() != applied_picks_[static_cast<std::size_t>(i)]) return true;
+    return false;
+}
+
+std::string teamsrrscores::typed_boxes_part() const { return has_unapplied_picks() ? "picked players" : ""; }
+
+bool teamsrrscores::save_typed_boxes()
+{
+    for (int side = 0; side < 2; ++side) {
+        const int first = side * tie_side_players;
+        bool changed = false;
+        for (int i = first; i < first + tie_side_players; ++i)
+            changed |= Combo1[i]->text() != applied_picks_[static_cast<std::size_t>(i)];
+        if (changed && !save_players(side)) return false;
+    }
+    return save_scores();
+}
+
+void teamsrrscores::drop_typed_boxes()
+{
+    for (int i = 0; i < 6; ++i) Combo1[i]->set_text(applied_picks_[static_cast<std::size_t>(i)]);
+}
+
+bool teamsrrscores::entries_may_write() { return tie_loaded_.may_write(); }
 
 // After a save the grid shows the tie as stored, read back as a selection reads it.
 void teamsrrscores::show_saved_entries()
@@ -122,26 +196,32 @@ std::string teamsrrscores::unsaved_question() const
     return "The tie " + team_name(Combo1[6]->text()) + " against " + team_name(Combo1[7]->text());
 }
 
-void teamsrrscores::save_players(int index)
+bool teamsrrscores::save_players(int index)
 {
+    // A group or tie that was not read has no rosters to pick from: it says so.
+    if (!group_loaded_.may_write() || !tie_loaded_.may_write()) return false;
     const int first = index == 0 ? 0 : 3;
     const std::array<std::string, 3> picks{Combo1[first]->text(), Combo1[first + 1]->text(), Combo1[first + 2]->text()};
     const auto& [a, b, c] = picks;
     if (a.empty() || b.empty() || c.empty()) {
         ui::msgbox(missing_person);
-        return;
+        return false;
     }
     if (a == b || b == c || a == c) {
         ui::msgbox(same_person);
-        return;
+        return false;
     }
     MSFlexGrid1->edit([&](ui::sheet& s) { show_lineup(s, index, picks); });
+    remember_applied_picks(first);
+    return true;
 }
 
 save_refusal teamsrrscores::store_entries()
 {
-    return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3),
-                    tie_entries(MSFlexGrid1->sheet()));
+    auto rows = tie_entries(MSFlexGrid1->sheet());
+    const auto typed = rows_typed();
+    for (std::size_t i = 0; i < rows.size() && i < typed.size(); ++i) rows[i].typed = typed[i];
+    return save_tie(eventnum_, groupnum_, best_of_, tyg_, roster_numbers(0), roster_numbers(3), rows);
 }
 
 std::vector<std::string> teamsrrscores::advancers_by_place(const std::vector<std::string>& column) const

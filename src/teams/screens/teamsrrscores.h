@@ -8,6 +8,8 @@
 #include "teams/tie_results.h"
 
 #include <array>
+#include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,11 @@ public:
     int tie_best_of() const { return best_of_; }
 
     void select_tie(int row, int col);
-    void save_players(int index);
+    // Save Players: the side's three picks into its column of the nine singles. True
+    // when they are there.
+    bool save_players(int index);
+    // Players picked for a side and not put into the singles by Save Players.
+    bool has_unapplied_picks() const;
     void print_selected();
     void fill_tie_results();
 
@@ -40,8 +46,22 @@ private:
     void fill_results() override { fill_tie_results(); }
     void show_saved_entries() override;
     std::string unsaved_question() const override;
+    // The picks not put into the singles are the screen's own typed work: Yes puts them in
+    // as Save Players does and saves the tie, No puts the pickers back.
+    std::string typed_boxes_part() const override;
+    bool save_typed_boxes() override;
+    void drop_typed_boxes() override;
+    bool entries_may_write() override;
+    // A tie whose stored singles could not be read: none of another tie stays, the match
+    // grid takes no typing, and the notice names the file.
+    void show_unread_tie(const tie_team& row_team, const tie_team& col_team, const std::exception_ptr& failure);
+    void remember_applied_picks(int first_picker);
     std::vector<std::string> advancers_by_place(const std::vector<std::string>& column) const override;
 
     tie_group group_;
     long row_team_ = 0, col_team_ = 0;  // the tie selected last, as its cross-table cell names it
+    // Whether the tie selected last was read: until then nothing of it is saved.
+    ui::loaded_record tie_loaded_;
+    // The picks as the singles last took them (or as the tie was shown), picker 0 first.
+    std::array<std::string, 6> applied_picks_;
 };

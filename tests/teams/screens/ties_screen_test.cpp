@@ -16,6 +16,7 @@
 #include "support/qt/closed_cells.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
+#include "support/qt/ways_out.h"
 #include "support/held_file.h"
 #include "support/qt/mouse.h"
 #include "teams/screens/teamsrrscores.h"
@@ -493,6 +494,10 @@ TEST_F(ties_screen, a_group_whose_ties_could_not_be_read_says_so_and_is_not_save
         for (int i = 0; i < 8; ++i) EXPECT_EQ(s->Combo1[i]->count(), 0) << "picker " << i;
         s->select_tie(1, 2);  // takes nothing
         EXPECT_EQ(s->Combo1[6]->text(), "");
+        // Save Players names the group not read, not a missing person.
+        expect_message("Group 1 of event 05 could not be loaded, so nothing of it is saved: what is stored stays as "
+                       "it is.\n\nOpen the group again once the file can be read.");
+        QTest::mouseClick(s->Command4[0], Qt::LeftButton);
         expect_message_containing("Group 1 of event 05 could not be loaded, so nothing of it is saved");
         QTest::mouseClick(s->Command1, Qt::LeftButton);
     }
@@ -518,7 +523,9 @@ TEST_F(ties_screen, saves_and_advancers_keep_the_group_loaded_after_the_shared_v
     expect_message("Missing Person for 1 or more spots");  // the X-Y-Z column is empty
     s.Command1->click();
     EXPECT_EQ(stored_rows(), 0);
-    expect_message("The tie Bravo against Charlie has typed scores that are not saved.\n\nSave them first?",
+    // Charlie's two picks were not put into the singles.
+    expect_message("The tie Bravo against Charlie has typed scores and picked players that are not saved.\n\nSave "
+                   "them first?",
                    ui::answer::no);
     s.select_tie(1, 2);
     pick_lineup(s);
@@ -874,5 +881,374 @@ TEST_F(ties_screen, a_tie_picked_after_the_best_of_changed_closes_the_games_past
     }
 }
 
-}  // namespace
+// A double click on a tie of the cross table.
+void pick_tie(teamsrrscores& s, int r, int c)
+{
+    s.MSFlexGrid2->show_cell(r, c);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(r, c).center());
+}
 
+// Stores the tie Bravo against Alpha (Bravo A-B-C), every singles 5, 5, 5, through the screen.
+void store_bravo_alpha(teamsrrscores& s)
+{
+    pick_tie(s, 1, 2);
+    for (int i = 0; i < 6; ++i) s.Combo1[i]->choose_item(i % 3);
+    QTest::mouseClick(s.Command4[0], Qt::LeftButton);
+    QTest::mouseClick(s.Command4[1], Qt::LeftButton);
+    for (int r = 1; r <= 9; ++r) {
+        click_cell(s.MSFlexGrid1, r, 3);
+        ui::send_keys(s.MSFlexGrid1, "5{RIGHT}5{RIGHT}5");
+    }
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+}
+
+// A tie picked while the scores file is held by another program says so where the match
+// grid stands, naming the file and the tie, and shows no players or games of any tie and
+// no cell that takes typing, whether another tie was shown before or none. Save Players
+// and Update Scores name the tie not read and write nothing; picked again with the file
+// back, the tie shows and takes typing.
+TEST_F(ties_screen, a_tie_that_could_not_be_read_says_so_and_shows_no_open_cells)
+{
+    {
+        teamsrrscores& s = open_screen();
+        expect_message("All scores updated.");
+        store_bravo_alpha(s);
+        s.close_screen();
+        ui::do_events();
+    }
+    const auto before = scores_table_rows();
+    ASSERT_EQ(before.size(), 9u);
+    const std::string not_read =
+        "The tie Alpha against Charlie could not be loaded, so nothing of it is saved: what is stored stays as it "
+        "is.\n\nDouble click the tie again once the file can be read.";
+    for (const bool shown_before : {false, true}) {
+        SCOPED_TRACE(shown_before ? "Bravo against Alpha shown before" : "no tie shown before");
+        teamsrrscores& s = open_screen();
+        ui::grid* g = s.MSFlexGrid1;
+        if (shown_before) {
+            pick_tie(s, 1, 2);
+            ASSERT_EQ(g->text_matrix(1, 3), "5");
+        }
+        {
+            held_file held(tournament_path + "scores.mdb", file_hold::locked);
+            expect_message_containing("scores.mdb");
+            pick_tie(s, 2, 3);  // Alpha against Charlie
+            ASSERT_TRUE(ui::is_shown(s.results_notice));
+            EXPECT_EQ(s.results_notice->caption(),
+                      "Results not read: " + tournament_path +
+                          "scores.mdb could not be read. The tie Alpha against Charlie is not shown: no players or "
+                          "games of a tie are on this screen. Double click the tie again once the file can be read.");
+            EXPECT_FALSE(g->isVisible());
+            for (int r = 1; r <= 9; ++r)
+                for (int c = 1; c <= 13; ++c) {
+                    EXPECT_EQ(g->text_matrix(r, c), "") << r << "," << c;
+                    if (c >= 3) {
+                        EXPECT_TRUE(g->sheet().closed(r, c)) << r << "," << c;
+                    }
+                }
+            for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Combo1[i]->text(), "") << "picker " << i;
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(s.Combo1[i]->count(), 0) << "picker " << i;
+            type(g, 1, 3, "7");
+            type(g, 1, 12, "1");
+            EXPECT_EQ(g->text_matrix(1, 3), "");
+            EXPECT_EQ(g->text_matrix(1, 12), "");
+            EXPECT_FALSE(s.has_unsaved_scores());
+            expect_message(not_read);
+            QTest::mouseClick(s.Command4[0], Qt::LeftButton);
+            expect_message(not_read);
+            QTest::mouseClick(s.Command1, Qt::LeftButton);
+            expect_message("Two teams must be selected first.");
+            QTest::mouseClick(s.Command5, Qt::LeftButton);
+            s.close_screen();  // nothing typed: no question
+            ASSERT_TRUE(s.is_closing());
+        }
+        ui::do_events();
+        EXPECT_EQ(scores_table_rows(), before);
+    }
+
+    // With the file back the tie shows, and its cells take typing again.
+    teamsrrscores& s = open_screen();
+    expect_message_containing("scores.mdb");
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        pick_tie(s, 2, 1);
+    }
+    pick_tie(s, 2, 1);
+    EXPECT_FALSE(ui::is_shown(s.results_notice));
+    EXPECT_TRUE(s.MSFlexGrid1->isVisible());
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Bravo", bravo));  // the stored sides
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(9, 5), "5");
+    expect_games_closed_past(s.MSFlexGrid1, entry_game_col, 5);
+    type(s.MSFlexGrid1, 2, 13, "2");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, 13), "2");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    auto scores = open_scores();
+    const auto by = find_score_row(scores_rs, rr_match_key(5, 1, tie_item_number(s.MSFlexGrid1->text_matrix(2, 1)),
+                                                           tie_item_number(s.MSFlexGrid1->text_matrix(2, 2))));
+    ASSERT_TRUE(by);
+    EXPECT_EQ(by->matchstatep1 + by->matchstatep2, "WD");
+}
+
+// What a director has typed in any part of the screen is asked about on every way out:
+// an advance order typed in Adv., players picked for a tie and not put into its singles.
+// Cancel keeps the screen with it, No lets the screen go with nothing stored. A pick of
+// another group on the groups screen asks too.
+TEST_F(ties_screen, a_typed_advance_order_and_unapplied_picks_are_asked_about_on_every_way_out)
+{
+    ui::main_frame& w = open_main_window<ui::main_frame>();
+    std::vector<way_out> ways{{"Exit", false, [](ui::screen& s) { ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu")); }}};
+    for (const way_out& way : ways_out(w))
+        if (!way.asks_are_you_sure) ways.push_back(way);
+    ways.push_back({"a pick of another group", false, [](ui::screen&) { open_tie_scores({5, 2, 5, 5}); }});
+    const auto answer = [this](const std::string& text, ui::answer reply) { expect_message(text, reply); };
+    struct typed_part {
+        const char* name;
+        std::function<void(teamsrrscores&)> type;
+        std::string question;
+        std::function<void(teamsrrscores&)> kept;
+    };
+    const std::vector<typed_part> parts{
+        {"an advance order",
+         [](teamsrrscores& s) {
+             click_cell(s.MSFlexGrid2, 2, 8);
+             ui::send_keys(s.MSFlexGrid2, "1");
+             click_cell(s.MSFlexGrid2, 1, 8);
+             ui::send_keys(s.MSFlexGrid2, "2");
+         },
+         "Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?",
+         [](teamsrrscores& s) {
+             EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"2", "1", "", "", ""}));
+         }},
+        {"picked players",
+         [](teamsrrscores& s) {
+             pick_tie(s, 1, 2);
+             s.Combo1[0]->choose_item(2);
+             s.Combo1[5]->choose_item(1);
+         },
+         "The tie Bravo against Alpha has picked players that are not saved.\n\nSave them first?",
+         [](teamsrrscores& s) {
+             EXPECT_EQ(s.Combo1[0]->text(), "BRAVO4, Pat - 000106");
+             EXPECT_EQ(s.Combo1[5]->text(), "ALPHA2, Pat - 000102");
+             EXPECT_EQ(column(s.MSFlexGrid1, 1), std::vector<std::string>(9));
+         }},
+    };
+    for (const typed_part& part : parts)
+        for (const way_out& way : ways) {
+            SCOPED_TRACE(std::string(part.name) + ", " + way.name);
+            teamsrrscores& s = open_screen();
+            part.type(s);
+            cancel_then_no(way, w, s, part.question, answer, [&] { part.kept(s); });
+            ui::do_events();
+            if (auto* open = ui::find_screen<teamsrrscores>()) {
+                EXPECT_EQ(open->groupnum(), 2);  // the group picked
+                open->close_screen();
+                ui::do_events();
+            }
+            EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
+            EXPECT_EQ(stored_rows(), 0);
+            for (const rrgroups_row& r : group_rows()) EXPECT_EQ(r.advanceposition, std::nullopt);
+            w.show();
+        }
+
+    // A double click on another tie asks about the picks of the tie shown: Cancel stays on
+    // it with them, No shows the other tie.
+    teamsrrscores& s = open_screen();
+    parts[1].type(s);
+    expect_message(parts[1].question, ui::answer::cancel);
+    pick_tie(s, 1, 3);
+    EXPECT_EQ(s.Combo1[7]->text(), tie_team_item("Alpha", alpha));
+    parts[1].kept(s);
+    expect_message(parts[1].question, ui::answer::no);
+    pick_tie(s, 1, 3);
+    EXPECT_EQ(s.Combo1[7]->text(), tie_team_item("Charlie", charlie));
+    EXPECT_EQ(s.Combo1[0]->text(), "");
+    s.close_screen();  // the picks went with their tie: no question
+    EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
+}
+
+// Both parts at once: the tie is asked about first, then the advance order, and a Cancel
+// on the second saves nothing of the first. Yes to both puts the picks into the singles
+// as Save Players does and stores the tie as Update Scores does, then the order as Update
+// Advancers does. Update Scores keeps a typed order where it stands.
+TEST_F(ties_screen, yes_saves_every_part_asked_about_and_a_cancel_on_any_saves_none)
+{
+    teamsrrscores& s = open_screen();
+    click_cell(s.MSFlexGrid2, 2, 8);
+    ui::send_keys(s.MSFlexGrid2, "1");
+    pick_tie(s, 2, 1);  // Alpha on A-B-C
+    for (int i = 0; i < 6; ++i) s.Combo1[i]->choose_item(i % 3);
+    QTest::mouseClick(s.Command4[0], Qt::LeftButton);  // X-Y-Z not put in
+    for (int r = 1; r <= 9; ++r) {
+        click_cell(s.MSFlexGrid1, r, 3);
+        ui::send_keys(s.MSFlexGrid1, r == 4 ? "-5{RIGHT}-5{RIGHT}-5" : "5{RIGHT}5{RIGHT}5");
+    }
+    const std::string tie_question =
+        "The tie Alpha against Bravo has typed scores and picked players that are not saved.\n\nSave them first?";
+    const std::string adv_question =
+        "Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?";
+    expect_message(tie_question, ui::answer::yes);
+    expect_message(adv_question, ui::answer::cancel);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<teamsrrscores>(), &s);
+    EXPECT_EQ(stored_rows(), 0);
+    EXPECT_EQ(column(s.MSFlexGrid1, 2), std::vector<std::string>(9));
+    EXPECT_EQ(s.Combo1[3]->text(), "BRAVO1, Pat - 000104");
+    EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"", "1", "", "", ""}));
+
+    expect_message(tie_question, ui::answer::yes);
+    expect_message(adv_question, ui::answer::yes);
+    expect_message("All scores updated.");
+    expect_message("Advancers updated");
+    s.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
+    ASSERT_EQ(stored_rows(), 9);
+    const long abc[] = {101, 102, 103}, xyz[] = {104, 105, 106};
+    auto scores = open_scores();
+    for (int k = 1; k <= 9; ++k) {
+        const tie_singles_pair& m = tie_match_order()[static_cast<std::size_t>(k - 1)];
+        score_row want;
+        want.recordid = rr_match_key(5, 1, abc[m.abc - 'A'], xyz[m.xyz - 'X']);
+        want.eventnum = 5;
+        want.numgames = 5;
+        want.typegames = 11;
+        want.groupnum = 1;
+        want.player1 = abc[m.abc - 'A'];
+        want.player2 = xyz[m.xyz - 'X'];
+        want.matchstatep1 = k == 4 ? "L" : "W";
+        want.matchstatep2 = k == 4 ? "W" : "L";
+        want.typematch = "R";
+        want.round = 1;
+        want.games = k == 4 ? match_games{-5, -5, -5} : match_games{5, 5, 5};
+        want.advance = (m.abc - 'A' + 1) * 10 + (m.xyz - 'X' + 1);
+        const auto row = find_score_row(scores_rs, want.recordid);
+        ASSERT_TRUE(row) << "singles " << k;
+        EXPECT_EQ(score_row_fields(*row), score_row_fields(want)) << "singles " << k;
+    }
+    std::vector<std::optional<int>> adv;
+    for (const rrgroups_row& r : group_rows())
+        if (r.groupnum == 1 && r.eventnum == 5) adv.push_back(r.advanceposition);
+    EXPECT_EQ(adv, (std::vector<std::optional<int>>{std::nullopt, std::nullopt, std::nullopt, 1, std::nullopt,
+                                                    std::nullopt}));
+}
+
+// Update Scores fills the tie's counts in again and leaves a typed advance order as it
+// stands, still asked about.
+TEST_F(ties_screen, a_save_of_the_tie_keeps_the_typed_advance_order)
+{
+    teamsrrscores& s = open_screen();
+    click_cell(s.MSFlexGrid2, 3, 8);
+    ui::send_keys(s.MSFlexGrid2, "2");
+    expect_message("All scores updated.");
+    store_bravo_alpha(s);
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "9-0");
+    EXPECT_EQ(column(s.MSFlexGrid2, 8), (std::vector<std::string>{"", "", "2", "", ""}));
+    expect_message("Group 1 of event 05 has a typed advance order that is not saved.\n\nSave it first?",
+                   ui::answer::no);
+    s.close_screen();
+    EXPECT_EQ(ui::find_screen<teamsrrscores>(), nullptr);
+}
+
+// The event gone from the event file when a tie is picked: its message, and the tie is no
+// more shown than one whose file is held: the notice, no players, games or open cells.
+TEST_F(ties_screen, a_tie_picked_after_its_event_is_gone_says_so_and_shows_no_open_cells)
+{
+    teamsrrscores& s = open_screen();
+    pick_tie(s, 1, 2);
+    s.Combo1[0]->choose_item(0);
+    {
+        auto events = open_events();
+        events_rs.seek("=", 5);
+        ASSERT_FALSE(events_rs.no_match());
+        events_rs.remove();
+    }
+    expect_message("The tie Bravo against Alpha has picked players that are not saved.\n\nSave them first?",
+                   ui::answer::no);
+    expect_message("event not found,  cannot enter or update match scores.");
+    pick_tie(s, 2, 3);
+    ASSERT_TRUE(ui::is_shown(s.results_notice));
+    EXPECT_EQ(s.results_notice->caption(),
+              "Results not read: the stored results could not be read. The tie Alpha against Charlie is not shown: no "
+              "players or games of a tie are on this screen. Double click the tie again once the file can be read.");
+    EXPECT_FALSE(s.MSFlexGrid1->isVisible());
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 3; c <= 13; ++c) EXPECT_TRUE(s.MSFlexGrid1->sheet().closed(r, c)) << r << "," << c;
+    EXPECT_EQ(column(s.MSFlexGrid1, 1), std::vector<std::string>(9));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(s.Combo1[i]->text(), "") << "picker " << i;
+}
+
+// A tie stored under a best of 7 and the event then set to best of 5. Picked, the tie
+// shows every stored game, those past the count too; Update Scores with nothing typed
+// refuses it, naming the singles whose games run past the count, and the table stays as
+// it is field by field. With the event back at best of 7 and its points per game changed,
+// a save after one singles typed on writes that one and leaves every other as stored.
+TEST_F(ties_screen, stored_singles_not_typed_on_are_kept_and_games_past_the_count_are_refused)
+{
+    set_event_games(5, 7, 11);
+    teamsrrscores& s = open_screen();
+    ui::grid* g = s.MSFlexGrid1;
+    pick_tie(s, 2, 1);  // Alpha on A-B-C
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) {
+        click_cell(g, r, 3);
+        // A-X goes to seven games; the others are 3-0 after three, undecided in a best of 7.
+        ui::send_keys(g, r == 1 ? "5{RIGHT}-5{RIGHT}5{RIGHT}-5{RIGHT}5{RIGHT}-5{RIGHT}5" : "5{RIGHT}5{RIGHT}5");
+    }
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto before = scores_table_rows();
+    ASSERT_EQ(before.size(), 9u);
+
+    set_event_games(5, 5, 11);
+    pick_tie(s, 2, 1);
+    ASSERT_EQ(g->text_matrix(1, 0), "  A-X");
+    EXPECT_EQ(g->text_matrix(1, 8), "-5");  // game 6, past the count, shown
+    EXPECT_EQ(g->text_matrix(1, 9), "5");
+    expect_games_closed_past(g, entry_game_col, 5);
+    expect_message("Match A-X holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or "
+                   "set the event's best-of count back) before saving.  Nothing was saved.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(scores_table_rows(), before);
+
+    set_event_games(5, 7, 21);
+    pick_tie(s, 1, 2);
+    ASSERT_EQ(g->text_matrix(2, 0), "  B-Y");
+    click_cell(g, 2, 6);
+    ui::send_keys(g, "5");  // B-Y 4-0
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto after = scores_table_rows();
+    ASSERT_EQ(after.size(), 9u);
+    score_row by;
+    by.recordid = rr_match_key(5, 1, 102, 105);
+    by.eventnum = 5;
+    by.numgames = 7;
+    by.typegames = 21;
+    by.groupnum = 1;
+    by.player1 = 102;
+    by.player2 = 105;
+    by.matchstatep1 = "W";
+    by.matchstatep2 = "L";
+    by.typematch = "R";
+    by.round = 1;
+    by.games = {5, 5, 5, 5};
+    by.advance = 22;
+    {
+        auto scores = open_scores();
+        const auto row = find_score_row(scores_rs, by.recordid);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(score_row_fields(*row), score_row_fields(by));
+    }
+    // Every other singles stands as it was stored: points per game 11, and 3-0 undecided.
+    std::vector<std::vector<std::string>> kept = after, stored = before;
+    std::erase(kept, score_row_fields(by));
+    std::erase_if(stored, [](const std::vector<std::string>& f) { return f.front() == "recordid=" + rr_match_key(5, 1, 102, 105); });
+    std::sort(kept.begin(), kept.end());
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(kept, stored);
+    EXPECT_EQ(kept.size(), 8u);
+}
+
+}  // namespace
