@@ -121,13 +121,13 @@ long write_lines(const line_source& each, const import_progress& progress)
             row.dblstm = row.team = 0;
             apply_values(row, line.on_add);
             players_rs.add_new();
-            write_player_row(players_rs, row);
+            write_player_row(players_rs, std::move(row));
         } else {
             // Only the fields the line supplies: the others keep what they hold, a field
             // without value included.
             const player_field_set supplied = apply_values(row, line.on_update);
             players_rs.edit();
-            write_player_fields(players_rs, row, supplied);
+            write_player_fields(players_rs, std::move(row), supplied);
         }
         players_rs.update();
         ++written;
