@@ -35,20 +35,6 @@ void bind_value(sqlite3_stmt* st, int i, const value& v, bool transient)
     }
 }
 
-// The edit buffer with every field Null and unchanged. Only a changed field holds a value,
-// so only those are emptied.
-void empty_buffer(std::vector<value>& buf, std::vector<bool>& changed, std::size_t fields)
-{
-    if (buf.size() != fields || changed.size() != fields) {
-        buf.assign(fields, value());
-        changed.assign(fields, false);
-        return;
-    }
-    for (std::size_t i = 0; i < fields; ++i)
-        if (changed[i]) buf[i] = value();
-    std::fill(changed.begin(), changed.end(), false);
-}
-
 // A number written in full (blanks around it, an optional sign, digits with at most
 // one decimal point), as its text without blanks; empty when the text is something else.
 std::string plain_number(std::string_view s)
@@ -498,7 +484,8 @@ void cursor::add_new()
     not_while_editing();
     settle();  // cancel_update leaves the cursor where the seek found it
     mode = mode_t::adding;
-    empty_buffer(buf, changed, t->def.fields.size());
+    buf.assign(t->def.fields.size(), value());
+    changed.assign(t->def.fields.size(), false);
 }
 
 void cursor::edit()
@@ -507,13 +494,15 @@ void cursor::edit()
     // After a waiting probe an unmatched key is refused by the update (no_current_row).
     if (!probe_pending && !on_row) raise(error_kind::no_current_row);
     mode = mode_t::editing;
-    empty_buffer(buf, changed, t->def.fields.size());
+    buf.assign(t->def.fields.size(), value());
+    changed.assign(t->def.fields.size(), false);
 }
 
 void cursor::cancel_update()
 {
     mode = mode_t::none;
-    empty_buffer(buf, changed, t->def.fields.size());
+    buf.clear();
+    changed.clear();
 }
 
 void cursor::set(std::string_view name, value&& v)
