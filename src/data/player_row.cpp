@@ -13,32 +13,38 @@ struct field_io {
     const char* name;
     store::value (*value)(const player_row&);
     void (*take)(player_row&, const store::value&);
+    // The value, taking a text over from the row.
+    store::value (*hand_over)(player_row&);
 };
 
 template <std::string player_row::*member>
 constexpr field_io text_field(const char* name)
 {
     return {name, [](const player_row& r) { return text_or_null(r.*member); },
-            [](player_row& r, const store::value& v) { r.*member = v.as_text(); }};
+            [](player_row& r, const store::value& v) { r.*member = v.as_text(); },
+            [](player_row& r) { return (r.*member).empty() ? store::value{} : store::value(std::move(r.*member)); }};
 }
 
 template <int player_row::*member>
 constexpr field_io number_field(const char* name)
 {
     return {name, [](const player_row& r) { return store::value(r.*member); },
-            [](player_row& r, const store::value& v) { r.*member = plain_int(v); }};
+            [](player_row& r, const store::value& v) { r.*member = plain_int(v); },
+            [](player_row& r) { return store::value(r.*member); }};
 }
 
 template <std::optional<int> player_row::*member>
 constexpr field_io optional_field(const char* name)
 {
     return {name, [](const player_row& r) { return value_of(r.*member); },
-            [](player_row& r, const store::value& v) { r.*member = optional_int(v); }};
+            [](player_row& r, const store::value& v) { r.*member = optional_int(v); },
+            [](player_row& r) { return value_of(r.*member); }};
 }
 
 const field_io fields_io[player_field_count] = {
     {player_fields::playernum, [](const player_row& r) { return store::value(r.playernum); },
-     [](player_row& r, const store::value& v) { r.playernum = plain_long(v); }},
+     [](player_row& r, const store::value& v) { r.playernum = plain_long(v); },
+     [](player_row& r) { return store::value(r.playernum); }},
     text_field<&player_row::lname>(player_fields::lname),
     text_field<&player_row::fname>(player_fields::fname),
     text_field<&player_row::address1>(player_fields::address1),
@@ -101,6 +107,18 @@ void write_player_fields(store::table& rs, const player_row& r, player_field_set
 void write_player_row(store::table& rs, const player_row& r)
 {
     write_player_fields(rs, r, player_field_set::all());
+}
+
+void write_player_fields(store::table& rs, player_row&& r, player_field_set fields)
+{
+    for (int i = 0; i < player_field_count; ++i)
+        if (fields.has(static_cast<player_field>(i)))
+            rs.set(fields_io[i].name, fields_io[i].hand_over(r));
+}
+
+void write_player_row(store::table& rs, player_row&& r)
+{
+    write_player_fields(rs, std::move(r), player_field_set::all());
 }
 
 std::optional<player_row> find_player(store::table& players, long playernum)

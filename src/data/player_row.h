@@ -123,6 +123,9 @@ void write_player_row(store::table& players, const player_row& row);
 // what it holds, a field without value included. An empty text is written as no value,
 // as write_player_row does.
 void write_player_fields(store::table& players, const player_row& row, player_field_set fields);
+// The same, handing the row's texts over to the cursor (the row is left with empty texts).
+void write_player_row(store::table& players, player_row&& row);
+void write_player_fields(store::table& players, player_row&& row, player_field_set fields);
 
 // The player numbered `playernum` on `players` (a cursor on the primary key, left on
 // the row); nothing when there is none.

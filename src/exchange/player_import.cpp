@@ -12,6 +12,7 @@
 
 #include <array>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace exchange {
@@ -92,7 +93,11 @@ long write_lines(const line_source& each, const import_progress& progress)
     auto players = open_players();
     players_rs.set_index(players_by_number);
     long next_playernum = 0;
-    if (!players_rs.eof()) {
+    // Into an empty master list a line can only meet a player an earlier line of the list
+    // added: those numbers are kept here, and no other line needs a seek.
+    const bool started_empty = players_rs.eof();
+    std::unordered_set<std::string> added_keys;
+    if (!started_empty) {
         players_rs.move_last();
         next_playernum = read_player_row(players_rs).playernum;
     }
@@ -100,9 +105,13 @@ long write_lines(const line_source& each, const import_progress& progress)
     static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
     each([&](const player_line& line) {
-        const std::string key = membership_key(line.membership);
-        players_rs.seek("=", key);
-        const bool added = players_rs.no_match();
+        std::string key = membership_key(line.membership);
+        bool added = true;
+        if (!started_empty || added_keys.count(key)) {
+            players_rs.seek("=", key);
+            added = players_rs.no_match();
+        }
+        if (added && started_empty) added_keys.insert(key);
         player_row row;
         if (added) {
             row.playernum = ++next_playernum;
@@ -112,13 +121,13 @@ long write_lines(const line_source& each, const import_progress& progress)
             row.dblstm = row.team = 0;
             apply_values(row, line.on_add);
             players_rs.add_new();
-            write_player_row(players_rs, row);
+            write_player_row(players_rs, std::move(row));
         } else {
             // Only the fields the line supplies: the others keep what they hold, a field
             // without value included.
             const player_field_set supplied = apply_values(row, line.on_update);
             players_rs.edit();
-            write_player_fields(players_rs, row, supplied);
+            write_player_fields(players_rs, std::move(row), supplied);
         }
         players_rs.update();
         ++written;

@@ -9,18 +9,34 @@
 
 namespace {
 
-class player_rows : public data_test {
+// Each test runs with the writers that copy the row and with those that take its texts
+// over (true): both write the same fields.
+class player_rows : public data_test, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         data_test::SetUp();
         make_players_table();
     }
+    static void write_row(const player_row& p)
+    {
+        if (GetParam())
+            write_player_row(players_rs, player_row(p));
+        else
+            write_player_row(players_rs, p);
+    }
+    static void write_fields(const player_row& p, player_field_set fields)
+    {
+        if (GetParam())
+            write_player_fields(players_rs, player_row(p), fields);
+        else
+            write_player_fields(players_rs, p, fields);
+    }
     static void store_player(const player_row& p)
     {
         auto players = open_players();
         players_rs.add_new();
-        write_player_row(players_rs, p);
+        write_row(p);
         players_rs.update();
     }
     std::vector<std::vector<std::string>> stored(long playernum) const
@@ -87,7 +103,7 @@ void expect_fields(const player_row& back, const player_row& p)
     EXPECT_EQ(back.lplayed, p.lplayed);
 }
 
-TEST_F(player_rows, every_field_is_written_under_its_name_and_read_back)
+TEST_P(player_rows, every_field_is_written_under_its_name_and_read_back)
 {
     const player_row p = every_field();
     store_player(p);
@@ -130,7 +146,7 @@ TEST_F(player_rows, every_field_is_written_under_its_name_and_read_back)
     EXPECT_FALSE(find_player_for_place(players_rs, 418));
 }
 
-TEST_F(player_rows, chosen_fields_are_written_under_their_names_and_the_others_keep_what_they_hold)
+TEST_P(player_rows, chosen_fields_are_written_under_their_names_and_the_others_keep_what_they_hold)
 {
     // A row that holds a name and nothing else: every other field without value.
     {
@@ -139,7 +155,7 @@ TEST_F(player_rows, chosen_fields_are_written_under_their_names_and_the_others_k
         bare.lname = "Okafor/Mensah";
         auto players = open_players();
         players_rs.add_new();
-        write_player_fields(players_rs, bare, {player_field::playernum, player_field::lname});
+        write_fields(bare, {player_field::playernum, player_field::lname});
         players_rs.update();
     }
     std::vector<std::string> expected = stored(90001).at(0);
@@ -160,7 +176,7 @@ TEST_F(player_rows, chosen_fields_are_written_under_their_names_and_the_others_k
             auto players = open_players();
             players_rs.seek("=", 90001L);
             players_rs.edit();
-            write_player_fields(players_rs, p, {static_cast<player_field>(i)});
+            write_fields(p, {static_cast<player_field>(i)});
             players_rs.update();
         }
         expected[static_cast<std::size_t>(i)] = written[static_cast<std::size_t>(i)];
@@ -174,12 +190,14 @@ TEST_F(player_rows, chosen_fields_are_written_under_their_names_and_the_others_k
         auto players = open_players();
         players_rs.seek("=", 90001L);
         players_rs.edit();
-        write_player_fields(players_rs, cleared, {player_field::club});
+        write_fields(cleared, {player_field::club});
         players_rs.update();
     }
     expected[10] = "NULL";
     EXPECT_EQ(stored(90001).at(0), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(copied_and_handed_over, player_rows, ::testing::Bool());
 
 TEST(player_field_widths, are_the_text_widths_of_the_table_and_0_for_numbers)
 {

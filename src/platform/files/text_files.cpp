@@ -125,7 +125,13 @@ std::string read_bytes(std::string_view windows_path)
     int err = 0;
     std::FILE* f = detail::open_file(p, "rb", err);
     if (!f) detail::fail(action, windows_path, detail::reason_errno(err));
+    // Read in one piece at the size the file has now, then on for whatever it gained.
     std::string bytes;
+    const auto size = std::filesystem::file_size(p, ec);
+    if (!ec && size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+    }
     char buf[65536];
     std::size_t n = 0;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);

@@ -505,7 +505,7 @@ void cursor::cancel_update()
     changed.clear();
 }
 
-void cursor::set(std::string_view name, const value& v)
+void cursor::set(std::string_view name, value&& v)
 {
     if (mode == mode_t::none) raise(error_kind::not_editing, std::string(name));
     const int f = field_or_throw(name);
@@ -591,7 +591,7 @@ void cursor::set(std::string_view name, const value& v)
             if (s.size() > static_cast<std::size_t>(fd.size) && text::length(s) > fd.size)
                 refuse(error_kind::text_too_long, "at most " + std::to_string(fd.size) + " characters");
             if (is_text) {
-                buf[static_cast<std::size_t>(f)] = v;
+                buf[static_cast<std::size_t>(f)] = std::move(v);
                 changed[static_cast<std::size_t>(f)] = true;
                 return;
             }
@@ -636,8 +636,8 @@ void cursor::update()
 
     const std::string& sql = adding ? t->sql_insert : t->update_sql(changed, by_key ? ix : nullptr);
     sqlite3_stmt* st = conn->acquire(sql, file());
-    std::vector<std::string> keys;
-    keys.reserve(buf.size());
+    keys.clear();
+    keys.reserve(buf.size());  // no key moves while the statement holds it
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
@@ -839,7 +839,8 @@ void table::update() { cur(s_).update(); }
 void table::cancel_update() { cur(s_).cancel_update(); }
 void table::remove() { cur(s_).remove(); }
 value table::get(std::string_view field) const { return cur(s_).get(field); }
-void table::set(std::string_view field, const value& v) { cur(s_).set(field, v); }
+void table::set(std::string_view field, const value& v) { cur(s_).set(field, value(v)); }
+void table::set(std::string_view field, value&& v) { cur(s_).set(field, std::move(v)); }
 
 void table::close()
 {

@@ -107,6 +107,20 @@ struct table_info {
     index_info natural;               // no index selected: the order rows were added in
     std::string sql_by_rid, sql_insert, sql_delete, sql_count;
     std::unordered_map<std::string, std::string> sql_update;  // by the mask of changed fields (and the key a row is found by)
+    // The same statements found by the changed fields as bits (tables of up to 64 fields),
+    // so an update needs no mask text of its own.
+    struct update_key {
+        std::uint64_t changed = 0;
+        const index_info* by = nullptr;
+        bool operator==(const update_key&) const = default;
+    };
+    struct update_key_hash {
+        std::size_t operator()(const update_key& k) const
+        {
+            return std::hash<std::uint64_t>()(k.changed) ^ (std::hash<const void*>()(k.by) << 1);
+        }
+    };
+    std::unordered_map<update_key, const std::string*, update_key_hash> sql_update_by_bits;
     std::int64_t count = -1;          // rows, once counted
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
 
@@ -114,6 +128,7 @@ struct table_info {
     // The update of the changed fields of the row with a given number, or (with `by`) of
     // the row whose key in that unique index is a given one.
     const std::string& update_sql(const std::vector<bool>& changed, const index_info* by = nullptr);
+    const std::string& update_sql_by_mask(const std::vector<bool>& changed, const index_info* by);
 };
 
 struct file_entry {
@@ -216,6 +231,7 @@ struct cursor {
     mode_t mode = mode_t::none;
     std::vector<value> buf;
     std::vector<bool> changed;
+    std::vector<std::string> keys;  // the collation keys an update binds, kept while it runs
 
     cursor(std::shared_ptr<connection> c, table_info* table);
     ~cursor();
@@ -240,7 +256,7 @@ struct cursor {
     void cancel_update();
     void remove();
     value get(std::string_view field);
-    void set(std::string_view field, const value& v);
+    void set(std::string_view field, value&& v);
 
 private:
     int field_or_throw(std::string_view name);

@@ -229,6 +229,7 @@ public:
     value get(std::string_view field) const;   // current row, or the edit buffer while editing
     value operator[](std::string_view field) const { return get(field); }
     void set(std::string_view field, const value& v);  // only while editing
+    void set(std::string_view field, value&& v);       // the same, taking the value over
 
     void close();
     bool is_open() const;

@@ -264,6 +264,35 @@ TEST_F(store_cursor, an_edit_after_an_equal_seek_on_a_unique_key_writes_the_row_
     EXPECT_EQ(walk(teams, "teamname"), (std::vector<std::string>{"Renamed", "Second"}));
 }
 
+// The same field changed in a row found by its unique key and in a row stood on by a move:
+// each edit writes its own row (the numbers differ from the rows' places).
+TEST_F(store_cursor, edits_of_the_same_field_by_key_and_by_position_write_their_own_rows)
+{
+    fill({{10, "ADAMS"}, {20, "BAKER"}, {30, "CLARK"}});
+    rs.set_index("PrimaryKey");
+    struct edit_case {
+        bool by_key;
+        int where;  // the key sought, or the row moved to (1 first, 3 last)
+        int rating;
+    };
+    const edit_case cases[] = {{true, 20, 1}, {false, 1, 2}, {false, 3, 3}, {true, 10, 4}, {true, 30, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.where));
+        if (c.by_key) {
+            rs.seek("=", c.where);
+        } else if (c.where == 1) {
+            rs.move_first();
+        } else {
+            rs.move_last();
+        }
+        rs.edit();
+        rs.set("rating", c.rating);
+        EXPECT_NO_THROW(rs.update());
+    }
+    EXPECT_EQ(walk(rs, "rating"), (std::vector<std::string>{"4", "1", "5"}));
+    EXPECT_EQ(walk(rs, "fullname"), (std::vector<std::string>{"ADAMS", "BAKER", "CLARK"}));
+}
+
 // What a seek finds is what the table held when it was made, whatever another cursor
 // writes before the row is read.
 TEST_F(store_cursor, a_seek_finds_what_the_table_held_before_another_cursors_write)

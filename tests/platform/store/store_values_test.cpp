@@ -44,20 +44,34 @@ TEST_F(store_values, refused_values_name_file_table_field_and_value)
         {"price", "a lot", error_kind::wrong_type},
         {"game1", value(), error_kind::io},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " = \"" + c.v.as_text() + "\"");
-        rs.add_new();
-        if (c.kind == error_kind::io) {
-            EXPECT_NO_THROW(rs.set(c.field, c.v));
-        } else {
-            auto e = error_of([&] { rs.set(c.field, c.v); });
-            EXPECT_EQ(e.kind(), c.kind);
-            EXPECT_EQ(e.file(), path("scores.mdb"));
-            EXPECT_EQ(e.table(), "Scores");
-            EXPECT_EQ(e.field(), c.field);
-            EXPECT_EQ(e.value_text(), c.v.as_text());
+    // Each value given as it stands and handed over (a value the caller lets go of).
+    for (const bool handed_over : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.field) + " = \"" + c.v.as_text() + "\"" + (handed_over ? " handed over" : ""));
+            auto set = [&] {
+                if (handed_over)
+                    rs.set(c.field, value(c.v));
+                else
+                    rs.set(c.field, c.v);
+            };
+            rs.add_new();
+            if (c.kind == error_kind::io) {
+                EXPECT_NO_THROW(set());
+                EXPECT_EQ(rs.get(c.field), c.field == std::string("eventnum") && c.v.kind() == value::kind_t::text
+                                               ? value(c.v.as_int())
+                                           : c.field == std::string("price") ? value(c.v.as_currency())
+                                                                             : c.v);
+            } else {
+                auto e = error_of(set);
+                EXPECT_EQ(e.kind(), c.kind);
+                EXPECT_EQ(e.file(), path("scores.mdb"));
+                EXPECT_EQ(e.table(), "Scores");
+                EXPECT_EQ(e.field(), c.field);
+                EXPECT_EQ(e.value_text(), c.v.as_text());
+                EXPECT_TRUE(rs.get(c.field).is_null());
+            }
+            rs.cancel_update();
         }
-        rs.cancel_update();
     }
 
     // Row refusals at update: a repeated or missing primary value. The row stays in the
