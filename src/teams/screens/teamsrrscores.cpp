@@ -108,8 +108,9 @@ void teamsrrscores::select_tie(int r, int c)
         }
         MSFlexGrid1->edit([&](ui::sheet& s) {
             show_restored_tie(s, tie);
-            // The count read just now, which may have changed since the group opened.
-            close_games_past(s, entry_game_col, best_of_);
+            // The count read just now, which may have changed since the group opened. A
+            // stored game past it stays open, so that the director can empty it.
+            close_empty_games_past(s, entry_game_col, best_of_);
         });
         remember_saved_scores();
         remember_applied_picks(0);

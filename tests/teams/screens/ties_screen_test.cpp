@@ -1206,7 +1206,9 @@ TEST_F(ties_screen, stored_singles_not_typed_on_are_kept_and_games_past_the_coun
     ASSERT_EQ(g->text_matrix(1, 0), "  A-X");
     EXPECT_EQ(g->text_matrix(1, 8), "-5");  // game 6, past the count, shown
     EXPECT_EQ(g->text_matrix(1, 9), "5");
-    expect_games_closed_past(g, entry_game_col, 5);
+    // Past the count only the cells that hold a stored game stay open, to be emptied.
+    for (int r = 1; r <= 9; ++r)
+        for (int k = 6; k <= 9; ++k) expect_closed(g, r, entry_game_col + k - 1, !(r == 1 && k <= 7));
     expect_message("Match A-X holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or "
                    "set the event's best-of count back) before saving.  Nothing was saved.");
     QTest::mouseClick(s.Command1, Qt::LeftButton);
