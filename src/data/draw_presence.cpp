@@ -65,8 +65,9 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
         if (place_number > 0 && rrgroups_rs.record_count() > 0) {
             rrgroups_rs.seek(">=", key3(eventnum));
             if (!rrgroups_rs.no_match())
-                for (; !rrgroups_rs.eof() && rrgroups_rs["eventnum"].as_int() == eventnum; rrgroups_rs.move_next()) {
+                for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
                     const rrgroups_row row = read_rrgroups_row(rrgroups_rs);
+                    if (row.eventnum != eventnum) break;
                     if (row.recordid == rrgroups_header_key(eventnum) || row.player != place_number) continue;
                     if (!std::count(out.groups.begin(), out.groups.end(), row.groupnum))
                         out.groups.push_back(row.groupnum);
@@ -81,8 +82,9 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
     if (scores_rs.record_count() == 0) return out;
     scores_rs.seek(">=", key3(eventnum));
     if (scores_rs.no_match()) return out;
-    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next()) {
+    for (; !scores_rs.eof(); scores_rs.move_next()) {
         const score_row row = read_score_row(scores_rs);
+        if (row.eventnum != eventnum) break;
         if (!holds_result(row)) continue;
         const auto names = [&](long n) { return n > 0 && (row.player1 == n || row.player2 == n); };
         bool its = false;
