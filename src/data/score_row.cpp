@@ -16,6 +16,8 @@ void write_games(store::table& rs, const match_games& games)
 
 }  // namespace
 
+int games_needed(int best_of) { return best_of / 2 + 1; }
+
 score_row read_score_row(const store::table& rs)
 {
     const score_outcome o = read_score_outcome(rs);

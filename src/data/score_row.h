@@ -17,6 +17,9 @@ inline constexpr int max_games = 9;  // game1 .. game9
 // side 1 won the game); an empty place is a game not played (Null).
 using match_games = std::array<std::optional<int>, max_games>;
 
+// Int(best_of / 2) + 1: the games that decide a match of that best-of count.
+int games_needed(int best_of);
+
 struct score_row {
     std::string recordid;       // the match key
     int eventnum = 0;

@@ -3,6 +3,7 @@
 #include "data/elimination_draw_file.h"
 #include "data/event_row.h"
 #include "data/keys.h"
+#include "data/score_row.h"
 #include "platform/text/text.h"
 
 #include <cmath>
@@ -223,6 +224,9 @@ std::string format_name(const event_row& e)
     return f ? "\"" + *f + "\"" : "no format";
 }
 
+// "3 games" for best of 5: what a side must win to take the match.
+std::string games_won(int count) { return std::to_string(games_needed(count)) + " games"; }
+
 std::string checked(int v) { return v == 1 ? "checked" : "unchecked"; }
 
 std::string counted(long n, const std::string& one, const std::string& many)
@@ -235,12 +239,24 @@ std::string counted(long n, const std::string& one, const std::string& many)
 std::vector<play_setting_change> changes_reaching_play(const event_row& stored, const event_row& changed)
 {
     std::vector<play_setting_change> out;
+    // A group match's winner is worked out from its games under the event's count each
+    // time it is read; an elimination match keeps the winner its save marked until its
+    // games are typed on again.
     if (changed.emg < stored.emg)
         out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg),
                        "a stored group match may hold more games than that"});
+    if (changed.emg > stored.emg)
+        out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg),
+                       "a stored group match won with fewer than " + games_won(changed.emg) +
+                           " reads as undecided, and the group places and the next advancers may change"});
     if (changed.pmg < stored.pmg)
         out.push_back({"Single Elimination games", best_of(stored.pmg), best_of(changed.pmg),
                        "a stored elimination match may hold more games than that"});
+    if (changed.pmg > stored.pmg)
+        out.push_back({"Single Elimination games", best_of(stored.pmg), best_of(changed.pmg),
+                       "the stored elimination matches keep their winners, but a match typed on again is undecided "
+                       "while its winner has fewer than " +
+                           games_won(changed.pmg)});
     if (changed.tyg != stored.tyg)
         out.push_back({"Minimum points to win a game", std::to_string(stored.tyg), std::to_string(changed.tyg),
                        "the stored games are read again, and the group places and the next advancers may change"});
@@ -254,6 +270,13 @@ std::vector<play_setting_change> changes_reaching_play(const event_row& stored, 
         out.push_back({"Team", checked(stored.tem), checked(changed.tem),
                        changed.tem == 1 ? "the stored player numbers are read as team numbers"
                                         : "the stored team numbers are read as player numbers"});
+    // A team event reads as one whatever its Doubles mark says.
+    if ((changed.dbl == 1) != (stored.dbl == 1) && stored.tem != 1 && changed.tem != 1)
+        out.push_back({"Doubles", checked(stored.dbl), checked(changed.dbl),
+                       changed.dbl == 1 ? "the results export leaves the stored matches out, as it does every doubles "
+                                          "match"
+                                        : "the results export sends the stored matches as singles, under the pairs' "
+                                          "numbers, which hold no membership"});
     return out;
 }
 

@@ -167,13 +167,17 @@ struct play_setting_change {
 };
 
 // The settings that a Change of event `stored` into `changed` alters under its stored
-// draw and results, in the order the screen shows them: a lower best-of of round-robin
-// matches (emg) or of elimination matches (pmg), since a stored match may hold more games;
-// other points per game (tyg), which read the stored games again; other advancers (adv),
-// which the stored advancers and the elimination import were made for; another format
-// (typ, pty), which shows the groups or the elimination rounds no more; the Team mark
-// (tem), which reads stored team numbers as player numbers or the other way round. A
-// higher best-of and every other field reach no stored play: empty when only those change.
+// draw and results, in the order the screen shows them: another best-of of round-robin
+// matches (emg), since a lower one leaves a stored match holding more games and a higher
+// one reads a stored win as undecided; another best-of of elimination matches (pmg),
+// lower for the same reason, higher since a stored match typed on again is decided under
+// it; other points per game (tyg), which read the stored games again; other advancers
+// (adv), which the stored advancers and the elimination import were made for; another
+// format (typ, pty), which shows the groups or the elimination rounds no more; the Team
+// mark (tem), which reads stored team numbers as player numbers or the other way round;
+// the Doubles mark (dbl) of an event that is no team event, which the results export
+// reads to send or leave out the stored matches. Every other field reaches no stored
+// play: empty when only those change.
 std::vector<play_setting_change> changes_reaching_play(const event_row& stored, const event_row& changed);
 
 // The question asked before such changes are stored for an event with a draw or results

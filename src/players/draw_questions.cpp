@@ -82,14 +82,21 @@ std::string clear_event_question(creation_mode mode, std::string_view label, int
                                  const std::vector<standing>& drawn)
 {
     const std::string word = entrant_word(mode);
+    const std::string removed = count == 1 ? "the " + word : "all " + std::to_string(count) + " " + word + "s";
+    if (drawn.empty())
+        return std::string(label) + ": Clear Event removes " + removed + " of the event, and with " +
+               (count == 1 ? "it its row in the master list and its entry. The " + word +
+                                 " stands in no draw and has no stored result"
+                           : "them their rows in the master list and their entries. No " + word +
+                                 " stands in a draw or has a stored result") +
+               "; the players stay entered. Clear the event?";
     std::string q = std::string(label) + ":";
     std::vector<draw_presence> all;
     for (const auto& s : drawn) {
         q += " " + standing_sentence(s, mode);
         all.push_back(s.where);
     }
-    q += " Clear Event removes " + std::string(count == 1 ? "the " + word : "all " + std::to_string(count) + " " + word + "s") +
-         " of the event and leaves " + left_behind(all) + " without their " + word + (count == 1 ? "" : "s") +
+    q += " Clear Event removes " + removed + " of the event and leaves " + left_behind(all) + " without their " + word + (count == 1 ? "" : "s") +
          ". Clear the event?";
     return q;
 }

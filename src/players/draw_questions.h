@@ -27,8 +27,10 @@ std::string standing_sentence(const standing& s, creation_mode mode);
 // draw or has stored results.
 std::string pair_removal_question(creation_mode mode, std::string_view event_label, const standing& s);
 
-// The question before Clear Event removes the event's `count` pairs or teams, some of
-// which (`drawn`, in stored order) stand in the draw or have stored results.
+// The question before Clear Event removes the event's `count` pairs or teams: naming
+// those of them (`drawn`, in stored order) that stand in the draw or have stored results;
+// with none of them there (`drawn` empty), naming how many go with their rows in the
+// master list and their entries.
 std::string clear_event_question(creation_mode mode, std::string_view event_label, int count,
                                  const std::vector<standing>& drawn);
 

@@ -26,8 +26,6 @@ std::string rr_event_prefix(int eventnum) { return key_00h(eventnum) + "R"; }
 
 std::string se_event_prefix(int eventnum) { return key_00h(eventnum) + "S"; }
 
-int games_needed(int best_of) { return best_of / 2 + 1; }
-
 std::optional<long long> game_cell_value(std::string_view cell)
 {
     if (cell.empty() || cell == " ") return std::nullopt;

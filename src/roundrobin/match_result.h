@@ -26,9 +26,6 @@ std::string se_match_key(int eventnum, int round, int match, long player1, long 
 std::string rr_event_prefix(int eventnum);
 std::string se_event_prefix(int eventnum);
 
-// Int(best_of / 2) + 1: the games that decide a match.
-int games_needed(int best_of);
-
 // A game cell as typed or shown: nothing for an empty cell or a single blank, otherwise
 // its numeric value (leading blanks skipped, an optional "-" and the digits after it;
 // "-" alone is 0). The value may lie outside the range a game field can hold: see

@@ -363,16 +363,32 @@ TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
         "the stored games are read again, and the group places and the next advancers may change";
     const std::string advancers = "the stored advancers and the elimination draw imported from them no longer match";
     const std::string format = "the stored groups and elimination rounds are shown only as the new format has them";
+    const auto raised_group = [](const std::string& games) {
+        return "a stored group match won with fewer than " + games +
+               " reads as undecided, and the group places and the next advancers may change";
+    };
+    const auto raised_elim = [](const std::string& games) {
+        return "the stored elimination matches keep their winners, but a match typed on again is undecided while "
+               "its winner has fewer than " + games;
+    };
+    const std::string doubles_on = "the results export leaves the stored matches out, as it does every doubles match";
+    const std::string doubles_off =
+        "the results export sends the stored matches as singles, under the pairs' numbers, which hold no membership";
     const struct {
         const char* what;
         void (*make)(event_row&);
         std::vector<change> expected;
     } rows[] = {
         {"rr games lowered", [](event_row& e) { e.emg = 3; }, {{"Round Robin games", "best of 5", "best of 3", cut_group}}},
-        {"rr games raised", [](event_row& e) { e.emg = 7; }, {}},
+        {"rr games raised", [](event_row& e) { e.emg = 7; },
+         {{"Round Robin games", "best of 5", "best of 7", raised_group("4 games")}}},
+        {"rr games raised to the top", [](event_row& e) { e.emg = 9; },
+         {{"Round Robin games", "best of 5", "best of 9", raised_group("5 games")}}},
         {"se games lowered", [](event_row& e) { e.pmg = 5; },
          {{"Single Elimination games", "best of 7", "best of 5", cut_elim}}},
-        {"se games raised", [](event_row& e) { e.pmg = 9; }, {}},
+        {"se games raised", [](event_row& e) { e.pmg = 9; },
+         {{"Single Elimination games", "best of 7", "best of 9", raised_elim("5 games")}}},
+        {"doubles checked", [](event_row& e) { e.dbl = 1; }, {{"Doubles", "unchecked", "checked", doubles_on}}},
         {"points up", [](event_row& e) { e.tyg = 21; }, {{"Minimum points to win a game", "11", "21", reread}}},
         {"advancers fewer", [](event_row& e) { e.adv = 1; }, {{"# of Advancers", "2", "1", advancers}}},
         {"advancers more", [](event_row& e) { e.adv = 3; }, {{"# of Advancers", "2", "3", advancers}}},
@@ -396,7 +412,6 @@ TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
              e.mxe = 32;
              e.irt = 1;
              e.sdo = 4;
-             e.dbl = 1;
              e.sex = 2;
              e.dis = 1;
          },
@@ -414,6 +429,15 @@ TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
           {"Minimum points to win a game", "11", "21", reread},
           {"# of Advancers", "2", "1", advancers},
           {"Team", "unchecked", "checked", "the stored player numbers are read as team numbers"}}},
+        {"both best-ofs raised and Doubles, in the screen's order",
+         [](event_row& e) {
+             e.dbl = 1;
+             e.pmg = 9;
+             e.emg = 7;
+         },
+         {{"Round Robin games", "best of 5", "best of 7", raised_group("4 games")},
+          {"Single Elimination games", "best of 7", "best of 9", raised_elim("5 games")},
+          {"Doubles", "unchecked", "checked", doubles_on}}},
     };
     for (const auto& r : rows) {
         event_row changed = played_event();
@@ -427,6 +451,20 @@ TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
     team.tem = 1;
     EXPECT_EQ(changes_reaching_play(team, played_event()),
               (std::vector<change>{{"Team", "checked", "unchecked", "the stored team numbers are read as player numbers"}}));
+    // A doubles event unchecked; the Doubles mark of a team event, which reads as a team
+    // event either way, reaches nothing; the Team mark checked on a doubles event is named
+    // alone.
+    event_row pairs = played_event();
+    pairs.dbl = 1;
+    EXPECT_EQ(changes_reaching_play(pairs, played_event()),
+              (std::vector<change>{{"Doubles", "checked", "unchecked", doubles_off}}));
+    event_row team_pairs = team;
+    team_pairs.dbl = 1;
+    EXPECT_EQ(changes_reaching_play(team, team_pairs), std::vector<change>{});
+    EXPECT_EQ(changes_reaching_play(team_pairs, team), std::vector<change>{});
+    EXPECT_EQ(changes_reaching_play(pairs, team_pairs),
+              (std::vector<change>{{"Team", "unchecked", "checked", "the stored player numbers are read as team numbers"}}));
+
     event_row bare = played_event();
     bare.typ.reset();
     bare.pty.reset();

@@ -53,6 +53,19 @@ TEST(draw_questions, the_questions_count_what_the_removal_leaves_behind)
               "has 5 stored results of its ties. Clear Event removes all 3 teams of the event and leaves the draw "
               "and 9 stored results without their teams. Clear the event?");
 
+    // None in a draw or with a result: how many go, with their own rows beside them.
+    EXPECT_EQ(clear_event_question(creation_mode::doubles, "Event 07 X", 2, {}),
+              "Event 07 X: Clear Event removes all 2 pairs of the event, and with them their rows in the master list "
+              "and their entries. No pair stands in a draw or has a stored result; the players stay entered. Clear "
+              "the event?");
+    EXPECT_EQ(clear_event_question(creation_mode::team, "Event 12 T", 5, {}),
+              "Event 12 T: Clear Event removes all 5 teams of the event, and with them their rows in the master list "
+              "and their entries. No team stands in a draw or has a stored result; the players stay entered. Clear "
+              "the event?");
+    EXPECT_EQ(clear_event_question(creation_mode::doubles, "Event 07 X", 1, {}),
+              "Event 07 X: Clear Event removes the pair of the event, and with it its row in the master list and its "
+              "entry. The pair stands in no draw and has no stored result; the players stay entered. Clear the event?");
+
     // Two pairs removed together who played each other leave their match behind once;
     // the same key in another event is another result.
     draw_presence a = at(7, {}, true, 1), b = at(7, {}, true, 1), c = at(8, {}, false, 1);

@@ -301,7 +301,10 @@ void doubles::clear_event_pairs()
     std::vector<standing> drawn;
     for (const auto& p : all)
         if (p.where.any()) drawn.push_back({text::trim(p.teamname), p.where});
-    if (!drawn.empty() &&
+    // One question: naming the pairs or teams a draw or result holds, or else how many go.
+    // A single pair or team outside the draw goes as the Delete key removes it.
+    const bool ask = !drawn.empty() || all.size() > 1;
+    if (ask &&
         ui::msgbox(clear_event_question(event_.mode, event_label(event_.eventnum, event_.name),
                                         static_cast<int>(all.size()), drawn),
                    ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)

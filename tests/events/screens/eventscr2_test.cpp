@@ -1333,6 +1333,7 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         std::function<void(eventscr2&)> change;
         std::function<void(event_row&)> stored_as;
         std::string line;
+        std::function<void(event_row&)> stored_first = {};  // the event as stored before the change
     };
     const std::string advancers_line =
         "# of Advancers from 2 to 1: the stored advancers and the elimination draw imported from them no longer match.";
@@ -1372,6 +1373,33 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
          [](eventscr2& e) { QTest::mouseClick(e.team, Qt::LeftButton); },
          [](event_row& r) { r.tem = 1; },
          "Team from unchecked to checked: the stored player numbers are read as team numbers."},
+        {"RR GAMES UP",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown4->up_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.emg = 7; },
+         "Round Robin games from best of 5 to best of 7: a stored group match won with fewer than 4 games reads as "
+         "undecided, and the group places and the next advancers may change."},
+        {"RR GAMES UP FROM 3",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown4->up_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.emg = 5; },
+         "Round Robin games from best of 3 to best of 5: a stored group match won with fewer than 3 games reads as "
+         "undecided, and the group places and the next advancers may change.",
+         [](event_row& r) { r.emg = 3; }},
+        {"SE GAMES UP",
+         [](eventscr2& e) { QTest::mouseClick(e.UpDown5->up_arrow(), Qt::LeftButton); },
+         [](event_row& r) { r.pmg = 9; },
+         "Single Elimination games from best of 7 to best of 9: the stored elimination matches keep their winners, "
+         "but a match typed on again is undecided while its winner has fewer than 5 games."},
+        {"DOUBLES UNCHECKED",
+         [](eventscr2& e) { QTest::mouseClick(e.dbls, Qt::LeftButton); },
+         [](event_row& r) { r.dbl = 0; },
+         "Doubles from checked to unchecked: the results export sends the stored matches as singles, under the "
+         "pairs' numbers, which hold no membership.",
+         [](event_row& r) { r.dbl = 1; }},
+        {"DOUBLES CHECKED",
+         [](eventscr2& e) { QTest::mouseClick(e.dbls, Qt::LeftButton); },
+         [](event_row& r) { r.dbl = 1; },
+         "Doubles from unchecked to checked: the results export leaves the stored matches out, as it does every "
+         "doubles match."},
     };
     std::vector<event_row> rows;
     for (const auto& c : cases) {
@@ -1379,6 +1407,7 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         e.adv = 2;
         e.sdo = 1;
         e.pmg = 7;
+        if (c.stored_first) c.stored_first(e);
         rows.push_back(e);
     }
     store_events(rows);
@@ -1395,7 +1424,7 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         const std::string shown = [&s] {
             std::string t;
             for (const auto& x : captions(s)) t += x + " ";
-            return t + s.Combo5->text() + " " + std::to_string(s.team->value());
+            return t + s.Combo5->text() + " " + std::to_string(s.team->value()) + " " + std::to_string(s.dbls->value());
         }();
         const std::string question = play_question(number, rows[i].name, full_play_holds(number), c.line);
 
@@ -1512,10 +1541,8 @@ TEST_F(event_screen, other_fields_of_a_played_event_change_without_a_question)
     type_over(s.Combo1, "2");
     s.Combo3->choose_item(1);
     ui::send_keys(s.Combo4->lineEdit(), "^a15");
-    QTest::mouseClick(s.UpDown4->up_arrow(), Qt::LeftButton);  // best of 5: higher
-    QTest::mouseClick(s.UpDown5->up_arrow(), Qt::LeftButton);
     QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);  // a seed-out, which proposes a maximum
-    QTest::mouseClick(s.dbls, Qt::LeftButton);
+    QTest::mouseClick(s.dbls, Qt::LeftButton);  // a team event reads as one either way
     QTest::mouseClick(s.chk_disabled, Qt::LeftButton);
     QTest::mouseClick(s.Check1, Qt::LeftButton);
     s.sex->choose_item(1);
@@ -1526,8 +1553,6 @@ TEST_F(event_screen, other_fields_of_a_played_event_change_without_a_question)
     changed.day = 1;
     changed.time = "2:00P";
     changed.price.units = 15 * 10000;
-    changed.emg = 5;
-    changed.pmg = 5;
     changed.sdo = 1;
     changed.mxe = 35;  // (16 - 1) / 2 * 5
     changed.dbl = 1;

@@ -15,6 +15,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 class pair_draws : public pairs_test {
@@ -229,6 +231,70 @@ TEST_F(pair_draws, clear_event_names_the_pairs_in_the_draw_and_no_keeps_every_ro
     // players.
     create_pair(s, 1234, 5);
     EXPECT_EQ(combined_number("Smith John/Lee Ann"), 11);
+}
+
+// Pairs or teams that no draw holds and no result names: Clear Event asks how many go,
+// No by default, and No keeps every pair, combined player and entry and the screen's lists;
+// Yes removes them. A single pair goes without a question, as the Delete key removes it.
+TEST_F(pair_draws, clear_event_of_undrawn_pairs_asks_how_many_go_and_no_keeps_every_row)
+{
+    doubles& s = open_on(7);
+    create_pair(s, 1234, 5);
+    create_pair(s, 87, 6);
+    create_pair(s, 8, 0);
+    ASSERT_EQ(team_count(), 3);
+    ASSERT_EQ(player_count(), 9);
+    ASSERT_EQ(entry_count(), 9);
+
+    const stored_state before = stored();
+    const auto lines = s.List1->items();
+    std::vector<std::vector<std::string>> members;
+    for (auto* l : s.player_lst) members.push_back(l->items());
+    const std::string question =
+        "Event 07 MIXED DOUBLES: Clear Event removes all 3 pairs of the event, and with them their rows in the "
+        "master list and their entries. No pair stands in a draw or has a stored result; the players stay "
+        "entered. Clear the event?";
+    expect_question(question, ui::answer::no);
+    click(s.Command4);
+    expect_no_by_default();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(s.List1->items(), lines);
+    for (std::size_t i = 0; i < s.player_lst.size(); ++i) EXPECT_EQ(s.player_lst[i]->items(), members[i]) << i;
+
+    expect_question(question, ui::answer::yes);
+    click(s.Command4);
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(player_count(), 6);
+    EXPECT_EQ(entry_count(), 6);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->count(), 6);  // the empty place and the five entrants
+
+    // One pair: removed at once, as by the Delete key.
+    create_pair(s, 1234, 5);
+    const std::size_t shown = dialogs().history().size();
+    click(s.Command4);
+    EXPECT_EQ(dialogs().history().size(), shown);
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(player_count(), 6);
+
+    // Teams are named as teams.
+    doubles& t = open_on(12);
+    for (auto [a, b, name] : {std::tuple<long, long, const char*>{1234, 87, "RIVERSIDE"}, {6, 9, "HILLTOP"}}) {
+        choose(t, 0, a);
+        choose(t, 1, b);
+        expect_input(name, "Enter Team Name");
+        click(t.Command1);
+    }
+    ASSERT_EQ(team_count(), 2);
+    const stored_state teams_before = stored();
+    expect_question("Event 12 TEAMS: Clear Event removes all 2 teams of the event, and with them their rows in the "
+                    "master list and their entries. No team stands in a draw or has a stored result; the players "
+                    "stay entered. Clear the event?",
+                    ui::answer::no);
+    click(t.Command4);
+    expect_no_by_default();
+    EXPECT_EQ(stored(), teams_before);
+    EXPECT_EQ(t.List1->count(), 2);
 }
 
 TEST_F(pair_draws, a_team_removed_after_its_ties_asks_naming_its_group)
