@@ -92,6 +92,11 @@ TEST(bracket_results, result_lines)
         EXPECT_EQ(o.winner, k.winner) << k.line;
         EXPECT_EQ(o.result, k.line);
     }
+    // The event's count raised after the save: the saved winner stands, with the games as
+    // they were saved.
+    const match_outcome later = bracket_outcome(result(1, 1, 5, 6, "W", "L", {5, -9, 7, 8}), 9);
+    EXPECT_EQ(later.winner, 5);
+    EXPECT_EQ(later.result, "5,-9,7,8");
 }
 
 TEST(bracket_results, pages_and_the_finals_view)
