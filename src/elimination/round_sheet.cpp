@@ -157,6 +157,23 @@ void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows)
     }
 }
 
+void carry_typed_rows(ui::sheet& s, const std::vector<typed_row_fate>& fates, const std::vector<result_cells>& untyped)
+{
+    const auto in_sheet = [&](int row) { return row >= 1 && row < s.rows() && row <= static_cast<int>(untyped.size()); };
+    std::vector<std::pair<int, result_cells>> moving;
+    for (const typed_row_fate& f : fates) {
+        if (!in_sheet(f.row)) continue;
+        if (in_sheet(f.to_row)) {
+            const result_cells typed = row_cells(s, f.row);
+            const std::optional<result_cells> turned =
+                f.sides_exchanged ? cells_sides_exchanged(typed) : std::optional<result_cells>(typed);
+            if (turned) moving.emplace_back(f.to_row, *turned);
+        }
+        put_row_cells(s, f.row, untyped[static_cast<std::size_t>(f.row - 1)]);
+    }
+    for (const auto& [row, cells] : moving) put_row_cells(s, row, cells);
+}
+
 void put_entrant(ui::sheet& s, int row, int col, const std::string& text)
 {
     s.set(row, col, text);

@@ -8,6 +8,7 @@
 // 1 the running match number, 2 and 3 the places (round_places), 4 to 12 games 1 to 9,
 // 13 Ret and 14 Def.
 #include "elimination/rounds.h"
+#include "elimination/typed_draw_edits.h"
 #include "platform/sheet/sheet.h"
 
 #include <optional>
@@ -55,6 +56,11 @@ void show_saved_results(ui::sheet& s, const std::vector<std::optional<score_row>
 // Round 1's places written again from the draw (after a removal or a swap); a row whose
 // bye side changed is coloured again and gets its Def preset (or none); typed games stay.
 void set_first_round_places(ui::sheet& s, const std::vector<match_places>& rows);
+// The typing of round 1 as a draw edit leaves it (typed_rows_after_draw_edit): each
+// fate's row shows again what it showed before it was typed on (`untyped`, match row
+// i + 1 at i), and a moving row's typing goes to the row it moves to, turned when the
+// sides are exchanged. Call it before the places are written again.
+void carry_typed_rows(ui::sheet& s, const std::vector<typed_row_fate>& fates, const std::vector<result_cells>& untyped);
 // An entrant's place text put into a first-round place (the insert): the row is coloured
 // by what its places now show and Def names the bye side that is left, or nothing.
 void put_entrant(ui::sheet& s, int row, int col, const std::string& text);

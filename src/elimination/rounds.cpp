@@ -161,18 +161,6 @@ void show_saved_result(result_cells& cells, const score_row& row)
         for (auto& g : cells.games) g.clear();
 }
 
-std::vector<int> games_past_count(const match_games& games, int best_of)
-{
-    match_games inside;
-    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
-    const int deciding = deciding_game(inside, best_of);
-    const int last = deciding > 0 ? deciding : best_of;
-    std::vector<int> out;
-    for (int g = last; g < max_games; ++g)
-        if (games[g]) out.push_back(g + 1);
-    return out;
-}
-
 std::vector<std::optional<score_row>> read_round_results(
     int eventnum, int r, const std::vector<std::pair<long, long>>& players)
 {
@@ -202,24 +190,6 @@ match_games all_games(const result_cells& cells)
     match_games games;
     for (int g = 0; g < max_games; ++g) games[g] = game_box_value(cells.games[g]).game;
     return games;
-}
-
-// Why a match that holds games its best-of count cannot hold is not saved; empty when it
-// holds none.
-std::string past_count_refusal(const std::string& match, const match_games& games, int best_of)
-{
-    const std::vector<int> past = games_past_count(games, best_of);
-    if (past.empty()) return {};
-    std::vector<std::string> named;
-    for (int g : past) named.push_back("game " + std::to_string(g) + " (" + std::to_string(*games[g - 1]) + ")");
-    match_games inside;
-    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
-    const int deciding = deciding_game(inside, best_of);
-    const std::string count = "best of " + std::to_string(best_of);
-    return match + " holds " + text::listed(named) + ", which the " + count + " the event plays now cannot hold" +
-           (deciding > 0 ? " (the match is decided in game " + std::to_string(deciding) + ")" : std::string()) +
-           ".  Empty " + (past.size() == 1 ? "it" : "them") + " or correct the match to " + count +
-           ".  Nothing was saved.";
 }
 
 std::optional<match_states> typed_states(const round_match& e, int best_of)
@@ -293,7 +263,7 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
         }
         // Typed or stored, a match the count cannot hold is not saved, nor is the round
         // saved over it: the director corrects it first.
-        plan.refusal = past_count_refusal(match, all_games(rows[i].cells), best_of);
+        plan.refusal = games_past_count_refusal(match, all_games(rows[i].cells), best_of);
         if (!plan.refusal.empty()) return plan;
         if (!kept[i] && (rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
             plan.refusal = match + " has no player in one of its places yet, so it takes no games, Ret or Def. "

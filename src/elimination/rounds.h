@@ -5,6 +5,7 @@
 // round's results saved. Plain functions over the tables; no widgets.
 #include "data/player_row.h"
 #include "data/score_row.h"
+#include "roundrobin/match_result.h"
 
 #include <array>
 #include <cstdint>
@@ -101,10 +102,6 @@ struct result_cells {
 // not played; Ret and Def where the row holds a retirement or a default (else they stay),
 // then every game emptied when Def holds 1 or 2.
 void show_saved_result(result_cells& cells, const score_row& row);
-
-// The games (1 to 9) of a match that its best-of count cannot hold: those past the count,
-// and those after the game that decides it within the count. None for a match that fits.
-std::vector<int> games_past_count(const match_games& games, int best_of);
 
 // The saved rows of the matches of round r of the event, matched by the key each row
 // would be saved under; nothing where there is none. Opens and closes the score table.

@@ -42,11 +42,17 @@ void set_states(score_row& row, const std::optional<match_states>& s)
 
 }  // namespace
 
-// The games of a match as a save would store them: the past-count and order checks.
-static std::string match_games_refusal(const std::string& match, const match_games& games, int best_of)
+// The games of a match as a save would store them. Typed on, the games its count holds
+// stand in the order of play (games_order_refusal names a slip as typed); typed or stored,
+// it holds no game its count cannot hold (games_past_count_refusal names what it holds).
+static std::string match_games_refusal(const std::string& match, const match_games& games, int best_of, bool typed)
 {
-    if (std::string past = games_past_count_refusal(match, games, best_of); !past.empty()) return past;
-    return games_order_refusal(match, games, best_of);
+    if (typed) {
+        match_games inside;
+        for (int g = 0; g < handled_games(best_of) && g < max_games; ++g) inside[g] = games[g];
+        if (std::string slip = games_order_refusal(match, inside, best_of); !slip.empty()) return slip;
+    }
+    return games_past_count_refusal(match, games, best_of);
 }
 
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
@@ -58,7 +64,8 @@ save_refusal check_entries(const std::vector<match_entry>& rows, int best_of)
             if (!v.ok) return game_refusal(row.label, g + 1, row.games[g]);
             typed[g] = v.game;
         }
-        if (std::string bad = match_games_refusal("Match " + text::trim(row.label), typed, best_of); !bad.empty())
+        if (std::string bad = match_games_refusal("Match " + text::trim(row.label), typed, best_of, row.typed);
+            !bad.empty())
             return bad;
     }
     return std::nullopt;
@@ -132,24 +139,28 @@ game_box game_box_value(const std::string& box)
 }
 
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
-                                   long player1, long player2, const std::vector<std::string>& boxes)
+                                   long player1, long player2, const std::vector<std::string>& boxes,
+                                   const std::vector<bool>& typed)
 {
     const int given = std::min(static_cast<int>(boxes.size()), max_games);
-    match_games typed;
+    const auto is_typed = [&](int g) { return g < static_cast<int>(typed.size()) && typed[static_cast<std::size_t>(g)]; };
+    match_games shown;
     for (int g = 0; g < given; ++g) {
         const game_box v = game_box_value(boxes[g]);
         if (!v.ok) return {pair_games_saved::refused, game_refusal(label, g + 1, boxes[g])};
-        typed[g] = v.game;
+        shown[g] = v.game;
     }
     // The boxes alone first: a slip in them is named whether or not the pair is stored.
-    if (std::string bad = match_games_refusal("Match " + label, typed, best_of); !bad.empty())
+    if (std::string bad = match_games_refusal("Match " + label, shown, best_of, true); !bad.empty())
         return {pair_games_saved::refused, bad};
     store::action act;
     auto scores = open_scores();
     auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
     if (!row) return {pair_games_saved::no_row, {}};
-    for (int g = 0; g < given; ++g) row->games[g] = typed[g];
-    if (std::string bad = match_games_refusal("Match " + label, row->games, best_of); !bad.empty())
+    // A box not typed in keeps the stored game: it may be newer than the box.
+    for (int g = 0; g < given; ++g)
+        if (is_typed(g)) row->games[g] = shown[g];
+    if (std::string bad = match_games_refusal("Match " + label, row->games, best_of, true); !bad.empty())
         return {pair_games_saved::refused, bad};
     set_states(*row, decide_match(row->games, best_of, stored_side(*row, 'R'), stored_side(*row, 'D')));
     store_result(scores_rs, *row);

@@ -30,10 +30,12 @@ using save_refusal = std::optional<std::string>;
 
 // The check of a save: every game cell (1 to 9) is empty (or blank) or holds a whole
 // number with an optional leading "-" that fits a game field, as a game box must
-// (game_box_value); "3-3", "5-" or "-" alone name no game. A match holding a game past
-// the best-of count (games_past_count_refusal), or whose games do not stand in the order
-// of play (a game after an empty one, or after the deciding one: games_order_refusal),
-// is refused as well, typed on or not: the grid shows a stored match as it is stored.
+// (game_box_value); "3-3", "5-" or "-" alone name no game. A match typed on whose games
+// within the count do not stand in the order of play (a game after an empty one, or
+// after the deciding one: games_order_refusal) is refused; so is a match, typed on or
+// not, holding a game its best-of count cannot hold (past the count, or after the game
+// that decides it: games_past_count_refusal), for the grid shows a stored match as it is
+// stored.
 save_refusal check_entries(const std::vector<match_entry>& rows, int best_of);
 
 // The row a save stores for one entry, over what is stored for it (if anything): games 1
@@ -68,13 +70,16 @@ struct pair_games_outcome {
     pair_games_saved result = pair_games_saved::no_row;
     std::string message;  // for refused: names the match and the box
 };
-// Saves the boxes of one pair (box k is game k + 1): each box checked first; then, when
-// the pair has a stored row, its games are replaced by the boxes (a game past the boxes
-// keeps what is stored), the match checked as Update Scores checks it (no game past the
-// best-of count, games in the order of play) and its states derived again as Update
-// Scores does, a stored retirement or default kept.
+// Saves the boxes of one pair (box k is game k + 1): each box checked first, and the
+// boxes as shown checked as a typed match; then, when the pair has a stored row, the games
+// of the boxes typed in (typed[k]) replace what is stored, and every other game keeps what
+// is stored, a box not typed in being no newer than the row (a game past the boxes keeps
+// what is stored too); the match is checked as Update Scores checks a typed match (games
+// in the order of play, none its best-of count cannot hold) and its states derived again
+// as Update Scores does, a stored retirement or default kept.
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
-                                   long player1, long player2, const std::vector<std::string>& boxes);
+                                   long player1, long player2, const std::vector<std::string>& boxes,
+                                   const std::vector<bool>& typed);
 
 // The stored rows of every pair of a group (results[a][b], a < b, positions 0-based),
 // players by position (0 for an empty place). Read through the second Scores handle.

@@ -134,15 +134,33 @@ std::string games_order_refusal(std::string_view match, const match_games& typed
            " or correct the games before.  Nothing was saved.";
 }
 
+std::vector<int> games_past_count(const match_games& games, int best_of)
+{
+    match_games inside;
+    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
+    const int deciding = deciding_game(inside, best_of);
+    const int last = deciding > 0 ? deciding : std::max(best_of, 0);
+    std::vector<int> out;
+    for (int g = last; g < max_games; ++g)
+        if (games[g]) out.push_back(g + 1);
+    return out;
+}
+
 std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of)
 {
-    std::vector<std::string> past;
-    for (int g = std::max(best_of, 0); g < max_games; ++g)
-        if (games[g]) past.push_back(game_named(games, g));
+    const std::vector<int> past = games_past_count(games, best_of);
     if (past.empty()) return {};
-    return std::string(match) + " holds " + text::listed(past) + " past the best of " + std::to_string(best_of) +
-           " its event now plays.  Empty " + (past.size() == 1 ? "it" : "them") +
-           " (or set the event's best-of count back) before saving.  Nothing was saved.";
+    std::vector<std::string> named;
+    for (int g : past) named.push_back(game_named(games, g - 1));
+    match_games inside;
+    for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
+    const int deciding = deciding_game(inside, best_of);
+    const std::string count = "best of " + std::to_string(best_of);
+    return std::string(match) + " holds " + text::listed(named) + ", which the " + count +
+           " the event plays now cannot hold" +
+           (deciding > 0 ? " (the match is decided in game " + std::to_string(deciding) + ")" : std::string()) +
+           ".  Empty " + (past.size() == 1 ? "it" : "them") + " or correct the match to " + count +
+           ".  Nothing was saved.";
 }
 
 void show_stored_states(const match_states& stored, std::string& ret, std::string& def)

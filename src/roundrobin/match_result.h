@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int max_match_key_len = 22;  // Scores.recordid
 
@@ -77,9 +78,14 @@ void trim_after_deciding(match_games& games, int best_of);
 // play is named. Empty when the games stand in order.
 std::string games_order_refusal(std::string_view match, const match_games& typed, int best_of);
 
-// The check every grid makes of a match it saves, typed or shown as stored: a game past
-// the best-of count (a match stored before the event's count was lowered) is no game the
-// match can have, so the save is refused, naming the match and those games, until the
-// director empties them (or sets the count back). Empty when every game is inside the
-// count.
+// The games (1 to 9) of a match that its best-of count cannot hold: those past the count,
+// and those after the game that decides it within the count. None for a match that fits.
+std::vector<int> games_past_count(const match_games& games, int best_of);
+
+// The check every grid makes of a match it saves, typed or shown as stored: a game the
+// best-of count cannot hold (games_past_count: a match stored before the event's count was
+// lowered) is no game the match can have, so the save is refused, naming the match, those
+// games and the game that decides it, until the director empties them (or corrects the
+// match to the count). It names what the match holds, stored or typed; the slips of typing
+// within the count are games_order_refusal's. Empty when the match fits its count.
 std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of);

@@ -174,8 +174,11 @@ TEST(decide_match, games_out_of_the_order_of_play_are_refused)
     for (const auto& r : rows) EXPECT_EQ(games_order_refusal("Match A-C", r.g, r.best_of), r.want);
 }
 
-// A game past the best-of count is named, on each boundary of the count.
-TEST(games_past_count_refusal, names_every_game_past_the_count)
+// A game the best-of count cannot hold is named, past the count or after the game that
+// decides the match within it, on each boundary; the refusal names what the match holds,
+// stored or typed, and the game that decides it. The elimination rounds refuse by the
+// same text.
+TEST(games_past_count_refusal, names_every_game_the_count_cannot_hold)
 {
     const std::optional<int> _;
     const struct {
@@ -183,16 +186,19 @@ TEST(games_past_count_refusal, names_every_game_past_the_count)
         int best_of;
         std::string want;
     } rows[] = {
-        {match_games{5, 5, -5, 5, 5}, 5, ""},  // game 5 of a best of 5: inside the count
+        {match_games{5, -5, 5, -5, 5}, 5, ""},  // decided in game 5, the last of the count
+        {match_games{5, 5, -5, 5, 5}, 5,
+         "Match B-C holds game 5 (5), which the best of 5 the event plays now cannot hold (the match is decided in "
+         "game 4).  Empty it or correct the match to best of 5.  Nothing was saved."},
         {match_games{5, -5, 5, -5, 5, -5, 5}, 5,
-         "Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or set "
-         "the event's best-of count back) before saving.  Nothing was saved."},
+         "Match B-C holds game 6 (-5) and game 7 (5), which the best of 5 the event plays now cannot hold (the match "
+         "is decided in game 5).  Empty them or correct the match to best of 5.  Nothing was saved."},
         {match_games{5, 5, 5, 0}, 3,
-         "Match B-C holds game 4 (0) past the best of 3 its event now plays.  Empty it (or set the event's best-of "
-         "count back) before saving.  Nothing was saved."},
+         "Match B-C holds game 3 (5) and game 4 (0), which the best of 3 the event plays now cannot hold (the match "
+         "is decided in game 2).  Empty them or correct the match to best of 3.  Nothing was saved."},
         {match_games{5, 5, _, _, _, _, _, _, -3}, 7,
-         "Match B-C holds game 9 (-3) past the best of 7 its event now plays.  Empty it (or set the event's best-of "
-         "count back) before saving.  Nothing was saved."},
+         "Match B-C holds game 9 (-3), which the best of 7 the event plays now cannot hold.  Empty it or correct the "
+         "match to best of 7.  Nothing was saved."},
         {match_games{5, -5, 5, -5, 5, -5, 5, -5, 5}, 9, ""},
         {match_games{}, 3, ""},
     };

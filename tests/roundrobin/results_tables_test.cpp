@@ -129,8 +129,8 @@ TEST_F(results_tables, a_game_out_of_range_refuses_the_whole_save)
     EXPECT_EQ(check_entries({entry("A-B", 1, 2, {"5", "-5", "5", "99999"})}, 3),
               "Match A-B: game 4 (99999) is not a whole number from -32768 to 32767.  Nothing was saved.");
     EXPECT_EQ(check_entries({entry("A-B", 1, 2, {"5", "-5", "5", "9"})}, 3),
-              "Match A-B holds game 4 (9) past the best of 3 its event now plays.  Empty it (or set the event's "
-              "best-of count back) before saving.  Nothing was saved.");
+              "Match A-B holds game 4 (9), which the best of 3 the event plays now cannot hold (the match is decided "
+              "in game 3).  Empty it or correct the match to best of 3.  Nothing was saved.");
 }
 
 TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retirement)
@@ -138,17 +138,17 @@ TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retireme
     ASSERT_FALSE(save_group_entries(3, 2, 5, 11, {entry("A-B", 11, 12, {"5", "6", "7"}),
                                                   entry("A-C", 11, 13, {"5", "-6"}, "1")}));
     // Side 2 now wins: the states follow at once.
-    auto out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"-5", " -6 ", "7", "-8", ""});
+    auto out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"-5", " -6 ", "7", "-8", ""}, std::vector<bool>(5, true));
     EXPECT_EQ(out.result, pair_games_saved::stored);
     auto ab = stored("003R1002000011000012");
     EXPECT_EQ(ab->games, (match_games{-5, -6, 7, -8, std::nullopt}));
     EXPECT_EQ(ab->matchstatep1 + ab->matchstatep2, "LW");
     // A stored retirement stays whatever the games.
-    out = save_pair_games(3, 2, 5, "A-C", 11, 13, {"5", "6", "7"});
+    out = save_pair_games(3, 2, 5, "A-C", 11, 13, {"5", "6", "7"}, std::vector<bool>(3, true));
     EXPECT_EQ(stored("003R1002000011000013")->matchstatep1, "R");
     // Boxes that are no whole number, or out of range, name the match and write nothing.
     for (const char* bad : {"5-", "x", "32768", "-", "1.5"}) {
-        out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"1", bad});
+        out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"1", bad}, std::vector<bool>(2, true));
         EXPECT_EQ(out.result, pair_games_saved::refused) << bad;
         EXPECT_NE(out.message.find("Match A-B: game 2"), std::string::npos) << out.message;
     }
@@ -159,8 +159,29 @@ TEST_F(results_tables, the_game_boxes_derive_the_states_again_keeping_a_retireme
     EXPECT_EQ(stored_box_texts(3, 2, 3, 11, 12), (std::vector<std::string>{"-5", "-6", " 7", "-8"}));
     EXPECT_EQ(stored_box_texts(3, 2, 5, 12, 11), std::vector<std::string>(5));
     // A pair never saved: nothing written.
-    EXPECT_EQ(save_pair_games(3, 2, 5, "B-C", 12, 13, {"1", "2", "3"}).result, pair_games_saved::no_row);
+    EXPECT_EQ(save_pair_games(3, 2, 5, "B-C", 12, 13, {"1", "2", "3"}, std::vector<bool>(3, true)).result, pair_games_saved::no_row);
     EXPECT_FALSE(stored("003R1002000012000013"));
+}
+
+// The boxes write only the games typed in them: a box that shows what it was opened with
+// keeps the stored game, which a save elsewhere may have made newer (9 over 5), and the
+// states follow the games as stored then.
+TEST_F(results_tables, the_game_boxes_write_only_the_games_typed_in_them)
+{
+    ASSERT_FALSE(save_group_entries(3, 2, 5, 11, {entry("A-B", 11, 12, {"5", "5", "5"})}));
+    ASSERT_FALSE(save_group_entries(3, 2, 5, 11, {entry("A-B", 11, 12, {"9", "5", "5"})}));
+    auto out = save_pair_games(3, 2, 5, "A-B", 11, 12, {" 5", " 5", "7", "", ""}, {false, false, true, false, false});
+    EXPECT_EQ(out.result, pair_games_saved::stored);
+    EXPECT_EQ(stored("003R1002000011000012")->games, (match_games{9, 5, 7}));
+    // Typed to side 2 in boxes 1 to 3, the match goes to side 2 at once.
+    out = save_pair_games(3, 2, 5, "A-B", 11, 12, {"-9", "-5", "-7", "", ""}, {true, true, true, false, false});
+    EXPECT_EQ(stored("003R1002000011000012")->games, (match_games{-9, -5, -7}));
+    EXPECT_EQ(stored("003R1002000011000012")->matchstatep1 + stored("003R1002000011000012")->matchstatep2, "LW");
+    // Nothing typed: nothing changes.
+    const std::string before = scores_table_text();
+    out = save_pair_games(3, 2, 5, "A-B", 11, 12, {" 1", " 1", " 1", "", ""}, std::vector<bool>(5, false));
+    EXPECT_EQ(out.result, pair_games_saved::stored);
+    EXPECT_EQ(scores_table_text(), before);
 }
 
 // A stored match the director did not type on is left as stored, field by field, by a
@@ -195,17 +216,17 @@ TEST_F(results_tables, a_save_leaves_stored_matches_not_typed_on_as_stored)
     const std::string before = scores_table_text();
     ac_shown.typed = false;
     EXPECT_EQ(save_group_entries(3, 2, 3, 11, {ac_shown}),
-              "Match A-C holds game 4 (-5) and game 5 (5) past the best of 3 its event now plays.  Empty them (or "
-              "set the event's best-of count back) before saving.  Nothing was saved.");
+              "Match A-C holds game 4 (-5) and game 5 (5), which the best of 3 the event plays now cannot hold (the "
+              "match is decided in game 3).  Empty them or correct the match to best of 3.  Nothing was saved.");
     EXPECT_EQ(scores_table_text(), before);
     // The game boxes refuse it too, whatever they hold, while the stored games past the
     // count stay; with those boxes emptied the pair is stored by the count.
-    auto out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5"});
+    auto out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5"}, std::vector<bool>(3, true));
     EXPECT_EQ(out.result, pair_games_saved::refused);
-    EXPECT_NE(out.message.find("Match A-C holds game 4 (-5) and game 5 (5) past the best of 3"), std::string::npos)
+    EXPECT_NE(out.message.find("Match A-C holds game 4 (-5) and game 5 (5), which the best of 3"), std::string::npos)
         << out.message;
     EXPECT_EQ(scores_table_text(), before);
-    out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5", "", ""});
+    out = save_pair_games(3, 2, 3, "A-C", 11, 13, {"5", "-5", "5", "", ""}, std::vector<bool>(5, true));
     EXPECT_EQ(out.result, pair_games_saved::stored);
     EXPECT_EQ(stored("003R1002000011000013")->games, (match_games{5, -5, 5}));
     EXPECT_EQ(stored("003R1002000011000013")->matchstatep1 + stored("003R1002000011000013")->matchstatep2, "WL");

@@ -200,8 +200,8 @@ TEST_F(tie_tables, states_from_games_retirement_and_default)
     rows[0].games = {"5", "-8", "9", "4", "4"};
     const auto before = scores_table_rows();
     EXPECT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows),
-              "Match A-X holds game 4 (4) and game 5 (4) past the best of 3 its event now plays.  Empty them (or "
-              "set the event's best-of count back) before saving.  Nothing was saved.");
+              "Match A-X holds game 4 (4) and game 5 (4), which the best of 3 the event plays now cannot hold (the "
+              "match is decided in game 3).  Empty them or correct the match to best of 3.  Nothing was saved.");
     EXPECT_EQ(scores_table_rows(), before);
     rows[0].games = {"5", "-8", "9"};
     ASSERT_EQ(save_tie(5, 1, 3, 11, alpha_roster, bravo_roster, rows), std::nullopt);

@@ -12,6 +12,7 @@
 #include "elimination/screens/match_slips.h"
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/report.h"
+#include "elimination/typed_draw_edits.h"
 #include "elimination/se_draws.h"
 #include "platform/ui/unsaved_work.h"
 #include "roundrobin/score_grid_keys.h"
@@ -544,16 +545,57 @@ void sescores::keep_def_presets()
         shown_cells_[i - 1].def = s.cell(i, col_def);
 }
 
+std::vector<typed_row_fate> sescores::typed_row_fates(const std::vector<long>& before,
+                                                      const std::vector<long>& after) const
+{
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    std::vector<result_cells> cells;
+    std::vector<bool> typed;
+    for (int i = 1; i < s.rows() && i <= static_cast<int>(shown_cells_.size()); ++i) {
+        cells.push_back(row_cells(s, i));
+        typed.push_back(cells.back() != shown_cells_[static_cast<std::size_t>(i - 1)]);
+    }
+    return typed_rows_after_draw_edit(before, after, cells, typed);
+}
+
+std::string sescores::typed_rows_question(const std::vector<typed_row_fate>& fates, const std::string& edit) const
+{
+    const ui::sheet& s = MSFlexGrid1->sheet();
+    std::vector<result_cells> cells;
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int i = 1; i < s.rows(); ++i) {
+        cells.push_back(row_cells(s, i));
+        names.emplace_back(read_place(s.cell(i, col_player1), 1).name, read_place(s.cell(i, col_player2), 1).name);
+    }
+    const std::string note = typed_rows_note(fates, cells, names, edit);
+    return note.empty() ? note : "\n\n" + note;
+}
+
+void sescores::carry_typed_rows(const std::vector<long>& before, const std::vector<long>& after)
+{
+    const auto fates = typed_row_fates(before, after);
+    if (fates.empty()) return;
+    MSFlexGrid1->edit([&](ui::sheet& s) { ::carry_typed_rows(s, fates, shown_cells_); });
+}
+
 void sescores::remove_from_draw(int row, int col)
 {
     const std::string cell = MSFlexGrid1->text_matrix(row, col);
+    const int seed = read_place(cell, 1).seed;
+    const std::string typed =
+        seed >= 1 && seed <= draw_size()
+            ? typed_rows_question(typed_row_fates(draw_, draw_without_seed(draw_, seed)), "the removal")
+            : "";
     // No is the default, as for every question that takes something away.
-    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?", ui::buttons::yes_no,
+    if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?" + typed, ui::buttons::yes_no,
                         ui::icon::none, {}, 2)))
         return;
-    const auto next = remove_seed_from_draw_file(event_, read_place(cell, 1).seed);
+    const auto next = remove_seed_from_draw_file(event_, seed);
     if (!next) return;
+    const std::vector<long> before = draw_;
     draw_ = *next;
+    // The typing of a row whose players changed is not left for the new ones.
+    carry_typed_rows(before, draw_);
     refresh_first_round();
     ui::msgbox("Player Removed.");
 }
@@ -567,11 +609,22 @@ void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
         return;
     }
     const auto name = [](const std::string& t) { return " " + read_place(t, 1).name; };
-    if (!yes(ui::msgbox("Swap Player " + name(swap_mark_.text) + " with " + name(cell) + "?", ui::buttons::yes_no)))
+    const int a = read_place(marked, 1).seed, b = read_place(cell, 1).seed;
+    const auto in_draw = [this](int seed) { return seed >= 1 && seed <= draw_size(); };
+    const std::vector<typed_row_fate> fates =
+        in_draw(a) && in_draw(b) ? typed_row_fates(draw_, draw_with_seeds_swapped(draw_, a, b))
+                                 : std::vector<typed_row_fate>{};
+    const bool drops = std::any_of(fates.begin(), fates.end(), [](const typed_row_fate& f) { return f.to_row == 0; });
+    // A swap that drops typed scores has No as its default.
+    if (!yes(ui::msgbox("Swap Player " + name(swap_mark_.text) + " with " + name(cell) + "?" +
+                            typed_rows_question(fates, "the swap"),
+                        ui::buttons::yes_no, ui::icon::none, {}, drops ? 2 : 1)))
         return;
-    const auto next = swap_seeds_in_draw_file(event_, read_place(marked, 1).seed, read_place(cell, 1).seed);
+    const auto next = swap_seeds_in_draw_file(event_, a, b);
     if (!next) return;
+    const std::vector<long> before = draw_;
     draw_ = *next;
+    carry_typed_rows(before, draw_);
     refresh_first_round();
     ui::msgbox("Players Swapped.");
 }
@@ -601,14 +654,21 @@ void sescores::insert_into_draw()
     }
     if (!player) return done();
     const std::string entrant = entrant_cell_text(*player);
-    if (!yes(ui::msgbox("Insert " + text::mid(entrant, 15) + " into this draw?", ui::buttons::yes_no)))
+    std::vector<long> next = draw_;
+    next[static_cast<std::size_t>(seed - 1)] = num;
+    const std::vector<typed_row_fate> fates = typed_row_fates(draw_, next);
+    const bool drops = std::any_of(fates.begin(), fates.end(), [](const typed_row_fate& f) { return f.to_row == 0; });
+    if (!yes(ui::msgbox("Insert " + text::mid(entrant, 15) + " into this draw?" + typed_rows_question(fates, "the insert"),
+                        ui::buttons::yes_no, ui::icon::none, {}, drops ? 2 : 1)))
         return done();
     if (!draw_file_exists(event_)) {
         MSFlexGrid1->set_text_matrix(key_row_, key_col_, saved_cell_text_);
         saved_cell_text_.clear();
         return done();
     }
+    const std::vector<long> before = draw_;
     draw_ = insert_into_draw_file(event_, draw_, seed, num);
+    carry_typed_rows(before, draw_);
     ui::do_events();
     const std::string place = draw_cell_text(seed, num, &*player);
     place_texts_.push_back(place);

@@ -3,6 +3,7 @@
 // round of its draw at a time in a grid where the results are typed, saved and read back,
 // winners move on round by round, and an entrant can be put into a first-round place.
 #include "elimination/rounds.h"
+#include "elimination/typed_draw_edits.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
@@ -112,6 +113,12 @@ private:
     // colours and Def again, typed games stay.
     void refresh_first_round();
     bool draw_keys_refused();
+    // A draw edit of round 1 from `before` to `after`: where the typing of each row whose
+    // players it changes goes (with its players, or nowhere), what its question says of
+    // them (empty when it touches no typing), and the typing carried once it is written.
+    std::vector<typed_row_fate> typed_row_fates(const std::vector<long>& before, const std::vector<long>& after) const;
+    std::string typed_rows_question(const std::vector<typed_row_fate>& fates, const std::string& edit) const;
+    void carry_typed_rows(const std::vector<long>& before, const std::vector<long>& after);
     // The round's results are read, or there are none to read: the notice goes and the
     // score cells open again.
     void show_results_read();

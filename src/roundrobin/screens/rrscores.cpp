@@ -106,7 +106,6 @@ void rrscores::open_game_boxes(int p, int q)
     const int label_height = std::clamp(ui::to_twips(needed.height() + 4), 615, 750);
     ui::screen::place(Label3, 100, 3965 - label_height, label_width, label_height);
     Label3->show();
-    const int left = 100 + label_width + 85;
     std::vector<std::string> boxes;
     try {
         boxes = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
@@ -117,21 +116,58 @@ void rrscores::open_game_boxes(int p, int q)
         ui::report_failure();
         return;
     }
-    // A box each game of the count; past it, a box only for a stored game the match can
-    // no longer have, open so that it can be emptied.
-    const int b = std::clamp(static_cast<int>(boxes.size()), 0, max_games);
+    boxes_left_ = 100 + label_width + 85;
+    show_game_boxes(boxes, boxes);
+}
+
+void rrscores::show_game_boxes(const std::vector<std::string>& texts, const std::vector<std::string>& stored)
+{
+    // A box each game of the count; past it, a box only for a game the match can no
+    // longer have (stored, or typed over one), open so that it can be emptied.
+    const int b = std::clamp(static_cast<int>(std::max(texts.size(), stored.size())), 0, max_games);
     const int count = std::clamp(best_of_, 0, max_games);
+    const auto at = [](const std::vector<std::string>& v, int i) {
+        return i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : std::string();
+    };
+    box_texts_.clear();
     for (int i = 0; i < max_games; ++i) {
-        Text5[i]->set_text(i < b ? boxes[static_cast<std::size_t>(i)] : std::string());
+        Text5[i]->set_text(i < b ? at(texts, i) : std::string());
         Text5[i]->setVisible(i < b);
-        Text5[i]->setEnabled(i < count || (i < b && !boxes[static_cast<std::size_t>(i)].empty()));
-        if (i < b) ui::screen::place(Text5[i], left + 600 * i, 3400, 495, 350);
+        Text5[i]->setEnabled(i < count || (i < b && (!at(texts, i).empty() || !at(stored, i).empty())));
+        if (i < b) {
+            ui::screen::place(Text5[i], boxes_left_ + 600 * i, 3400, 495, 350);
+            box_texts_.push_back(at(stored, i));
+        }
     }
-    ui::screen::place(change, left + 600 * b, 3400, 975, 495);
-    ui::screen::place(closegames, left + 1200 + 600 * b, 3400, 975, 495);
+    ui::screen::place(change, boxes_left_ + 600 * b, 3400, 975, 495);
+    ui::screen::place(closegames, boxes_left_ + 1200 + 600 * b, 3400, 975, 495);
     change->show();
     closegames->show();
-    box_texts_ = boxes;
+}
+
+void rrscores::reread_game_boxes()
+{
+    if (!box_pair_) return;
+    const auto [p, q] = *box_pair_;
+    std::vector<std::string> stored;
+    try {
+        stored = stored_box_texts(eventnum_, groupnum_, best_of_, letter_player_[p - 1], letter_player_[q - 1]);
+    } catch (...) {
+        // Boxes that could not be read again no longer show what is stored: they go, as
+        // when they could not be read to open.
+        close_game_boxes();
+        throw;
+    }
+    // A box typed and not saved keeps what is typed (and counts as typed against what is
+    // stored now); every other box shows what is stored now.
+    std::vector<std::string> texts = stored;
+    for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i) {
+        const std::string typed = Text5[i]->text();
+        if (typed == box_texts_[i]) continue;
+        if (i >= texts.size()) texts.resize(i + 1);
+        texts[i] = typed;
+    }
+    show_game_boxes(texts, stored);
 }
 
 std::string rrscores::box_pair_label() const
@@ -140,12 +176,19 @@ std::string rrscores::box_pair_label() const
     return std::string(1, static_cast<char>('@' + box_pair_->first)) + "-" + static_cast<char>('@' + box_pair_->second);
 }
 
+std::vector<bool> rrscores::boxes_typed() const
+{
+    std::vector<bool> typed;
+    for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
+        typed.push_back(Text5[i]->text() != box_texts_[i]);
+    return typed;
+}
+
 bool rrscores::has_typed_boxes() const
 {
     if (!box_pair_ || !ready_) return false;
-    for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
-        if (Text5[i]->text() != box_texts_[i]) return true;
-    return false;
+    const auto typed = boxes_typed();
+    return std::find(typed.begin(), typed.end(), true) != typed.end();
 }
 
 std::string rrscores::typed_boxes_part() const
@@ -174,15 +217,19 @@ bool rrscores::save_game_boxes()
         std::vector<std::string> boxes;
         for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
             boxes.push_back(text::trim(Text5[i]->text()));
+        // Only the games typed in the boxes are written: a box that shows the game it was
+        // opened with keeps what is stored, which may be newer.
         const pair_games_outcome out = save_pair_games(eventnum_, groupnum_, best_of_, box_pair_label(),
-                                                       letter_player_[p - 1], letter_player_[q - 1], boxes);
+                                                       letter_player_[p - 1], letter_player_[q - 1], boxes,
+                                                       boxes_typed());
         if (out.result == pair_games_saved::refused) {
             ui::msgbox(out.message);
             return;
         }
         saved = true;
-        box_texts_.clear();
-        for (std::size_t i = 0; i < boxes.size(); ++i) box_texts_.push_back(Text5[i]->text());
+        // The boxes show what is stored now, those typed as typed; all of it counts as saved.
+        reread_game_boxes();
+        for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i) box_texts_[i] = Text5[i]->text();
         // The rows not typed on show what is stored now; rows typed on (the pair's own
         // included) keep what is typed, and count as typed against what is stored.
         const auto places_before = shown_places_;

@@ -41,7 +41,12 @@ private:
     void load() override;
     save_refusal store_entries() override;
     void fill_results() override { fill_in_scores(); }
-    void show_saved_entries() override { load_stored_games(); }
+    // After Update Scores the match grid and the open game boxes show what is stored.
+    void show_saved_entries() override
+    {
+        load_stored_games();
+        reread_game_boxes();
+    }
     std::string saved_note() const override;
     // The note on an elimination draw made before the places changed from `before`.
     std::string places_note(const std::vector<std::optional<int>>& before) const;
@@ -50,10 +55,18 @@ private:
     bool save_typed_boxes() override { return save_game_boxes(); }
     void drop_typed_boxes() override;
     std::string box_pair_label() const;
+    // Shows the boxes holding `texts` over the pair's stored games `stored` (what counts as
+    // not typed), a box each game of the count and one for each game past it either holds.
+    void show_game_boxes(const std::vector<std::string>& texts, const std::vector<std::string>& stored);
+    // The open boxes read again from the pair's stored row, keeping the boxes typed.
+    void reread_game_boxes();
+    // Whether box i holds what the director typed: other than the stored game it showed.
+    std::vector<bool> boxes_typed() const;
 
     std::vector<long> letter_player_;  // the player of each place, A first; 0 for none
     std::optional<std::pair<int, int>> box_pair_;
     std::vector<std::string> box_texts_;  // the open boxes as read or last saved
+    int boxes_left_ = 0;                  // where the first box stands (twips)
     // The places the standings show, by position (none while nothing ranks), and those
     // shown when the last Update Scores began.
     std::vector<std::optional<int>> shown_places_, places_at_save_;

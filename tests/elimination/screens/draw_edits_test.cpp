@@ -3,6 +3,7 @@
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "support/print_boxes.h"
+#include "support/scores_table.h"
 
 namespace {
 
@@ -51,15 +52,17 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
 {
     sescores& s = open_draw();
     expect_grid_is_file(s);
-    type(s, 2, col_game1, "7");  // a typed game stays through the edits
+    type(s, 2, col_game1, "7");  // a typed game goes with the player it was typed for
 
     // D on seed 5, whose player also stands on seed 3: only line 5 becomes a bye.
-    expect_message("Remove player (005) 1997 000003 - First3 Last3 from this draw?", ui::answer::yes);
+    expect_message("Remove player (005) 1997 000003 - First3 Last3 from this draw?\n\nMatch 2, First3 Last3 against "
+                   "First4 Last4, has game 7 typed and not saved: the removal drops them.",
+                   ui::answer::yes);
     expect_message("Player Removed.");
     type(s, 2, col_player1, "d");
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\SEevent01.idx"),
               "000001\r\n000002\r\n000003\r\n000004\r\n-000001\r\n-000002\r\n-000003\r\n-000004\r\n");
-    expect_grid_is_file(s, {"", "7"});
+    expect_grid_is_file(s, {"", ""});
 
     // D on a bye asks with its first line and keeps it a bye; answered No nothing changes.
     expect_message("Remove player (006) 0000 -00002 - Bye from this draw?", ui::answer::no);
@@ -76,7 +79,7 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
     expect_message("Players Swapped.");
     type(s, 2, col_player2, "x");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{4, 2, 3, 1, -1, -2, -3, -4}));
-    expect_grid_is_file(s, {"", "7"});
+    expect_grid_is_file(s, {"", ""});
 
     // A player and a bye exchange: the bye side of both rows moves.
     type(s, 1, col_player2, "S");
@@ -84,7 +87,7 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
     expect_message("Players Swapped.");
     type(s, 4, col_player2, "X");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{4, -4, 3, 1, -1, -2, -3, 2}));
-    expect_grid_is_file(s, {"", "7"});
+    expect_grid_is_file(s, {"", ""});
 
     // Two byes are refused; X without a mark, and X after a D cleared the mark, do nothing.
     type(s, 4, col_player2, "S");
@@ -101,7 +104,7 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
     expect_message("Players Swapped.");
     type(s, 2, col_player2, "X");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{4, -4, 3, 1, -1, -2, -3, 2}));
-    expect_grid_is_file(s, {"", "7"});
+    expect_grid_is_file(s, {"", ""});
 
     // Once a result is saved the draw keys are refused.
     expect_message("All scores updated.");
@@ -109,6 +112,114 @@ TEST_F(draw_edits, remove_and_swap_change_the_chosen_line_and_lay_round_one_out_
     expect_message("Players can not be changed once any scores for this event have been saved!");
     type(s, 1, col_player1, "D");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{4, -4, 3, 1, -1, -2, -3, 2}));
+}
+
+// Scores typed in round 1 and not saved belong to the two players they were typed for. A
+// swap or a removal that changes a typed row's players names its typing in the question
+// (No as the default): No changes nothing, the typing stays and is saved for its own
+// players; Yes makes the change and drops it, so no save stores it for other players.
+// Typing in a row the edit leaves alone stays; a swap within one match turns it to the
+// new sides.
+TEST_F(draw_edits, a_round_one_edit_asks_about_the_typed_scores_of_the_rows_it_changes)
+{
+    // Rows in bracket order by seed: (1, 8), (5, 4), (3, 6), (7, 2); seed k is player k.
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    files::write_bytes("c:\\quorvex\\SEevent01.idx",
+                       "000001\r\n000002\r\n000003\r\n000004\r\n000005\r\n000006\r\n000007\r\n000008\r\n");
+    sescores& s = open_screen();
+    pick(s, 0);
+    const std::string file = files::read_bytes("c:\\quorvex\\SEevent01.idx");
+    const auto games_of = [&](int row) {
+        std::vector<std::string> g;
+        for (int k = 0; k < 4; ++k) g.push_back(s.MSFlexGrid1->text_matrix(row, col_game1 + k));
+        return g;
+    };
+    using texts = std::vector<std::string>;
+    type(s, 1, col_game1, "5{RIGHT}-5{RIGHT}5{RIGHT}5");
+    type(s, 2, col_game1, "7{RIGHT}7{RIGHT}7");
+    type(s, 3, col_game1, "9");
+    const std::string swap_question =
+        "Swap Player  First1 Last1 with  First5 Last5?\n\n"
+        "Match 1, First1 Last1 against First8 Last8, has games 5, -5, 5 and 5 typed and not saved: the swap drops "
+        "them.\n"
+        "Match 2, First5 Last5 against First4 Last4, has games 7, 7 and 7 typed and not saved: the swap drops them.";
+
+    // No: nothing changes, the typing included.
+    type(s, 1, col_player1, "S");
+    expect_message(swap_question, ui::answer::no);
+    type(s, 2, col_player1, "X");
+    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\SEevent01.idx"), file);
+    EXPECT_EQ(games_of(1), (texts{"5", "-5", "5", "5"}));
+    EXPECT_EQ(games_of(2), (texts{"7", "7", "7", ""}));
+
+    // Yes: the places change, the typing of the two rows goes; match 3's stays.
+    type(s, 1, col_player1, "S");
+    expect_message(swap_question, ui::answer::yes);
+    expect_message("Players Swapped.");
+    type(s, 2, col_player1, "X");
+    EXPECT_EQ(read_draw_file(1), (std::vector<long>{5, 2, 3, 4, 1, 6, 7, 8}));
+    EXPECT_EQ(games_of(1), (texts{"", "", "", ""}));
+    EXPECT_EQ(games_of(2), (texts{"", "", "", ""}));
+    EXPECT_EQ(games_of(3), (texts{"9", "", "", ""}));
+
+    // The two places of match 4 exchanged: its typing moves with them, turned.
+    type(s, 4, col_game1, "5{RIGHT}-5{RIGHT}5");
+    type(s, 4, col_ret, "2");
+    type(s, 4, col_player1, "s");
+    expect_message("Swap Player  First7 Last7 with  First2 Last2?\n\nMatch 4, First7 Last7 against First2 Last2, has "
+                   "games 5, -5 and 5 and Ret 2 typed and not saved: they move with the two players, the sides "
+                   "exchanged.",
+                   ui::answer::yes);
+    expect_message("Players Swapped.");
+    type(s, 4, col_player2, "x");
+    EXPECT_EQ(dialogs().history()[dialogs().history().size() - 2].default_button, 1);
+    EXPECT_EQ(games_of(4), (texts{"-5", " 5", "-5", ""}));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(4, col_ret), "1");
+
+    // A removal in a typed row: No keeps the player and the typing; Yes drops the typing
+    // with him.
+    type(s, 2, col_game1, "3{RIGHT}3{RIGHT}3");
+    const std::string remove_question =
+        "Remove player (004) 1996 000004 - First4 Last4 from this draw?\n\n"
+        "Match 2, First1 Last1 against First4 Last4, has games 3, 3 and 3 typed and not saved: the removal drops "
+        "them.";
+    expect_message(remove_question, ui::answer::no);
+    type(s, 2, col_player2, "d");
+    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(read_draw_file(1), (std::vector<long>{5, 7, 3, 4, 1, 6, 2, 8}));
+    EXPECT_EQ(games_of(2), (texts{"3", "3", "3", ""}));
+    expect_message(remove_question, ui::answer::yes);
+    expect_message("Player Removed.");
+    type(s, 2, col_player2, "d");
+    EXPECT_EQ(read_draw_file(1), (std::vector<long>{5, 7, 3, -1, 1, 6, 2, 8}));
+    EXPECT_EQ(games_of(2), (texts{"", "", "", ""}));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_def), "2");  // the bye's default
+
+    // An insert into a typed row asks the same way.
+    type(s, 1, col_game1, "4");
+    for (const ui::answer a : {ui::answer::no, ui::answer::yes}) {
+        type(s, 1, col_player2, "I");
+        ASSERT_TRUE(s.List->isVisible());
+        ASSERT_EQ(s.List->item_text(5).rfind("Last6, First6", 0), 0u);
+        expect_message_containing("into this draw?\n\nMatch 1, First5 Last5 against First8 Last8, has game 4 typed "
+                                  "and not saved: the insert drops them.",
+                                  a);
+        if (a == ui::answer::yes) expect_message("Player Inserted.");
+        double_click_row(s.List, 5);
+        EXPECT_EQ(dialogs().history()[dialogs().history().size() - (a == ui::answer::yes ? 2 : 1)].default_button, 2);
+        EXPECT_EQ(games_of(1), (texts{a == ui::answer::yes ? "" : "4", "", "", ""}));
+    }
+    EXPECT_EQ(read_draw_file(1), (std::vector<long>{5, 7, 3, -1, 1, 6, 2, 6}));
+
+    // The save stores each row's typing for the players it was typed for, and nothing else.
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    EXPECT_EQ(scores_table_text(), "001S1001000005000006 / . . . . . . . . .\n"
+                                   "001S1002000001-000001 W/D . . . . . . . . .\n"
+                                   "001S1003000003000006 / 9 . . . . . . . .\n"
+                                   "001S1004000002000007 R/W -5 5 -5 . . . . . .\n");
 }
 
 TEST_F(draw_edits, match_slips_of_a_round_and_of_one_match)

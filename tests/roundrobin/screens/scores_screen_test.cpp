@@ -673,17 +673,19 @@ TEST_F(scores_screen, a_lowered_best_of_leaves_every_stored_game_until_each_matc
         EXPECT_EQ(score_row_fields(*stored(11, 14)), score_row_fields(ac));
         EXPECT_EQ(score_row_fields(*stored(12, 14)), score_row_fields(bc));
     };
-    expect_refused("Match A-B is decided in game 4, but game 5 (5) is typed after it.  Empty it or correct the "
-                   "games before.  Nothing was saved.");
+    // A stored game after the deciding one is named as the match holds it, not as typed.
+    expect_refused("Match A-B holds game 5 (5), which the best of 5 the event plays now cannot hold (the match is "
+                   "decided in game 4).  Empty it or correct the match to best of 5.  Nothing was saved.");
     EXPECT_EQ(grid_row(entry, 1, 3, 13), ab_shown);  // shown as stored still
     click_cell(&entry, 1, 7);
     ui::send_keys(&entry, "{DELETE}");
-    expect_refused("Match A-C is decided in game 3, but game 4 (3) is typed after it.  Empty it or correct the "
-                   "games before.  Nothing was saved.");
+    expect_refused("Match A-C holds game 4 (3), which the best of 5 the event plays now cannot hold (the match is "
+                   "decided in game 3).  Empty it or correct the match to best of 5.  Nothing was saved.");
     click_cell(&entry, 2, 6);
     ui::send_keys(&entry, "{DELETE}");
-    expect_refused("Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty "
-                   "them (or set the event's best-of count back) before saving.  Nothing was saved.");
+    expect_refused("Match B-C holds game 6 (-5) and game 7 (5), which the best of 5 the event plays now cannot hold "
+                   "(the match is decided in game 5).  Empty them or correct the match to best of 5.  Nothing was "
+                   "saved.");
     // A stored game past the count stands in an open cell, so that it can be emptied; a
     // game typed there is refused as well.
     click_cell(&entry, 4, 8);
@@ -691,8 +693,9 @@ TEST_F(scores_screen, a_lowered_best_of_leaves_every_stored_game_until_each_matc
     ui::send_keys(&entry, "9");
     EXPECT_EQ(dialogs().beeps(), beeps);
     EXPECT_EQ(entry.text_matrix(4, 8), "9");
-    expect_refused("Match B-C holds game 6 (9) and game 7 (5) past the best of 5 its event now plays.  Empty "
-                   "them (or set the event's best-of count back) before saving.  Nothing was saved.");
+    expect_refused("Match B-C holds game 6 (9) and game 7 (5), which the best of 5 the event plays now cannot hold "
+                   "(the match is decided in game 5).  Empty them or correct the match to best of 5.  Nothing was "
+                   "saved.");
     click_cell(&entry, 4, 8);
     ui::send_keys(&entry, "{DELETE}{RIGHT}{DELETE}");
     expect_message("All scores updated.");
@@ -729,12 +732,13 @@ TEST_F(scores_screen, the_game_boxes_show_stored_games_past_a_lowered_count)
     EXPECT_FALSE(s.Text5[7]->isVisible());
     EXPECT_EQ(s.change->x() - s.Text5[0]->x(), ui::to_pixels(600 * 7));
     const std::string before = scores_table();
-    expect_message("Match B-C holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them "
-                   "(or set the event's best-of count back) before saving.  Nothing was saved.");
+    expect_message("Match B-C holds game 6 (-5) and game 7 (5), which the best of 5 the event plays now cannot hold "
+                   "(the match is decided in game 5).  Empty them or correct the match to best of 5.  Nothing was "
+                   "saved.");
     QTest::mouseClick(s.change, Qt::LeftButton);
     EXPECT_EQ(scores_table(), before);
     type_box(s, 6, "{DELETE}");
-    expect_message_containing("Match B-C holds game 6 (-5) past the best of 5");
+    expect_message_containing("Match B-C holds game 6 (-5), which the best of 5");
     QTest::mouseClick(s.change, Qt::LeftButton);
     EXPECT_EQ(scores_table(), before);
     type_box(s, 5, "{DELETE}");
@@ -764,6 +768,67 @@ TEST_F(scores_screen, update_scores_leaves_a_stored_match_not_typed_on_as_stored
     EXPECT_EQ(stored(12, 14)->matchstatep1 + stored(12, 14)->matchstatep2, "WL");
     EXPECT_EQ(stored(12, 14)->numgames, 7);
     EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "(3-0)");  // the cross table counts by the count now
+}
+
+// A-B stored 5 5 5 with its game boxes open: game 1 corrected to 9 in the grid and saved
+// with Update Scores, the boxes show 9 5 5, and a box then corrected saves 9 5 7: the
+// stored correction stays. A box typed before the grid's save keeps what is typed (and is
+// still asked about), the others show what the save stored; and a box save writes only
+// the boxes typed in, never a game it merely showed over a newer stored one.
+TEST_F(scores_screen, game_boxes_never_write_back_games_older_than_the_stored_ones)
+{
+    const score_row ab = store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    const auto boxes = [&] {
+        std::vector<std::string> t;
+        for (int i = 0; i < 5; ++i) t.push_back(s.Text5[i]->text());
+        return t;
+    };
+    using texts = std::vector<std::string>;
+    double_click_cell(s.MSFlexGrid2, 1, 2);
+    ASSERT_TRUE(s.change->isVisible());
+    EXPECT_EQ(boxes(), (texts{" 5", " 5", " 5", "", ""}));
+
+    click_cell(&entry, 1, 3);
+    ui::send_keys(&entry, "9");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{9, 5, 5}));
+    EXPECT_EQ(boxes(), (texts{" 9", " 5", " 5", "", ""}));
+    EXPECT_FALSE(s.has_typed_boxes());
+
+    type_box(s, 2, "7");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    score_row want = ab;
+    want.games = {9, 5, 7};
+    EXPECT_EQ(score_row_fields(*stored(11, 12)), score_row_fields(want));
+    EXPECT_EQ(boxes(), (texts{" 9", " 5", "7", "", ""}));
+    EXPECT_EQ(grid_row(entry, 1, 3, 7), (texts{" 9", " 5", " 7", "", ""}));
+
+    // A box typed before the grid's save: kept as typed through it, still typed work.
+    type_box(s, 1, "-3");
+    click_cell(&entry, 1, 3);
+    ui::send_keys(&entry, "8");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{8, 5, 7}));
+    EXPECT_EQ(boxes(), (texts{" 8", "-3", " 7", "", ""}));
+    EXPECT_TRUE(s.has_typed_boxes());
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{8, -3, 7}));
+    EXPECT_FALSE(s.has_typed_boxes());
+
+    // Stored from elsewhere while the boxes show older games: the box save writes the box
+    // typed in alone.
+    store_match(11, 12, 5, {6, -3, 7}, "W", "L");
+    type_box(s, 2, "-9");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{6, -3, -9}));
+    EXPECT_EQ(boxes(), (texts{" 6", "-3", "-9", "", ""}));
 }
 
 // A-C typed over (8 8 3) while B-C is corrected in the game boxes: the boxes' save keeps

@@ -1209,8 +1209,9 @@ TEST_F(ties_screen, stored_singles_not_typed_on_are_kept_and_games_past_the_coun
     // Past the count only the cells that hold a stored game stay open, to be emptied.
     for (int r = 1; r <= 9; ++r)
         for (int k = 6; k <= 9; ++k) expect_closed(g, r, entry_game_col + k - 1, !(r == 1 && k <= 7));
-    expect_message("Match A-X holds game 6 (-5) and game 7 (5) past the best of 5 its event now plays.  Empty them (or "
-                   "set the event's best-of count back) before saving.  Nothing was saved.");
+    expect_message("Match A-X holds game 6 (-5) and game 7 (5), which the best of 5 the event plays now cannot hold "
+                   "(the match is decided in game 5).  Empty them or correct the match to best of 5.  Nothing was "
+                   "saved.");
     QTest::mouseClick(s.Command1, Qt::LeftButton);
     EXPECT_EQ(scores_table_rows(), before);
 
