@@ -639,7 +639,8 @@ TEST_F(team_screens, the_results_page_of_every_group_of_a_several_group_event_co
     ASSERT_EQ(teams.size(), 3u);
 
     // The singles of each tie, stored under either member first: in group g, place a's
-    // k-th member beats place b's k-th member when (g + a + b + k) is even.
+    // k-th member beats place b's k-th member unless ((g + a) (b + 1) + k) is a multiple
+    // of 3.
     struct singles {
         int group;
         int a, b;  // places, 0-based
@@ -652,7 +653,7 @@ TEST_F(team_screens, the_results_page_of_every_group_of_a_several_group_event_co
                 for (int k = 0; k < 2; ++k) {
                     if (g == 3 && a == 0 && b == 1 && k == 1) continue;  // not played yet
                     const long pa = members[places[a]][k], pb = members[places[b]][k];
-                    const bool a_won = (g + a + b + k) % 2 == 0 || (g == 2 && b == 2);
+                    const bool a_won = ((g + a) * (b + 1) + k) % 3 != 0;
                     if (k == 0) add_singles(5, g, pa, pb, a_won ? "W" : "L", a_won ? "L" : "W");
                     else add_singles(5, g, pb, pa, a_won ? "L" : "W", a_won ? "W" : "L");
                     stored.push_back({g, a, b, a_won});
@@ -667,7 +668,7 @@ TEST_F(team_screens, the_results_page_of_every_group_of_a_several_group_event_co
         for (const singles& x : stored)
             if (x.group == g) ++(x.a_won ? wins[x.a][x.b] : wins[x.b][x.a]);
         const auto& job = printed().job(static_cast<std::size_t>(g - 1));
-        EXPECT_TRUE(job.find("Group # " + std::to_string(g))) << job.dump();
+        EXPECT_TRUE(job.find("Group # " + text::str(g))) << job.dump();
         const char letters[] = "ABC";
         for (int a = 0; a < 3; ++a) {
             int won = 0, lost = 0;
