@@ -466,15 +466,28 @@ void screen::showEvent(QShowEvent* e)
 void screen::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
+    // The window system reports the maximising and its undoing some time after they were
+    // asked for: while the title bar's maximising is turned into filling the work area,
+    // what it reports is its echo, not the director's button.
+    static const char* const turning = "turning_maximised";
     if (e->type() != QEvent::WindowStateChange || !isWindow() || !(windowState() & Qt::WindowMaximized) ||
-        !fills_in_main_window())
+        !fills_in_main_window() || property(turning).toBool())
         return;
     // Maximised by its title bar: it fills the work area instead of the desktop, and the
     // same button pressed again (the frame then reads as not maximised) restores it.
     const bool restore = fills_work_area_;
     const QRect before = normalGeometry();
+    setProperty(turning, true);
     QTimer::singleShot(0, this, [this, restore, before] {
-        if (closing_ || !(windowState() & Qt::WindowMaximized))
+        QTimer::singleShot(400, this, [this] {
+            setProperty(turning, false);
+            if (fills_work_area_ && isVisible() && fills_in_main_window()) {
+                if (windowState() & Qt::WindowMaximized)
+                    setWindowState(windowState() & ~Qt::WindowMaximized);
+                fill_work_area();
+            }
+        });
+        if (closing_)
             return;
         if (restore) {
             set_state(window_state::normal);

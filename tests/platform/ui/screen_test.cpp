@@ -405,6 +405,7 @@ TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
     d.setWindowState(Qt::WindowMaximized);
     ui::do_events();
     ASSERT_EQ(d.frameGeometry(), work_area());
+    QTest::qWait(600);  // the window system's echo of the first press has passed
     d.setWindowState(Qt::WindowMaximized);
     ui::do_events();
     EXPECT_EQ(d.state(), ui::window_state::normal);
