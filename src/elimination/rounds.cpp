@@ -59,7 +59,7 @@ std::string missing_cell_text(int seed, long value)
 
 std::string missing_player_label(long value)
 {
-    return text::zero_pad(value, 6) + " - " + std::string(missing_player_name);
+    return text::zero_pad(value, 6) + " - " + std::string(missing_place_name);
 }
 
 std::string missing_advanced_cell_text(long value) { return "0000 " + missing_player_label(value) + "\n\n"; }
@@ -67,8 +67,8 @@ std::string missing_advanced_cell_text(long value) { return "0000 " + missing_pl
 bool is_missing_place(std::string_view cell)
 {
     const auto line = cell.substr(0, cell.find('\n'));
-    return line.size() >= missing_player_name.size() + 3 &&
-           line.substr(line.size() - missing_player_name.size() - 3) == " - " + std::string(missing_player_name);
+    return line.size() >= missing_place_name.size() + 3 &&
+           line.substr(line.size() - missing_place_name.size() - 3) == " - " + std::string(missing_place_name);
 }
 
 place_text read_place(std::string_view cell, int round)

@@ -39,13 +39,13 @@ bool is_bye_place(std::string_view cell);
 
 // A place whose player is no longer in the master list (a pair cleared, a player deleted):
 // no bye, for his stored results stand. It keeps his number where a place has it and says
-// he is missing: "(" seed ") 0000 " number " - " missing_player_name and two line feeds in
+// he is missing: "(" seed ") 0000 " number " - " missing_place_name and two line feeds in
 // round 1, the same without the seed part in later rounds.
-inline constexpr std::string_view missing_player_name = "Missing from the player list";
+inline constexpr std::string_view missing_place_name = "Missing from the player list";
 std::string missing_cell_text(int seed, long value);
 std::string missing_advanced_cell_text(long value);
 // A missing player as the bracket names him: his six-digit number, " - " and
-// missing_player_name.
+// missing_place_name.
 std::string missing_player_label(long value);
 // Whether a place shows a player missing from the master list.
 bool is_missing_place(std::string_view cell);

@@ -37,7 +37,7 @@ std::string member_row(long rating, std::string_view lname, std::string_view fna
 
 std::string empty_place_row()
 {
-    return "0000 " + text::pad_right(missing_player_name, 40) + key6(0);
+    return "0000 " + text::pad_right(missing_member_name, 40) + key6(0);
 }
 
 std::string returned_member_row(long stored_rating, std::string_view lname,
@@ -90,7 +90,7 @@ std::string created_team_line(creation_mode mode, long rating, std::string_view 
 
 std::string row_member_name(std::string_view row)
 {
-    if (row_playernum(row) == 0) return std::string(missing_player_name);
+    if (row_playernum(row) == 0) return std::string(missing_member_name);
     if (row.size() < 5 + 6) return {};
     // The name runs from the 6th character to the number; a returned row has its rating
     // again before the number.

@@ -25,7 +25,7 @@ bool offers_pairs(long dbl, long tem);
 // ---- member lists ---------------------------------------------------------------------------
 
 // The caption of the row that stands for an empty place.
-inline constexpr std::string_view missing_player_name = "A Missing Player-";
+inline constexpr std::string_view missing_member_name = "A Missing Player-";
 
 // A member list's row: the rating as four digits (below 1 shown as 0000), a blank, the
 // trimmed last and first names joined by a blank and padded to 40 characters (a longer
@@ -65,7 +65,7 @@ std::string created_team_line(creation_mode mode, long rating, std::string_view 
                               std::string_view team_name);
 
 // A member's name in a new team's line, as the stored team's line shows it: the name of
-// the member's row (last and first name, whole), or missing_player_name for an empty place.
+// the member's row (last and first name, whole), or missing_member_name for an empty place.
 std::string row_member_name(std::string_view row);
 // What a reader reads of a member row: its rating, a blank and the member's name.
 std::string row_shown_part(std::string_view row);
@@ -76,7 +76,7 @@ std::string stored_team_line(creation_mode mode, long rating, std::string_view t
                              const std::array<std::string, team_places>& member_names);
 
 // A member's name in a stored team's line: last and first names trimmed and joined by a
-// blank (an empty place is shown as missing_player_name).
+// blank (an empty place is shown as missing_member_name).
 std::string team_line_member(std::string_view lname, std::string_view fname);
 
 // The name a line stands for: the text from its 6th character, trimmed, cut before the

@@ -99,7 +99,7 @@ pair_lists read_pair_lists(const pair_event& ev)
                     const long m = p.members[static_cast<std::size_t>(i)];
                     auto& name = names[static_cast<std::size_t>(i)];
                     if (m <= 0) {
-                        name = std::string(missing_player_name);
+                        name = std::string(missing_member_name);
                         continue;
                     }
                     taken.insert(m);

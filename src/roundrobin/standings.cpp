@@ -222,7 +222,10 @@ std::optional<group_ranking> rank_group_places(const ranking_input& in)
             return !level(oa, ob) && oa < ob;
         });
         // Rank from the bottom; places left level share a rank, and two left level are
-        // parted by their own match.
+        // parted by their own match. The winner of such a match shows the half point a
+        // plain tie of two gives; the places ranked above it in the set show it too, so
+        // the column keeps reading in the order of the places.
+        std::vector<int> half_point_ranks;
         int rank = 0;
         for (std::size_t k = 0; k < order.size();) {
             std::size_t e = k + 1;
@@ -233,6 +236,7 @@ std::optional<group_ranking> rank_group_places(const ranking_input& in)
                 const int w = head_to_head(in, first, second);
                 rank_within[w > 0 ? second : first] = rank;
                 rank_within[w > 0 ? first : second] = w == 0 ? rank : rank + 1;
+                if (w != 0) half_point_ranks.push_back(rank + 1);
             } else {
                 for (std::size_t t = k; t < e; ++t) rank_within[tied[order[t]]] = rank;
             }
@@ -243,7 +247,9 @@ std::optional<group_ranking> rank_group_places(const ranking_input& in)
             const auto& s = standings[a];
             const double bonus = std::isinf(s.games) ? std::numeric_limits<double>::infinity()
                                                      : s.games / 10 + s.points / 100;
-            points[tied[a]] += shown_bonus(bonus);
+            const auto halves = std::count_if(half_point_ranks.begin(), half_point_ranks.end(),
+                                              [&](int r) { return rank_within[tied[a]] >= r; });
+            points[tied[a]] += shown_bonus(bonus + 0.5 * static_cast<double>(halves));
         }
     }
 

@@ -76,11 +76,12 @@ struct group_ranking {
 //   gives the other 0.5); undecided, they fall to position;
 // - three or more by a bonus of their games ratio / 10 plus their points ratio / 100 over
 //   their matches among themselves; a games ratio over a zero divisor ranks above every
-//   finite one. Two of them left level are parted by their own match; more than two left
-//   level fall to position.
+//   finite one. Two of them left level are parted by their own match, whose winner gets
+//   0.5 more (as do the places of the set above it); more than two left level fall to
+//   position.
 // Places follow the match points, then the tie-break, equal places falling to the higher
 // position. The points hold the match points plus the bonus as the Points column shows
-// it: always below the next match point.
+// it: in the order of the places, and always below the next match point.
 std::optional<group_ranking> rank_group_places(const ranking_input& in);
 
 // The points each side scored in a game, from its signed loser's points v (above 0: side

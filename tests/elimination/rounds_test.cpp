@@ -4,6 +4,7 @@
 #include "elimination/bracket_view.h"
 #include "elimination/results.h"
 #include "elimination/round_sheet.h"
+#include "players/pairs_rules.h"
 #include "roundrobin/match_result.h"
 #include "se_fixture.h"
 
@@ -101,6 +102,14 @@ TEST_F(rounds, first_round_in_bracket_order_with_byes_defaulted)
     EXPECT_TRUE(is_missing_place(both[0].player2));
     EXPECT_FALSE(is_bye_place(both[0].player2));
     EXPECT_EQ(both[0].bye_side, 0);
+}
+
+TEST(missing_names, a_place_missing_from_the_list_and_a_missing_member_each_keep_their_text)
+{
+    // The two read differently and are used side by side (a pair's list beside a draw).
+    EXPECT_EQ(missing_place_name, "Missing from the player list");
+    EXPECT_EQ(missing_member_name, "A Missing Player-");
+    EXPECT_EQ(missing_player_label(999), "000999 - Missing from the player list");
 }
 
 TEST_F(rounds, a_draw_of_eight_played_round_by_round_to_the_final)

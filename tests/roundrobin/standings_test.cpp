@@ -207,6 +207,9 @@ TEST(standings, zero_divisors_stay_finite_and_order_the_tie)
     ASSERT_TRUE(s);
     for (double p : s->points) EXPECT_TRUE(std::isfinite(p));
     EXPECT_EQ(s->places, (std::vector<int>{1, 2, 3}));
+    // A lost no game to the others: its games ratio ranks above every finite one and shows
+    // as the most a tie-break gives.
+    EXPECT_EQ(points_text(s->points[0]), "3.999");
 }
 
 TEST(standings, tie_break_game_points_follow_the_game_length)
@@ -296,7 +299,7 @@ TEST(standings, two_left_level_after_a_tie_of_three_are_parted_by_their_match)
 {
     // A circle, best of 3: A beat B 11-8 11-8, C beat A 13-11 11-3, B beat C 15-13 11-5.
     // Games are level; on points A is last and B and C stay level (42 for, 40 against),
-    // so their own match puts B first.
+    // so their own match puts B first, and B shows the half point it won.
     group g(3);
     g.best_of = 3;
     g.play(0, 1, {8, 8});
@@ -306,8 +309,10 @@ TEST(standings, two_left_level_after_a_tie_of_three_are_parted_by_their_match)
     const auto r = rank_group_places(in);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->places, (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(points_text(r->points[1]), points_text(r->points[2]));
-    EXPECT_DOUBLE_EQ(r->points[1], 3 + 0.1 + 42.0 / 40.0 / 100);
+    EXPECT_EQ(points_text(r->points[1]), "3.6105");
+    EXPECT_EQ(points_text(r->points[2]), "3.1105");
+    EXPECT_DOUBLE_EQ(r->points[2], 3 + 0.1 + 42.0 / 40.0 / 100);
+    expect_places_follow_match_points(in, *r);
 
     // The same circle with C beating B instead: C first.
     group h(3);
@@ -318,6 +323,23 @@ TEST(standings, two_left_level_after_a_tie_of_three_are_parted_by_their_match)
     const auto s = rank_group_places(h.input());
     ASSERT_TRUE(s);
     EXPECT_EQ(s->places, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(points_text(s->points[2]), "3.6105");
+
+    // A circle where A leads the three on points (69 to 63) and B and C stay level (63 to
+    // 66): B, who beat C, shows the half point, and A keeps its lead by it too.
+    group k(3);
+    k.best_of = 3;
+    k.play(0, 1, {3, -5, 3});
+    k.play(0, 2, {-3, 3, -5});
+    k.play(1, 2, {3, -3, 3});
+    const ranking_input kin = k.input();
+    const auto t = rank_group_places(kin);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->places, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(points_text(t->points[0]), "3.61095");
+    EXPECT_EQ(points_text(t->points[1]), "3.60955");
+    EXPECT_EQ(points_text(t->points[2]), "3.10955");
+    expect_places_follow_match_points(kin, *t);
 }
 
 TEST(standings, game_points_from_the_loser_s_points)

@@ -190,7 +190,7 @@ const result_positions& paper_finals_results()
 }
 
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
-                          const std::vector<std::string>& names)
+                          const std::vector<std::string>& names, double least)
 {
     p.inches();
     p.font("Times New Roman", 8);
@@ -225,6 +225,6 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
             if (right > cells[i].left + name_gap) break;
         }
         p.at(cells[i].left, top);
-        p.cell_text(cells[i].text, right, bracket_least_points);
+        p.cell_text(cells[i].text, right, least);
     }
 }

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-// The least size a name of a bracket is made before it is cut: a bracket's cells are
-// narrow, and a name of 30 characters and its rating still print whole at it.
+// The least size a name of a bracket on the window is made before it is cut: a bracket's
+// cells are narrow, and a name of 30 characters and its rating still show whole at it (a
+// name cut shows whole under the pointer).
 inline constexpr double bracket_least_points = 5;
+// On paper a name and a result line print whole, as small as their cell asks.
+inline constexpr double bracket_paper_least_points = print::whole_at_any_size;
 
 // Where a bracket's columns stand, in inches.
 struct bracket_geometry {
@@ -59,9 +62,10 @@ const result_positions& paper_finals_results();
 
 // Writes the winners; `names` gives each winner's shown name. Each name and result line
 // has the room the bracket leaves it to its right, up to the next line, text or the
-// page's edge, and is made smaller, or at the least size cut, only where it needs more.
+// page's edge, and is made smaller, down to `least` points (cut there), only where it
+// needs more.
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
-                          const std::vector<std::string>& names);
+                          const std::vector<std::string>& names, double least = bracket_least_points);
 
 // A drawing's "busy" flag, set for the mark's lifetime and cleared on every path.
 struct busy_mark {

@@ -191,7 +191,7 @@ void prtsedraw::draw_results(print::surface& p, bool paper)
     }
     const result_positions& at = paper ? (finals_view_ ? paper_finals_results() : paper_page_results())
                                        : (finals_view_ ? screen_finals_results() : screen_page_results());
-    draw_bracket_results(p, at, results, names);
+    draw_bracket_results(p, at, results, names, paper ? bracket_paper_least_points : bracket_least_points);
 }
 
 void prtsedraw::toggle_finals_view()
@@ -327,7 +327,7 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 p.cell_text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                          text::rtrim(player->lname)
                                    : v > 0 ? missing_player_label(v) : text::space(12) + "Bye",
-                            first_names_right(paper_geometry()), bracket_least_points);
+                            first_names_right(paper_geometry()), bracket_paper_least_points);
                 p.bold(false);
                 pace.row();
             }

@@ -315,8 +315,25 @@ void surface::cell_text(std::string_view s, double right, double least)
         return;
     }
     double points = set_size;
-    while (!fits(points) && points > least)
-        points = std::max(least, points - 0.5);
+    if (least > 0) {
+        while (!fits(points) && points > least)
+            points = std::max(least, points - 0.5);
+    } else {
+        // Whole at any size: the size the widest line asks for (widths grow with the size),
+        // then a little less while rounding keeps it over. A cell without room at all is
+        // cut at the least size a font is drawn in.
+        constexpr double tiniest = 0.25;
+        const font_spec set{font_name_, set_size, bold_, italic_, underline_};
+        double ratio = 1;
+        for (const part& p : parts) {
+            const double width = text_width_in(set, p.ink);
+            if (width > 0)
+                ratio = std::min(ratio, (right_in - p.left_in) / width);
+        }
+        points = std::max(tiniest, set_size * ratio);
+        while (!fits(points) && points > tiniest)
+            points = std::max(tiniest, points * 0.99);
+    }
     struct size_back {
         double& size;
         double value;

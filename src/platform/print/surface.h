@@ -46,6 +46,8 @@ inline constexpr double letter_printable_height_in = 10.5;
 
 // The smallest size cell_text() shrinks a text to before it cuts it.
 inline constexpr double smallest_cell_points = 6;
+// As cell_text()'s least size: the text is made as small as it must be to print whole.
+inline constexpr double whole_at_any_size = 0;
 
 struct color {
     std::uint8_t red = 0, green = 0, blue = 0;
@@ -188,8 +190,9 @@ public:
     // current scale), so that no line of it runs over the next cell: a text too wide
     // is printed in a smaller size of its font, down to `least` points (a printout whose
     // cells are narrow for their names may go below smallest_cell_points), and a line
-    // still too wide is cut after its last character that fits. The font size is the
-    // set one again afterwards. Every printout prints names into cells this way.
+    // still too wide is cut after its last character that fits; with `least`
+    // whole_at_any_size it is made as small as the cell asks and never cut. The font size
+    // is the set one again afterwards. Every printout prints names into cells this way.
     void cell_text(std::string_view s, double right, double least = smallest_cell_points);
     // Where a cell of one line printed at the print position in the current font ends when
     // it takes the room the page leaves it: before the first thing to its right that the

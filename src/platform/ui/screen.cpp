@@ -246,7 +246,18 @@ bool main_frame::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         fire_activation(this);
-    return QMainWindow::event(e);
+    const bool moved = e->type() == QEvent::Resize || e->type() == QEvent::Move;
+    const bool handled = QMainWindow::event(e);
+    if (moved)
+        refill_screens();
+    return handled;
+}
+
+void main_frame::refill_screens()
+{
+    for (ui::screen* s : open_screens())
+        if (s->fills_work_area_ && !s->closing_ && s->isVisible() && s->fills_in_main_window())
+            s->fill_work_area();
 }
 
 void main_frame::closeEvent(QCloseEvent* e)
@@ -383,14 +394,113 @@ void screen::set_client_size_twips(int width, int height)
 
 window_state screen::state() const
 {
-    return state_of(frame_widget());
+    const window_state frame = state_of(frame_widget());
+    if (fills_work_area_ && frame == window_state::normal)
+        return window_state::maximised;
+    return frame;
 }
 
 void screen::set_state(window_state s)
 {
+    if (fills_work_area_ || (s == window_state::maximised && fills_in_main_window())) {
+        switch (s) {
+        case window_state::maximised:
+            if (!fills_work_area_) {
+                normal_geometry_ = geometry();
+                fills_work_area_ = true;
+            }
+            if (windowState() != Qt::WindowNoState)
+                setWindowState(Qt::WindowNoState);
+            fill_work_area();
+            return;
+        case window_state::normal:
+            fills_work_area_ = false;
+            if (windowState() != Qt::WindowNoState)
+                setWindowState(Qt::WindowNoState);
+            setGeometry(normal_geometry_);
+            return;
+        case window_state::minimised:
+            // Shown again, it fills the work area as before.
+            setWindowState(Qt::WindowMinimized);
+            return;
+        }
+    }
     // Setting the state a frame already has would restore an older geometry.
     if (state() != s)
         frame_widget()->setWindowState(qt_state(s));
+}
+
+bool screen::fills_in_main_window() const
+{
+    const main_frame* frame = main_window();
+    return !is_child() && frame && frame->isVisible() && !(frame->windowState() & Qt::WindowMinimized);
+}
+
+void screen::fill_work_area()
+{
+    const main_frame* frame = main_window();
+    if (!frame)
+        return;
+    const QWidget* area = frame->work_area();
+    const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
+    // The frame's own edges and title bar are inside the area too, once the window
+    // system has told them.
+    const QMargins edges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect inside = work.marginsRemoved(edges);
+    if (geometry() != inside)
+        setGeometry(inside);
+}
+
+void screen::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!fills_work_area_)
+        return;
+    // The window system tells the frame's edges once the window is mapped.
+    QTimer::singleShot(0, this, [this] {
+        if (fills_work_area_ && isVisible() && fills_in_main_window())
+            fill_work_area();
+    });
+}
+
+void screen::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // The window system reports the maximising and its undoing some time after they were
+    // asked for: while the title bar's maximising is turned into filling the work area,
+    // what it reports is its echo, not the director's button.
+    static const char* const turning = "turning_maximised";
+    if (e->type() != QEvent::WindowStateChange || !isWindow() || !(windowState() & Qt::WindowMaximized) ||
+        !fills_in_main_window() || property(turning).toBool())
+        return;
+    // Maximised by its title bar: it fills the work area instead of the desktop, and the
+    // same button pressed again (the frame then reads as not maximised) restores it.
+    const bool restore = fills_work_area_;
+    const QRect before = normalGeometry();
+    setProperty(turning, true);
+    QTimer::singleShot(0, this, [this, restore, before] {
+        QTimer::singleShot(400, this, [this] {
+            setProperty(turning, false);
+            if (fills_work_area_ && isVisible() && fills_in_main_window()) {
+                if (windowState() & Qt::WindowMaximized)
+                    setWindowState(windowState() & ~Qt::WindowMaximized);
+                fill_work_area();
+            }
+        });
+        if (closing_)
+            return;
+        if (restore) {
+            set_state(window_state::normal);
+            return;
+        }
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        if (before.isValid())
+            normal_geometry_ = before;
+        else
+            normal_geometry_ = geometry();
+        fills_work_area_ = true;
+        fill_work_area();
+    });
 }
 
 QMenuBar* screen::menu_bar()

@@ -9,6 +9,7 @@
 // again, and destroyed when closed, so the next opening loads it afresh.
 #include <QFont>
 #include <QMainWindow>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -79,6 +80,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The screens maximised over the work area follow it.
+    void refill_screens();
+
     std::string name_;
     QMdiArea* area_;
     twips_memo left_, top_, width_, height_;
@@ -117,6 +121,10 @@ public:
     int client_height_twips() const;
     void set_client_size_twips(int width, int height);
 
+    // A screen of its own maximised while the main window shows fills the main window's
+    // work area, below its menus, as a child screen maximised does: the menus stay within
+    // reach. Maximised by its title bar, it does the same; without a main window it fills
+    // the desktop.
     window_state state() const;
     void set_state(window_state s);
 
@@ -201,12 +209,18 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class main_frame;
     friend void close_all_screens();
     friend bool close_every_screen();
     void layout_client();
+    // Whether a maximised state is the main window's work area (see state()).
+    bool fills_in_main_window() const;
+    // Lays the frame over the main window's work area.
+    void fill_work_area();
 
     std::string name_;
     kind kind_;
@@ -216,6 +230,9 @@ private:
     QPushButton* cancel_button_ = nullptr;
     bool closing_ = false;
     bool in_modal_ = false;
+    // Maximised over the main window's work area; the geometry it is restored to.
+    bool fills_work_area_ = false;
+    QRect normal_geometry_;
     twips_memo left_, top_, width_, height_, client_width_, client_height_;
 };
 

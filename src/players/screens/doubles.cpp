@@ -198,7 +198,7 @@ void doubles::create_pair_or_team()
     std::vector<long> ratings;
     // The members' whole names for a team's line, as the line of a stored team shows them.
     std::array<std::string, team_places> member_names;
-    member_names.fill(std::string(missing_player_name));
+    member_names.fill(std::string(missing_member_name));
     for (int i = 0; i < lists_in_use(); ++i) {
         const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
         const int row = chosen_row(list);

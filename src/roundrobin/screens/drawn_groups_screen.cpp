@@ -258,6 +258,12 @@ void drawn_groups_screen::place_grid()
                       std::min(height, client_height_twips() - 1500 - 60));
 }
 
+void drawn_groups_screen::resizeEvent(QResizeEvent* e)
+{
+    ui::screen::resizeEvent(e);
+    if (MSFlexGrid1->isVisibleTo(this)) place_grid();
+}
+
 void drawn_groups_screen::place_list() { ui::screen::place(List, 5000, 2500, 3000, 5000); }
 
 void drawn_groups_screen::select_event()

@@ -103,6 +103,9 @@ protected:
 
     int key_row_ = 0, key_col_ = 0;
 
+    // The grid follows the screen's size (maximised, restored, dragged).
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     bool grid_view() const;
     void place_grid();

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 
 namespace {
@@ -391,3 +392,82 @@ TEST_P(bracket_long_names, print_whole_in_every_round_and_on_the_winners_line)
 }
 
 INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_long_names, ::testing::Values(2, 4, 8, 16, 32, 64, 128));
+
+// The longest names the master list holds, 30 characters of first name and 30 of last,
+// print whole on paper in every round: each smaller where its space asks, never cut, and
+// inside its space (the first round's before the match numbers, a winner's before the
+// next line or text), on Print All's pages and on the finals sheet.
+namespace {
+class bracket_longest_names : public bracket_view, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(bracket_longest_names, of_30_and_30_characters_print_whole_in_every_round)
+{
+    struct entrant {
+        long number;
+        int rating;
+        std::string fname, lname;
+    };
+    const entrant entrants[] = {
+        {1, 1999, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits"},
+        {2, 2250, "Maximilian", "Vanderbergh-Oosterhuizen"},
+        {3, 1997, std::string(30, 'W'), std::string(29, 'M') + "W"},
+    };
+    ASSERT_EQ(entrants[0].fname.size() + entrants[0].lname.size(), 60u);
+    const int n = GetParam();
+    make_draw(n, round_count(n));
+    {
+        auto players = open_players();
+        for (const entrant& e : entrants) {
+            players_rs.seek("=", e.number);
+            players_rs.edit();
+            players_rs.set("fname", e.fname);
+            players_rs.set("lname", e.lname);
+            players_rs.set("rating", e.rating);
+            players_rs.update();
+        }
+    }
+    prtsedraw& v = open_view();
+    ASSERT_TRUE(v.loaded());
+    const std::size_t before = printed().count();
+    ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
+    if (n > bracket_page_places) {
+        v.Command1->click();
+        v.Command3->click();
+        v.Command1->click();
+    }
+    ASSERT_EQ(printed().count(), before + static_cast<std::size_t>(v.page_count()) + (n > bracket_page_places));
+    std::map<long, int> entries, shown;
+    for (std::size_t j = before; j < printed().count(); ++j) {
+        const print::recording& sheet = printed().job(j);
+        SCOPED_TRACE("sheet " + std::to_string(j - before + 1));
+        for (const print::text_item& t : sheet.texts())
+            for (const entrant& e : entrants) {
+                if (t.text.find(e.lname) == std::string::npos) continue;
+                ++shown[e.number];
+                const std::string name = e.fname + " " + e.lname;
+                EXPECT_TRUE(t.whole.empty()) << "cut: \"" << t.text << "\"";
+                EXPECT_GT(t.font_size, 0) << t.text;
+                const print_boxes::box b = print_boxes::box_of(t);
+                if (t.left_in == 0.1) {
+                    // A first-round place: rating and name, before the match numbers.
+                    ++entries[e.number];
+                    EXPECT_EQ(t.text, text::zero_pad(e.rating, 4) + " " + name);
+                    EXPECT_LE(b.right, first_names_right(paper_geometry()) + print_boxes::touch) << t.text;
+                } else {
+                    EXPECT_EQ(t.text, name);
+                }
+            }
+        for (const std::string& fault : print_boxes::faults_of(sheet, ""))
+            ADD_FAILURE() << fault;
+        for (const std::string& fault : print_boxes::rule_faults_of(sheet, "", print::letter_printable_width_in))
+            ADD_FAILURE() << fault;
+    }
+    // Each first-round place once; player 1 wins every match, 2 every match up to the
+    // final, 3 his first.
+    for (const entrant& e : entrants) EXPECT_EQ(entries[e.number], 1) << e.lname;
+    if (n == 8) EXPECT_EQ(shown, (std::map<long, int>{{1, 4}, {2, 3}, {3, 2}}));
+    keep_pdf_of_page(v, "prtsedraw_" + std::to_string(n) + "_30_and_30.pdf");
+}
+
+INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names, ::testing::Values(8, 64));

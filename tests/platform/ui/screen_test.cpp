@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 class screens : public screen_test {};
@@ -350,6 +352,64 @@ TEST_F(screens, screen_keeps_its_state_maximised_or_normal)
     d.set_state(ui::window_state::maximised);
     d.show_modeless();
     EXPECT_EQ(d.state(), ui::window_state::maximised);
+}
+
+// A screen of its own maximised over the main window fills the main window's work area,
+// below its menus, whether the program maximises it or the director does by its title
+// bar; restored, it stands where it stood; the main window moved or sized, it follows.
+TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const auto work_area = [&main] {
+        return QRect(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    };
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    ASSERT_FALSE(menus.isEmpty());
+
+    const std::function<void(demo&)> ways[] = {
+        [](demo& d) { d.set_state(ui::window_state::maximised); },
+        [](demo& d) { d.setWindowState(Qt::WindowMaximized); },  // the title bar's button
+    };
+    for (const auto& maximise : ways) {
+        demo& d = ui::show_screen<demo>();
+        d.move_twips(1500, 700, 7500, 4500);
+        const QRect normal = d.frameGeometry();
+        maximise(d);
+        ui::do_events();
+        EXPECT_EQ(d.state(), ui::window_state::maximised);
+        EXPECT_EQ(d.frameGeometry(), work_area());
+        EXPECT_FALSE(d.frameGeometry().intersects(menus));
+        EXPECT_EQ(d.client()->width(), d.width());
+
+        main.move_twips(0, 0, 21000, 12000);
+        ui::do_events();
+        EXPECT_EQ(d.frameGeometry(), work_area());
+        main.move_twips(0, 0, 24000, 15000);
+        ui::do_events();
+
+        d.set_state(ui::window_state::normal);
+        ui::do_events();
+        EXPECT_EQ(d.state(), ui::window_state::normal);
+        EXPECT_EQ(d.frameGeometry(), normal);
+        d.close_screen();
+        ui::do_events();
+    }
+
+    // Maximised and maximised again by its title bar: the button restores it.
+    demo& d = ui::show_screen<demo>();
+    d.move_twips(1500, 700, 7500, 4500);
+    const QRect normal = d.frameGeometry();
+    d.setWindowState(Qt::WindowMaximized);
+    ui::do_events();
+    ASSERT_EQ(d.frameGeometry(), work_area());
+    QTest::qWait(600);  // the window system's echo of the first press has passed
+    d.setWindowState(Qt::WindowMaximized);
+    ui::do_events();
+    EXPECT_EQ(d.state(), ui::window_state::normal);
+    EXPECT_EQ(d.frameGeometry(), normal);
 }
 
 TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)

@@ -21,10 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QScrollBar>
+#include <QMenuBar>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QToolTip>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -271,6 +276,49 @@ TEST_F(groups_screen, a_long_name_shows_whole_in_its_group)
         QToolTip::hideText();
     }
     ui::send_keys(s.List, "{ESC}");
+}
+
+// Maximised, the screen leaves the main window's menus within reach (Single Elimination
+// Draws among them) and its grid takes the screen's width: the seven groups of a draw show
+// without a scroll bar, and restored the grid scrolls to them again.
+TEST_F(groups_screen, maximised_it_leaves_the_main_menus_within_reach_and_its_grid_takes_its_width)
+{
+    for (long p = 111; p <= 121; ++p) add_entrant(p, "Last" + std::to_string(p), "First", 1000, "05");
+    draw(5, 3, draw_kind::snake);  // seven groups of three
+    ui::main_frame& main = *ui::main_window();
+    main.menuBar()->addMenu("&Single Elimination Draws");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    rrgroups& s = open_on(5);
+    ui::do_events();
+    ASSERT_EQ(s.MSFlexGrid1->cols(), 7);
+    ui::grid& g = *s.MSFlexGrid1;
+    const auto grid_right = [&] { return g.geometry().right(); };
+    ASSERT_GT(g.full_width(), s.client_width_twips());
+    EXPECT_TRUE(g.horizontalScrollBar()->isVisible());
+
+    const std::function<void()> ways[] = {
+        [&] { s.set_state(ui::window_state::maximised); },
+        [&] { s.setWindowState(Qt::WindowMaximized); },  // the title bar's button
+    };
+    for (const auto& maximise : ways) {
+        maximise();
+        ui::do_events();
+        EXPECT_EQ(s.state(), ui::window_state::maximised);
+        EXPECT_FALSE(s.frameGeometry().intersects(menus));
+        EXPECT_EQ(s.frameGeometry(), QRect(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size()));
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible());
+        EXPECT_GE(ui::to_twips(g.width()), g.full_width() - ui::twips_per_pixel);
+        for (int c = 0; c < g.cols(); ++c) EXPECT_LE(g.cell_rect(1, c).right(), g.viewport()->width()) << c;
+        screenshot(&s, "groups_maximised");
+
+        s.set_state(ui::window_state::normal);
+        ui::do_events();
+        EXPECT_EQ(s.state(), ui::window_state::normal);
+        EXPECT_LT(grid_right(), s.client()->width());
+        EXPECT_TRUE(g.horizontalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)

@@ -12,7 +12,10 @@
 #include "roundrobin/screens/group_printouts.h"
 #include "roundrobin/screens/register_results.h"
 #include "roundrobin/screens/rrscores.h"
+#include "platform/ui/keys.h"
 #include "support/qt/tournament_fixture.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -38,15 +41,19 @@ protected:
             events_rs.set("tyg", 11);
             events_rs.update();
         }
+    }
+
+    // One group of n places, players 21 on.
+    static void make_group(int n)
+    {
         const char* names[] = {"ADAMS", "BAKER", "CLARK", "DAVIS", "EVANS"};
-        auto groups_header = [] {
+        {
             auto groups = open_rrgroups();
             rrgroups_rs.add_new();
-            write_rrgroups_fields(rrgroups_rs, rrgroups_row{rrgroups_header_key(5), 5, 5, 1, 0, 0, {}});
+            write_rrgroups_fields(rrgroups_rs, rrgroups_row{rrgroups_header_key(5), 5, n, 1, 0, 0, {}});
             rrgroups_rs.update();
-        };
-        groups_header();
-        for (int p = 0; p < 5; ++p) {
+        }
+        for (int p = 0; p < n; ++p) {
             {
                 auto players = open_players();
                 players_rs.add_new();
@@ -62,6 +69,18 @@ protected:
                                   rrgroups_row{rrgroups_row_key(5, 1, p, 0, 21 + p), 5, p, 1, 0, 21 + p, {}});
             rrgroups_rs.update();
         }
+    }
+
+    // The Points and Place columns of the cross table of a group of n.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> points_and_places(const rrscores& s, int n)
+    {
+        const ui::grid& cross = *s.MSFlexGrid2;
+        std::vector<std::string> points, places;
+        for (int r = 1; r <= n; ++r) {
+            points.push_back(cross.text_matrix(r, n + 1));
+            places.push_back(cross.text_matrix(r, n + 2));
+        }
+        return {points, places};
     }
 
     // Stores a match of places a < b won 2-0 at 11-5 by a (a_won) or by b.
@@ -85,6 +104,7 @@ TEST_F(ranking_screen, a_tie_break_never_lifts_a_place_past_more_match_points)
     // A beats B and C; B beats C and D; C beats D and E; D beats A; E beats A, B and D.
     // E has 7 match points; A, B and C 6, ordered among themselves (A lost no game to
     // them, B beat C); D 5.
+    make_group(5);
     store_match(0, 1, true);
     store_match(0, 2, true);
     store_match(1, 2, true);
@@ -108,6 +128,9 @@ TEST_F(ranking_screen, a_tie_break_never_lifts_a_place_past_more_match_points)
     EXPECT_EQ(places, (std::vector<std::string>{" 2", " 3", " 4", " 5", " 1"}));
     EXPECT_EQ(points[4], "7.000");
     for (int r : {0, 1, 2}) EXPECT_LT(points[r], points[4]) << "place " << r;
+    // A's games ratio has no divisor and shows as the most a tie-break gives; B's games
+    // and points are even (6 + 0.1 + 0.01); C won no game (6 + 20 / 44 / 100).
+    EXPECT_EQ(points, (std::vector<std::string>{"6.999", "6.110", "6.00455", "5.000", "7.000"}));
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(cross.text_matrix(r, 8), places[r - 1]) << "Adv. of place " << r;
     screenshot(&s, "rrscores_tie_break_below_more_match_points");
 
@@ -118,6 +141,54 @@ TEST_F(ranking_screen, a_tie_break_never_lifts_a_place_past_more_match_points)
     const auto& job = printed().job(0);
     for (const char* record : {"A (2-2)", "B (2-2)", "C (2-2)", "D (1-3)", "E (3-1)"})
         EXPECT_TRUE(job.find(record)) << record;
+}
+
+TEST_F(ranking_screen, a_circle_of_three_shows_the_half_point_that_parts_two_left_level)
+{
+    // Best of 3, 11-point games, typed in the match entry grid as the loser's points (A
+    // first). Each place wins one match and loses one; the tie-break of three leaves two
+    // level, and their own match parts them by a half point. (Each case types over the
+    // games the one before saved, never fewer of them.)
+    struct row {
+        const char* name;
+        std::vector<std::pair<std::string, std::vector<std::string>>> games;
+        std::vector<std::string> points, places;
+    } rows[] = {
+        // Games even for all; A scores 36 to 40, B and C 42 to 40 each: B beat C.
+        {"B beat C", {{"A-B", {"8", "8"}}, {"A-C", {"-11", "-3"}}, {"B-C", {"13", "5"}}},
+         {"3.109", "3.6105", "3.1105"}, {" 3", " 1", " 2"}},
+        // The same with the sides turned: C beat B.
+        {"C beat B", {{"A-B", {"-11", "-3"}}, {"A-C", {"8", "8"}}, {"B-C", {"-13", "-5"}}},
+         {"3.109", "3.1105", "3.6105"}, {" 3", " 2", " 1"}},
+        // Games even for all; A scores 69 to 63, B and C 63 to 66 each: A, above the two
+        // left level, keeps its lead by the half point too.
+        {"A above the two left level",
+         {{"A-B", {"3", "-5", "3"}}, {"A-C", {"-3", "3", "-5"}}, {"B-C", {"3", "-3", "3"}}},
+         {"3.61095", "3.60955", "3.10955"}, {" 1", " 2", " 3"}},
+    };
+    make_group(3);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        open_group_scores({5, 1, 3, 3});
+        rrscores& s = *ui::find_screen<rrscores>();
+        ui::grid& entry = *s.MSFlexGrid1;
+        for (const auto& [pair, games] : r.games) {
+            int row = 1;
+            while (row < entry.rows() && entry.text_matrix(row, 0) != pair) ++row;
+            ASSERT_LT(row, entry.rows()) << pair;
+            for (std::size_t g = 0; g < games.size(); ++g) {
+                entry.set_current_cell(row, 3 + static_cast<int>(g));
+                ui::send_keys(&entry, games[g]);
+            }
+        }
+        expect_message("All scores updated.");
+        s.Command1->click();
+        const auto [points, places] = points_and_places(s, 3);
+        EXPECT_EQ(points, r.points);
+        EXPECT_EQ(places, r.places);
+        s.close_screen();
+        QCoreApplication::processEvents();
+    }
 }
 
 }  // namespace

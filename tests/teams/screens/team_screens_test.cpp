@@ -27,6 +27,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -614,4 +615,81 @@ TEST_F(team_screens, the_results_page_counts_singles_and_the_draw_sheet_prints_f
     expect_message("event not found,  cannot enter or update match scores.");
     type_on(s, 0, 0, "p");
     EXPECT_EQ(printed().count(), 2u);
+}
+
+TEST_F(team_screens, the_results_page_of_every_group_of_a_several_group_event_counts_its_own_ties)
+{
+    // Nine teams of two in three groups of three. Each group's ties are stored with their
+    // own counts, so a page that counted another group's teams, or another group's
+    // singles, reads differently from the ties stored for its own.
+    add_event(5, "TEAMS", 0, 0, 1);
+    std::map<long, std::array<long, 2>> members;  // team -> its two players
+    for (int t = 1; t <= 9; ++t) {
+        const long p = 100 * t;
+        add_player(p + 1, "P" + std::to_string(p + 1), "F", 1000);
+        add_player(p + 2, "P" + std::to_string(p + 2), "F", 1000);
+        const long team = add_team(5, "T" + std::to_string(t), 1000 - 10 * t, {p + 1, p + 2, 0, 0, 0});
+        members[team] = {p + 1, p + 2};
+    }
+    team_draw(5, 3, draw_kind::straight);
+    std::map<int, std::array<long, 3>> teams;  // group -> the team at places A, B, C
+    for (const rrgroups_row& r : group_rows())
+        if (r.recordid.substr(3, 3) != "000" && r.position >= 0 && r.position < 3)
+            teams[r.groupnum][static_cast<std::size_t>(r.position)] = r.player;
+    ASSERT_EQ(teams.size(), 3u);
+
+    // The singles of each tie, stored under either member first: in group g, place a's
+    // k-th member beats place b's k-th member unless ((g + a) (b + 1) + k) is a multiple
+    // of 3.
+    struct singles {
+        int group;
+        int a, b;  // places, 0-based
+        bool a_won;
+    };
+    std::vector<singles> stored;
+    for (const auto& [g, places] : teams)
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                for (int k = 0; k < 2; ++k) {
+                    if (g == 3 && a == 0 && b == 1 && k == 1) continue;  // not played yet
+                    const long pa = members[places[a]][k], pb = members[places[b]][k];
+                    const bool a_won = ((g + a) * (b + 1) + k) % 3 != 0;
+                    if (k == 0) add_singles(5, g, pa, pb, a_won ? "W" : "L", a_won ? "L" : "W");
+                    else add_singles(5, g, pb, pa, a_won ? "L" : "W", a_won ? "W" : "L");
+                    stored.push_back({g, a, b, a_won});
+                }
+
+    teamsrrgroups& s = open_on(5);
+    s.Command4->click();  // Print All Group Results
+    ASSERT_EQ(printed().count(), 3u);
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        int wins[3][3] = {};
+        for (const singles& x : stored)
+            if (x.group == g) ++(x.a_won ? wins[x.a][x.b] : wins[x.b][x.a]);
+        const auto& job = printed().job(static_cast<std::size_t>(g - 1));
+        EXPECT_TRUE(job.find("Group # " + text::str(g))) << job.dump();
+        const char letters[] = "ABC";
+        for (int a = 0; a < 3; ++a) {
+            int won = 0, lost = 0;
+            for (int b = 0; b < 3; ++b) {
+                if (b == a) continue;
+                won += wins[a][b];
+                lost += wins[b][a];
+                if (b < a) continue;
+                const std::string line = std::string{letters[a], '-', letters[b], ' '} + std::to_string(wins[a][b]) +
+                                         "-" + std::to_string(wins[b][a]);
+                EXPECT_TRUE(job.find(line)) << line << "\n" << job.dump();
+            }
+            const std::string record =
+                std::string{letters[a], ' ', '('} + std::to_string(won) + "-" + std::to_string(lost) + ")";
+            EXPECT_TRUE(job.find(record)) << record << "\n" << job.dump();
+        }
+        // Each place prints its own team's first line.
+        for (int a = 0; a < 3; ++a) {
+            const long team = teams[g][static_cast<std::size_t>(a)];
+            const int t = static_cast<int>(members[team][0] / 100);
+            EXPECT_TRUE(job.find("00" + std::to_string(1000 - 10 * t) + " T" + std::to_string(t))) << t;
+        }
+    }
 }
