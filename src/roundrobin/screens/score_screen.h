@@ -38,6 +38,7 @@ public:
 
     int eventnum() const { return eventnum_; }
     int groupnum() const { return groupnum_; }
+    int group_size() const { return group_size_; }
 
     // Saves the match entry grid (once the screen has loaded its group).
     void update_scores();
@@ -57,6 +58,11 @@ public:
     // in one question; every question is answered before anything is saved or dropped, so
     // a Cancel on any keeps all of it.
     bool query_close() override;
+    // Before an edit of the draw changes the places of the group shown (a swap, a removal,
+    // an insert, a new draw): every typed work of the screen is asked about as on leaving
+    // it, each question beginning with `note`, what the edit changes. Yes saves it under
+    // the players it was typed for, No drops it; true when the edit may go on.
+    bool settle_before_edit(const std::string& note);
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
 
@@ -150,8 +156,9 @@ protected:
 
 private:
     // The questions about the typed work of the scores shown, and of the Adv. column too
-    // when `with_advancers`; true when the screen may go on.
-    bool settle(bool with_advancers);
+    // when `with_advancers`, each after `note` when one is given; true when the screen may
+    // go on.
+    bool settle(bool with_advancers, const std::string& note = {});
 
     template <class W>
     W* add_at(const char* name, const rect& r)
