@@ -43,7 +43,7 @@ void show_as_it_stands(const group_edit& e, const open_scores& on)
         }
         // The largest group size of the draw as it now stands; the best-of count is read
         // by the load.
-        s->show_group({e.event, s->groupnum(), header ? header->position : s->group_size(), 0});
+        s->load_group({e.event, s->groupnum(), header ? header->position : s->group_size(), 0});
     }
 }
 

@@ -85,6 +85,13 @@ void score_screen::build_score_controls(const layout& l)
 
 void score_screen::show_group(const group_ref& g)
 {
+    load_group(g);
+    // Read or not, the group's screen opens at full size.
+    set_state(ui::window_state::maximised);
+}
+
+void score_screen::load_group(const group_ref& g)
+{
     eventnum_ = g.event;
     groupnum_ = g.group;
     group_size_ = std::clamp(g.size, 0, max_group_size);
@@ -108,8 +115,6 @@ void score_screen::show_group(const group_ref& g)
                                     group + " is not shown: nothing on this screen is its stored state.", again);
         ui::report_failure();
     }
-    // Read or not, the group's screen opens at full size.
-    set_state(ui::window_state::maximised);
 }
 
 bool score_screen::event_found()

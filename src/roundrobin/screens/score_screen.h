@@ -33,6 +33,9 @@ public:
     // Loads the group `g` into the screen (after it is constructed, and again while the
     // group's stored scores could not be read).
     void show_group(const group_ref& g);
+    // The same load, the window left at the size the user gave it (the group shown read
+    // again after an edit of the draw).
+    void load_group(const group_ref& g);
     // Whether the group's stored scores were read (or the screen shows no group).
     bool results_read() const { return group_loaded_.is_read(); }
 

@@ -227,7 +227,11 @@ TEST_F(edited_groups, a_swap_asks_about_the_typed_scores_of_a_changed_group_and_
     EXPECT_EQ(players_of(2)[1], three[1]);
 
     // No: the typed scores go, the swap is made, the score screen shows group 1 as it now
-    // stands, and nothing is stored.
+    // stands (the game boxes of A-B, open on the old players, closed), and nothing is stored.
+    s.MSFlexGrid2->show_cell(1, 2);
+    QTest::mouseDClick(s.MSFlexGrid2->viewport(), Qt::LeftButton, {}, s.MSFlexGrid2->cell_rect(1, 2).center());
+    ASSERT_TRUE(ui::is_shown(s.change));
+    s.set_state(ui::window_state::normal);  // the director made room for the groups screen
     expect_message(swap, ui::answer::yes);
     expect_message(question, ui::answer::no);
     expect_message("Players Swapped.");
@@ -241,6 +245,9 @@ TEST_F(edited_groups, a_swap_asks_about_the_typed_scores_of_a_changed_group_and_
         << s.MSFlexGrid2->text_matrix(1, 0);
     EXPECT_EQ(scores_table_rows(), rows{});
     EXPECT_FALSE(s.has_unsaved_scores());
+    EXPECT_FALSE(ui::is_shown(s.change));
+    EXPECT_FALSE(ui::is_shown(s.Text5[0]));
+    EXPECT_EQ(s.state(), ui::window_state::normal);  // and it stays at the size he gave it
 
     // Yes: the scores typed on the new places are stored under them, whole; the swap back
     // is then refused, and the screen shows what is stored.
