@@ -157,6 +157,43 @@ std::string redraw_question(int eventnum, std::string_view event_name, const red
     return event + " has " + list + ". A new draw deletes " + (one ? "it" : "them all") + ". Make the new draw?";
 }
 
+std::string group_title(int eventnum, int group)
+{
+    return "Group " + std::to_string(group) + " of event " + event_code(eventnum);
+}
+
+bool group_edit::changes(int eventnum, int group) const
+{
+    if (eventnum != event) return false;
+    return what == kind::new_draw || std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+group_edit place_edit(group_edit::kind what, int eventnum, int group) { return {what, eventnum, {group}}; }
+
+group_edit swap_edit(int eventnum, int group_a, int group_b)
+{
+    group_edit e{group_edit::kind::swap, eventnum, {group_a}};
+    if (group_b != group_a) e.groups.push_back(group_b);
+    return e;
+}
+
+group_edit new_draw_edit(int eventnum) { return {group_edit::kind::new_draw, eventnum, {}}; }
+
+std::string group_edit_note(const group_edit& e, int group)
+{
+    switch (e.what) {
+    case group_edit::kind::removal:
+        return "Removing a player changes the places of " + group_title(e.event, group) + ".";
+    case group_edit::kind::insert:
+        return "The insert changes the places of " + group_title(e.event, group) + ".";
+    case group_edit::kind::swap:
+        return "The swap changes the places of " + group_title(e.event, group) + ".";
+    case group_edit::kind::new_draw:
+        break;
+    }
+    return "The new draw replaces every group of event " + event_code(e.event) + ".";
+}
+
 std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,
                              int count, int sdo)
 {

@@ -106,6 +106,31 @@ struct redraw_loss {
 // The question before such a draw, naming each of them and how many results go.
 std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss);
 
+// ---- edits of a drawn event and the groups they change -------------------------------------
+
+// "Group 1 of event 05": a group as the questions about it name it.
+std::string group_title(int eventnum, int group);
+
+// An edit of the places of a drawn event: a place made a bye (D), an entrant put into a
+// place (I), two places exchanged (X, in one group or two), or a new draw. It changes the
+// places of the groups it names, and a new draw every group of the event: a score screen
+// open on such a group shows other players once it is made.
+struct group_edit {
+    enum class kind { removal, insert, swap, new_draw };
+    kind what = kind::swap;
+    int event = 0;
+    std::vector<int> groups;  // each once; empty for a new draw
+
+    // Whether the edit changes the places of group `group` of event `eventnum`.
+    bool changes(int eventnum, int group) const;
+};
+group_edit place_edit(group_edit::kind what, int eventnum, int group);
+group_edit swap_edit(int eventnum, int group_a, int group_b);
+group_edit new_draw_edit(int eventnum);
+// The line the question about a changed group's typed work begins with: "The swap changes
+// the places of Group 1 of event 05."
+std::string group_edit_note(const group_edit& e, int group);
+
 // The event line of a draw screen: "05 - ", the name in 30 characters, `count_word`
 // (" players = "), the count right-aligned in three, and " seeded = n" when entrants are
 // seeded out.

@@ -139,3 +139,34 @@ TEST(draw_rules, texts_of_the_groups_screen)
         EXPECT_FALSE(shown_in_groups(hidden)) << hidden;
     EXPECT_TRUE(shown_in_groups("Lee"));
 }
+
+// Which groups an edit of a drawn event changes: the group of a removed or inserted place,
+// both groups of a swap (one when the places share it), every group of a new draw, and
+// never a group of another event; and the line that names it in the question about a
+// changed group's typed work.
+TEST(draw_rules, the_groups_an_edit_changes_and_its_note)
+{
+    using k = group_edit::kind;
+    struct {
+        group_edit edit;
+        std::vector<int> changed;  // of groups 1 to 5 of event 5
+        int noted_group;
+        std::string note;
+    } cases[] = {
+        {place_edit(k::removal, 5, 2), {2}, 2, "Removing a player changes the places of Group 2 of event 05."},
+        {place_edit(k::insert, 5, 4), {4}, 4, "The insert changes the places of Group 4 of event 05."},
+        {swap_edit(5, 1, 3), {1, 3}, 3, "The swap changes the places of Group 3 of event 05."},
+        {swap_edit(5, 2, 2), {2}, 2, "The swap changes the places of Group 2 of event 05."},
+        {new_draw_edit(5), {1, 2, 3, 4, 5}, 1, "The new draw replaces every group of event 05."},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> changed;
+        for (int g = 1; g <= 5; ++g)
+            if (c.edit.changes(5, g)) changed.push_back(g);
+        EXPECT_EQ(changed, c.changed) << c.note;
+        for (int g = 1; g <= 5; ++g) EXPECT_FALSE(c.edit.changes(15, g)) << "another event, " << c.note;
+        EXPECT_EQ(group_edit_note(c.edit, c.noted_group), c.note);
+    }
+    EXPECT_EQ(swap_edit(5, 2, 2).groups, std::vector<int>{2});  // a group once
+    EXPECT_EQ(group_title(12, 100), "Group 100 of event 12");
+}

@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/group_sheet.h"
+#include "roundrobin/screens/edited_groups.h"
 #include "roundrobin/screens/group_draw_screen.h"
 #include "roundrobin/screens/print_all_groups.h"
 #include "roundrobin/screens/report.h"
@@ -212,10 +213,7 @@ void drawn_groups_screen::grid_key(int key)
             return;
         }
         if (!one_of(setup_.edit_keys)) return;
-        if (event_has_results(event_)) {
-            ui::msgbox(setup_.refusal);
-            return;
-        }
+        if (refused_for_results()) return;
         switch (letter) {
         case 'S':
             if (!is_group_place_cell(s, key_row_, key_col_)) return;
@@ -243,9 +241,21 @@ void drawn_groups_screen::swap_with_mark()
     if (ui::msgbox(swap_question(s.cell(mark_row, mark_col), s.cell(row, col)), ui::buttons::yes_no) !=
         ui::answer::yes)
         return;
-    if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return;
-    MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
-    ui::msgbox("Players Swapped.");
+    const bool swapped = edit_drawn_groups(swap_edit(event_, mark_col + 1, col + 1), [&] {
+        // Scores saved from a score screen on the way keep the players where they are.
+        if (refused_for_results()) return false;
+        if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return false;
+        MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
+        return true;
+    });
+    if (swapped) ui::msgbox("Players Swapped.");
+}
+
+bool drawn_groups_screen::refused_for_results() const
+{
+    if (!event_has_results(event_)) return false;
+    ui::msgbox(setup_.refusal);
+    return true;
 }
 
 void drawn_groups_screen::place_grid()

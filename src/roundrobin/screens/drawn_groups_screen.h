@@ -100,6 +100,8 @@ protected:
     void add_command(ui::command_button* b) { commands_.push_back(b); }
     void place_list();
     void clear_mark() { mark_ = {}; }
+    // Once a score of the shown event is saved its places are not changed: says so (true).
+    bool refused_for_results() const;
 
     int key_row_ = 0, key_col_ = 0;
 

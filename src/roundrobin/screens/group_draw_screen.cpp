@@ -5,6 +5,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "roundrobin/group_sizes.h"
+#include "roundrobin/screens/edited_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/size_grid.h"
 
@@ -184,18 +185,24 @@ void group_draw_screen::create_rr_draw()
         ui::msgbox(setup_.size_no_longer_fits(m, plan.entrants));
         return;
     }
-    if (const redraw_loss loss = read_redraw_loss(event_); loss.any()) {
-        const draw_event e = read_draw_event(event_);
-        // No is the default: a reflexive Enter keeps the saved work.
-        if (ui::msgbox(redraw_question(event_, e.name, loss), ui::buttons::yes_no, ui::icon::question, {}, 2) !=
-            ui::answer::yes)
-            return;
-    }
-    const draw_kind how = method.selected() == 0 ? draw_kind::straight : draw_kind::snake;
-    write_draw(event_, m, how, plan.list,
-               place_groups(how, plan.entrants, m, plan.counts.full, plan.counts.short_groups), setup_.key);
-    // The file made from the old groups goes once the new draw is stored.
-    setup_.drop_old_draw_file(event_);
+    // Typed work on a score screen of the event is settled first: scores saved then are
+    // among the results the question below names.
+    const bool drawn = edit_drawn_groups(new_draw_edit(event_), [&] {
+        if (const redraw_loss loss = read_redraw_loss(event_); loss.any()) {
+            const draw_event e = read_draw_event(event_);
+            // No is the default: a reflexive Enter keeps the saved work.
+            if (ui::msgbox(redraw_question(event_, e.name, loss), ui::buttons::yes_no, ui::icon::question, {}, 2) !=
+                ui::answer::yes)
+                return false;
+        }
+        const draw_kind how = method.selected() == 0 ? draw_kind::straight : draw_kind::snake;
+        write_draw(event_, m, how, plan.list,
+                   place_groups(how, plan.entrants, m, plan.counts.full, plan.counts.short_groups), setup_.key);
+        // The file made from the old groups goes once the new draw is stored.
+        setup_.drop_old_draw_file(event_);
+        return true;
+    });
+    if (!drawn) return;
 
     hand_over();
     // This screen goes once its handler has returned: pending events are not run here,

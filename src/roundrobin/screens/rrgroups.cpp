@@ -8,6 +8,7 @@
 #include "platform/ui/openers.h"
 #include "roundrobin/group_sheet.h"
 #include "roundrobin/screens/group_printouts.h"
+#include "roundrobin/screens/edited_groups.h"
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrscores.h"
@@ -100,9 +101,14 @@ void rrgroups::remove_to_bye()
     if (ui::msgbox(remove_question(MSFlexGrid1->text_matrix(row, col)), ui::buttons::yes_no, ui::icon::none, {}, 2) !=
         ui::answer::yes)
         return;
-    if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return;
-    MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });
-    ui::msgbox("Player Removed.");
+    const bool removed = edit_drawn_groups(place_edit(group_edit::kind::removal, shown_event(), col + 1), [&] {
+        // Scores saved from a score screen on the way keep the players where they are.
+        if (refused_for_results()) return false;
+        if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return false;
+        MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });
+        return true;
+    });
+    if (removed) ui::msgbox("Player Removed.");
 }
 
 void rrgroups::fill_entrant_list()
@@ -127,10 +133,14 @@ void rrgroups::pick_entrant()
     if (!entrant) return;
     if (ui::msgbox(insert_question(entrant->cell), ui::buttons::yes_no) != ui::answer::yes) return;
     const int row = key_row_, col = key_col_;
-    if (!put_in_place(shown_event(), {col + 1, row - 1}, entrant->rating, entrant->playernum)) return;
-    if (MSFlexGrid1->sheet().contains(row, col))
-        MSFlexGrid1->edit([&](ui::sheet& s) { show_entrant_in_cell(s, row, col, entrant->cell); });
-    ui::msgbox("Player Inserted.");
+    const bool inserted = edit_drawn_groups(place_edit(group_edit::kind::insert, shown_event(), col + 1), [&] {
+        if (refused_for_results()) return false;
+        if (!put_in_place(shown_event(), {col + 1, row - 1}, entrant->rating, entrant->playernum)) return false;
+        if (MSFlexGrid1->sheet().contains(row, col))
+            MSFlexGrid1->edit([&](ui::sheet& s) { show_entrant_in_cell(s, row, col, entrant->cell); });
+        return true;
+    });
+    if (inserted) ui::msgbox("Player Inserted.");
 }
 
 void rrgroups::create_seedings_file()

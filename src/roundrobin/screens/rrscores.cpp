@@ -32,6 +32,9 @@ void open_group_scores(const group_ref& g)
 
 void rrscores::load()
 {
+    // Loaded again (its group changed by an edit of the draw): no pair of the old places
+    // stays open in the game boxes.
+    close_game_boxes();
     std::vector<std::string> entry_names{"Bye"}, cross_names;
     for (const score_place& p : read_event_places(eventnum_)) {
         entry_names.push_back(place_letter_name(p));

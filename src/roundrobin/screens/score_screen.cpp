@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/advancers.h"
+#include "roundrobin/draw_rules.h"
 #include "roundrobin/score_grid_keys.h"
 #include "roundrobin/score_places.h"
 #include "roundrobin/score_sheets.h"
@@ -84,6 +85,13 @@ void score_screen::build_score_controls(const layout& l)
 
 void score_screen::show_group(const group_ref& g)
 {
+    load_group(g);
+    // Read or not, the group's screen opens at full size.
+    set_state(ui::window_state::maximised);
+}
+
+void score_screen::load_group(const group_ref& g)
+{
     eventnum_ = g.event;
     groupnum_ = g.group;
     group_size_ = std::clamp(g.size, 0, max_group_size);
@@ -107,8 +115,6 @@ void score_screen::show_group(const group_ref& g)
                                     group + " is not shown: nothing on this screen is its stored state.", again);
         ui::report_failure();
     }
-    // Read or not, the group's screen opens at full size.
-    set_state(ui::window_state::maximised);
 }
 
 bool score_screen::event_found()
@@ -226,10 +232,10 @@ void score_screen::refill_keeping_typed_advancers()
 
 std::string score_screen::group_title() const
 {
-    return "Group " + std::to_string(groupnum_) + " of event " + event_code(eventnum_);
+    return ::group_title(eventnum_, groupnum_);
 }
 
-bool score_screen::settle(bool with_advancers)
+bool score_screen::settle(bool with_advancers, const std::string& note)
 {
     // One part of the screen's typed work: what the question calls it, and what Yes and No
     // do to it.
@@ -266,7 +272,8 @@ bool score_screen::settle(bool with_advancers)
             }
         const bool one = of.size() == 1 && parts[of.front()].singular;
         bool yes = false, no = false;
-        if (!ui::settle_unsaved_work(subject + " has " + text::listed(listed) + (one ? " that is" : " that are") +
+        const std::string lead = note.empty() ? std::string() : note + "\n\n";
+        if (!ui::settle_unsaved_work(lead + subject + " has " + text::listed(listed) + (one ? " that is" : " that are") +
                                          " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
                                      [&yes] { return yes = true; }, [&no] { no = true; }))
             return false;
@@ -286,6 +293,8 @@ bool score_screen::settle(bool with_advancers)
 bool score_screen::settle_typed_scores() { return settle(false); }
 
 bool score_screen::query_close() { return settle(true); }
+
+bool score_screen::settle_before_edit(const std::string& note) { return settle(true, note); }
 
 void score_screen::update_scores()
 {

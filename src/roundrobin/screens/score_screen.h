@@ -33,11 +33,15 @@ public:
     // Loads the group `g` into the screen (after it is constructed, and again while the
     // group's stored scores could not be read).
     void show_group(const group_ref& g);
+    // The same load, the window left at the size the user gave it (the group shown read
+    // again after an edit of the draw).
+    void load_group(const group_ref& g);
     // Whether the group's stored scores were read (or the screen shows no group).
     bool results_read() const { return group_loaded_.is_read(); }
 
     int eventnum() const { return eventnum_; }
     int groupnum() const { return groupnum_; }
+    int group_size() const { return group_size_; }
 
     // Saves the match entry grid (once the screen has loaded its group).
     void update_scores();
@@ -57,6 +61,11 @@ public:
     // in one question; every question is answered before anything is saved or dropped, so
     // a Cancel on any keeps all of it.
     bool query_close() override;
+    // Before an edit of the draw changes the places of the group shown (a swap, a removal,
+    // an insert, a new draw): every typed work of the screen is asked about as on leaving
+    // it, each question beginning with `note`, what the edit changes. Yes saves it under
+    // the players it was typed for, No drops it; true when the edit may go on.
+    bool settle_before_edit(const std::string& note);
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
 
@@ -150,8 +159,9 @@ protected:
 
 private:
     // The questions about the typed work of the scores shown, and of the Adv. column too
-    // when `with_advancers`; true when the screen may go on.
-    bool settle(bool with_advancers);
+    // when `with_advancers`, each after `note` when one is given; true when the screen may
+    // go on.
+    bool settle(bool with_advancers, const std::string& note = {});
 
     template <class W>
     W* add_at(const char* name, const rect& r)
