@@ -125,6 +125,7 @@ TEST_F(numbers_given_once, create_tables_names_what_the_tournament_holds_under_t
 TEST_F(numbers_given_once, after_the_master_list_is_made_again_a_new_player_takes_no_held_number)
 {
     make_play();
+    ui::find_screen<doubles>()->close_screen();
     {
         auto tourny = open_tourny();
         tourny_rs.seek("=", 1);
@@ -155,6 +156,7 @@ TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_n
     const long hilltop = team_number("HILLTOP");
     ASSERT_EQ(riverside, 3);
     ASSERT_EQ(hilltop, 4);
+    ui::find_screen<doubles>()->close_screen();  // the director closes it before the utilities
     auto& s = ui::show_screen<Create_tables>();
     expect_message_containing("The teams table holds 4 rows.", ui::answer::yes);
     expect_message("Table created");
