@@ -72,6 +72,7 @@ TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_
     const long zack = add_player_by_keys("Zack", "Zed");
     EXPECT_EQ(zack, 9);
     EXPECT_FALSE(held.count(zack));
+    ASSERT_TRUE(player_row(9));
     EXPECT_EQ((*player_row(9))["fullname"], "Zack Zed");
     EXPECT_FALSE(player_row(8));
     EXPECT_FALSE(entry_row(9));
