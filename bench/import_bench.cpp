@@ -92,6 +92,12 @@ const std::string& list_file()
 void fresh_master_list()
 {
     work_dir();
+    // The tournament's tables, whose held numbers an import steps over, are made once.
+    static const bool tournament_made = [] {
+        make_players_table();
+        return true;
+    }();
+    (void)tournament_made;
     make_table_file(table_file_of(players_table_def()), player_path);
 }
 

@@ -101,31 +101,3 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
     }
     return out;
 }
-
-std::set<long> numbers_held_by_draws()
-{
-    std::set<long> held;
-    std::set<int> team_events;
-    for (const event_row& ev : read_all_events())
-        if (groups_hold_teams(ev)) team_events.insert(ev.eventnum);
-    {
-        auto rrgroups = open_rrgroups();
-        for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
-            const rrgroups_row row = read_rrgroups_row(rrgroups_rs);
-            if (row.player > 0 && !team_events.count(row.eventnum)) held.insert(row.player);
-        }
-    }
-    for (const std::string& name : files::list_files(tournament_path, "SEevent??.idx")) {
-        const std::string path = tournament_path + name;
-        for (long n : draw_file_numbers(files::read_lines(path), path))
-            if (n > 0) held.insert(n);
-    }
-    auto scores = open_scores();
-    for (; !scores_rs.eof(); scores_rs.move_next()) {
-        const long p1 = scores_rs["player1"].as_int();
-        const long p2 = scores_rs["player2"].as_int();
-        if (p1 > 0) held.insert(p1);
-        if (p2 > 0) held.insert(p2);
-    }
-    return held;
-}

@@ -4,8 +4,8 @@
 // and the sides of its stored results (Scores).
 //
 // A removal that would leave a draw or a result without its player, pair or team asks
-// first from what these say, and a new pair or team is never given a number that any of
-// them still holds. Reading never guesses: a table or draw file that cannot be read
+// first from what these say (which numbers they still hold is held_numbers.h). Reading
+// never guesses: a table or draw file that cannot be read
 // throws (store::error or files::error naming it), so an unreadable draw is never taken
 // for no draw.
 #include <set>
@@ -41,12 +41,6 @@ struct draw_presence {
 // any other event matches places, draw lines and result sides by the player number.
 // Opens and closes Events, RRGroups and Scores, and reads the draw file when there is one.
 draw_presence find_draw_presence(int eventnum, const entrant_numbers& who);
-
-// Every player number a draw or a stored result still holds, in any event: the places
-// of every group of an event other than a team event, every line of every elimination
-// draw file of the tournament directory, and both sides of every Scores row, a row
-// saved with nothing in it included. Byes (0 and below) are left out.
-std::set<long> numbers_held_by_draws();
 
 // The numbers of a draw file's lines (a bye is a negative number); each line a whole
 // number, blanks around it allowed, and empty lines ignored. Throws files::error naming

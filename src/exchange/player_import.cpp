@@ -3,6 +3,7 @@
 #include "platform/files/field_notes.h"
 
 #include "data/create.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_row.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <iterator>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -90,6 +92,8 @@ using line_source = std::function<void(const line_sink&)>;
 long write_lines(const line_source& each, const import_progress& progress)
 {
     store::action all_or_nothing;
+    // Read once: a new player steps over every number the tournament still holds.
+    const std::set<long> held = held_player_numbers(read_number_holders());
     auto players = open_players();
     players_rs.set_index(players_by_number);
     long next_playernum = 0;
@@ -114,7 +118,9 @@ long write_lines(const line_source& each, const import_progress& progress)
         if (added && started_empty) added_keys.insert(key);
         player_row row;
         if (added) {
-            row.playernum = ++next_playernum;
+            // Above the highest number no row holds one but those this list added.
+            next_playernum = first_unheld(next_playernum + 1, held);
+            row.playernum = next_playernum;
             row.korbanum = key;
             row.fullname = fitted(line.fullname, fullname_width);
             row.ittf = row.tourn = 0;

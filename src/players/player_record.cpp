@@ -1,5 +1,6 @@
 #include "players/player_record.h"
 
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "platform/store/store.h"
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <set>
 
 std::optional<month_day_year_parts> split_month_day_year(std::string_view t)
 {
@@ -120,20 +122,16 @@ bool player_exists(std::string_view last_name, std::string_view first_name,
 
 namespace {
 
-// The number after the highest one in `players_rs` (ordered by number), skipping any
-// number that turns out to be taken.
-long next_number_in_open_table()
+// The number after the highest one in `players_rs` (ordered by number), stepping over
+// any number that is taken or `held`.
+long next_number_in_open_table(const std::set<long>& held)
 {
-    if (players_rs.record_count() == 0)
-        return 1;
-    players_rs.move_last();
-    long n = read_player_row(players_rs).playernum + 1;
-    for (;;) {
-        players_rs.seek("=", n);
-        if (players_rs.no_match())
-            return n;
-        ++n;
+    long highest = 0;
+    if (players_rs.record_count() > 0) {
+        players_rs.move_last();
+        highest = read_player_row(players_rs).playernum;
     }
+    return free_player_number(players_rs, highest + 1, held);
 }
 
 std::string or_blank(const std::string& s) { return s.empty() ? " " : s; }
@@ -145,8 +143,9 @@ int box_number(std::string_view box) { return static_cast<int>(std::lround(text:
 
 long new_player_number()
 {
+    const std::set<long> held = held_player_numbers(read_number_holders());
     auto players = open_players();
-    return next_number_in_open_table();
+    return next_number_in_open_table(held);
 }
 
 add_result add_player(player_boxes& boxes)
@@ -174,8 +173,9 @@ add_result add_player(player_boxes& boxes)
     b.ittfrank = or_zero(b.ittfrank);
     b.rating = or_zero(b.rating);
 
+    const std::set<long> held = held_player_numbers(read_number_holders());
     auto players = open_players();
-    const long number = next_number_in_open_table();
+    const long number = next_number_in_open_table(held);
     player_row p;
     p.playernum = number;
     p.lname = text::left(text::trim(b.name2), 30);

@@ -66,8 +66,9 @@ bool rating_in_range(std::string_view rating_box);
 bool player_exists(std::string_view last_name, std::string_view first_name,
                    std::string_view korbanum_box);
 
-// The number a new player gets: 1 in an empty table, else one above the highest number
-// in use (and above any number found taken). Opens and closes the player table.
+// The number a new player gets: counting up from one above the highest number in use (1
+// in an empty table), the first number no row has and nothing of the tournament still
+// holds (held_player_numbers). Opens and closes the tables it reads.
 long new_player_number();
 
 enum class record_outcome {
@@ -84,8 +85,8 @@ struct add_result {
 };
 
 // Add Player: checks the names and the rating, runs the duplicate test, gives the new
-// number and appends the row, all as one action. On success the boxes hold what the
-// screen shows afterwards: empty boxes filled with the single blank (membership number,
+// number (as new_player_number) and appends the row, all as one action. On success the
+// boxes hold what the screen shows afterwards: empty boxes filled with the single blank (membership number,
 // rank and rating with "0") that was written.
 add_result add_player(player_boxes& boxes);
 

@@ -2,6 +2,7 @@
 
 #include "data/entry_row.h"
 #include "data/event_row.h"
+#include "data/held_numbers.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_marks.h"
@@ -136,12 +137,7 @@ pair_lists read_pair_lists(const pair_event& ev)
 
 long new_combined_player_number(store::table& players, const std::set<long>& held)
 {
-    long n = players.record_count() + 1;
-    for (;; ++n) {
-        if (held.count(n)) continue;
-        players.seek("=", n);
-        if (players.no_match()) return n;
-    }
+    return free_player_number(players, players.record_count() + 1, held);
 }
 
 namespace {
@@ -230,9 +226,12 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         auto players = open_players_by_name();
         if (seek_combined_player(p.eventnum, name)) return {store_outcome::name_taken};
     }
-    // A number that a draw or a stored result still holds stays with the entrant who
-    // stands there, even when his row has gone.
-    const std::set<long> held = numbers_held_by_draws();
+    // A number that an entry, a pair or team, a draw or a stored result still holds stays
+    // with the one who stands there, even when his row has gone; so does a team number a
+    // group of a team event holds.
+    const number_holders holders = read_number_holders();
+    const std::set<long> held = held_player_numbers(holders);
+    const std::set<long> teams_held = held_team_numbers(holders);
 
     {
         auto teams = open_teams();
@@ -242,6 +241,7 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         row.members = p.members;
         row.teamname = text::left(p.name, 200);
         row.teamrating = p.rating;
+        if (!teams_held.empty()) teams_rs.counter_past(*teams_held.rbegin());
         teams_rs.add_new();
         write_team_row(teams_rs, row);
         teams_rs.update();

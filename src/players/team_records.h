@@ -82,12 +82,13 @@ struct pair_store_result {
 // Stores the pair or team row, its combined player and the combined player's entry, as
 // one action. Refused (nothing written) when the event already has a pair or team of the
 // same key, or one whose name is the same in the master list (its first 30 characters,
-// trimmed, letter case ignored).
+// trimmed, letter case ignored). The combined player takes no number that is held
+// (held_player_numbers), the row no team number a group of a team event holds.
 pair_store_result store_pair_or_team(const new_pair_or_team& p);
 
 // The number a new combined player gets: counting up from the number of rows plus one,
-// the first number no row has and no draw or stored result holds (`held`, as
-// numbers_held_by_draws gives them). `players` is a cursor on the master list's primary key.
+// the first number no row has and `held` does not hold (held_player_numbers). `players`
+// is a cursor on the master list's primary key.
 long new_combined_player_number(store::table& players, const std::set<long>& held = {});
 
 // Where a stored pair or team stands in its event's draws and results.

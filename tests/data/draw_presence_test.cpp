@@ -3,6 +3,7 @@
 // (3), a doubles event (7) and a team event (12).
 #include "data/create.h"
 #include "data/draw_presence.h"
+#include "data/held_numbers.h"
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
@@ -138,14 +139,16 @@ TEST_F(draw_presence_rows, a_number_is_found_in_its_groups_draw_and_results)
 
 TEST_F(draw_presence_rows, the_numbers_held_are_those_of_every_draw_and_result_but_team_places)
 {
-    EXPECT_EQ(numbers_held_by_draws(), (std::set<long>{10, 11, 12, 13, 77, 82, 100, 200, 300}));
+    const number_holders h = read_number_holders();
+    EXPECT_EQ(held_player_numbers(h), (std::set<long>{10, 11, 12, 13, 77, 82, 100, 200, 300}));
+    EXPECT_EQ(held_team_numbers(h), (std::set<long>{10, 41, 42}));
 }
 
 TEST_F(draw_presence_rows, a_draw_file_that_cannot_be_read_is_never_taken_for_no_draw)
 {
     files::write_lines(tournament_path + "SEevent03.idx", {"000010", "0000x1"});
     for (const auto& act : std::vector<std::function<void()>>{[] { find_draw_presence(3, {10, 0, {}}); },
-                                                              [] { numbers_held_by_draws(); }}) {
+                                                              [] { read_number_holders(); }}) {
         try {
             act();
             ADD_FAILURE() << "a bad draw line was read";
@@ -160,7 +163,7 @@ TEST_F(draw_presence_rows, a_draw_file_that_cannot_be_read_is_never_taken_for_no
 
     std::filesystem::remove(host(tournament_path + "scores.mdb"));
     EXPECT_THROW(find_draw_presence(7, {82, 0, {}}), store::error);
-    EXPECT_THROW(numbers_held_by_draws(), std::exception);
+    EXPECT_THROW(read_number_holders(), std::exception);
 }
 
 TEST_F(draw_presence_rows, draw_lines_are_read_in_both_bye_forms)

@@ -1,6 +1,7 @@
 #pragma once
-// A temporary drive c: holding a tournament directory with an empty master player list,
-// and helpers that write list files and read the whole player table back.
+// A temporary drive c: holding a tournament directory with empty tables (the master
+// player list among them), and helpers that write list files and read the whole player
+// table back.
 #include "data/create.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -29,7 +30,8 @@ protected:
         files::set_drive_root(root_);
         tournament_path = "c:\\quorvex\\";
         player_path = tournament_path;
-        make_table_file(table_file_of(players_table_def()), player_path);
+        // The tournament's tables too: an import steps over the numbers they hold.
+        make_players_table();
     }
     void TearDown() override
     {

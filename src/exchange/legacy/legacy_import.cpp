@@ -2,6 +2,7 @@
 
 #include "data/entry_row.h"
 #include "data/event_row.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_row.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace exchange {
 
@@ -98,6 +100,15 @@ long import_old_master(const legacy_progress& progress)
     const std::string file = path_of(layout);
     const std::vector<legacy_record> records = read_legacy_file(layout, tournament_path);
     store::action all_or_nothing;
+    // A player takes his record's number, which the old entries refer to: a number the
+    // tournament still holds without its player is refused before anything is added.
+    const std::set<long> held = held_player_numbers(read_number_holders());
+    for (const legacy_record& r : records)
+        if (!text::trim(r.text(player_fields::lname)).empty() && held.count(r.number()))
+            throw legacy_file_error(file, r.number(),
+                                    "the player number " + std::to_string(r.number()) +
+                                        " is still held by an entry, a pair or team, a draw or a stored "
+                                        "result of the tournament");
     auto players = open_players();
     long added = 0;
     for (const legacy_record& r : records) {

@@ -761,6 +761,34 @@ void cursor::remove()
     if (t->count >= 0) --t->count;
 }
 
+void cursor::counter_past(std::int64_t n)
+{
+    not_while_editing();
+    if (t->counter_field < 0) raise(error_kind::bad_definition, {}, {}, "the table has no counter");
+    conn->check_usable(*t->file);
+    // SQLite gives one above the larger of the kept last number and the highest row number.
+    const std::string seq = "\"" + t->file->schema + "\".sqlite_sequence";
+    const std::string sql[] = {
+        "INSERT INTO " + seq + "(name, seq) SELECT ?1, 0 WHERE NOT EXISTS (SELECT 1 FROM " + seq +
+            " WHERE name = ?1)",
+        "UPDATE " + seq + " SET seq = ?2 WHERE name = ?1 AND seq < ?2"};
+    for (const std::string& q : sql) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(conn->db, q.c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, t->def.name.data(), static_cast<int>(t->def.name.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(st, 2, n);
+            rc = sqlite3_step(st);
+        }
+        const std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            conn->after_error();
+            throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+        }
+    }
+}
+
 value cursor::get(std::string_view name)
 {
     const int f = field_or_throw(name);
@@ -838,6 +866,7 @@ void table::edit() { cur(s_).edit(); }
 void table::update() { cur(s_).update(); }
 void table::cancel_update() { cur(s_).cancel_update(); }
 void table::remove() { cur(s_).remove(); }
+void table::counter_past(std::int64_t n) { cur(s_).counter_past(n); }
 value table::get(std::string_view field) const { return cur(s_).get(field); }
 void table::set(std::string_view field, const value& v) { cur(s_).set(field, value(v)); }
 void table::set(std::string_view field, value&& v) { cur(s_).set(field, std::move(v)); }

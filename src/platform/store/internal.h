@@ -255,6 +255,7 @@ struct cursor {
     void update();
     void cancel_update();
     void remove();
+    void counter_past(std::int64_t n);
     value get(std::string_view field);
     void set(std::string_view field, value&& v);
 

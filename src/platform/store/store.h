@@ -226,6 +226,12 @@ public:
     void cancel_update();
     void remove();         // delete the current row; move_next then goes to the row after it
 
+    // The counter gives no number up to `n` from now on: the next row added gets a number
+    // above both `n` and every number given before (a counter never goes back, so a
+    // lower `n` changes nothing). Refused with bad_definition on a table without a
+    // counter and with pending_edit while add_new/edit is pending.
+    void counter_past(std::int64_t n);
+
     value get(std::string_view field) const;   // current row, or the edit buffer while editing
     value operator[](std::string_view field) const { return get(field); }
     void set(std::string_view field, const value& v);  // only while editing

@@ -10,7 +10,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/wrapped_caption.h"
+#include "shell/table_erasing.h"
 #include <QLabel>
+
+#include <optional>
+#include <set>
 
 const std::vector<membership_type_row>& earlier_membership_types()
 {
@@ -79,6 +83,19 @@ long rows_held(const std::string& file, const store::table_def& def)
     }
 }
 
+// The tables whose rows carry numbers that other tables hold.
+std::optional<numbered_table> numbered_table_of(Create_tables::table t)
+{
+    using table = Create_tables::table;
+    switch (t) {
+    case table::players: return numbered_table::players;
+    case table::tourny: return numbered_table::tourny;
+    case table::rrgroups: return numbered_table::rrgroups;
+    case table::teams: return numbered_table::teams;
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Create_tables::Create_tables() : ui::screen("Create_tables")
@@ -122,16 +139,27 @@ bool Create_tables::confirm_erasing(table t)
     const long rows = rows_held(dir + f.file_name, def);
     if (rows == 0)
         return true;
-    return ui::msgbox("The " + def.name + " table holds " + std::to_string(rows) +
-                          (rows == 1 ? " row" : " rows") +
-                          ". Creating the table again erases every row. Go on?",
-                      ui::buttons::yes_no, ui::icon::question, {}, 2) == ui::answer::yes;
+    // What the other tables and the draw files hold under the numbers the rows carry;
+    // one that cannot be read stops the button (the failure names it).
+    held_under beyond;
+    if (const auto numbered = numbered_table_of(t)) {
+        const number_holders holders = read_number_holders();
+        beyond = held_beyond(*numbered, holders,
+                             *numbered == numbered_table::players ? read_player_numbers() : std::set<long>{});
+    }
+    return ui::msgbox(erase_question(def.name, rows, beyond), ui::buttons::yes_no, ui::icon::question, {}, 2) ==
+           ui::answer::yes;
 }
 
 void Create_tables::recreate(table t)
 {
-    if (!confirm_erasing(t))
+    try {
+        if (!confirm_erasing(t))
+            return;
+    } catch (...) {
+        ui::report_failure({}, "\nThe table was not created; every file is as it was.");
         return;
+    }
     switch (t) {
     case table::events:
     case table::players:

@@ -22,7 +22,8 @@ public:
 
     enum class table { events, players, tourny, scores, rrgroups, membership, teams };
     // What the table's button does. A table that holds rows is erased only after a
-    // question naming it and their count.
+    // question naming it, their count and what the other tables and the draw files hold
+    // under their numbers (erase_question), No by default.
     void recreate(table t);
 
 private:

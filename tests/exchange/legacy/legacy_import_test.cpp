@@ -3,6 +3,7 @@
 #include "exchange/exchange_fixture.h"
 
 #include <cstdint>
+#include <functional>
 
 using namespace exchange;
 
@@ -131,6 +132,45 @@ TEST_F(legacy_test, players_take_their_record_number_and_blank_names_are_passed_
     EXPECT_EQ(table.at(1), smith);
     EXPECT_EQ(table.at(3).at("fullname"), "Doe Jane");
     EXPECT_EQ(table.at(3).at("rating"), "-3");
+}
+
+TEST_F(legacy_test, a_record_number_the_tournament_still_holds_stops_the_players_import)
+{
+    // Record 2 is a blank name, passed over whatever holds its number; record 3 is Doe.
+    write("master.dat", {master_record("Smith", "John", 1500), master_record("", "Nobody", 0),
+                         master_record("Doe", "Jane", 1400)});
+    struct tc {
+        const char* what;
+        std::function<void()> hold;  // makes the tournament hold a number
+        const char* message;         // empty: imported
+    } cases[] = {
+        {"a number held by the passed-over record only", [] {
+             files::write_lines(tournament_path + "SEevent03.idx", {"000002"});
+         }, ""},
+        {"an elimination draw line", [] { files::write_lines(tournament_path + "SEevent03.idx", {"000003"}); },
+         "c:\\quorvex\\master.dat, record 3: the player number 3 is still held by an entry, a pair or team, a "
+         "draw or a stored result of the tournament"},
+        {"an entry whose player has gone", [] {
+             auto tourny = open_tourny();
+             tourny_rs.add_new();
+             tourny_rs.set("Playernum", 1);
+             tourny_rs.update();
+         }, "c:\\quorvex\\master.dat, record 1: the player number 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_players_table();  // every table empty again
+        c.hold();
+        try {
+            EXPECT_EQ(import_old_master(), 2);
+            EXPECT_EQ(std::string(c.message), "");
+        } catch (const legacy_file_error& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+            EXPECT_NE(std::string(c.message), "");
+            EXPECT_TRUE(players().empty());
+        }
+        if (files::exists(tournament_path + "SEevent03.idx")) files::remove_file(tournament_path + "SEevent03.idx");
+    }
 }
 
 TEST_F(legacy_test, entries_mark_their_players_and_store_amounts_and_fee_buttons)

@@ -160,7 +160,9 @@ TEST_F(long_actions_test, every_long_action_lets_pending_events_run_once_while_t
         {"first-name repair", "Finished", [] { ui::show_screen<imports>().Command6->click(); }},
         {"legacy master import", "Old master data imported.",
          [] {
+             // A fresh master list and entries: the old file's numbers are held by nothing.
              make_table_file(table_file_of(players_table_def()), player_path);
+             make_table_file(table_file_of(tourny_table_def()), tournament_path);
              ui::show_screen<import_tarnwell>().Command4->click();
          }},
     };

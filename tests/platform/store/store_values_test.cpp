@@ -164,6 +164,44 @@ TEST_F(store_values, counter_never_gives_a_number_twice)
     EXPECT_EQ(rs.record_count(), 2);
 }
 
+TEST_F(store_values, a_counter_moved_past_a_number_gives_none_up_to_it_and_never_goes_back)
+{
+    make("dblsteam.mdb", teams_def());
+    auto db = store::database::open(path("dblsteam.mdb"));
+    auto rs = db.open_table("teams");
+    // A fresh table: past 7 gives 8, a lower or equal number afterwards changes nothing.
+    rs.counter_past(7);
+    add(rs, {{"recordid", "a"}});
+    EXPECT_EQ(rs.get("recordnum").as_int(), 8);
+    rs.counter_past(3);
+    rs.counter_past(8);
+    add(rs, {{"recordid", "b"}});
+    EXPECT_EQ(rs.get("recordnum").as_int(), 9);
+    // Kept when the file is closed and opened again; rolled back with its action.
+    rs.counter_past(20);
+    db.close();
+    {
+        store::action act;
+        auto inner = store::database::open(path("dblsteam.mdb"));
+        auto t = inner.open_table("teams");
+        t.counter_past(50);
+        act.rollback();
+    }
+    db = store::database::open(path("dblsteam.mdb"));
+    rs = db.open_table("teams");
+    add(rs, {{"recordid", "c"}});
+    EXPECT_EQ(rs.get("recordnum").as_int(), 21);
+
+    // Not while a row is being added; not on a table without a counter.
+    rs.add_new();
+    EXPECT_EQ(error_of([&] { rs.counter_past(30); }).kind(), error_kind::pending_edit);
+    rs.cancel_update();
+    make("scores.mdb", scores_def());
+    auto sdb = store::database::open(path("scores.mdb"));
+    auto scores = sdb.open_table("Scores");
+    EXPECT_EQ(error_of([&] { scores.counter_past(30); }).kind(), error_kind::bad_definition);
+}
+
 TEST(store_currency, text_and_rounding)
 {
     struct money_case {

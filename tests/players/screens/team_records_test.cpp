@@ -130,16 +130,20 @@ TEST_F(pair_records, a_repeated_key_or_name_in_the_event_is_refused_and_writes_n
     EXPECT_EQ(store_pair_or_team(smith_jones(6)).outcome, store_outcome::stored);
 }
 
-TEST_F(pair_records, a_failure_half_way_leaves_every_table_as_it_was)
+TEST_F(pair_records, an_entry_without_its_player_keeps_its_number_from_a_new_pair)
 {
     add_entrant(1234, "Smith", "John", 1600, "05");
     add_entrant(87, "Jones", "Bob", 1400, "05");
     add_entry(3, "01");  // an entry without a player holds the number the pair would get
+    const auto kept = entry_row(3);
 
-    EXPECT_THROW(store_pair_or_team(smith_jones(5)), store::error);
-    EXPECT_EQ(team_count(), 0);
-    EXPECT_EQ(player_count(), 2);
-    EXPECT_EQ(entry_count(), 3);
+    const auto r = store_pair_or_team(smith_jones(5));
+    EXPECT_EQ(r.outcome, store_outcome::stored);
+    EXPECT_EQ(r.playernum, 4);
+    EXPECT_EQ(team_count(), 1);
+    EXPECT_EQ(player_count(), 3);
+    EXPECT_EQ(entry_count(), 4);
+    EXPECT_EQ(entry_row(3), kept);
 }
 
 TEST_F(pair_records, removing_takes_exactly_the_chosen_pair_of_the_event)

@@ -1,0 +1,188 @@
+#pragma once
+// A tournament in play, made through the pair and team screen as a director makes it:
+// players 1 to 6 entered, the pairs of a doubles event (7) and the teams of a team event
+// (12), the elimination draw of the doubles event with its first match played, and the
+// team event's group with a tie played.
+#include "pairs_fixture.h"
+#include "support/qt/mouse.h"
+
+#include "data/held_numbers.h"
+#include "data/keys.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "players/screens/doubles.h"
+#include "platform/ui/keys.h"
+
+#include <QTest>
+
+#include <map>
+
+class in_play_test : public pairs_test {
+protected:
+    void SetUp() override
+    {
+        pairs_test::SetUp();
+        add_event(7, "MIXED DOUBLES", 1, 0);
+        add_event(12, "TEAMS", 0, 1);
+        add_entrant(1, "Smith", "John", 1600, "0712");
+        add_entrant(2, "Jones", "Bob", 1400, "0712");
+        add_entrant(3, "Lee", "Ann", 1399, "0712");
+        add_entrant(4, "Park", "Kim", 1000, "0712");
+        add_entrant(5, "Ortiz", "Eva", 900, "12");
+        add_entrant(6, "Moss", "Ray", 800, "12");
+    }
+
+    static doubles& open_on(int eventnum)
+    {
+        open_pair_screen(eventnum);
+        doubles* s = ui::find_screen<doubles>();
+        if (!s) throw std::runtime_error("the pair and team screen did not open");
+        return *s;
+    }
+    static void choose(doubles& s, int list, long num)
+    {
+        auto* l = s.player_lst[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l->count(); ++i)
+            if (row_playernum(l->item_text(i)) == num) {
+                click_row(l, i);
+                return;
+            }
+        ADD_FAILURE() << "player " << num << " not in list " << list;
+    }
+    static void click(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    static void create_pair(doubles& s, long a, long b)
+    {
+        choose(s, 0, a);
+        choose(s, 1, b);
+        click(s.Command1);
+    }
+    void create_team(doubles& s, const std::string& name, long a, long b, long c)
+    {
+        choose(s, 0, a);
+        choose(s, 1, b);
+        choose(s, 2, c);
+        expect_input(name, "Enter Team Name");
+        click(s.Command1);
+    }
+    static void press_delete_on(doubles& s, std::string_view line_start)
+    {
+        for (int i = 0; i < s.List1->count(); ++i)
+            if (s.List1->item_text(i).starts_with(line_start)) {
+                click_row(s.List1, i);
+                ui::send_keys(s.List1, "{DELETE}");
+                return;
+            }
+        ADD_FAILURE() << "no line " << line_start;
+    }
+
+    // The combined player of a pair or team, found by its name as the master list holds it.
+    static long combined_number(const std::string& name)
+    {
+        auto players = open_players();
+        for (; !players_rs.eof(); players_rs.move_next())
+            if (players_rs.get("lname").as_text() == name) return players_rs.get("playernum").as_int();
+        ADD_FAILURE() << "no combined player " << name;
+        return 0;
+    }
+    static long team_number(const std::string& name)
+    {
+        for (const auto& t : team_rows())
+            if (t.teamname == name) return t.recordnum;
+        ADD_FAILURE() << "no team " << name;
+        return 0;
+    }
+
+    // The elimination draw of event 7 between two entrants, its first match played: side
+    // 1 won 11-5 11-5 11-5.
+    static void play_final(long p1, long p2)
+    {
+        files::write_lines(tournament_path + "SEevent07.idx", {key6(p1), key6(p2)});
+        score_row r;
+        r.recordid = key3(7) + "S1" + key3(1) + key6(p1) + key6(p2);
+        r.eventnum = 7;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        r.typematch = "S";
+        r.round = 1;
+        r.games = {5, 5, 5};
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
+    // Group 1 of event 12 holds the two teams; a singles of their tie is played.
+    static void play_tie(long team_a, long team_b, long player_a, long player_b)
+    {
+        {
+            auto rrgroups = open_rrgroups();
+            rrgroups_row h;
+            h.recordid = rrgroups_header_key(12);
+            h.eventnum = 12;
+            h.position = 2;
+            h.groupnum = 1;
+            rrgroups_rs.add_new();
+            write_rrgroups_fields(rrgroups_rs, h);
+            rrgroups_rs.update();
+            int pos = 0;
+            for (long team : {team_a, team_b}) {
+                rrgroups_row r;
+                r.recordid = rrgroups_row_key(12, 1, pos, 4000, team);
+                r.eventnum = 12;
+                r.groupnum = 1;
+                r.position = pos++;
+                r.rating = 4000;
+                r.player = team;
+                rrgroups_rs.add_new();
+                write_rrgroups_fields(rrgroups_rs, r);
+                rrgroups_rs.update();
+            }
+        }
+        score_row r;
+        r.recordid = key3(12) + "R1" + key3(1) + key6(player_a) + key6(player_b);
+        r.eventnum = 12;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = player_a;
+        r.player2 = player_b;
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        r.typematch = "R";
+        r.games = {3, 4, 5};
+        r.advance = 11;
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
+    // The whole tournament made: pairs 7 (Smith John/Lee Ann) and 8 (Jones Bob/Park Kim),
+    // teams RIVERSIDE and HILLTOP (combined players 9 and 10), the final of event 7
+    // between 8 and 7 played, the tie of RIVERSIDE and HILLTOP played by 1 and 3.
+    void make_play()
+    {
+        doubles& pairs = open_on(7);
+        create_pair(pairs, 1, 3);
+        create_pair(pairs, 2, 4);
+        doubles& teams = open_on(12);
+        create_team(teams, "RIVERSIDE", 1, 2, 5);
+        create_team(teams, "HILLTOP", 3, 4, 6);
+        play_final(8, 7);
+        play_tie(team_number("RIVERSIDE"), team_number("HILLTOP"), 1, 3);
+    }
+
+    // The bytes of every file of the tournament and of the master list.
+    static std::map<std::string, std::string> files_now()
+    {
+        std::map<std::string, std::string> out;
+        for (const std::string& dir : {tournament_path, player_path})
+            for (const std::string& name : files::list_files(dir))
+                out[dir + name] = files::read_bytes(dir + name);
+        return out;
+    }
+
+    // The player numbers the tournament holds now.
+    static std::set<long> held_now() { return held_player_numbers(read_number_holders()); }
+};

@@ -1,0 +1,181 @@
+// A number is given once: a new player never takes a number that a removed pair's draw
+// and results, or the entries, pairs, groups and results of a master list made again,
+// still hold; a new team never takes a team number the groups of a team event hold; and
+// Create Tables names what it leaves under the numbers it erases before it erases them.
+#include "in_play_fixture.h"
+
+#include "players/screens/master.h"
+#include "shell/screens/create_tables.h"
+
+#include "data/shared_state.h"
+#include "platform/ui/controls.h"
+
+namespace {
+
+class numbers_given_once : public in_play_test {
+protected:
+    // Player Entry: types the name, puts the look-up away and clicks Add Player; returns
+    // the number the player got.
+    long add_player_by_keys(const std::string& last, const std::string& first)
+    {
+        master& s = ui::show_screen<master>();
+        ui::activate(&s);
+        click(s.Command2);  // Clear
+        ui::send_keys(s.name2, last);
+        ui::send_keys(s.name3, first);
+        ui::send_keys(s.List1, "{ESC}");
+        expect_message("Player Added.");
+        click(s.Command1);
+        return current_playernum;
+    }
+
+    void expect_question(const std::string& text, ui::answer reply)
+    {
+        expect_message(text, reply);
+        asked_ = dialogs().history().size() + 1;
+    }
+    // The question asked last: Yes and No, No the default.
+    void expect_no_by_default()
+    {
+        ASSERT_GE(dialogs().history().size(), asked_);
+        const auto& q = dialogs().history()[asked_ - 1];
+        EXPECT_EQ(q.buttons, ui::buttons::yes_no);
+        EXPECT_EQ(q.default_button, 2);
+    }
+
+    static void press(Create_tables& s, const char* button) { click(s.control<ui::command_button>(button)); }
+
+private:
+    std::size_t asked_ = 0;
+};
+
+TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_its_number)
+{
+    doubles& s = open_on(7);
+    create_pair(s, 1, 3);
+    create_pair(s, 2, 4);
+    // Six players: the pairs take 7 and 8, the highest numbers of the master list.
+    ASSERT_EQ(combined_number("Jones Bob/Park Kim"), 8);
+    play_final(8, 7);
+
+    expect_question("Event 07 MIXED DOUBLES: Jones Bob/Park Kim stands in the elimination draw, and has 1 stored "
+                    "result. Removing the pair leaves the draw and 1 stored result without their pair. Remove "
+                    "Jones Bob/Park Kim?",
+                    ui::answer::yes);
+    expect_message("Jones Bob/Park Kim removed");
+    press_delete_on(s, "02400");
+    ASSERT_FALSE(player_row(8));
+    const std::set<long> held = held_now();
+    ASSERT_TRUE(held.count(8));  // the draw and the result
+
+    // One above the highest row is the pair's number: Zed Zack steps over it.
+    const long zack = add_player_by_keys("Zack", "Zed");
+    EXPECT_EQ(zack, 9);
+    EXPECT_FALSE(held.count(zack));
+    ASSERT_TRUE(player_row(9));
+    EXPECT_EQ((*player_row(9))["fullname"], "Zack Zed");
+    EXPECT_FALSE(player_row(8));
+    EXPECT_FALSE(entry_row(9));
+    // The draw and the result still name the removed pair's number, and only it.
+    EXPECT_EQ(files::read_lines(tournament_path + "SEevent07.idx"), (std::vector<std::string>{"000008", "000007"}));
+
+    // A new pair counts up from the rows plus one (8), held by the draw: 10.
+    create_pair(s, 2, 4);
+    EXPECT_EQ(combined_number("Jones Bob/Park Kim"), 10);
+}
+
+TEST_F(numbers_given_once, create_tables_names_what_the_tournament_holds_under_the_numbers_it_erases)
+{
+    make_play();
+    auto& s = ui::show_screen<Create_tables>();
+    const auto before = files_now();
+    const std::string tail =
+        ": they stay as they are, and no new player, pair or team is given one of those numbers. Creating the "
+        "table again erases every row. Go on?";
+    struct tc {
+        const char* button;
+        std::string question;
+    } cases[] = {
+        // Six players and the four combined players: ten entries, every pair and team has
+        // members among them, the final and the tie name them, the draw holds 8 and 7.
+        {"Command3", "The Players table holds 10 rows. Under their numbers the tournament still holds 10 entries, "
+                     "4 pairs and teams, 2 stored results and 2 lines of the elimination draws" + tail},
+        {"Command5", "The tourny table holds 10 rows. Under their numbers the tournament still holds 4 pairs and "
+                     "teams, 2 stored results and 2 lines of the elimination draws" + tail},
+        // The header and the two places of the team event: the teams stored under them,
+        // and the tie played in their group.
+        {"Command8", "The RRGroups table holds 3 rows. Under their numbers the tournament still holds 2 pairs and "
+                     "teams and 1 stored result" + tail},
+        {"Command2", "The teams table holds 4 rows. Under their numbers the tournament still holds 2 group places "
+                     "and 1 stored result" + tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        expect_question(c.question, ui::answer::no);
+        press(s, c.button);
+        expect_no_by_default();
+        EXPECT_EQ(files_now(), before);
+    }
+    // A table whose numbers nothing else holds is asked about as before.
+    expect_question("The Scores table holds 2 rows. Creating the table again erases every row. Go on?",
+                    ui::answer::no);
+    press(s, "Command7");
+    EXPECT_EQ(files_now(), before);
+}
+
+TEST_F(numbers_given_once, after_the_master_list_is_made_again_a_new_player_takes_no_held_number)
+{
+    make_play();
+    ui::find_screen<doubles>()->close_screen();
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 1);
+        tourny_rs.edit();
+        tourny_rs.set("totalpaid", "40");
+        tourny_rs.update();
+    }
+    const auto first_entry = entry_row(1);
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message_containing("The Players table holds 10 rows.", ui::answer::yes);
+    expect_message("Table created");
+    press(s, "Command3");
+    ASSERT_EQ(player_count(), 0);
+    const std::set<long> held = held_now();
+    EXPECT_EQ(held, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+    // Counting from 1, every number up to 10 is held by an entry: 11.
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 11);
+    EXPECT_EQ(add_player_by_keys("Young", "Yan"), 12);
+    EXPECT_EQ(entry_row(1), first_entry);
+    EXPECT_FALSE(entry_row(11));
+}
+
+TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_no_held_team_number)
+{
+    make_play();
+    const long riverside = team_number("RIVERSIDE");
+    const long hilltop = team_number("HILLTOP");
+    ASSERT_EQ(riverside, 3);
+    ASSERT_EQ(hilltop, 4);
+    ui::find_screen<doubles>()->close_screen();  // the director closes it before the utilities
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message_containing("The teams table holds 4 rows.", ui::answer::yes);
+    expect_message("Table created");
+    press(s, "Command2");
+    ASSERT_EQ(team_count(), 0);
+
+    // The counter starts again, but the group of the team event holds 3 and 4: the new
+    // team is 5, and its combined player steps over every held player number.
+    doubles& d = open_on(12);
+    create_team(d, "LAKESIDE", 1, 2, 5);
+    EXPECT_EQ(team_number("LAKESIDE"), 5);
+    const long combined = combined_number("LAKESIDE");
+    EXPECT_EQ(combined, 11);
+    // A pair too: its row takes no held team number either.
+    doubles& p = open_on(7);
+    create_pair(p, 1, 2);
+    EXPECT_EQ(team_number("Smith John/Jones Bob"), 6);
+    EXPECT_EQ(combined_number("Smith John/Jones Bob"), 12);
+}
+
+}  // namespace
