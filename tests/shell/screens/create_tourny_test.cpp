@@ -63,11 +63,14 @@ protected:
         use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     }
     // Every file and directory on drive c: with its bytes: what a save that replaces
-    // nothing leaves exactly as it was.
+    // nothing leaves exactly as it was. (Hidden host files, such as the lock by which a
+    // copy of the program holds its directory, are none of the tournament's.)
     std::map<std::string, std::string> drive_c() const
     {
         std::map<std::string, std::string> all;
         for (const auto& e : std::filesystem::recursive_directory_iterator(home())) {
+            if (e.path().filename().string().starts_with("."))
+                continue;
             const std::string rel = e.path().lexically_relative(home()).string();
             if (e.is_symlink())
                 all[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
@@ -75,10 +78,27 @@ protected:
                 all[rel] = "directory";
             else {
                 std::ifstream in(e.path(), std::ios::binary);
-                all[rel] = std::string(std::istreambuf_iterator<char>(in), {});
+                const std::string bytes(std::istreambuf_iterator<char>(in), {});
+                all[rel] = std::to_string(bytes.size()) + " bytes, hash " +
+                           std::to_string(std::hash<std::string>{}(bytes));
             }
         }
         return all;
+    }
+    // The files of drive c: changed, made or gone since `before`, one line each.
+    std::string changed_since(const std::map<std::string, std::string>& before) const
+    {
+        const auto now = drive_c();
+        std::string out;
+        for (const auto& [name, was] : before)
+            if (!now.contains(name))
+                out += name + " gone\n";
+            else if (now.at(name) != was)
+                out += name + " changed\n";
+        for (const auto& [name, is] : now)
+            if (!before.contains(name))
+                out += name + " made\n";
+        return out;
     }
     void click_save(CreateTourny& s) { QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton); }
     // The directory list's row that shows `name`.
@@ -359,7 +379,7 @@ TEST_F(create_tourny, a_file_that_cannot_be_replaced_stops_the_save_before_any_f
         const auto before = drive_c();
         expect_message("Cannot write " + r.file + ": " + r.reason + "\n" + nothing_replaced);
         click_save(s);
-        EXPECT_EQ(drive_c(), before);
+        EXPECT_EQ(changed_since(before), "");
         expect_old_tournament_in_use();
         EXPECT_EQ(s.selected_path()->caption(), "c:\\cup");
         ro.reset();
@@ -443,7 +463,7 @@ TEST_F(create_tourny, enter_on_the_question_answers_no)
                                     "entries, results, groups, pairs and teams and its settings will be "
                                     "replaced. Go on?");
     }
-    EXPECT_EQ(drive_c(), before);
+    EXPECT_EQ(changed_since(before), "");
     expect_config("c:\\quorvex");
     expect_old_tournament_in_use();
 
@@ -460,7 +480,7 @@ TEST_F(create_tourny, enter_on_the_question_answers_no)
         ASSERT_EQ(boxes.texts().size(), 2u);
         EXPECT_EQ(boxes.texts()[1], "Cannot write c:\\cup\\utils.dat: it is a directory\n" + nothing_replaced);
     }
-    EXPECT_EQ(drive_c(), when_asked);
+    EXPECT_EQ(changed_since(when_asked), "");
     expect_config("c:\\quorvex");
     expect_old_tournament_in_use();
 }
