@@ -129,11 +129,16 @@ public:
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == last_ || next_ >= steps_.size())
+            if (!box || box == last_)
                 return;
             last_ = box;
             texts_.push_back(box->text().toStdString());
-            steps_[next_++](box);
+            if (next_ < steps_.size()) {
+                steps_[next_++](box);
+                return;
+            }
+            ADD_FAILURE() << "unexpected message box: " << texts_.back();
+            box->done(0);
         });
         timer_.start(10);
     }
