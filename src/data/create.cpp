@@ -7,6 +7,9 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <filesystem>
+#include <system_error>
+
 creation_error::creation_error(std::string file, const std::string& reason)
     : failure::error("The file " + file + " could not be made: " + reason),
       file_(std::move(file))
@@ -94,28 +97,73 @@ bool make_membership_file(std::string_view directory, const std::vector<membersh
 
 namespace {
 
-// Runs the chain from the file of `first` to its end. Every file the chain would replace
-// is checked first: one that another program holds stops the chain before any file is
-// touched, naming it.
-void run_chain_from(const store::table_def& first)
+bool chain_leaves(const table_file& f, const std::string& path)
+{
+    // membshp.mdb is made only where it is missing: a file there is never replaced. (A
+    // directory of its name is not kept: the check refuses it.)
+    if (&f.def != &membership_table_def()) return false;
+    try {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(files::host_path(path), ec);
+    } catch (const files::error&) {
+        return false;  // the check names a path no file can bear
+    }
+}
+
+std::vector<std::string> files_from(const store::table_def& first, std::string_view player_dir,
+                                    std::string_view tournament_dir)
 {
     const auto& all = table_files();
     auto from = all.begin();
     while (&from->def != &first) ++from;
     std::vector<std::string> paths;
-    for (auto f = from; f != all.end(); ++f)
-        if (&f->def != &membership_table_def())  // made only where missing: never replaced
-            paths.push_back(directory_of(*f) + f->file_name);
-    check_files_not_held(paths);
     for (auto f = from; f != all.end(); ++f) {
-        if (&f->def == &membership_table_def())
-            make_membership_file(tournament_path);
-        else
-            make_table_file(*f, directory_of(*f));
+        std::string path =
+            std::string(f->directory == data_directory::player ? player_dir : tournament_dir) + f->file_name;
+        if (!chain_leaves(*f, path)) paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+// Runs the chain from the file of `first` to its end. Every file the chain would change
+// is checked first: one it could not change stops the chain before any file is touched,
+// naming it.
+void run_chain_from(const store::table_def& first, chain_progress& done)
+{
+    check_files_replaceable(files_from(first, player_path, tournament_path));
+    const auto& all = table_files();
+    auto from = all.begin();
+    while (&from->def != &first) ++from;
+    for (auto f = from; f != all.end(); ++f) {
+        const std::string path = directory_of(*f) + f->file_name;
+        const bool was_there = file_exists(path);
+        try {
+            if (&f->def == &membership_table_def()) {
+                if (!make_membership_file(tournament_path)) continue;
+            } else {
+                make_table_file(*f, directory_of(*f));
+            }
+        } catch (...) {
+            if (was_there && !file_exists(path)) done.deleted = path;
+            throw;
+        }
+        (was_there ? done.replaced : done.made).push_back(path);
     }
 }
 
+void run_chain_from(const store::table_def& first)
+{
+    chain_progress ignored;
+    run_chain_from(first, ignored);
+}
+
 }  // namespace
+
+std::vector<std::string> chain_files(std::string_view player_dir, std::string_view tournament_dir)
+{
+    return files_from(players_table_def(), player_dir, tournament_dir);
+}
+void make_all_tables(chain_progress& done) { run_chain_from(players_table_def(), done); }
 
 void make_teams_table() { run_chain_from(teams_table_def()); }
 void make_membership_table() { run_chain_from(membership_table_def()); }

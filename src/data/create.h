@@ -7,16 +7,19 @@
 // itself and every one after it. An existing file is deleted and made anew, except
 // membshp.mdb, which is left as it is.
 //
-// Before the first file goes, every file the chain replaces is checked: one that another
-// program holds open stops it with store::error (file_in_use) naming the file, and no
-// file is touched. A file that cannot be deleted, made or opened on the way stops the
-// chain with a creation_error naming the file; the files made before it stay.
+// Before the first file goes, every file the chain replaces or makes is checked: a
+// directory in its place, a read-only file or a directory that takes no file stops it
+// with files::error, a file another program holds open with held_file_error, each naming
+// the file, and no file is touched. A file that cannot be deleted, made or opened on the
+// way stops the chain with a creation_error naming the file; the files made before it
+// stay.
 #include "data/tables.h"
 #include "platform/failure/failure.h"
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class creation_error : public failure::error {
 public:
@@ -26,6 +29,22 @@ public:
 private:
     std::string file_;
 };
+
+// What a run of the chain changed, noted as it goes: after a failure part way it names
+// what the failure left changed.
+struct chain_progress {
+    std::vector<std::string> replaced;  // files that were there, now made anew and empty
+    std::vector<std::string> made;      // files made where there was none
+    std::string deleted;                // a file deleted whose new one could not be made
+};
+
+// The files the whole chain would change with these data directories (each ending in
+// "\"), in its order: every database file but a membshp.mdb that is there, which it
+// leaves as it is.
+std::vector<std::string> chain_files(std::string_view player_dir, std::string_view tournament_dir);
+
+// The whole chain, as make_players_table, noting in `done` what it changes.
+void make_all_tables(chain_progress& done);
 
 void make_players_table();
 void make_events_table();

@@ -22,3 +22,14 @@ void check_files_not_held(const std::vector<std::string>& paths)
         }
     }
 }
+
+void check_files_replaceable(const std::vector<std::string>& replaced, const std::vector<std::string>& written)
+{
+    for (const std::string& path : replaced)
+        files::check_writable(path, true);
+    for (const std::string& path : written)
+        files::check_writable(path);
+    // The holds last: a held file is waited for a moment before it is refused.
+    check_files_not_held(replaced);
+    check_files_not_held(written);
+}

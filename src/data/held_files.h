@@ -17,3 +17,11 @@ public:
 // "c:\quorvex\events.mdb") that another program holds open; returns when none is held.
 // Missing files pass: nothing is there to take from anyone.
 void check_files_not_held(const std::vector<std::string>& paths);
+
+// Checks every file an action is about to change before the first is touched, in order:
+// each must be a plain file or none, one the action can write (files::error naming it:
+// a directory in its place, a read-only file, a directory that takes no new file), and
+// no database file another program holds (held_file_error). `replaced` are deleted and
+// made anew, `written` are written where they stand (made when missing).
+void check_files_replaceable(const std::vector<std::string>& replaced,
+                             const std::vector<std::string>& written = {});

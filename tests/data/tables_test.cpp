@@ -196,18 +196,18 @@ TEST_F(creation_chain, first_pair_or_team_gets_record_number_one)
 
 TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
 {
+    // Found before the first file goes: the chain names the file and makes nothing.
     struct case_t {
         const char* what;
         void (*arrange)();
-        const char* failing;              // the file named
-        std::vector<const char*> kept;    // made before the failure, still there
+        const char* refusal;
     };
     const case_t cases[] = {
         {"directory missing", [] { tournament_path = "c:\\missing\\"; },
-         "c:\\missing\\events.mdb", {"c:\\players\\players.mdb"}},
+         "Cannot write c:\\missing\\events.mdb: path not found"},
         {"old file cannot be deleted",
          [] { std::filesystem::create_directory(files::host_path("c:\\quorvex\\tourny.mdb")); },
-         "c:\\quorvex\\tourny.mdb", {"c:\\players\\players.mdb", "c:\\quorvex\\events.mdb"}},
+         "Cannot write c:\\quorvex\\tourny.mdb: it is a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,13 +216,33 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
         try {
             make_players_table();
             ADD_FAILURE() << "the chain went on";
-        } catch (const creation_error& e) {
-            EXPECT_EQ(e.file(), c.failing);
-            EXPECT_NE(std::string(e.what()).find(c.failing), std::string::npos) << e.what();
+        } catch (const files::error& e) {
+            EXPECT_EQ(std::string(e.what()), c.refusal);
         }
-        for (const char* f : c.kept) EXPECT_TRUE(file_exists(f)) << f;
-        EXPECT_FALSE(file_exists(tournament_path + "dblsteam.mdb"));  // nothing after it
+        EXPECT_FALSE(file_exists("c:\\players\\players.mdb"));
+        EXPECT_FALSE(file_exists(tournament_path + "events.mdb"));
     }
+    std::filesystem::remove(files::host_path("c:\\quorvex\\tourny.mdb"));
+
+    // A file that fails only when it is made (a link into a drive that is gone reads as
+    // no file) stops the chain there, named; the files made before it stay, and the run
+    // tells which it made and replaced.
+    tournament_path = "c:\\quorvex\\";
+    make_players_table();
+    std::filesystem::remove(host("c:\\quorvex\\scores.mdb"));
+    std::filesystem::create_symlink(root_ / "gone" / "file", host("c:\\quorvex\\scores.mdb"));
+    std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
+    chain_progress done;
+    try {
+        make_all_tables(done);
+        ADD_FAILURE() << "the chain went on";
+    } catch (const creation_error& e) {
+        EXPECT_EQ(e.file(), "c:\\quorvex\\scores.mdb");
+    }
+    EXPECT_EQ(done.replaced, (std::vector<std::string>{"c:\\players\\players.mdb", "c:\\quorvex\\events.mdb"}));
+    EXPECT_EQ(done.made, std::vector<std::string>{"c:\\quorvex\\tourny.mdb"});
+    EXPECT_EQ(done.deleted, "");
+    EXPECT_TRUE(file_exists("c:\\quorvex\\tourny.mdb"));
 }
 
 TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_behind)

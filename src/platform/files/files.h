@@ -72,6 +72,14 @@ std::uintmax_t file_length(std::string_view windows_path);
 // Deletes one file (not a directory). A file that is not there is an error.
 void remove_file(std::string_view windows_path);
 
+// Refuses (files::error "Cannot write <path>: <reason>") a file the program could not
+// write where it stands, before an action writes it: something else than a plain file in
+// its place (a directory), a file that cannot be opened for writing (read-only, access
+// denied), or, where no file is there yet, a directory that is missing or takes no new
+// file. With `made_anew` the file is deleted and made again, so its directory must take
+// changes even when the file is there. Changes nothing.
+void check_writable(std::string_view windows_path, bool made_anew = false);
+
 // Creates one directory; its parent must exist. A directory already there is left as
 // it is; a file of that name is an error.
 void make_directory(std::string_view windows_path);

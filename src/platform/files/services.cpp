@@ -1,6 +1,13 @@
 // Existence, length, delete, directory creation and directory listings.
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "platform/files/files.h"
 #include "platform/files/native.h"
@@ -118,6 +125,32 @@ void remove_file(std::string_view windows_path)
     if (std::filesystem::is_directory(st)) detail::fail(action, windows_path, "it is a directory");
     if (!std::filesystem::remove(p, ec) || ec)
         detail::fail(action, windows_path, ec ? detail::reason(ec) : "file not found");
+}
+
+void check_writable(std::string_view windows_path, bool made_anew)
+{
+    constexpr std::string_view action = "Cannot write";
+    const std::filesystem::path p = detail::resolve(windows_path, action);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(p, ec);
+    const bool there = std::filesystem::exists(st);
+    if (std::filesystem::is_directory(st)) detail::fail(action, windows_path, "it is a directory");
+    if (there && !std::filesystem::is_regular_file(st)) detail::fail(action, windows_path, "it is not a file");
+    if (there) {
+        // Opened for appending and closed unwritten: the file stays as it was.
+        int err = 0;
+        std::FILE* probe = detail::open_file(p, "ab", err);
+        if (!probe) detail::fail(action, windows_path, detail::reason_errno(err));
+        std::fclose(probe);
+    }
+    if (there && !made_anew) return;
+    const std::filesystem::path dir = p.parent_path();
+    if (!std::filesystem::is_directory(dir, ec)) detail::fail(action, windows_path, "path not found");
+#ifdef _WIN32
+    if (_waccess(dir.c_str(), 2) != 0) detail::fail(action, windows_path, detail::reason_errno(errno));
+#else
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) detail::fail(action, windows_path, detail::reason_errno(errno));
+#endif
 }
 
 void make_directory(std::string_view windows_path)

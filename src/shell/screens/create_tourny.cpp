@@ -26,20 +26,76 @@ bool holds_tournament_files(std::string_view directory)
     return false;
 }
 
+void check_new_tournament_place(std::string_view directory)
+{
+    const std::string dir(directory);
+    check_files_replaceable(chain_files(dir, dir),
+                            {settings_file_path(dir), std::string(configuration_file)});
+}
+
+namespace {
+
+// "a, b and c"
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+// The file's name without the directory every file of the new tournament lies in.
+std::string name_in(const std::string& path, const std::string& directory)
+{
+    return path.compare(0, directory.size(), directory) == 0 ? path.substr(directory.size()) : path;
+}
+
+// What a failure part way left behind, after the failure's own words.
+std::string left_behind(const std::string& directory, const chain_progress& done, bool settings_replaced,
+                        bool settings_written)
+{
+    std::vector<std::string> replaced;
+    for (const std::string& p : done.replaced) replaced.push_back(name_in(p, directory));
+    if (settings_replaced) replaced.push_back("utils.dat (blank settings)");
+    if (replaced.empty() && done.deleted.empty())
+        return "No file was replaced and the data path was not saved.";
+    const std::string shown = directory.size() > 3 ? directory.substr(0, directory.size() - 1) : directory;
+    std::string out;
+    if (!replaced.empty())
+        out += "Already replaced in " + shown + ", their tables now empty: " + listed(replaced) + ".\n";
+    if (!done.deleted.empty())
+        out += "Deleted and not made again: " + name_in(done.deleted, directory) + ".\n";
+    out += settings_written ? "The data path was not saved." : "The settings and the data path were not saved.";
+    return out;
+}
+
+}  // namespace
+
 void create_tournament(std::string_view dir)
 {
     const std::string field = text::pad_right(dir, data_path_half_len);
     const std::string path = read_path_half(field);
     const std::string old_tournament = tournament_path;
     const std::string old_player = player_path;
-    use_data_paths(path, path);
+    chain_progress done;
+    bool settings_there = false;
+    bool settings_written = false;
     try {
-        make_players_table();
+        // Nothing goes unless every file can be changed.
+        check_new_tournament_place(path);
+        settings_there = files::exists(settings_file_path(path));
+        use_data_paths(path, path);
+        make_all_tables(done);
         store_settings_bytes_to(path, std::string(settings_record_len, ' '));
+        settings_written = true;
         write_configuration(text::trim(field), text::trim(field));
     } catch (...) {
-        use_data_paths(old_tournament, old_player);
-        throw;
+        if (tournament_path != old_tournament || player_path != old_player)
+            use_data_paths(old_tournament, old_player);
+        throw tournament_not_made(ui::failure_text(std::current_exception()) + "\n" +
+                                  left_behind(path, done, settings_there && settings_written, settings_written));
     }
     // The new tournament is not charged the old one's fees nor shown under its name.
     load_settings_record(tournament_settings);
@@ -71,18 +127,28 @@ CreateTourny::CreateTourny() : ui::screen("CreateTourny")
 
     save_->on_click([this] { save(); });
     ui::link(drive_, dir_);
-    dir_->on_click([this] { label1_->set_caption(dir_->path()); });
+    // A click picks the directory the list has open; from then on "Selected Path" goes
+    // with the list, so the first click of a double click that opens another directory
+    // never leaves the one it opened from standing there.
+    dir_->on_click([this] { show_selected(); });
+    dir_->on_change([this] {
+        if (!label1_->caption().empty())
+            show_selected();
+    });
 }
+
+void CreateTourny::show_selected() { label1_->set_caption(dir_->path()); }
 
 void CreateTourny::save()
 {
-    // The tournament is made where "Selected Path" says.
-    const std::string dir = label1_->caption();
-    if (dir.empty()) {
+    if (label1_->caption().empty()) {
         ui::msgbox("No Path Selected.  Please select data path by clicking on drive and or "
                    "directory list boxes.");
         return;
     }
+    // The tournament is made in the directory the list has open, which "Selected Path" shows.
+    const std::string dir = dir_->path();
+    show_selected();
     if (const std::string problem = data_path_problem(dir); !problem.empty()) {
         ui::msgbox(problem);
         return;
@@ -92,17 +158,21 @@ void CreateTourny::save()
         ui::msgbox(std::string(open_in_another_copy_message));
         return;
     }
+    // A file that could not be replaced is named before the director is asked.
+    try {
+        check_new_tournament_place(path);
+    } catch (...) {
+        ui::report_failure({}, "\nNo file was replaced and the data path was not saved.");
+        return;
+    }
     if (holds_tournament_files(path) &&
         ui::msgbox("The directory " + dir +
                        " already holds a tournament. Its players, events, entries, results, "
                        "groups, pairs and teams and its settings will be replaced. Go on?",
-                   ui::buttons::yes_no, ui::icon::question) != ui::answer::yes)
+                   ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
     try {
         create_tournament(dir);
-    } catch (const held_file_error&) {
-        ui::report_failure({}, "\nNo file was replaced and the data path was not saved.");
-        return;
     } catch (...) {
         ui::report_failure();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Create New Tournament: makes a picked directory both data directories and starts a new
 // tournament there (empty tables, blank settings).
+#include "platform/failure/failure.h"
 #include "platform/ui/screen.h"
 
 #include <string>
@@ -17,12 +18,25 @@ class label;
 // the creation chain or utils.dat.
 bool holds_tournament_files(std::string_view directory);
 
+// Checks, changing nothing, every file a new tournament in `directory` (ending in "\")
+// replaces or makes: the database files of the creation chain, utils.dat and the
+// configuration file. Throws the failure that names the first one it could not change.
+void check_new_tournament_place(std::string_view directory);
+
+// A new tournament that was not made, or not whole: the failure's own words, then what
+// was replaced before it and that the data path was not saved.
+class tournament_not_made : public failure::error {
+public:
+    using failure::error::error;
+};
+
 // Starts a new tournament in `dir` (as a directory box names it, without its ending
 // backslash): both data directories become it, the creation chain makes its tables,
 // utils.dat gets the blank settings record, the configuration names it in both halves,
-// and the settings in memory are loaded from it. The configuration is written last, so
-// a failure on the way (creation_error, files::error) leaves it and the directories in
-// use as they were.
+// and the settings in memory are loaded from it. Every file is checked first
+// (check_new_tournament_place), and the configuration is written last: a failure throws
+// tournament_not_made, leaves the configuration and the directories in use as they were,
+// and names every file it had already replaced.
 void create_tournament(std::string_view dir);
 
 class CreateTourny : public ui::screen {
@@ -37,6 +51,10 @@ public:
     ui::directory_box* directory() const { return dir_; }
 
 private:
+    // "Selected Path" shows the directory the list has open, from the first click in the
+    // list on.
+    void show_selected();
+
     ui::command_button* save_;
     ui::label* label1_;
     ui::drive_box* drive_;

@@ -1,6 +1,11 @@
 #include <functional>
 
 #include "files_fixture.h"
+#include "support/read_only.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -52,6 +57,64 @@ TEST_F(services, delete_and_create_directory)
               "Cannot create directory c:\\no\\such: path not found");
     put("plain");
     EXPECT_THROW(files::make_directory("c:\\plain"), files::error);
+}
+
+// Whether a file can be written where it stands (or deleted and made anew) is known
+// before anything is changed: a plain file or none, in a directory that takes it.
+TEST_F(services, a_file_is_found_writable_or_refused_before_anything_changes)
+{
+    put("cup/events.mdb", "old");
+    put("cup/notes.txt", "keep");
+    std::filesystem::create_directories(root_ / "cup" / "utils.dat");
+#ifndef _WIN32
+    ::mkfifo((root_ / "cup" / "pipe.dat").c_str(), 0644);
+#endif
+    struct row {
+        const char* path;
+        bool made_anew;
+        const char* refusal;  // "" when the file can be changed
+    };
+    const row rows[] = {
+        {"c:\\cup\\events.mdb", false, ""},
+        {"c:\\cup\\events.mdb", true, ""},
+        {"c:\\CUP\\Events.MDB", true, ""},
+        {"c:\\cup\\new.mdb", true, ""},
+        {"c:\\cup\\new.dat", false, ""},
+        {"c:\\cup\\utils.dat", false, "Cannot write c:\\cup\\utils.dat: it is a directory"},
+        {"c:\\cup\\utils.dat", true, "Cannot write c:\\cup\\utils.dat: it is a directory"},
+        {"c:\\cup\\pipe.dat", false, "Cannot write c:\\cup\\pipe.dat: it is not a file"},
+        {"c:\\none\\utils.dat", false, "Cannot write c:\\none\\utils.dat: path not found"},
+        {"c:\\cup\\notes.txt\\x.dat", false, "Cannot write c:\\cup\\notes.txt\\x.dat: path not found"},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(message_of([&] { files::check_writable(r.path, r.made_anew); }),
+                  *r.refusal ? r.refusal : "no error")
+            << r.path << (r.made_anew ? " made anew" : "");
+    EXPECT_EQ(get("cup/events.mdb"), "old");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "cup" / "new.mdb"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "cup" / "new.dat"));
+
+    // A read-only file is refused either way; in a read-only directory a file is written
+    // where it stands but is neither made nor deleted and made anew.
+    {
+        read_only_scope ro(root_ / "cup" / "events.mdb");
+        if (ro.holds()) {
+            for (bool anew : {false, true})
+                EXPECT_EQ(message_of([&] { files::check_writable("c:\\cup\\events.mdb", anew); }),
+                          "Cannot write c:\\cup\\events.mdb: access denied");
+        }
+    }
+    {
+        read_only_scope ro(root_ / "cup");
+        if (ro.holds()) {
+            EXPECT_EQ(message_of([] { files::check_writable("c:\\cup\\events.mdb"); }), "no error");
+            EXPECT_EQ(message_of([] { files::check_writable("c:\\cup\\events.mdb", true); }),
+                      "Cannot write c:\\cup\\events.mdb: access denied");
+            EXPECT_EQ(message_of([] { files::check_writable("c:\\cup\\new.dat"); }),
+                      "Cannot write c:\\cup\\new.dat: access denied");
+        }
+    }
+    EXPECT_EQ(get("cup/events.mdb"), "old");
 }
 
 TEST_F(services, listings_match_patterns_without_regard_to_case)

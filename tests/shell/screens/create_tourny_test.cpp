@@ -7,14 +7,29 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/file_boxes.h"
 #include "support/held_file.h"
+#include "support/qt/mouse.h"
+#include "support/read_only.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
 const std::string saved = "Path Saved and all tables created.";
+const std::string nothing_replaced = "No file was replaced and the data path was not saved.";
 
 class create_tourny : public shell_test {
 protected:
@@ -38,6 +53,110 @@ protected:
         EXPECT_EQ(config_tournament_half(), dir);
         EXPECT_EQ(config_player_half(), dir);
     }
+    // A tournament "Cup" with one event in c:\cup, made afresh, while the program stays
+    // on c:\quorvex.
+    void make_cup()
+    {
+        std::filesystem::remove_all(host("c:\\cup"));
+        make_tournament("c:\\cup\\", "Cup");
+        add_event("c:\\cup\\", 1, "Open Singles");
+        use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+    }
+    // Every file and directory on drive c: with its bytes: what a save that replaces
+    // nothing leaves exactly as it was. (Hidden host files, such as the lock by which a
+    // copy of the program holds its directory, are none of the tournament's.)
+    std::map<std::string, std::string> drive_c() const
+    {
+        std::map<std::string, std::string> all;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(home())) {
+            if (e.path().filename().string().starts_with("."))
+                continue;
+            const std::string rel = e.path().lexically_relative(home()).string();
+            if (e.is_symlink())
+                all[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
+            else if (e.is_directory())
+                all[rel] = "directory";
+            else {
+                std::ifstream in(e.path(), std::ios::binary);
+                const std::string bytes(std::istreambuf_iterator<char>(in), {});
+                all[rel] = std::to_string(bytes.size()) + " bytes, hash " +
+                           std::to_string(std::hash<std::string>{}(bytes));
+            }
+        }
+        return all;
+    }
+    // The files of drive c: changed, made or gone since `before`, one line each.
+    std::string changed_since(const std::map<std::string, std::string>& before) const
+    {
+        const auto now = drive_c();
+        std::string out;
+        for (const auto& [name, was] : before)
+            if (!now.contains(name))
+                out += name + " gone\n";
+            else if (now.at(name) != was)
+                out += name + " changed\n";
+        for (const auto& [name, is] : now)
+            if (!before.contains(name))
+                out += name + " made\n";
+        return out;
+    }
+    void click_save(CreateTourny& s) { QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton); }
+    // The directory list's row that shows `name`.
+    static int row_of(ui::directory_box* box, const std::string& name)
+    {
+        for (int r = 0; r < box->count(); ++r)
+            if (box->item(r)->text().toStdString() == name)
+                return r;
+        ADD_FAILURE() << "no row " << name;
+        return -1;
+    }
+    // Everything as it was before a save that stopped: the configuration, the directories
+    // in use and the settings in memory.
+    void expect_old_tournament_in_use()
+    {
+        EXPECT_EQ(tournament_path, "c:\\quorvex\\");
+        EXPECT_EQ(player_path, "c:\\quorvex\\");
+        EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Old Open");
+    }
+};
+
+// Answers the message boxes the program really shows (the Qt ones, not scripted), one
+// step for each box, in the order they come.
+class real_message_boxes {
+public:
+    explicit real_message_boxes(std::vector<std::function<void(QMessageBox*)>> steps)
+        : steps_(std::move(steps)), scripted_(ui::set_dialogs(nullptr))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == last_)
+                return;
+            last_ = box;
+            texts_.push_back(box->text().toStdString());
+            if (next_ < steps_.size()) {
+                steps_[next_++](box);
+                return;
+            }
+            ADD_FAILURE() << "unexpected message box: " << texts_.back();
+            box->done(0);
+        });
+        timer_.start(10);
+    }
+    ~real_message_boxes()
+    {
+        timer_.stop();
+        ui::set_dialogs(std::move(scripted_));
+        EXPECT_EQ(next_, steps_.size()) << "message boxes that never came";
+    }
+    const std::vector<std::string>& texts() const { return texts_; }
+
+private:
+    std::vector<std::function<void(QMessageBox*)>> steps_;
+    std::unique_ptr<ui::dialogs> scripted_;
+    QTimer timer_;
+    QPointer<QMessageBox> last_;
+    std::size_t next_ = 0;
+    std::vector<std::string> texts_;
 };
 
 TEST_F(create_tourny, save_without_a_selected_path_writes_nothing)
@@ -60,8 +179,11 @@ TEST_F(create_tourny, a_fresh_directory_gets_a_whole_new_tournament)
     auto& s = ui::show_screen<CreateTourny>();
     select(s, "c:\\Spring Cup");
     EXPECT_EQ(s.selected_path()->caption(), "c:\\Spring Cup");
-    // Opening another directory after the click does not change what is saved.
+    // After the click the path shown goes with the directory the list has open.
     s.directory()->set_path("c:\\");
+    EXPECT_EQ(s.selected_path()->caption(), "c:\\");
+    s.directory()->set_path("c:\\Spring Cup");
+    EXPECT_EQ(s.selected_path()->caption(), "c:\\Spring Cup");
     expect_message(saved);
     s.save();
 
@@ -114,14 +236,15 @@ TEST_F(create_tourny, a_failure_on_the_way_leaves_the_configuration_and_paths_as
     make_dir("c:\\cup\\events.mdb");  // a directory where a table file must go
     auto& s = ui::show_screen<CreateTourny>();
     select(s, "c:\\cup");
-    expect_message_containing("c:\\cup", ui::answer::yes);
-    expect_message_containing("c:\\cup\\events.mdb");
+    // Found before anything is asked or made.
+    expect_message("Cannot write c:\\cup\\events.mdb: it is a directory\n" + nothing_replaced);
     s.save();
     expect_config("c:\\quorvex");
     EXPECT_EQ(tournament_path, "c:\\quorvex\\");
     EXPECT_EQ(player_path, "c:\\quorvex\\");
     EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Old Open");
     EXPECT_FALSE(exists("c:\\cup\\utils.dat"));
+    EXPECT_FALSE(exists("c:\\cup\\players.mdb"));
 }
 
 TEST_F(create_tourny, directories_the_configuration_cannot_carry_are_refused)
@@ -197,7 +320,6 @@ TEST_F(create_tourny, a_table_file_another_program_holds_stops_the_save_before_a
         const auto before = snapshot();
         {
             held_file held(std::string("c:\\cup\\") + held_name, file_hold::locked);
-            expect_message_containing("c:\\cup", ui::answer::yes);
             expect_message(std::string("The file c:\\cup\\") + held_name +
                            " is in use by another program.\nNo file was replaced and the data path was not saved.");
             QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton);
@@ -214,6 +336,188 @@ TEST_F(create_tourny, a_table_file_another_program_holds_stops_the_save_before_a
     QTest::mouseClick(s.control<ui::command_button>("Save"), Qt::LeftButton);
     EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
     expect_config("c:\\cup");
+}
+
+// A file of the new tournament that could not be replaced stops the save before anything
+// is asked or changed, whichever file it is: a table file, membshp.mdb, utils.dat or the
+// configuration file with a directory in its place, or read-only, or a directory that
+// lets no file go. The message names it and says nothing was replaced; every file on the
+// drive is as it was, and the program stays on its tournament.
+TEST_F(create_tourny, a_file_that_cannot_be_replaced_stops_the_save_before_any_file_goes)
+{
+    const std::string config(configuration_file);
+    struct row {
+        const char* what;
+        std::string file;       // the file named
+        bool read_only;         // else a directory stands in the file's place
+        const char* reason;
+        std::string made_read_only = {};  // when it is not the file itself
+    };
+    const row rows[] = {
+        {"a table file", "c:\\cup\\events.mdb", false, "it is a directory"},
+        {"the last table file", "c:\\cup\\dblsteam.mdb", false, "it is a directory"},
+        {"the membership types", "c:\\cup\\membshp.mdb", false, "it is a directory"},
+        {"the settings", "c:\\cup\\utils.dat", false, "it is a directory"},
+        {"the configuration", config, false, "it is a directory"},
+        {"a read-only table file", "c:\\cup\\scores.mdb", true, "access denied"},
+        {"read-only settings", "c:\\cup\\utils.dat", true, "access denied"},
+        {"a read-only configuration", config, true, "access denied"},
+        {"a directory that lets no file go", "c:\\cup\\players.mdb", true, "access denied", "c:\\cup"},
+    };
+    auto& s = ui::show_screen<CreateTourny>();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        make_cup();
+        write_config("c:\\quorvex", "c:\\quorvex");
+        std::optional<read_only_scope> ro;
+        if (r.read_only) {
+            ro.emplace(host(r.made_read_only.empty() ? r.file : r.made_read_only));
+            if (!ro->holds()) {
+                std::cout << "[ skipped  ] " << r.what << ": this process writes read-only files\n";
+                continue;
+            }
+        } else {
+            std::filesystem::remove(host(r.file));
+            make_dir(r.file);
+        }
+        select(s, "c:\\cup");
+        const auto before = drive_c();
+        expect_message("Cannot write " + r.file + ": " + r.reason + "\n" + nothing_replaced);
+        click_save(s);
+        EXPECT_EQ(changed_since(before), "");
+        expect_old_tournament_in_use();
+        EXPECT_EQ(s.selected_path()->caption(), "c:\\cup");
+        ro.reset();
+        if (!r.read_only)
+            std::filesystem::remove_all(host(r.file));
+    }
+    // Once the files can go, the save replaces them.
+    make_cup();
+    write_config("c:\\quorvex", "c:\\quorvex");
+    expect_message_containing("c:\\cup", ui::answer::yes);
+    expect_message(saved);
+    click_save(s);
+    EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
+    expect_config("c:\\cup");
+}
+
+// A file that fails only when it is made (a link into a drive that is gone reads as no
+// file at all) stops the save part way: the message names the file that failed and every
+// file already replaced before it, and says that the settings or the data path were not
+// saved; the configuration and the directories in use stay as they were.
+TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
+{
+    const std::string tables = "players.mdb, events.mdb, tourny.mdb, scores.mdb, rrgroups.mdb";
+    struct row {
+        std::string file;  // a link to nowhere stands in its place
+        std::string failure;
+        std::string replaced;
+        std::string not_saved;
+    };
+    const row rows[] = {
+        {"c:\\cup\\scores.mdb", "The file c:\\cup\\scores.mdb could not be made: ",
+         "players.mdb, events.mdb and tourny.mdb", "The settings and the data path were not saved."},
+        {"c:\\cup\\utils.dat", "Cannot open c:\\cup\\utils.dat: not found\n",
+         tables + " and dblsteam.mdb", "The settings and the data path were not saved."},
+        {std::string(configuration_file), "Cannot open c:\\quorvex\\quorvex.dat: not found\n",
+         tables + ", dblsteam.mdb and utils.dat (blank settings)", "The data path was not saved."},
+    };
+    auto& s = ui::show_screen<CreateTourny>();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.file);
+        make_cup();
+        write_config("c:\\quorvex", "c:\\quorvex");
+        std::filesystem::remove(host(r.file));
+        std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
+        select(s, "c:\\cup");
+        expect_message_containing("already holds a tournament", ui::answer::yes);
+        expect_message_containing("Already replaced in c:\\cup, their tables now empty: " + r.replaced + ".\n" +
+                                  r.not_saved);
+        click_save(s);
+        const std::string told = dialog_texts().back();
+        EXPECT_EQ(told.rfind(r.failure, 0), 0u) << told;
+        EXPECT_TRUE(told.ends_with(r.replaced + ".\n" + r.not_saved)) << told;
+        // What the message says is what happened.
+        EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
+        EXPECT_EQ(rows_of("c:\\cup\\membshp.mdb", "member"), 9);
+        expect_old_tournament_in_use();
+        if (r.file != std::string(configuration_file))
+            expect_config("c:\\quorvex");
+        std::filesystem::remove(host(r.file));
+    }
+}
+
+// The question before a tournament is replaced has No as its default: Enter on the real
+// message box keeps the tournament. A file that could no longer be replaced when Yes is
+// given (here, made a directory while the question was open) still stops the save before
+// any file goes.
+TEST_F(create_tourny, enter_on_the_question_answers_no)
+{
+    make_cup();
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    const auto before = drive_c();
+    {
+        real_message_boxes boxes({[](QMessageBox* box) {
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        }});
+        click_save(s);
+        ASSERT_EQ(boxes.texts().size(), 1u);
+        EXPECT_EQ(boxes.texts()[0], "The directory c:\\cup already holds a tournament. Its players, events, "
+                                    "entries, results, groups, pairs and teams and its settings will be "
+                                    "replaced. Go on?");
+    }
+    EXPECT_EQ(changed_since(before), "");
+    expect_config("c:\\quorvex");
+    expect_old_tournament_in_use();
+
+    std::map<std::string, std::string> when_asked;
+    {
+        real_message_boxes boxes({[&](QMessageBox* box) {
+                                      std::filesystem::remove(host("c:\\cup\\utils.dat"));
+                                      make_dir("c:\\cup\\utils.dat");
+                                      when_asked = drive_c();
+                                      box->button(QMessageBox::Yes)->click();
+                                  },
+                                  [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }});
+        click_save(s);
+        ASSERT_EQ(boxes.texts().size(), 2u);
+        EXPECT_EQ(boxes.texts()[1], "Cannot write c:\\cup\\utils.dat: it is a directory\n" + nothing_replaced);
+    }
+    EXPECT_EQ(changed_since(when_asked), "");
+    expect_config("c:\\quorvex");
+    expect_old_tournament_in_use();
+}
+
+// The directory list opens on the tournament in use. Double clicks on the drive root and
+// then on a folder in it open that folder, and the path shown and the save go with it:
+// the tournament is made there, not in the directory the first click of a double click
+// found open.
+TEST_F(create_tourny, double_clicks_into_a_folder_make_the_tournament_there)
+{
+    make_dir("c:\\lake");
+    use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+    auto& s = ui::show_screen<CreateTourny>();
+    ui::directory_box* box = s.directory();
+    ASSERT_EQ(box->path(), "c:\\quorvex");
+    double_click_row(box, row_of(box, "c:\\"));
+    EXPECT_EQ(box->path(), "c:\\");
+    EXPECT_EQ(s.selected_path()->caption(), "c:\\");
+    double_click_row(box, row_of(box, "lake"));
+    EXPECT_EQ(box->path(), "c:\\lake");
+    EXPECT_EQ(s.selected_path()->caption(), "c:\\lake");
+
+    expect_message(saved);
+    click_save(s);
+    EXPECT_TRUE(has_all_tables("c:\\lake\\"));
+    EXPECT_EQ(bytes_of("c:\\lake\\utils.dat"), std::string(418, ' '));
+    for (const char* f : {"players.mdb", "events.mdb", "membshp.mdb", "utils.dat"})
+        EXPECT_FALSE(exists(std::string("c:\\") + f)) << f;
+    expect_config("c:\\lake");
+    EXPECT_EQ(tournament_path, "c:\\lake\\");
+    EXPECT_EQ(s.selected_path()->caption(), "c:\\lake");
+    EXPECT_EQ(rows_of("c:\\quorvex\\events.mdb", "Events"), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPointer>
@@ -21,7 +22,7 @@
 
 // The middle of row `row` of a list, scrolled into view first as a user would; for a
 // row the list does not have, a point of its empty area.
-inline QPoint row_point(ui::list_box* list, int row)
+inline QPoint row_point(QListWidget* list, int row)
 {
     QListWidgetItem* item = list->item(row);
     if (!item)
@@ -31,14 +32,14 @@ inline QPoint row_point(ui::list_box* list, int row)
 }
 
 // A click on row `row`.
-inline void click_row(ui::list_box* list, int row)
+inline void click_row(QListWidget* list, int row)
 {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_point(list, row));
 }
 
 // A double click on row `row`: a click, then the second press the window system reports
 // as a double click, and its release.
-inline void double_click_row(ui::list_box* list, int row)
+inline void double_click_row(QListWidget* list, int row)
 {
     const QPoint p = row_point(list, row);
     QWidget* view = list->viewport();
