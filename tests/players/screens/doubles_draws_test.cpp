@@ -10,7 +10,7 @@
 #include "data/keys.h"
 #include "data/rrgroups_row.h"
 #include "data/shared_state.h"
-#include "pairs_fixture.h"
+#include "pair_screen_fixture.h"
 #include "platform/ui/keys.h"
 
 #include <QTest>
@@ -19,11 +19,11 @@
 
 namespace {
 
-class pair_draws : public pairs_test {
+class pair_draws : public pair_screen_test {
 protected:
     void SetUp() override
     {
-        pairs_test::SetUp();
+        pair_screen_test::SetUp();
         add_event(7, "MIXED DOUBLES", 1, 0);
         add_event(12, "TEAMS", 0, 1);
         add_entrant(1234, "Smith", "John", 1600, "0712");
@@ -32,51 +32,6 @@ protected:
         add_entrant(6, "Park", "Kim", 1000, "0712");
         add_entrant(8, "Ortiz", "Eva", 900, "0712");
         add_entrant(9, "Moss", "Ray", 800, "12");
-    }
-
-    static doubles& open_on(int eventnum)
-    {
-        open_pair_screen(eventnum);
-        doubles* s = ui::find_screen<doubles>();
-        if (!s) throw std::runtime_error("the pair and team screen did not open");
-        return *s;
-    }
-    static void choose(doubles& s, int list, long num)
-    {
-        auto* l = s.player_lst[static_cast<std::size_t>(list)];
-        for (int i = 0; i < l->count(); ++i)
-            if (row_playernum(l->item_text(i)) == num) {
-                click_row(l, i);
-                return;
-            }
-        ADD_FAILURE() << "player " << num << " not in list " << list;
-    }
-    static void click(ui::command_button* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void create_pair(doubles& s, long a, long b)
-    {
-        choose(s, 0, a);
-        choose(s, 1, b);
-        click(s.Command1);
-    }
-    static void press_delete_on(doubles& s, std::string_view line_start)
-    {
-        for (int i = 0; i < s.List1->count(); ++i)
-            if (s.List1->item_text(i).starts_with(line_start)) {
-                click_row(s.List1, i);
-                ui::send_keys(s.List1, "{DELETE}");
-                return;
-            }
-        ADD_FAILURE() << "no line " << line_start;
-    }
-
-    // The combined player of a pair or team, found by its name as the master list holds it.
-    static long combined_number(const std::string& name)
-    {
-        auto players = open_players();
-        for (; !players_rs.eof(); players_rs.move_next())
-            if (players_rs.get("lname").as_text() == name) return players_rs.get("playernum").as_int();
-        ADD_FAILURE() << "no combined player " << name;
-        return 0;
     }
 
     // Every row of a table, every field of each, in the table's order.

@@ -3,8 +3,7 @@
 // players 1 to 6 entered, the pairs of a doubles event (7) and the teams of a team event
 // (12), the elimination draw of the doubles event with its first match played, and the
 // team event's group with a tie played.
-#include "pairs_fixture.h"
-#include "support/qt/mouse.h"
+#include "pair_screen_fixture.h"
 
 #include "data/held_numbers.h"
 #include "data/keys.h"
@@ -17,11 +16,11 @@
 
 #include <map>
 
-class in_play_test : public pairs_test {
+class in_play_test : public pair_screen_test {
 protected:
     void SetUp() override
     {
-        pairs_test::SetUp();
+        pair_screen_test::SetUp();
         add_event(7, "MIXED DOUBLES", 1, 0);
         add_event(12, "TEAMS", 0, 1);
         add_entrant(1, "Smith", "John", 1600, "0712");
@@ -30,66 +29,6 @@ protected:
         add_entrant(4, "Park", "Kim", 1000, "0712");
         add_entrant(5, "Ortiz", "Eva", 900, "12");
         add_entrant(6, "Moss", "Ray", 800, "12");
-    }
-
-    static doubles& open_on(int eventnum)
-    {
-        open_pair_screen(eventnum);
-        doubles* s = ui::find_screen<doubles>();
-        if (!s) throw std::runtime_error("the pair and team screen did not open");
-        return *s;
-    }
-    static void choose(doubles& s, int list, long num)
-    {
-        auto* l = s.player_lst[static_cast<std::size_t>(list)];
-        for (int i = 0; i < l->count(); ++i)
-            if (row_playernum(l->item_text(i)) == num) {
-                click_row(l, i);
-                return;
-            }
-        ADD_FAILURE() << "player " << num << " not in list " << list;
-    }
-    static void click(QWidget* b) { QTest::mouseClick(b, Qt::LeftButton); }
-    static void create_pair(doubles& s, long a, long b)
-    {
-        choose(s, 0, a);
-        choose(s, 1, b);
-        click(s.Command1);
-    }
-    void create_team(doubles& s, const std::string& name, long a, long b, long c)
-    {
-        choose(s, 0, a);
-        choose(s, 1, b);
-        choose(s, 2, c);
-        expect_input(name, "Enter Team Name");
-        click(s.Command1);
-    }
-    static void press_delete_on(doubles& s, std::string_view line_start)
-    {
-        for (int i = 0; i < s.List1->count(); ++i)
-            if (s.List1->item_text(i).starts_with(line_start)) {
-                click_row(s.List1, i);
-                ui::send_keys(s.List1, "{DELETE}");
-                return;
-            }
-        ADD_FAILURE() << "no line " << line_start;
-    }
-
-    // The combined player of a pair or team, found by its name as the master list holds it.
-    static long combined_number(const std::string& name)
-    {
-        auto players = open_players();
-        for (; !players_rs.eof(); players_rs.move_next())
-            if (players_rs.get("lname").as_text() == name) return players_rs.get("playernum").as_int();
-        ADD_FAILURE() << "no combined player " << name;
-        return 0;
-    }
-    static long team_number(const std::string& name)
-    {
-        for (const auto& t : team_rows())
-            if (t.teamname == name) return t.recordnum;
-        ADD_FAILURE() << "no team " << name;
-        return 0;
     }
 
     // The elimination draw of event 7 between two entrants, its first match played: side
