@@ -1,7 +1,10 @@
 #include "shell/table_erasing.h"
 
+#include "data/create.h"
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data/player_row.h"
+#include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/strings.h"
 
@@ -52,7 +55,83 @@ std::string counted(long n, std::string_view one, std::string_view many)
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
+// What the rows of a tournament's table are called: one row, several rows, and the
+// table's content as a whole.
+struct rows_called {
+    std::string_view one, many, content;
+};
+
+rows_called rows_of(const store::table_def& def)
+{
+    if (&def == &players_table_def()) return {"player", "players", "players"};
+    if (&def == &events_table_def()) return {"event", "events", "events"};
+    if (&def == &tourny_table_def()) return {"entry", "entries", "entries"};
+    if (&def == &teams_table_def()) return {"pair or team", "pairs and teams", "pairs and teams"};
+    if (&def == &rrgroups_table_def())
+        return {"row of round-robin groups", "rows of round-robin groups", "round-robin groups"};
+    if (&def == &scores_table_def()) return {"row of results", "rows of results", "results"};
+    if (&def == &membership_table_def()) return {"membership type", "membership types", "membership types"};
+    return {"row", "rows", "rows"};
+}
+
 }  // namespace
+
+table_rows rows_held(const std::string& file, const store::table_def& def)
+{
+    if (!file_exists(file))
+        return {};
+    try {
+        store::database db = open_database(file);
+        store::table rs = db.open_table(def.name);
+        const long n = rs.record_count();
+        rs.close();
+        db.close();
+        return {n, {}};
+    } catch (const store::error& e) {
+        // Named as every check of a held file names it, without the store's detail.
+        if (e.kind() == store::error_kind::file_in_use)
+            throw held_file_error(store::error(e.kind(), e.file(), e.table(), e.field(), e.value_text()));
+        return {0, e.what()};
+    }
+}
+
+std::vector<table_count> count_replaced_tables(std::string_view directory)
+{
+    // In the order the question names them: the people, then what they play in, then
+    // what was played.
+    const store::table_def* const replaced[] = {&players_table_def(),  &events_table_def(),
+                                                &tourny_table_def(),   &teams_table_def(),
+                                                &rrgroups_table_def(), &scores_table_def()};
+    std::vector<table_count> out;
+    for (const store::table_def* def : replaced)
+        out.push_back({def, rows_held(std::string(directory) + table_file_of(*def).file_name, *def)});
+    return out;
+}
+
+std::string replace_tournament_question(std::string_view directory, const std::vector<table_count>& tables,
+                                        bool settings)
+{
+    std::vector<std::string> held;
+    std::string unread;
+    for (const table_count& t : tables) {
+        const rows_called called = rows_of(*t.def);
+        if (!t.held.unreadable.empty())
+            unread += " Its " + std::string(called.content) + " could not be counted. " + t.held.unreadable;
+        else if (t.held.rows > 0)
+            held.push_back(counted(t.held.rows, called.one, called.many));
+    }
+    std::string q = "The directory " + std::string(directory) + " already holds a tournament";
+    if (!held.empty())
+        q += ": " + text::listed(held) + ".";
+    else
+        q += unread.empty() ? ", its tables empty." : ".";
+    q += unread;
+    if (!held.empty() || !unread.empty())
+        q += settings ? " All of this and its settings will be replaced." : " All of this will be replaced.";
+    else
+        q += settings ? " Its settings will be replaced." : " Its empty tables will be made again.";
+    return q + " Go on?";
+}
 
 std::string erase_question(std::string_view table, long rows, const held_under& beyond)
 {
@@ -71,4 +150,10 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
              ": they stay as they are, and no new player, pair or team is given one of those numbers. ";
     }
     return q + "Creating the table again erases every row. Go on?";
+}
+
+std::string erase_unreadable_question(std::string_view table, std::string_view failure)
+{
+    return "The " + std::string(table) + " table could not be read. " + std::string(failure) +
+           " Creating the table again erases whatever the file holds. Go on?";
 }

@@ -65,24 +65,6 @@ const store::table_def& def_of(Create_tables::table t)
     return events_table_def();
 }
 
-// The rows the table holds now; a file that is missing or cannot be read counts none
-// (making it again is what mends it).
-long rows_held(const std::string& file, const store::table_def& def)
-{
-    if (!file_exists(file))
-        return 0;
-    try {
-        store::database db = open_database(file);
-        store::table rs = db.open_table(def.name);
-        const long n = rs.record_count();
-        rs.close();
-        db.close();
-        return n;
-    } catch (const store::error&) {
-        return 0;
-    }
-}
-
 // The tables whose rows carry numbers that other tables hold.
 std::optional<numbered_table> numbered_table_of(Create_tables::table t)
 {
@@ -136,7 +118,13 @@ bool Create_tables::confirm_erasing(table t)
     const store::table_def& def = def_of(t);
     const table_file& f = table_file_of(def);
     const std::string& dir = f.directory == data_directory::player ? player_path : tournament_path;
-    const long rows = rows_held(dir + f.file_name, def);
+    // A file another program holds stops the button here (held_file_error); one that
+    // cannot be read is not taken as empty.
+    const table_rows held = rows_held(dir + f.file_name, def);
+    if (!held.unreadable.empty())
+        return ui::msgbox(erase_unreadable_question(def.name, held.unreadable), ui::buttons::yes_no,
+                          ui::icon::question, {}, 2) == ui::answer::yes;
+    const long rows = held.rows;
     if (rows == 0)
         return true;
     // What the other tables and the draw files hold under the numbers the rows carry;
@@ -156,6 +144,9 @@ void Create_tables::recreate(table t)
     try {
         if (!confirm_erasing(t))
             return;
+    } catch (const held_file_error&) {
+        ui::report_failure({}, "\nThe table was not created; the file is as it was.");
+        return;
     } catch (...) {
         ui::report_failure({}, "\nThe table was not created; every file is as it was.");
         return;

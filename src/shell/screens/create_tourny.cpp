@@ -1,6 +1,7 @@
 #include "shell/screens/create_tourny.h"
 
 #include "shell/screens/data_paths.h"
+#include "shell/table_erasing.h"
 
 #include "data/create.h"
 #include "data/held_files.h"
@@ -158,18 +159,20 @@ void CreateTourny::save()
         ui::msgbox(std::string(open_in_another_copy_message));
         return;
     }
-    // A file that could not be replaced is named before the director is asked.
+    // A file that could not be replaced is named before the director is asked, and the
+    // question says how much of the tournament there goes.
+    std::string question;
     try {
         check_new_tournament_place(path);
+        if (holds_tournament_files(path))
+            question = replace_tournament_question(dir, count_replaced_tables(path),
+                                                   files::exists(settings_file_path(path)));
     } catch (...) {
         ui::report_failure({}, "\nNo file was replaced and the data path was not saved.");
         return;
     }
-    if (holds_tournament_files(path) &&
-        ui::msgbox("The directory " + dir +
-                       " already holds a tournament. Its players, events, entries, results, "
-                       "groups, pairs and teams and its settings will be replaced. Go on?",
-                   ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
+    if (!question.empty() &&
+        ui::msgbox(question, ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
     try {
         create_tournament(dir);

@@ -201,4 +201,26 @@ TEST_F(create_tables, a_table_file_another_program_holds_is_named_and_left_as_it
     EXPECT_NE(snapshot(dir)["scores.mdb"], "");
 }
 
+// A table file that cannot be read (bytes that are no table file) is not taken as empty:
+// the button asks first, saying so, with No as the default. No leaves the file as it was;
+// Yes makes the table again.
+TEST_F(create_tables, a_table_file_that_cannot_be_read_is_asked_about_first)
+{
+    auto& s = ui::show_screen<Create_tables>();
+    write_bytes(dir + "events.mdb", "events kept by hand");
+    const std::string question = "The Events table could not be read. The file " + dir +
+                                 "events.mdb is damaged or is not a table file of this program. (file is not a "
+                                 "database) Creating the table again erases whatever the file holds. Go on?";
+    const auto before = snapshot(dir);
+    expect_message(question, ui::answer::no);
+    QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
+    EXPECT_EQ(snapshot(dir), before);
+
+    expect_message(question, ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 0);
+}
+
 }  // namespace

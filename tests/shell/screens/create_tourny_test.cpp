@@ -3,6 +3,15 @@
 
 #include "shell/screens/create_tourny.h"
 #include "shell/screens/data_paths.h"
+#include "shell/table_erasing.h"
+
+#include "data/entry_row.h"
+#include "data/held_files.h"
+#include "data/keys.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "data/team_row.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/file_boxes.h"
@@ -62,6 +71,72 @@ protected:
         add_event("c:\\cup\\", 1, "Open Singles");
         use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     }
+    // Rows added to the tables of the directory in use, one of each kind a call.
+    static void add_player(long number)
+    {
+        player_row p;
+        p.playernum = number;
+        p.lname = "Player " + std::to_string(number);
+        p.fname = "First";
+        auto players = open_players();
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+    }
+    static void add_entry(long number)
+    {
+        entry_row e;
+        e.playernum = number;
+        e.misc_but = e.misc_qty = std::string(40, '0');
+        auto tourny = open_tourny();
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, e);
+        tourny_rs.update();
+    }
+    static void add_pair(int eventnum, long first, long second)
+    {
+        team_row t;
+        t.recordid = key3(eventnum) + key6(first) + key6(second);
+        t.eventnum = eventnum;
+        t.members = {first, second, 0, 0, 0};
+        t.teamname = "Pair " + t.recordid;
+        auto teams = open_teams();
+        teams_rs.add_new();
+        write_team_row(teams_rs, t);
+        teams_rs.update();
+    }
+    // Group 0 is the event's header row.
+    static void add_place(int eventnum, int group, int position, long player)
+    {
+        rrgroups_row r;
+        r.recordid = group == 0 ? rrgroups_header_key(eventnum)
+                                : rrgroups_row_key(eventnum, group, position, 1000, player);
+        r.eventnum = eventnum;
+        r.groupnum = group;
+        r.position = position;
+        r.player = player;
+        auto rrgroups = open_rrgroups();
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, r);
+        rrgroups_rs.update();
+    }
+    static void add_result(int eventnum, long first, long second)
+    {
+        score_row r;
+        r.recordid = key3(eventnum) + "R1001" + key6(first) + key6(second);
+        r.eventnum = eventnum;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = first;
+        r.player2 = second;
+        r.typematch = "R";
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
     // Every file and directory on drive c: with its bytes: what a save that replaces
     // nothing leaves exactly as it was. (Hidden host files, such as the lock by which a
     // copy of the program holds its directory, are none of the tournament's.)
@@ -464,9 +539,8 @@ TEST_F(create_tourny, enter_on_the_question_answers_no)
         }});
         click_save(s);
         ASSERT_EQ(boxes.texts().size(), 1u);
-        EXPECT_EQ(boxes.texts()[0], "The directory c:\\cup already holds a tournament. Its players, events, "
-                                    "entries, results, groups, pairs and teams and its settings will be "
-                                    "replaced. Go on?");
+        EXPECT_EQ(boxes.texts()[0], "The directory c:\\cup already holds a tournament: 1 event. All of this and "
+                                    "its settings will be replaced. Go on?");
     }
     EXPECT_EQ(changed_since(before), "");
     expect_config("c:\\quorvex");
@@ -518,6 +592,101 @@ TEST_F(create_tourny, double_clicks_into_a_folder_make_the_tournament_there)
     EXPECT_EQ(tournament_path, "c:\\lake\\");
     EXPECT_EQ(s.selected_path()->caption(), "c:\\lake");
     EXPECT_EQ(rows_of("c:\\quorvex\\events.mdb", "Events"), 1);
+}
+
+// The question before a tournament is replaced says how much each of its tables holds,
+// as counted in the picked directory, and leaves out the empty ones: here the tournament
+// has no entries until one is added. Without its settings file it says nothing of
+// settings. No leaves every file as it was.
+TEST_F(create_tourny, the_question_says_how_much_each_table_holds)
+{
+    std::filesystem::remove_all(host("c:\\cup"));
+    make_tournament("c:\\cup\\", "Cup");
+    for (long n = 1; n <= 12; ++n) add_player(n);
+    for (int e : {1, 2, 3}) add_event("c:\\cup\\", e, "Event " + std::to_string(e));
+    add_pair(2, 1, 2);
+    add_pair(2, 3, 4);
+    add_place(1, 0, 0, 0);
+    for (int p = 0; p < 4; ++p) add_place(1, 1, p, p + 1);
+    add_result(1, 1, 2);
+    use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    const auto before = drive_c();
+    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 2 pairs and teams, "
+                   "5 rows of round-robin groups and 1 row of results. All of this and its settings will be "
+                   "replaced. Go on?",
+                   ui::answer::no);
+    click_save(s);
+    EXPECT_EQ(dialogs().history().back().buttons, ui::buttons::yes_no);
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
+    EXPECT_EQ(changed_since(before), "");
+    expect_old_tournament_in_use();
+
+    use_data_paths("c:\\cup\\", "c:\\cup\\");
+    add_entry(7);
+    add_result(1, 3, 4);
+    use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+    std::filesystem::remove(host("c:\\cup\\utils.dat"));
+    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 1 entry, 2 pairs and "
+                   "teams, 5 rows of round-robin groups and 2 rows of results. All of this will be replaced. "
+                   "Go on?",
+                   ui::answer::yes);
+    expect_message(saved);
+    click_save(s);
+    for (auto [file, table] : {std::pair{"players.mdb", "Players"}, {"events.mdb", "Events"},
+                               {"tourny.mdb", "tourny"}, {"scores.mdb", "Scores"},
+                               {"rrgroups.mdb", "RRGroups"}, {"dblsteam.mdb", "teams"}})
+        EXPECT_EQ(rows_of(std::string("c:\\cup\\") + file, table), 0) << file;
+    expect_config("c:\\cup");
+}
+
+// A table file of the picked directory that cannot be read (here, bytes that are no
+// table file) is not taken as empty: the question names it with the failure's words. No
+// leaves it as it was; Yes makes it again with the rest.
+TEST_F(create_tourny, a_table_that_cannot_be_read_is_named_in_the_question)
+{
+    make_cup();
+    write_bytes("c:\\cup\\scores.mdb", "results kept by hand, not a table");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    const auto before = drive_c();
+    const std::string question =
+        "The directory c:\\cup already holds a tournament: 1 event. Its results could not be counted. The file "
+        "c:\\cup\\scores.mdb is damaged or is not a table file of this program. (file is not a database) All "
+        "of this and its settings will be replaced. Go on?";
+    expect_message(question, ui::answer::no);
+    click_save(s);
+    EXPECT_EQ(changed_since(before), "");
+    EXPECT_EQ(bytes_of("c:\\cup\\scores.mdb"), "results kept by hand, not a table");
+    expect_old_tournament_in_use();
+
+    expect_message(question, ui::answer::yes);
+    expect_message(saved);
+    click_save(s);
+    EXPECT_EQ(rows_of("c:\\cup\\scores.mdb", "Scores"), 0);
+    EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
+    expect_config("c:\\cup");
+}
+
+// A table file another program holds is never counted as empty: the count stops, naming
+// it, as the check before it does (the save refuses such a file before it asks).
+TEST_F(create_tourny, a_held_table_is_never_counted_as_empty)
+{
+    make_cup();
+    held_file held("c:\\cup\\rrgroups.mdb", file_hold::locked);
+    try {
+        count_replaced_tables("c:\\cup\\");
+        ADD_FAILURE() << "counted a held file";
+    } catch (const held_file_error& e) {
+        EXPECT_EQ(std::string(e.what()), "The file c:\\cup\\rrgroups.mdb is in use by another program.");
+    }
+    held.release();
+    const auto counted = count_replaced_tables("c:\\cup\\");
+    ASSERT_EQ(counted.size(), 6u);
+    EXPECT_EQ(counted[1].def, &events_table_def());
+    EXPECT_EQ(counted[1].held, (table_rows{1, ""}));
 }
 
 }  // namespace
