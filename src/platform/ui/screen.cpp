@@ -537,6 +537,21 @@ void screen::resizeEvent(QResizeEvent* e)
     layout_client();
 }
 
+void screen::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // A screen filling the work area stays there when the window system moves it: a frame
+    // whose edges it had not told yet when the screen was first placed is pushed up onto
+    // the desktop, over the main window's menus, once the window system adds them.
+    if (!fills_work_area_ || closing_ || property("turning_maximised").toBool())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (fills_work_area_ && !closing_ && isVisible() && !(windowState() & Qt::WindowMinimized) &&
+            fills_in_main_window())
+            fill_work_area();
+    });
+}
+
 void screen::place(QWidget* control, int left, int top, int width, int height)
 {
     control->setGeometry(to_pixels(left), to_pixels(top), to_pixels(width), to_pixels(height));

@@ -412,6 +412,37 @@ TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
     EXPECT_EQ(d.frameGeometry(), normal);
 }
 
+// Maximised by the program before the window system told the frame's edges, a screen is
+// pushed up by the window system to keep its frame on the desktop, over the main menus: it
+// goes back to the work area below them.
+TEST_F(screens, a_maximised_screen_the_window_system_moves_goes_back_below_the_main_menus)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+
+    demo& d = ui::show_screen<demo>();
+    d.set_state(ui::window_state::maximised);
+    ui::do_events();
+    ASSERT_EQ(d.frameGeometry(), work);
+    d.move(d.x(), menus.top());  // the window system's move
+    ui::do_events();
+    EXPECT_EQ(d.state(), ui::window_state::maximised);
+    EXPECT_EQ(d.frameGeometry(), work);
+    EXPECT_FALSE(d.frameGeometry().intersects(menus));
+
+    // Restored, it stays where it is moved.
+    d.set_state(ui::window_state::normal);
+    ui::do_events();
+    d.move(d.x() + 30, d.y() + 20);
+    const QPoint moved = d.pos();
+    ui::do_events();
+    EXPECT_EQ(d.pos(), moved);
+}
+
 TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
 {
     demo& d = ui::show_screen<demo>();
