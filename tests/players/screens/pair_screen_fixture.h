@@ -6,6 +6,7 @@
 #include "support/qt/mouse.h"
 
 #include "data/keys.h"
+#include "data/score_row.h"
 #include "players/screens/doubles.h"
 #include "platform/ui/keys.h"
 
@@ -75,5 +76,28 @@ protected:
             if (t.teamname == name) return t.recordnum;
         ADD_FAILURE() << "no team " << name;
         return 0;
+    }
+
+    // The elimination draw of event 7 between two entrants, its first match played:
+    // side 1 won 11-5 11-5 11-5.
+    static std::string play_final(long p1, long p2)
+    {
+        files::write_lines(tournament_path + "SEevent07.idx", {key6(p1), key6(p2)});
+        score_row r;
+        r.recordid = key3(7) + "S1" + key3(1) + key6(p1) + key6(p2);
+        r.eventnum = 7;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = p1;
+        r.player2 = p2;
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        r.typematch = "S";
+        r.round = 1;
+        r.games = {5, 5, 5};
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+        return r.recordid;
     }
 };
