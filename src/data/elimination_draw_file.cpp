@@ -1,10 +1,11 @@
 #include "data/elimination_draw_file.h"
 
+#include "data/event_files.h"
 #include "data/keys.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
 
-std::string elimination_draw_file_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".idx"; }
+std::string elimination_draw_file_name(int eventnum) { return event_file_name(event_file::elimination_draw, eventnum); }
 
 bool elimination_draw_file_exists(int eventnum)
 {

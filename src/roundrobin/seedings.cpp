@@ -1,5 +1,6 @@
 #include "roundrobin/seedings.h"
 
+#include "data/event_files.h"
 #include "data/keys.h"
 #include "platform/text/numbers.h"
 
@@ -39,7 +40,7 @@ std::vector<long> tier_shuffle(long draw_size, const std::function<double()>& un
     return order;
 }
 
-std::string seedings_file_name(int eventnum) { return "RRevent" + event_code(eventnum) + ".sdg"; }
+std::string seedings_file_name(int eventnum) { return event_file_name(event_file::seedings, eventnum); }
 
 std::vector<std::string> seedings_file_lines(const std::vector<long>& order)
 {

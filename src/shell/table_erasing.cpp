@@ -1,6 +1,7 @@
 #include "shell/table_erasing.h"
 
 #include "data/create.h"
+#include "data/event_row.h"
 #include "data/held_files.h"
 #include "data/open.h"
 #include "data/player_row.h"
@@ -10,12 +11,15 @@
 
 #include <vector>
 
-held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& player_numbers)
+held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& row_numbers)
 {
     held_under u;
     switch (t) {
+    case numbered_table::events:
+        u = held_under_event_numbers(h, row_numbers);
+        break;
     case numbered_table::players:
-        u = held_under_player_numbers(h, player_numbers);
+        u = held_under_player_numbers(h, row_numbers);
         break;
     case numbered_table::tourny:
         u = held_under_player_numbers(h, std::set<long>(h.entries.begin(), h.entries.end()));
@@ -45,6 +49,13 @@ std::set<long> read_player_numbers()
     std::set<long> numbers;
     auto players = open_players();
     for (; !players_rs.eof(); players_rs.move_next()) numbers.insert(read_player_row(players_rs).playernum);
+    return numbers;
+}
+
+std::set<long> read_event_numbers()
+{
+    std::set<long> numbers;
+    for (const event_row& ev : read_all_events()) numbers.insert(ev.eventnum);
     return numbers;
 }
 
@@ -133,9 +144,10 @@ std::string replace_tournament_question(std::string_view directory, const std::v
     return q + " Go on?";
 }
 
-std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+std::string erase_question(std::string_view table, const erase_facts& facts)
 {
-    std::string q = "The " + std::string(table) + " table holds " + counted(rows, "row", "rows") + ". ";
+    const held_under& beyond = facts.beyond;
+    std::string q = "The " + std::string(table) + " table holds " + counted(facts.rows, "row", "rows") + ". ";
     if (beyond.any()) {
         std::vector<std::string> held;
         const auto name = [&](long n, std::string_view one, std::string_view many) {
@@ -144,12 +156,28 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
         name(beyond.entries, "entry", "entries");
         name(beyond.pairs, "pair or team", "pairs and teams");
         name(beyond.places, "group place", "group places");
+        name(beyond.group_rows, "row of round-robin groups", "rows of round-robin groups");
         name(beyond.results, "stored result", "stored results");
         name(beyond.draw_lines, "line of the elimination draws", "lines of the elimination draws");
+        name(beyond.schedule_cells, "cell of the time schedule", "cells of the time schedule");
+        if (!beyond.files.empty())
+            held.push_back((beyond.files.size() == 1 ? "the file " : "the files ") + text::listed(beyond.files));
         q += "Under their numbers the tournament still holds " + text::listed(held) +
-             ": they stay as they are, and no new player, pair or team is given one of those numbers. ";
+             ": they stay as they are, and no new " + std::string(facts.new_ones) +
+             " is given one of those numbers. ";
     }
+    if (facts.numbers_given > 0)
+        q += "The master list has given the player numbers up to " + std::to_string(facts.numbers_given) +
+             ": none of them is given again. ";
     return q + "Creating the table again erases every row. Go on?";
+}
+
+std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+{
+    erase_facts facts;
+    facts.rows = rows;
+    facts.beyond = beyond;
+    return erase_question(table, facts);
 }
 
 std::string erase_unreadable_question(std::string_view table, std::string_view failure)

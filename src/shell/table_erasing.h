@@ -45,22 +45,38 @@ std::string replace_tournament_question(std::string_view directory, const std::v
 
 // The tables whose rows carry the numbers others hold.
 enum class numbered_table {
+    events,    // event numbers
     players,   // player numbers
     tourny,    // the entered players' numbers
     rrgroups,  // the places' player numbers, and the team numbers of team events' places
     teams,     // team numbers
 };
 
-// Under the numbers the table's rows carry, what the other tables and the draw files
-// hold (the table's own rows not counted). `player_numbers` are the numbers of the
-// master list, read only for the players table.
-held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& player_numbers = {});
+// Under the numbers the table's rows carry, what the other tables and files hold (the
+// table's own rows not counted). `row_numbers` are the numbers of the table's rows, read
+// only for the events and players tables (read_event_numbers, read_player_numbers).
+held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& row_numbers = {});
 
 // Every player number of the master list (opens and closes it).
 std::set<long> read_player_numbers();
+// Every event number of the Events table (opens and closes it).
+std::set<long> read_event_numbers();
+
+// What a question before erasing a table says.
+struct erase_facts {
+    long rows = 0;       // the table's rows
+    held_under beyond;   // held_beyond
+    // Who is never given one of the numbers held beyond: "player, pair or team" for the
+    // player and team numbers, "event" for the event numbers.
+    std::string_view new_ones = "player, pair or team";
+    // The players table: the highest number the master list has given (0: none).
+    long numbers_given = 0;
+};
 
 // The question: "The <table> table holds <rows> rows.", what is held beyond it when
-// anything is, and "Creating the table again erases every row. Go on?".
+// anything is, that the master list's numbers are not given again when it has given any,
+// and "Creating the table again erases every row. Go on?".
+std::string erase_question(std::string_view table, const erase_facts& facts);
 std::string erase_question(std::string_view table, long rows, const held_under& beyond = {});
 
 // The question before Create Tables makes again a table whose file could not be read:
