@@ -1,6 +1,7 @@
 // Each list read and written into the master list: what new players get, what known
 // players take, which lines are passed over, and the refusals that import nothing.
 #include "exchange/list_imports.h"
+#include "data/held_numbers.h"
 #include "exchange/list_text.h"
 #include "exchange_fixture.h"
 
@@ -33,11 +34,17 @@ protected:
                 {"lplayed", "04/04/2024"}, {"email", "old@example.org"}};
     }
 
+    // A master list as new: no row, and no number given yet (a list whose numbers were
+    // given goes on above them).
     static void clear_players()
     {
-        auto pair = open_players();
-        for (; !players_rs.eof(); players_rs.move_next())
-            players_rs.remove();
+        {
+            auto pair = open_players();
+            for (; !players_rs.eof(); players_rs.move_next())
+                players_rs.remove();
+        }
+        const std::string given = player_path + player_numbers_file;
+        if (files::exists(given)) files::remove_file(given);
     }
 
     static player_row with(player_row row, const player_row& changes)
