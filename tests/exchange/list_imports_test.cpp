@@ -118,6 +118,19 @@ TEST_F(list_imports_test, ratings_list_without_columns_gives_defaults_to_new_pla
     EXPECT_EQ(players(), expected);
 }
 
+// Another tournament on this master list was given numbers up to 8 whose rows have gone:
+// a list's new players go on above them, and the list's mark follows.
+TEST_F(list_imports_test, new_players_go_on_above_every_number_the_master_list_has_given)
+{
+    add_player_row(known_player(1, "55"));
+    mark_player_number_given(8);
+    EXPECT_EQ(import(read_ratings_list("id\tLAST NAME\n55\tOld\n56\tNew\n57\tNewer\n")), 3);
+    const player_table p = players();
+    EXPECT_EQ((std::vector<long>{p.begin()->first, std::next(p.begin())->first, std::prev(p.end())->first}),
+              (std::vector<long>{1, 9, 10}));
+    EXPECT_EQ(player_numbers_given(), 10);
+}
+
 TEST_F(list_imports_test, an_empty_list_or_a_header_alone_imports_nothing)
 {
     EXPECT_EQ(import(read_ratings_list("")), 0);
