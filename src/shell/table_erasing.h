@@ -1,8 +1,8 @@
 #pragma once
 // What Create Tables and Create New Tournament say before they make tables again that
 // hold rows: how many rows go, and, for Create Tables, what the tournament's other tables
-// and draw files still hold under the numbers those rows carry. What they hold stays;
-// held_numbers.h keeps every new player, pair and team off those numbers.
+// and files still hold under the numbers those rows carry. What they hold stays;
+// held_numbers.h keeps every new player, pair, team and event off those numbers.
 #include "data/held_numbers.h"
 #include "platform/store/store.h"
 
