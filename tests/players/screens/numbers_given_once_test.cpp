@@ -90,16 +90,8 @@ TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_
 // player who had it goes, whatever tournament B then asks for.
 TEST_F(numbers_given_once, a_number_the_shared_master_list_gave_is_not_given_again_in_another_tournament)
 {
-    doubles& s = open_on(7);
-    create_pair(s, 1, 3);
-    create_pair(s, 2, 4);
-    ASSERT_EQ(combined_number("Jones Bob/Park Kim"), 8);
-    play_final(8, 7);
-    expect_message_containing("Remove Jones Bob/Park Kim?", ui::answer::yes);
-    expect_message("Jones Bob/Park Kim removed");
-    press_delete_on(s, "02400");
-    s.close_screen();
-    ASSERT_FALSE(player_row(8));
+    remove_played_pair();
+    ui::find_screen<doubles>()->close_screen();
     const auto draw_of_a = files::read_lines(tournament_path + "SEevent07.idx");
 
     // Tournament B in a directory of its own, on the same master list: nothing of it
