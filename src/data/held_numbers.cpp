@@ -7,6 +7,7 @@
 #include "data/paths.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 
@@ -45,7 +46,7 @@ number_holders read_number_holders()
             h.results.push_back({row.eventnum, row.groupnum, row.player1, row.player2, tie, holds_result(row)});
         }
     }
-    for (const std::string& name : files::list_files(tournament_path, "SEevent??.idx")) {
+    for (const std::string& name : files::list_files(tournament_path, elimination_draw_form.pattern())) {
         const std::string path = tournament_path + name;
         for (long n : draw_file_numbers(files::read_lines(path), path))
             if (n > 0) h.draw_lines.push_back(n);

@@ -72,12 +72,13 @@ protected:
         use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     }
     // Rows added to the tables of the directory in use, one of each kind a call.
-    static void add_player(long number)
+    // A pair's or team's combined player has a single blank as first name.
+    static void add_player(long number, const std::string& fname = "First")
     {
         player_row p;
         p.playernum = number;
         p.lname = "Player " + std::to_string(number);
-        p.fname = "First";
+        p.fname = fname;
         auto players = open_players();
         players_rs.add_new();
         write_player_row(players_rs, p);
@@ -120,7 +121,9 @@ protected:
         write_rrgroups_fields(rrgroups_rs, r);
         rrgroups_rs.update();
     }
-    static void add_result(int eventnum, long first, long second)
+    // A match of group 1; `played` gives it its winner, else it is stored with nothing in
+    // it, as a group's score sheet stores the matches not yet played.
+    static void add_result(int eventnum, long first, long second, bool played = true)
     {
         score_row r;
         r.recordid = key3(eventnum) + "R1001" + key6(first) + key6(second);
@@ -131,21 +134,21 @@ protected:
         r.player1 = first;
         r.player2 = second;
         r.typematch = "R";
-        r.matchstatep1 = "W";
-        r.matchstatep2 = "L";
+        if (played) {
+            r.matchstatep1 = "W";
+            r.matchstatep2 = "L";
+        }
         auto scores = open_scores();
         store_result(scores_rs, r);
     }
 
-    // Every file and directory on drive c: with its bytes: what a save that replaces
-    // nothing leaves exactly as it was. (Hidden host files, such as the lock by which a
-    // copy of the program holds its directory, are none of the tournament's.)
+    // Every file and directory on drive c: with its bytes, hidden ones included (the lock
+    // by which a copy of the program holds its directory): what a save that replaces
+    // nothing leaves exactly as it was.
     std::map<std::string, std::string> drive_c() const
     {
         std::map<std::string, std::string> all;
         for (const auto& e : std::filesystem::recursive_directory_iterator(home())) {
-            if (e.path().filename().string().starts_with("."))
-                continue;
             const std::string rel = e.path().lexically_relative(home()).string();
             if (e.is_symlink())
                 all[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
