@@ -1219,6 +1219,7 @@ TEST_F(desk, a_new_tournament_over_a_played_one_opens_none_of_its_draws)
     EXPECT_EQ(shown.find("OLD"), std::string::npos) << shown;
     EXPECT_NE(shown.find("NEW1"), std::string::npos) << shown;
     EXPECT_NE(shown.find("NEW2"), std::string::npos) << shown;
-    if (files::exists(kept + "\\SEevent01.idx"))
+    if (files::exists(kept + "\\SEevent01.idx")) {
         EXPECT_EQ(draw_file_numbers(files::read_lines(kept + "\\SEevent01.idx"), kept), old_draw);
+    }
 }
