@@ -45,7 +45,7 @@ struct held_count {
     bool operator==(const held_count&) const = default;
 };
 
-// What the tables a new tournament in `directory` (ending in "") replaces hold, one count
+// What the tables a new tournament in `directory` (ending in "\") replaces hold, one count
 // for each kind in the order above: every table but the membership types, which stay. A
 // file another program holds throws held_file_error, as rows_held.
 std::vector<held_count> count_tournament(std::string_view directory);
