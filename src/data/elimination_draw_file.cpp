@@ -1,11 +1,11 @@
 #include "data/elimination_draw_file.h"
 
-#include "data/event_files.h"
 #include "data/keys.h"
 #include "data/paths.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 
-std::string elimination_draw_file_name(int eventnum) { return event_file_name(event_file::elimination_draw, eventnum); }
+std::string elimination_draw_file_name(int eventnum) { return elimination_draw_form.name(eventnum); }
 
 bool elimination_draw_file_exists(int eventnum)
 {

@@ -9,6 +9,7 @@
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
 #include "data/timesch_table.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/strings.h"
@@ -60,8 +61,8 @@ number_holders read_number_holders()
         if (const auto cells = read_timesch_file(file))
             for (const timesch_row& c : *cells) h.schedule_cells.push_back({c.event, c.player1, c.player2});
     h.event_files = list_event_files(tournament_path);
-    for (const found_event_file& f : h.event_files) {
-        if (f.kind != event_file::elimination_draw) continue;
+    for (const event_file& f : h.event_files) {
+        if (f.form != &elimination_draw_form) continue;
         const std::string path = tournament_path + f.name;
         for (long n : draw_file_numbers(files::read_lines(path), path))
             if (n > 0) h.draw_lines.push_back(n);

@@ -15,8 +15,8 @@
 //
 // Reading never guesses: a table or file that cannot be read throws (store::error or
 // files::error naming it), so an unreadable draw is never taken for no draw.
-#include "data/event_files.h"
 #include "data/team_row.h"
+#include "data/tournament_files.h"
 
 #include <set>
 #include <string>
@@ -67,14 +67,14 @@ struct number_holders {
         long player1 = 0, player2 = 0;
     };
     std::vector<cell> schedule_cells;
-    // Every file of an event in the tournament data directory (event_files.h).
-    std::vector<found_event_file> event_files;
+    // Every file of an event in the tournament data directory (list_event_files).
+    std::vector<event_file> event_files;
 };
 
 // Reads them all: the entries, pairs and teams, events, groups and results, the schedule
 // (timesch.mdb and temp_timesch.mdb, when they are there), and the files of the events
-// (list_event_files) in the tournament data directory, the lines of each elimination
-// draw file (SEevent<NN>.idx) among them.
+// (list_event_files: the draws, their copies and the seedings) in the tournament data
+// directory, with the lines of each elimination draw file (SEevent<NN>.idx).
 number_holders read_number_holders();
 
 // Every player number they hold: each entry, each member of a pair or team, each place

@@ -1,7 +1,7 @@
 #include "roundrobin/seedings.h"
 
-#include "data/event_files.h"
 #include "data/keys.h"
+#include "data/tournament_files.h"
 #include "platform/text/numbers.h"
 
 long advancer_index(int group, int place, int groups)
@@ -40,7 +40,7 @@ std::vector<long> tier_shuffle(long draw_size, const std::function<double()>& un
     return order;
 }
 
-std::string seedings_file_name(int eventnum) { return event_file_name(event_file::seedings, eventnum); }
+std::string seedings_file_name(int eventnum) { return group_seedings_form.name(eventnum); }
 
 std::vector<std::string> seedings_file_lines(const std::vector<long>& order)
 {

@@ -54,13 +54,13 @@ protected:
 
         // Events no longer in the table, each held by one kind alone: an entry's list (21),
         // a pair whose members have no entry of their own (22), a group header (23), a
-        // result saved with nothing in it (24), the files of events (25 to 28) and the
-        // cells of the schedule (29) and of its estimate (30).
+        // result saved with nothing in it (24), the files of events (25 to 27) and the
+        // cells of the schedule (29) and of its estimate (30); nothing holds 28.
         add_entry(31, "21");
         add_team(22, {80, 81, 0, 0, 0});
         place(23, 0, 0, 0);
         result(key3(24) + "R1001000095000096", 24, "R", 1, 95, 96, "", "");
-        for (const char* name : {"RRevent25.sdg", "SEevent26.txt", "TMRRevent27.sdg", "EVENT28.DAT"})
+        for (const char* name : {"RRevent25.sdg", "SEevent26.txt", "TMRRevent27.sdg"})
             files::write_lines(tournament_path + name, {"000001"});
         replace_timesch_file(timesch_file, {cell(timesch_kind::first_round, 29, 1, 90, 91),
                                             cell(timesch_kind::group, 3, 1, -1, 0)});
@@ -160,8 +160,8 @@ TEST_F(held_numbers, every_entry_member_place_draw_line_and_result_side_holds_it
     EXPECT_EQ(held_player_numbers(h),
               (std::set<long>{1, 2, 3, 4, 5, 6, 30, 31, 40, 50, 51, 52, 60, 61, 80, 81, 90, 91, 95, 96}));
     EXPECT_EQ(held_team_numbers(h), (std::set<long>{2, 9}));
-    // Events 3, 7 and 12 by what they hold, and 21 to 30 each by one holder alone.
-    EXPECT_EQ(held_event_numbers(h), (std::set<long>{3, 7, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}));
+    // Events 3, 7 and 12 by what they hold, and 21 to 30 but 28 each by one holder alone.
+    EXPECT_EQ(held_event_numbers(h), (std::set<long>{3, 7, 12, 21, 22, 23, 24, 25, 26, 27, 29, 30}));
 }
 
 TEST_F(held_numbers, a_new_number_steps_over_the_held_ones_and_the_rows)
@@ -266,7 +266,7 @@ TEST_F(held_numbers, what_is_held_under_event_numbers_is_counted_by_kind)
         {"a header alone", {23}, under(0, 0, 1, 0, 0, {})},
         {"a result saved with nothing in it is no result", {24}, under(0, 0, 0, 0, 0, {})},
         {"every other file of an event, by kind", {25, 26, 27, 28},
-         under(0, 0, 0, 0, 0, {"SEevent26.txt", "RRevent25.sdg", "TMRRevent27.sdg", "EVENT28.DAT"})},
+         under(0, 0, 0, 0, 0, {"SEevent26.txt", "RRevent25.sdg", "TMRRevent27.sdg"})},
         {"a cell of the schedule and one of the estimate", {29, 30}, under(0, 0, 0, 0, 2, {})},
         {"nothing", {99}, {}},
     };
@@ -285,7 +285,7 @@ TEST_F(held_numbers, a_new_event_steps_over_the_held_event_numbers_and_the_rows)
     auto events = open_events();
     struct tc {
         long from, free;
-    } steps[] = {{1, 2}, {2, 2}, {3, 4}, {7, 8}, {12, 13}, {21, 31}, {31, 31}};
+    } steps[] = {{1, 2}, {2, 2}, {3, 4}, {7, 8}, {12, 13}, {21, 28}, {29, 31}, {31, 31}};
     for (const auto& c : steps) EXPECT_EQ(free_event_number(events_rs, c.from, held), c.free) << c.from;
 }
 

@@ -1,6 +1,5 @@
 #include "roundrobin/screens/posting.h"
 
-#include "data/event_files.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
@@ -195,7 +194,7 @@ void group_block(print::surface& s, const posting_group& group, int g, double y0
 
 }  // namespace
 
-std::string posting_file_name(int eventnum) { return event_file_name(event_file::posting, eventnum); }
+std::string posting_file_name(int eventnum) { return "EVENT" + event_code(eventnum) + ".DAT"; }
 
 std::vector<posting_group> read_posting_file(const std::string& directory, int eventnum)
 {

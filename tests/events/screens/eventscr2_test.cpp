@@ -755,8 +755,7 @@ TEST_F(event_screen, after_create_tables_a_new_event_takes_no_number_the_erased_
         c.player1 = -1;
         replace_timesch_file(timesch_file, {c});
     }
-    const char* const event_files[] = {"SEevent01.idx", "SEevent06.txt", "RRevent02.sdg", "TMRRevent07.sdg",
-                                       "EVENT08.DAT"};
+    const char* const event_files[] = {"SEevent01.idx", "SEevent06.txt", "RRevent02.sdg", "TMRRevent07.sdg"};
     for (const char* name : event_files) files::write_lines(tournament_path + name, {"000005", "000006"});
 
     auto& tables = ui::show_screen<Create_tables>();
@@ -774,18 +773,18 @@ TEST_F(event_screen, after_create_tables_a_new_event_takes_no_number_the_erased_
     ASSERT_EQ(row_count(), 0);
     tables.close_screen();
 
-    // Events 1 to 8 are held, each by one kind: the new events are 9 and 10.
+    // Events 1 to 7 are held, each by one kind: the new events are 8 and 9.
     auto& s = open_screen();
     for (const char* name : {"boys singles", "girls singles"}) {
         QTest::mouseClick(s.name2, Qt::LeftButton);
         ui::send_keys(s.name2, name);
         QTest::mouseClick(s.addbut, Qt::LeftButton);
     }
-    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"09 - BOYS SINGLES", "10 - GIRLS SINGLES"}));
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"08 - BOYS SINGLES", "09 - GIRLS SINGLES"}));
     const auto events = read_all_events();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].eventnum, 9);
-    EXPECT_EQ(events[1].eventnum, 10);
+    EXPECT_EQ(events[0].eventnum, 8);
+    EXPECT_EQ(events[1].eventnum, 9);
     // Nothing the erased events left changed.
     for (const char* name : event_files)
         EXPECT_EQ(files::read_lines(tournament_path + name), (std::vector<std::string>{"000005", "000006"}));
