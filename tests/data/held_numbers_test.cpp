@@ -190,7 +190,11 @@ TEST_F(held_numbers, a_new_number_steps_over_the_held_ones_and_the_rows)
     for (const auto& c : rows) EXPECT_EQ(free_player_number(players_rs, c.from, held), c.free) << c.from;
 }
 
-held_under counts(long entries, long pairs, long places, long results, long draw_lines)
+// What is held under some numbers: the counts a player's or team's number meets, then
+// those only an event's number meets (the rows of its groups, the cells of the schedule,
+// its files).
+held_under counts(long entries, long pairs, long places, long results, long draw_lines, long group_rows = 0,
+                  long cells = 0, std::vector<std::string> files = {})
 {
     held_under u;
     u.entries = entries;
@@ -198,6 +202,9 @@ held_under counts(long entries, long pairs, long places, long results, long draw
     u.places = places;
     u.results = results;
     u.draw_lines = draw_lines;
+    u.group_rows = group_rows;
+    u.schedule_cells = cells;
+    u.files = std::move(files);
     return u;
 }
 
@@ -241,16 +248,10 @@ TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
 TEST_F(held_numbers, what_is_held_under_event_numbers_is_counted_by_kind)
 {
     const number_holders h = read_number_holders();
+    // Entries, pairs, rows of groups, results, cells and files: no place or draw line.
     const auto under = [](long entries, long pairs, long group_rows, long results, long cells,
                           std::vector<std::string> files) {
-        held_under u;
-        u.entries = entries;
-        u.pairs = pairs;
-        u.group_rows = group_rows;
-        u.results = results;
-        u.schedule_cells = cells;
-        u.files = std::move(files);
-        return u;
+        return counts(entries, pairs, 0, results, 0, group_rows, cells, std::move(files));
     };
     struct tc {
         const char* what;
