@@ -73,6 +73,13 @@ std::optional<match_states> decide_match(const match_games& games, int best_of, 
     return s;
 }
 
+int stored_winner_side(const match_states& stored)
+{
+    if (stored.side1 == "W") return 1;
+    if (stored.side2 == "W") return 2;
+    return 0;
+}
+
 int deciding_game(const match_games& games, int best_of)
 {
     const int need = games_needed(best_of);
