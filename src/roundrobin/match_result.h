@@ -96,3 +96,11 @@ std::vector<int> games_past_count(const match_games& games, int best_of);
 // match to the count). It names what the match holds, stored or typed; the slips of typing
 // within the count are games_order_refusal's. Empty when the match fits its count.
 std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of);
+// The same check of several matches at once (a round saved together): the refusal names
+// every match that holds such games, one line each, in the order given. Empty when each
+// fits its count.
+struct named_match_games {
+    std::string match;  // "Match 3 (round 1)"
+    match_games games;
+};
+std::string games_past_count_refusal(const std::vector<named_match_games>& matches, int best_of);
