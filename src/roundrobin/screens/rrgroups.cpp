@@ -150,8 +150,10 @@ void rrgroups::pick_entrant()
                    ui::buttons::ok, ui::icon::exclamation);
         return;
     }
-    if (ui::msgbox(insert_question(entrant->name, place.group, place.position, *now), ui::buttons::yes_no) !=
-        ui::answer::yes)
+    // Putting someone in a player's place takes that player out: No is the default then,
+    // as for a removal.
+    if (ui::msgbox(insert_question(entrant->name, place.group, place.position, *now), ui::buttons::yes_no,
+                   ui::icon::none, {}, now->bye ? 1 : 2) != ui::answer::yes)
         return;
     const bool inserted = edit_drawn_groups(place_edit(group_edit::kind::insert, shown_event(), col + 1), [&] {
         if (refused_for_results() || refused()) return false;

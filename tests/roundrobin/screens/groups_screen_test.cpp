@@ -421,6 +421,7 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     expect_message("Insert New Comer into group 1, place D, in place of the bye?", ui::answer::yes);
     expect_message("Player Inserted.");
     ui::send_keys(s.List, "{ENTER}");
+    EXPECT_EQ(dialogs().history()[dialogs().history().size() - 2].default_button, 1);  // only a bye goes
     EXPECT_FALSE(ui::is_shown(s.List));
     EXPECT_EQ(s.List->count(), 0);
     EXPECT_EQ(cell(s, 4, 0), "1234  New Comer\n          (Club)\n          Town, ST");
@@ -563,6 +564,9 @@ TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_plac
         if (a == ui::answer::yes) expect_message("Player Inserted.");
         click_row(s.List, 1);
         ui::send_keys(s.List, "{ENTER}");
+        if (a == ui::answer::no) {
+            EXPECT_EQ(dialogs().history().back().default_button, 2);  // a player goes
+        }
     }
     EXPECT_EQ(place_row(5, 1, 0).player, 201);
     EXPECT_NE(a1_player, 201);
