@@ -25,9 +25,11 @@ std::map<match_at, std::vector<const score_row*>> rows_by_match(const std::vecto
 
 long row_winner(const score_row& row)
 {
-    if (row.matchstatep1 == "W") return row.player1;
-    if (row.matchstatep2 == "W") return row.player2;
-    return 0;
+    switch (stored_winner_side({row.matchstatep1, row.matchstatep2})) {
+    case 1: return row.player1;
+    case 2: return row.player2;
+    default: return 0;
+    }
 }
 
 

@@ -262,9 +262,17 @@ round_save_plan plan_round_save(int eventnum, int n, int r, int best_of, const s
             if (!plan.refusal.empty()) return plan;
         }
         // Typed or stored, a match the count cannot hold is not saved, nor is the round
-        // saved over it: the director corrects it first.
-        plan.refusal = games_past_count_refusal(match, all_games(rows[i].cells), best_of);
-        if (!plan.refusal.empty()) return plan;
+        // saved over it: the director corrects it first, and every such match of the
+        // round is named at once (a lowered count leaves them all to correct).
+        if (!games_past_count(all_games(rows[i].cells), best_of).empty()) {
+            std::vector<named_match_games> named;
+            for (std::size_t j = i; j < rows.size(); ++j)
+                named.push_back({"Match " + std::to_string(first + static_cast<int>(j) + 1) + " (round " +
+                                     std::to_string(r) + ")",
+                                 all_games(rows[j].cells)});
+            plan.refusal = games_past_count_refusal(named, best_of);
+            return plan;
+        }
         if (!kept[i] && (rows[i].player1 == 0 || rows[i].player2 == 0) && anything_typed(rows[i].cells)) {
             plan.refusal = match + " has no player in one of its places yet, so it takes no games, Ret or Def. "
                                    "Nothing was saved.";

@@ -239,24 +239,25 @@ std::string counted(long n, const std::string& one, const std::string& many)
 std::vector<play_setting_change> changes_reaching_play(const event_row& stored, const event_row& changed)
 {
     std::vector<play_setting_change> out;
-    // A group match's winner is worked out from its games under the event's count each
-    // time it is read; an elimination match keeps the winner its save marked until its
-    // games are typed on again.
+    // A stored, decided match keeps the winner its save marked, in the groups as in the
+    // elimination rounds, until its games are typed on again.
+    const auto raised = [](const char* matches, int count) {
+        return std::string("the stored ") + matches +
+               " matches keep their winners, but a match typed on again is undecided while its winner has fewer "
+               "than " +
+               games_won(count);
+    };
     if (changed.emg < stored.emg)
         out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg),
                        "a stored group match may hold more games than that"});
     if (changed.emg > stored.emg)
-        out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg),
-                       "a stored group match won with fewer than " + games_won(changed.emg) +
-                           " reads as undecided, and the group places and the next advancers may change"});
+        out.push_back({"Round Robin games", best_of(stored.emg), best_of(changed.emg), raised("group", changed.emg)});
     if (changed.pmg < stored.pmg)
         out.push_back({"Single Elimination games", best_of(stored.pmg), best_of(changed.pmg),
                        "a stored elimination match may hold more games than that"});
     if (changed.pmg > stored.pmg)
         out.push_back({"Single Elimination games", best_of(stored.pmg), best_of(changed.pmg),
-                       "the stored elimination matches keep their winners, but a match typed on again is undecided "
-                       "while its winner has fewer than " +
-                           games_won(changed.pmg)});
+                       raised("elimination", changed.pmg)});
     if (changed.tyg != stored.tyg)
         out.push_back({"Minimum points to win a game", std::to_string(stored.tyg), std::to_string(changed.tyg),
                        "the stored games are read again, and the group places and the next advancers may change"});

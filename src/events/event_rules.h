@@ -168,10 +168,9 @@ struct play_setting_change {
 
 // The settings that a Change of event `stored` into `changed` alters under its stored
 // draw and results, in the order the screen shows them: another best-of of round-robin
-// matches (emg), since a lower one leaves a stored match holding more games and a higher
-// one reads a stored win as undecided; another best-of of elimination matches (pmg),
-// lower for the same reason, higher since a stored match typed on again is decided under
-// it; other points per game (tyg), which read the stored games again; other advancers
+// matches (emg) or of elimination matches (pmg), since a lower one leaves a stored match
+// holding more games and under a higher one a stored match typed on again is decided by
+// it (one not typed on keeps its winner); other points per game (tyg), which read the stored games again; other advancers
 // (adv), which the stored advancers and the elimination import were made for; another
 // format (typ, pty), which shows the groups or the elimination rounds no more; the Team
 // mark (tem), which reads stored team numbers as player numbers or the other way round;

@@ -3,6 +3,7 @@
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/player_marks.h"
+#include "roundrobin/order_of_play.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
@@ -122,14 +123,18 @@ std::string remove_question(std::string_view cell)
     return "Remove " + cell_name(cell) + " from this draw?";
 }
 
-std::string swap_question(std::string_view marked_cell, std::string_view cell)
+std::string swap_question(std::string_view kind, std::string_view marked_cell, std::string_view cell)
 {
-    return "Swap Player " + cell_name(marked_cell) + " with " + cell_name(cell) + "?";
+    return "Swap " + std::string(kind) + " " + cell_name(marked_cell) + " with " + cell_name(cell) + "?";
 }
 
-std::string insert_question(std::string_view entrant_cell)
+std::string swapped_message(std::string_view kind) { return std::string(kind) + "s Swapped."; }
+
+std::string insert_question(std::string_view entrant_name, int group, int position, const place_occupant& now)
 {
-    return "Insert " + text::mid(entrant_cell, 7) + " into this group?";
+    return "Insert " + std::string(entrant_name) + " into group " + std::to_string(group) + ", place " +
+           std::string(1, place_letter(position + 1)) + ", in place of " +
+           (now.bye ? std::string("the bye") : now.name) + "?";
 }
 
 namespace {

@@ -91,9 +91,19 @@ int group_of_header(std::string_view cell);
 
 // The questions of the edits and of a new draw.
 std::string remove_question(std::string_view cell);
-std::string swap_question(std::string_view marked_cell, std::string_view cell);
-// The entrant lines of the insert question: the cell text without its rating and blanks.
-std::string insert_question(std::string_view entrant_cell);
+// The swap speaks of what the places hold: `kind` is "Player" on the groups of players
+// (and pairs), "Team" on the groups of a team event ("Swap Team  Dragons with  Cobras?").
+std::string swap_question(std::string_view kind, std::string_view marked_cell, std::string_view cell);
+// Its confirmation: "Players Swapped." or "Teams Swapped.".
+std::string swapped_message(std::string_view kind);
+// The insert question, on one line: who goes in, the place (group, letter) and who stands
+// there now, by name, or the bye it replaces: "Insert Ann Lee into group 2, place B, in
+// place of Bo Jones?", "... place B, in place of the bye?".
+struct place_occupant {
+    bool bye = false;
+    std::string name;  // for an entrant
+};
+std::string insert_question(std::string_view entrant_name, int group, int position, const place_occupant& now);
 // What a new draw of an event deletes besides its old groups: the saved results of its
 // groups (or team ties), and the elimination draw imported from those groups with the
 // results of its rounds.

@@ -13,6 +13,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
+#include "roundrobin/order_of_play.h"
 #include "roundrobin/seedings.h"
 
 #include <algorithm>
@@ -22,6 +23,18 @@ namespace {
 std::string cell_of(const player_row& p)
 {
     return group_cell_text(p.rating, p.fname, p.lname, p.club, p.city, p.state);
+}
+
+// First and last name, trimmed; a pair's or team's name alone (its first name is blank).
+std::string name_of(const player_row& p) { return text::trim(text::trim(p.fname) + " " + text::trim(p.lname)); }
+
+// A player by name as the questions and refusals of the edits name him, read from the
+// player table; one missing from it by his number.
+std::string player_name(long playernum)
+{
+    auto players = open_players();
+    if (const auto p = find_player(players_rs, playernum)) return name_of(*p);
+    return "player " + std::to_string(playernum) + " (missing from the player list)";
 }
 
 }  // namespace
@@ -270,7 +283,73 @@ std::optional<insert_entrant> read_insert_entrant(long playernum)
     auto p = find_player(players_rs, playernum);
     if (!p) return std::nullopt;
     p->rating = std::max(p->rating, 0);
-    return insert_entrant{playernum, p->rating, cell_of(*p)};
+    return insert_entrant{playernum, p->rating, cell_of(*p), name_of(*p)};
+}
+
+std::optional<place_occupant> read_place_occupant(int eventnum, place_ref place)
+{
+    long player = 0;
+    {
+        auto groups = open_rrgroups();
+        if (!seek_group_place(rrgroups_rs, eventnum, place.group, place.position)) return std::nullopt;
+        player = read_rrgroups_row(rrgroups_rs).player;
+    }
+    if (player <= 0) return place_occupant{true, {}};
+    return place_occupant{false, player_name(player)};
+}
+
+namespace {
+
+// The entrants of the event as its draw lists them, each once, and the players its
+// groups hold.
+struct insert_candidates {
+    std::vector<draw_entrant> entrants;
+    std::vector<long> placed;
+    bool holds(long playernum) const { return std::find(placed.begin(), placed.end(), playernum) != placed.end(); }
+};
+
+insert_candidates read_insert_candidates(int eventnum)
+{
+    insert_candidates c;
+    for (draw_entrant& d : list_draw_entrants(eventnum, read_draw_event(eventnum), slice_match::code))
+        if (std::none_of(c.entrants.begin(), c.entrants.end(),
+                         [&](const draw_entrant& e) { return e.playernum == d.playernum; }))
+            c.entrants.push_back(std::move(d));
+    if (const auto groups = read_event_groups(eventnum))
+        for (const rrgroups_row& r : groups->places)
+            if (r.player > 0) c.placed.push_back(r.player);
+    return c;
+}
+
+}  // namespace
+
+std::vector<std::string> insert_list_lines(int eventnum)
+{
+    const insert_candidates c = read_insert_candidates(eventnum);
+    std::vector<std::string> lines;
+    auto players = open_players();
+    for (const draw_entrant& d : c.entrants) {
+        if (c.holds(d.playernum)) continue;
+        const auto p = find_player(players_rs, d.playernum);
+        if (!p || !shown_in_groups(p->lname)) continue;
+        lines.push_back(entrant_line(p->lname, p->fname, d.playernum));
+    }
+    return lines;
+}
+
+std::string insert_refusal(int eventnum, long playernum)
+{
+    const insert_candidates c = read_insert_candidates(eventnum);
+    const std::string name = player_name(playernum);
+    if (std::none_of(c.entrants.begin(), c.entrants.end(),
+                     [&](const draw_entrant& e) { return e.playernum == playernum; }))
+        return name + " is not entered in event " + event_code(eventnum) + ".  Nothing was inserted.";
+    if (const auto groups = read_event_groups(eventnum))
+        for (const rrgroups_row& r : groups->places)
+            if (r.player == playernum)
+                return name + " already stands at place " + std::string(1, place_letter(r.position + 1)) + " of " +
+                       group_title(eventnum, r.groupnum) + ".  Nothing was inserted.";
+    return {};
 }
 
 std::vector<std::string> entrant_list_lines(bool persons_only)

@@ -105,15 +105,32 @@ struct shown_groups {
 // Empty when the event has no draw (no header row).
 std::optional<shown_groups> read_shown_groups(int eventnum);
 
-// A player as the insert shows him: his cell text (rating below 1 as 0) and rating.
+// A player as the insert shows him: his cell text (rating below 1 as 0), rating and name
+// (first and last name, trimmed; a pair's or team's name alone).
 struct insert_entrant {
     long playernum = 0;
     int rating = 0;
     std::string cell;
+    std::string name;
 };
 std::optional<insert_entrant> read_insert_entrant(long playernum);
+
+// Who stands at a place of the event's groups now, as the insert question names him: a
+// bye, or the entrant by name (one missing from the player list by his number). Nothing
+// when the place has no row.
+std::optional<place_occupant> read_place_occupant(int eventnum, place_ref place);
 
 // The entrant list of key I: a line for every entry whose player is shown, whatever his
 // events. With persons_only, pairs and teams (a first name beginning with a blank) are
 // left out too.
 std::vector<std::string> entrant_list_lines(bool persons_only = false);
+
+// The entrant list of key I on the groups of event `eventnum`: a line for each entrant of
+// the event as its draw lists him (a pair or team in a doubles or team event, a player
+// the groups show) who stands in no place of its groups yet.
+std::vector<std::string> insert_list_lines(int eventnum);
+
+// Why `playernum` may not be put into a place of the event's groups, checked against what
+// is stored when the insert is made: he is not an entrant of the event as its draw lists
+// them, or he stands in a place of its groups already. Names him; empty when he may.
+std::string insert_refusal(int eventnum, long playernum);

@@ -158,11 +158,18 @@ pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, cons
     auto row = find_score_row(scores_rs, rr_match_key(eventnum, groupnum, player1, player2));
     if (!row) return {pair_games_saved::no_row, {}};
     // A box not typed in keeps the stored game: it may be newer than the box.
+    bool typed_on = false;
     for (int g = 0; g < given; ++g)
-        if (is_typed(g)) row->games[g] = shown[g];
+        if (is_typed(g)) {
+            row->games[g] = shown[g];
+            typed_on = true;
+        }
     if (std::string bad = match_games_refusal("Match " + label, row->games, best_of, true); !bad.empty())
         return {pair_games_saved::refused, bad};
-    set_states(*row, decide_match(row->games, best_of, stored_side(*row, 'R'), stored_side(*row, 'D')));
+    // A match the boxes did not type on keeps its stored states, and so its winner under a
+    // count raised since it was decided.
+    if (typed_on)
+        set_states(*row, decide_match(row->games, best_of, stored_side(*row, 'R'), stored_side(*row, 'D')));
     store_result(scores_rs, *row);
     return {pair_games_saved::stored, {}};
 }

@@ -75,8 +75,9 @@ struct pair_games_outcome {
 // of the boxes typed in (typed[k]) replace what is stored, and every other game keeps what
 // is stored, a box not typed in being no newer than the row (a game past the boxes keeps
 // what is stored too); the match is checked as Update Scores checks a typed match (games
-// in the order of play, none its best-of count cannot hold) and its states derived again
-// as Update Scores does, a stored retirement or default kept.
+// in the order of play, none its best-of count cannot hold) and, when a box was typed in,
+// its states derived again as Update Scores does, a stored retirement or default kept (a
+// save with no box typed in keeps the stored states).
 pair_games_outcome save_pair_games(int eventnum, int groupnum, int best_of, const std::string& label,
                                    long player1, long player2, const std::vector<std::string>& boxes,
                                    const std::vector<bool>& typed);

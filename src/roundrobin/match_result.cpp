@@ -73,6 +73,13 @@ std::optional<match_states> decide_match(const match_games& games, int best_of, 
     return s;
 }
 
+int stored_winner_side(const match_states& stored)
+{
+    if (stored.side1 == "W") return 1;
+    if (stored.side2 == "W") return 2;
+    return 0;
+}
+
 int deciding_game(const match_games& games, int best_of)
 {
     const int need = games_needed(best_of);
@@ -146,7 +153,11 @@ std::vector<int> games_past_count(const match_games& games, int best_of)
     return out;
 }
 
-std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of)
+namespace {
+
+// "Match 3 (round 1) holds game 4 (5), which the best of 3 the event plays now cannot hold
+// (the match is decided in game 2)"; empty for a match that fits its count.
+std::string past_count_sentence(std::string_view match, const match_games& games, int best_of)
 {
     const std::vector<int> past = games_past_count(games, best_of);
     if (past.empty()) return {};
@@ -155,12 +166,35 @@ std::string games_past_count_refusal(std::string_view match, const match_games& 
     match_games inside;
     for (int g = 0; g < best_of && g < max_games; ++g) inside[g] = games[g];
     const int deciding = deciding_game(inside, best_of);
-    const std::string count = "best of " + std::to_string(best_of);
-    return std::string(match) + " holds " + text::listed(named) + ", which the " + count +
+    return std::string(match) + " holds " + text::listed(named) + ", which the best of " + std::to_string(best_of) +
            " the event plays now cannot hold" +
-           (deciding > 0 ? " (the match is decided in game " + std::to_string(deciding) + ")" : std::string()) +
-           ".  Empty " + (past.size() == 1 ? "it" : "them") + " or correct the match to " + count +
-           ".  Nothing was saved.";
+           (deciding > 0 ? " (the match is decided in game " + std::to_string(deciding) + ")" : std::string());
+}
+
+}  // namespace
+
+std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of)
+{
+    return games_past_count_refusal(std::vector<named_match_games>{{std::string(match), games}}, best_of);
+}
+
+std::string games_past_count_refusal(const std::vector<named_match_games>& matches, int best_of)
+{
+    std::vector<std::string> sentences;
+    std::size_t games = 0;
+    for (const named_match_games& m : matches)
+        if (std::string said = past_count_sentence(m.match, m.games, best_of); !said.empty()) {
+            sentences.push_back(std::move(said));
+            games += games_past_count(m.games, best_of).size();
+        }
+    if (sentences.empty()) return {};
+    const std::string count = "best of " + std::to_string(best_of);
+    if (sentences.size() == 1)
+        return sentences.front() + ".  Empty " + (games == 1 ? "it" : "them") + " or correct the match to " + count +
+               ".  Nothing was saved.";
+    std::string all;
+    for (const std::string& said : sentences) all += said + ".\n";
+    return all + "Empty those games or correct each of these matches to " + count + ".  Nothing was saved.";
 }
 
 void show_stored_states(const match_states& stored, std::string& ret, std::string& def)

@@ -47,6 +47,13 @@ struct match_states {
     bool operator==(const match_states&) const = default;
 };
 
+// The side (1 or 2) a stored match's states mark "W" (side 1 first); 0 for a match stored
+// undecided. A stored, decided match keeps this winner when the event's
+// best-of count is raised: its games are judged by the new count only once the director
+// types on the match again (every result writer keeps a match not typed on as stored, and
+// every reader takes its winner from here).
+int stored_winner_side(const match_states& stored);
+
 // The decision rule: games 1 to best_of are counted (a value above 0 for side 1, any
 // other for side 2); when a side has reached games_needed the side with more games wins
 // ("W"/"L"). Then a retirement (ret 1: side 1 "R", 2: side 2 "R") and a default (def 1:
@@ -89,3 +96,11 @@ std::vector<int> games_past_count(const match_games& games, int best_of);
 // match to the count). It names what the match holds, stored or typed; the slips of typing
 // within the count are games_order_refusal's. Empty when the match fits its count.
 std::string games_past_count_refusal(std::string_view match, const match_games& games, int best_of);
+// The same check of several matches at once (a round saved together): the refusal names
+// every match that holds such games, one line each, in the order given. Empty when each
+// fits its count.
+struct named_match_games {
+    std::string match;  // "Match 3 (round 1)"
+    match_games games;
+};
+std::string games_past_count_refusal(const std::vector<named_match_games>& matches, int best_of);

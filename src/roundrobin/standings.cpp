@@ -25,10 +25,20 @@ pair_result cross_pair_result(const std::optional<stored_result>& row, int best_
             if (!row->games[g] || r.games1 >= need || r.games2 >= need) continue;
             (side1_won_game(*row->games[g]) ? r.games1 : r.games2) += 1;
         }
-        if (r.games1 >= need || r.games2 >= need) {
-            const bool first = r.games1 > r.games2;
-            r.prefix1 = first ? "W " : "L ";
-            r.prefix2 = first ? "L " : "W ";
+        int winner = 0;
+        if (r.games1 >= need || r.games2 >= need) winner = r.games1 > r.games2 ? 1 : 2;
+        // A stored, decided match keeps its winner when the count has changed since it was
+        // saved: a raised count leaves its games short of a decision, a lowered one may
+        // count them for the other side. Its cells then count every game it holds.
+        if (const int stored = stored_winner_side(row->states); code == 0 && stored != 0 && stored != winner) {
+            winner = stored;
+            r.games1 = r.games2 = 0;
+            for (const auto& game : row->games)
+                if (game) (side1_won_game(*game) ? r.games1 : r.games2) += 1;
+        }
+        if (winner != 0) {
+            r.prefix1 = winner == 1 ? "W " : "L ";
+            r.prefix2 = winner == 1 ? "L " : "W ";
         }
     }
     if (code == 2) r = {"W ", "L ", need, r.games2};

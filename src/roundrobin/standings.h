@@ -34,7 +34,9 @@ struct pair_result {
 // The pair's result from its stored row (nothing stored: undecided, 0-0). Games count
 // up to best_of while both sides are below games_needed; a retirement gives the other
 // side the match and games_needed games; a default gives the other side the match with
-// games_needed games to none.
+// games_needed games to none. A match stored decided keeps the winner its states name
+// (stored_winner_side) when its games under best_of do not give it him (the count was
+// raised or lowered since): every game it holds is counted then.
 pair_result cross_pair_result(const std::optional<stored_result>& row, int best_of);
 
 // The cell text from one side: prefix, "(", own games, "-", other's games, ")", each

@@ -364,8 +364,8 @@ TEST(play_settings, only_the_settings_stored_play_reads_reach_it)
     const std::string advancers = "the stored advancers and the elimination draw imported from them no longer match";
     const std::string format = "the stored groups and elimination rounds are shown only as the new format has them";
     const auto raised_group = [](const std::string& games) {
-        return "a stored group match won with fewer than " + games +
-               " reads as undecided, and the group places and the next advancers may change";
+        return "the stored group matches keep their winners, but a match typed on again is undecided while "
+               "its winner has fewer than " + games;
     };
     const auto raised_elim = [](const std::string& games) {
         return "the stored elimination matches keep their winners, but a match typed on again is undecided while "

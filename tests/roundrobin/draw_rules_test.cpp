@@ -102,8 +102,15 @@ TEST(draw_rules, texts_of_the_groups_screen)
     EXPECT_EQ(cell_name(cell), " Ann Lee");
     EXPECT_EQ(remove_question(cell), "Remove  Ann Lee from this draw?");
     EXPECT_EQ(remove_question(bye_cell_text()), "Remove  Bye from this draw?");
-    EXPECT_EQ(swap_question(cell, bye_cell_text()), "Swap Player  Ann Lee with  Bye?");
-    EXPECT_EQ(insert_question(cell), "Insert Ann Lee\n          (N/A)\n          Boston, MA into this group?");
+    EXPECT_EQ(swap_question("Player", cell, bye_cell_text()), "Swap Player  Ann Lee with  Bye?");
+    EXPECT_EQ(swapped_message("Player"), "Players Swapped.");
+    EXPECT_EQ(swapped_message("Team"), "Teams Swapped.");
+    // The insert question names the place and who stands there, on one line; the last
+    // place of the largest group is J.
+    EXPECT_EQ(insert_question("Ann Lee", 2, 1, {false, "Bo Jones"}),
+              "Insert Ann Lee into group 2, place B, in place of Bo Jones?");
+    EXPECT_EQ(insert_question("Blue Team", 12, 9, {true, ""}),
+              "Insert Blue Team into group 12, place J, in place of the bye?");
 
     // The name stands whole: up to 30 characters the number keeps its place, a longer
     // name pushes it along (names of 29, 30, 31 and 46 characters).

@@ -203,6 +203,18 @@ TEST(games_past_count_refusal, names_every_game_the_count_cannot_hold)
         {match_games{}, 3, ""},
     };
     for (const auto& r : rows) EXPECT_EQ(games_past_count_refusal("Match B-C", r.g, r.best_of), r.want);
+
+    // A round checked at once names each match that holds such games, in order, and
+    // passes over those that fit; one such match reads as above.
+    const named_match_games fits{"Match 2 (round 1)", {5, 5}}, one{"Match 1 (round 1)", {5, 5, -5}},
+        two{"Match 4 (round 1)", {-5, 5, 5, -5, 5}};
+    EXPECT_EQ(games_past_count_refusal({fits}, 3), "");
+    EXPECT_EQ(games_past_count_refusal({fits, one}, 3), games_past_count_refusal("Match 1 (round 1)", one.games, 3));
+    EXPECT_EQ(games_past_count_refusal({one, fits, two}, 3),
+              "Match 1 (round 1) holds game 3 (-5), which the best of 3 the event plays now cannot hold (the match is "
+              "decided in game 2).\nMatch 4 (round 1) holds game 4 (-5) and game 5 (5), which the best of 3 the "
+              "event plays now cannot hold (the match is decided in game 3).\nEmpty those games or correct each of "
+              "these matches to best of 3.  Nothing was saved.");
 }
 
 }  // namespace

@@ -314,6 +314,18 @@ TEST(standings, two_left_level_after_a_tie_of_three_are_parted_by_their_match)
     EXPECT_DOUBLE_EQ(r->points[2], 3 + 0.1 + 42.0 / 40.0 / 100);
     expect_places_follow_match_points(in, *r);
 
+    // The event raised to best of 7 afterwards: each match keeps the winner it was stored
+    // with, so the cells, the half point and the places stand as they were.
+    group raised = g;
+    raised.best_of = 7;
+    const ranking_input raised_in = raised.input();
+    EXPECT_EQ(raised_in.cells, in.cells);
+    EXPECT_EQ(raised_in.cells[1][2], "W (2-0)");
+    const auto after = rank_group_places(raised_in);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->places, r->places);
+    EXPECT_EQ(after->points, r->points);
+
     // The same circle with C beating B instead: C first.
     group h(3);
     h.best_of = 3;
@@ -370,7 +382,13 @@ TEST(cross_table, pair_cells_from_stored_results)
         {stored_result{{"D", "W"}, {}}, 5, "L (0-3)", "W (3-0)", cross_bye, cross_yellow},
         {stored_result{{"W", "R"}, games({5, -5, 5})}, 5, "W (3-1)", "L (1-3)", cross_yellow, cross_bye},
         {stored_result{{"W", "L"}, games({7, -9, 5, 8, 3})}, 5, "W (3-1)", "L (1-3)", cross_yellow, cross_bye},
-        {stored_result{{"W", "L"}, games({7, -9})}, 5, "(1-1)", "(1-1)", cross_white, cross_white},
+        // A match stored decided keeps its winner when the count no longer gives it him:
+        // raised since (two games of a best of 3 under a best of 7), lowered since (a
+        // 3-2 of a best of 5 under a best of 3); every game it holds is counted.
+        {stored_result{{"W", "L"}, games({7, -9})}, 5, "W (1-1)", "L (1-1)", cross_white, cross_white},
+        {stored_result{{"L", "W"}, games({-11, -3})}, 7, "L (0-2)", "W (2-0)", cross_bye, cross_yellow},
+        {stored_result{{"W", "L"}, games({-5, -5, 5, 5, 5})}, 3, "W (3-2)", "L (2-3)", cross_yellow, cross_bye},
+        {stored_result{{"W", "L"}, games({5, 5, 5})}, 3, "W (2-0)", "L (0-2)", cross_yellow, cross_bye},
         {stored_result{{"", ""}, games({7, 0})}, 5, "(1-1)", "(1-1)", cross_white, cross_white},
         {stored_result{{"", ""}, games({7, 0, 0})}, 5, "(1-2)", "(2-1)", cross_white, cross_yellow},
     };

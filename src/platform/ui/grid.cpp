@@ -290,6 +290,15 @@ int grid::full_width() const
     return twips + (2 * frameWidth() + scroll_bar + 1) * twips_per_pixel;
 }
 
+int grid::full_height() const
+{
+    // The rows as drawn: each takes whole pixels.
+    int px = 0;
+    for (int r = 0; r < rows(); ++r) px += row_px(r);
+    const int scroll_bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return (px + 2 * frameWidth() + scroll_bar + 1) * twips_per_pixel;
+}
+
 int grid::col_px(int col) const { return twips_to_px(sheet_.col_width(col)); }
 int grid::row_px(int row) const { return twips_to_px(sheet_.row_height(row)); }
 

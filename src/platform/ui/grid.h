@@ -109,6 +109,9 @@ public:
     // The width in twips that shows every column without scrolling sideways: the
     // columns, the frame and the room of a vertical scroll bar.
     int full_width() const;
+    // The height in twips that shows every row without scrolling: the rows, the frame and
+    // the room of a horizontal scroll bar.
+    int full_height() const;
 
     // ---- Columns sized for every text they may show ------------------------------------
     // The columns `cols` (name columns) take one width, alike, whatever sheet or text is

@@ -238,7 +238,8 @@ void drawn_groups_screen::swap_with_mark()
     const ui::sheet& s = MSFlexGrid1->sheet();
     const int mark_row = mark_.row, mark_col = mark_.col, row = key_row_, col = key_col_;
     if (!is_group_place_cell(s, mark_row, mark_col)) return;
-    if (ui::msgbox(swap_question(s.cell(mark_row, mark_col), s.cell(row, col)), ui::buttons::yes_no) !=
+    if (ui::msgbox(swap_question(setup_.entrant_kind, s.cell(mark_row, mark_col), s.cell(row, col)),
+                   ui::buttons::yes_no) !=
         ui::answer::yes)
         return;
     const bool swapped = edit_drawn_groups(swap_edit(event_, mark_col + 1, col + 1), [&] {
@@ -248,7 +249,7 @@ void drawn_groups_screen::swap_with_mark()
         MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
         return true;
     });
-    if (swapped) ui::msgbox("Players Swapped.");
+    if (swapped) ui::msgbox(swapped_message(setup_.entrant_kind));
 }
 
 bool drawn_groups_screen::refused_for_results() const
@@ -262,7 +263,10 @@ void drawn_groups_screen::place_grid()
 {
     // As wide and high as the groups want, within the screen: a grid reaching beyond it
     // would hide its own scroll bars and the places under them (the grid scrolls instead).
-    const int height = setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1);
+    // Every place of the largest group is wanted whole, as high as its rows are (a team's
+    // place stands on several lines), so a screen made larger shows more of them.
+    const int height = std::max(setup_.grid_base_height + setup_.row_height * std::max(group_size_ - 1, 1),
+                                MSFlexGrid1->full_height());
     const int width = std::max(15000, MSFlexGrid1->full_width());
     ui::screen::place(MSFlexGrid1, 100, 1500, std::min(width, client_width_twips() - 100 - 60),
                       std::min(height, client_height_twips() - 1500 - 60));

@@ -25,6 +25,7 @@ public:
     struct setup {
         const char* name;
         const char* caption;
+        const char* entrant_kind;  // what a place holds, as the swap names it: "Player", "Team"
         int height;             // twips
         const char* help;       // the key help
         const char* match_sheets_caption;  // Command7

@@ -12,6 +12,7 @@
 #include "roundrobin/screens/report.h"
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrscores.h"
+#include "roundrobin/order_of_play.h"
 #include "roundrobin/seedings.h"
 
 namespace {
@@ -26,6 +27,7 @@ const char* printout_of(char letter) { return letter == 'M' ? match_sheet_comman
 const drawn_groups_screen::setup players{
     .name = "rrgroups",
     .caption = "Round Robin Groups",
+    .entrant_kind = "Player",
     .height = 8715,
     .help = "To enter scores highlight the cell that has the group number and press Q.\n"
             "To print group results hightlight the cell that has the group number and press P.\n"
@@ -116,7 +118,7 @@ void rrgroups::fill_entrant_list()
     insert_cell_text_ = MSFlexGrid1->text_matrix(key_row_, key_col_);
     place_list();
     List->clear_items();
-    for (const std::string& line : entrant_list_lines()) List->add_item(line);
+    for (const std::string& line : insert_list_lines(shown_event())) List->add_item(line);
     List->show();
     List->raise();
     List->setFocus();
@@ -131,11 +133,31 @@ void rrgroups::pick_entrant()
     List->clear_items();
     insert_cell_text_.clear();
     if (!entrant) return;
-    if (ui::msgbox(insert_question(entrant->cell), ui::buttons::yes_no) != ui::answer::yes) return;
     const int row = key_row_, col = key_col_;
+    const place_ref place{col + 1, row - 1};
+    // Only an entrant of the event who holds no place of it yet goes in: the list offers
+    // no other, and what is stored is checked again when the insert is made.
+    const auto refused = [&] {
+        const std::string refusal = insert_refusal(shown_event(), entrant->playernum);
+        if (!refusal.empty()) ui::msgbox(refusal, ui::buttons::ok, ui::icon::exclamation);
+        return !refusal.empty();
+    };
+    if (refused()) return;
+    const auto now = read_place_occupant(shown_event(), place);
+    if (!now) {
+        ui::msgbox(group_title(shown_event(), place.group) + " has no place " +
+                       std::string(1, place_letter(place.position + 1)) + " now.  Nothing was inserted.",
+                   ui::buttons::ok, ui::icon::exclamation);
+        return;
+    }
+    // Putting someone in a player's place takes that player out: No is the default then,
+    // as for a removal.
+    if (ui::msgbox(insert_question(entrant->name, place.group, place.position, *now), ui::buttons::yes_no,
+                   ui::icon::none, {}, now->bye ? 1 : 2) != ui::answer::yes)
+        return;
     const bool inserted = edit_drawn_groups(place_edit(group_edit::kind::insert, shown_event(), col + 1), [&] {
-        if (refused_for_results()) return false;
-        if (!put_in_place(shown_event(), {col + 1, row - 1}, entrant->rating, entrant->playernum)) return false;
+        if (refused_for_results() || refused()) return false;
+        if (!put_in_place(shown_event(), place, entrant->rating, entrant->playernum)) return false;
         if (MSFlexGrid1->sheet().contains(row, col))
             MSFlexGrid1->edit([&](ui::sheet& s) { show_entrant_in_cell(s, row, col, entrant->cell); });
         return true;

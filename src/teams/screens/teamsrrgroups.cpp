@@ -15,6 +15,7 @@ namespace {
 const drawn_groups_screen::setup teams{
     .name = "teamsrrgroups",
     .caption = "Teams Round Robin Groups",
+    .entrant_kind = "Team",
     .height = 9165,
     .help = "To enter scores highlight the cell that has the group number and press Q.\n"
             "To print group results hightlight the cell that has the group number and press P.\n"

@@ -102,9 +102,11 @@ TEST_F(sescores_screen, a_lowered_best_of_keeps_the_stored_games_until_the_direc
     }
     EXPECT_FALSE(s.has_unsaved_scores());
 
-    // Nothing typed: refused, naming the first match the count cannot hold; nothing written.
+    // Nothing typed: refused, naming each match the count cannot hold; nothing written.
     expect_message("Match 1 (round 1) holds game 5 (5), which the best of 5 the event plays now cannot hold (the "
-                   "match is decided in game 4).  Empty it or correct the match to best of 5.  Nothing was saved.");
+                   "match is decided in game 4).\nMatch 2 (round 1) holds game 6 (5) and game 7 (5), which the best "
+                   "of 5 the event plays now cannot hold (the match is decided in game 5).\nEmpty those games or "
+                   "correct each of these matches to best of 5.  Nothing was saved.");
     QTest::mouseClick(s.updatescores, Qt::LeftButton);
     EXPECT_EQ(scores_table_rows(), stored);
 

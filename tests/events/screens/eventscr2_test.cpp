@@ -1481,13 +1481,13 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         {"RR GAMES UP",
          [](eventscr2& e) { QTest::mouseClick(e.UpDown4->up_arrow(), Qt::LeftButton); },
          [](event_row& r) { r.emg = 7; },
-         "Round Robin games from best of 5 to best of 7: a stored group match won with fewer than 4 games reads as "
-         "undecided, and the group places and the next advancers may change."},
+         "Round Robin games from best of 5 to best of 7: the stored group matches keep their winners, but a match "
+         "typed on again is undecided while its winner has fewer than 4 games."},
         {"RR GAMES UP FROM 3",
          [](eventscr2& e) { QTest::mouseClick(e.UpDown4->up_arrow(), Qt::LeftButton); },
          [](event_row& r) { r.emg = 5; },
-         "Round Robin games from best of 3 to best of 5: a stored group match won with fewer than 3 games reads as "
-         "undecided, and the group places and the next advancers may change.",
+         "Round Robin games from best of 3 to best of 5: the stored group matches keep their winners, but a match "
+         "typed on again is undecided while its winner has fewer than 3 games.",
          [](event_row& r) { r.emg = 3; }},
         {"SE GAMES UP",
          [](eventscr2& e) { QTest::mouseClick(e.UpDown5->up_arrow(), Qt::LeftButton); },

@@ -372,8 +372,8 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
 TEST_F(edited_groups, an_insert_asks_about_the_typed_scores_and_the_score_screen_shows_the_entrant)
 {
     add_player(200, "Comer", "New", 1234);
-    add_entry(200, "03");
     draw(5, 4, draw_kind::snake);
+    add_entry(200, "05");
     rrgroups& g = open_groups();
     rrscores& s = scores_of(g, 1);
     type_on(s.MSFlexGrid1, 1, 3, "9");
@@ -381,7 +381,9 @@ TEST_F(edited_groups, an_insert_asks_about_the_typed_scores_and_the_score_screen
     ASSERT_TRUE(ui::is_shown(g.List));
     for (int i = 0; i < g.List->count(); ++i)
         if (entrant_line_number(g.List->item_text(i)) == 200) click_row(g.List, i);
-    expect_message("Insert New Comer\n          (N/A)\n          ,  into this group?", ui::answer::yes);
+    expect_message("Insert New Comer into group 1, place B, in place of First Last" +
+                       std::to_string(players_of(1)[1]) + "?",
+                   ui::answer::yes);
     expect_message(joined(typed_question("The insert changes the places of Group 1 of event 05.", 1)),
                    ui::answer::no);
     expect_message("Player Inserted.");

@@ -259,13 +259,15 @@ TEST_F(groups_screen, a_long_name_shows_whole_in_its_group)
     ASSERT_NE(cell(s, 1, other).find(name), std::string::npos);
     EXPECT_EQ(grid_lines_cut(*s.MSFlexGrid1), std::vector<std::string>{});
 
-    // Key I's list of entrants names him whole, in the list or where the director points.
+    // Key I's list of entrants names a long name whole, in the list or where the director
+    // points (a namesake entered once the groups were drawn).
+    add_entrant(130, "Vanderbergh-Oostenbrugge", "Maximiliana-Josephine", 1000, "05");
     type_on(s, 1, 0, "I");
     ASSERT_TRUE(ui::is_shown(s.List));
     const std::string listed = "Vanderbergh-Oostenbrugge, Maximiliana-Josephine";
     int row = -1;
     for (int i = 0; i < s.List->count(); ++i)
-        if (entrant_line_number(s.List->item_text(i)) == 104) row = i;
+        if (entrant_line_number(s.List->item_text(i)) == 130) row = i;
     ASSERT_GE(row, 0);
     EXPECT_EQ(s.List->item_text(row).rfind(listed, 0), 0u) << s.List->item_text(row);
     if (!s.List->shows_whole(row)) {
@@ -391,8 +393,8 @@ TEST_F(groups_screen, recreate_draw_then_create_draw_frees_no_screen_under_its_c
 TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
 {
     add_player(200, "Comer", "New", 1234, "Club", "Town", "ST");
-    add_entry(200, "03");
     draw(5, 4, draw_kind::snake);
+    add_entry(200, "05");  // entered once the groups were drawn
     rrgroups& s = open_on(5);
     const std::string b1 = cell(s, 2, 1);  // group 2 place B: 105
 
@@ -408,15 +410,18 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     EXPECT_EQ(s.MSFlexGrid1->cell_back_color(2, 1), red);
     EXPECT_EQ(place_row(5, 2, 1), (rrgroups_row{"005002001          ", 5, 1, 2, 0, 0, std::nullopt}));
 
-    // I on the bye of group 1, the new entrant picked with Enter
+    // I on the bye of group 1: the list offers the event's entrants without a place (the
+    // one just removed and the late entry); the late entry picked with Enter
     type_on(s, 4, 0, "i");
     ASSERT_TRUE(ui::is_shown(s.List));
-    EXPECT_EQ(s.List->count(), 11);
-    for (int i = 0; i < s.List->count(); ++i)
-        if (entrant_line_number(s.List->item_text(i)) == 200) click_row(s.List, i);
-    expect_message("Insert New Comer\n          (Club)\n          Town, ST into this group?", ui::answer::yes);
+    ASSERT_EQ(s.List->count(), 2);
+    EXPECT_EQ(entrant_line_number(s.List->item_text(0)), 200);
+    EXPECT_EQ(entrant_line_number(s.List->item_text(1)), 105);
+    click_row(s.List, 0);
+    expect_message("Insert New Comer into group 1, place D, in place of the bye?", ui::answer::yes);
     expect_message("Player Inserted.");
     ui::send_keys(s.List, "{ENTER}");
+    EXPECT_EQ(dialogs().history()[dialogs().history().size() - 2].default_button, 1);  // only a bye goes
     EXPECT_FALSE(ui::is_shown(s.List));
     EXPECT_EQ(s.List->count(), 0);
     EXPECT_EQ(cell(s, 4, 0), "1234  New Comer\n          (Club)\n          Town, ST");
@@ -459,6 +464,113 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     type_on(s, 0, 1, "q");  // no score screen: nothing
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
     EXPECT_EQ(group_rows(), rows);
+}
+
+// Key I offers only the entrants of the event shown who hold no place of it yet: no
+// player, pair or team of another event, none of this event already drawn, no hidden
+// player. A pick is checked against what is stored when it is made: one placed or no
+// longer entered meanwhile is refused, naming him, and nothing changes. On a player the
+// question names the place and who stands there.
+TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_place)
+{
+    add_event(6, "MIXED DOUBLES", 0, 1);
+    add_event(7, "TEAMS", 0, 0, 1);
+    add_entrant(300, "Pair/Other", " ", 1500, "06");
+    add_entrant(301, "Blue Team", " ", 1500, "07");
+    add_entrant(302, "Elsewhere", "Only", 1500, "06");
+    draw(5, 4, draw_kind::snake);
+    add_entrant(200, "Comer", "New", 1234, "05");
+    add_entrant(201, "Late", "Ada", 900, "0506");
+    add_entrant(202, "-Hidden", "Hal", 900, "05");
+    rrgroups& s = open_on(5);
+    const auto rows = group_rows();
+    const auto listed = [&] {
+        std::vector<long> v;
+        for (int i = 0; i < s.List->count(); ++i) v.push_back(entrant_line_number(s.List->item_text(i)));
+        return v;
+    };
+    type_on(s, 1, 0, "i");
+    ASSERT_TRUE(ui::is_shown(s.List));
+    EXPECT_EQ(listed(), (std::vector<long>{200, 201}));
+
+    // New Comer placed in group 2 by another screen, Ada Late's entry in event 5 dropped,
+    // while the list is open: each pick is refused, naming him, and nothing is written.
+    {
+        auto groups = open_rrgroups();
+        seek_group_place(rrgroups_rs, 5, 2, 1);
+        rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+        r.recordid = rrgroups_row_key(5, 2, 1, 1234, 200);
+        r.rating = 1234;
+        r.player = 200;
+        rrgroups_rs.edit();
+        write_rrgroups_fields(rrgroups_rs, r);
+        rrgroups_rs.update();
+    }
+    const auto placed = group_rows();
+    const std::string a1 = cell(s, 1, 0);
+    expect_message("New Comer already stands at place B of Group 2 of event 05.  Nothing was inserted.");
+    click_row(s.List, 0);
+    ui::send_keys(s.List, "{ENTER}");
+    EXPECT_EQ(group_rows(), placed);
+    EXPECT_EQ(cell(s, 1, 0), a1);
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 201);
+        tourny_rs.edit();
+        tourny_rs.set("Events", "06");
+        tourny_rs.update();
+    }
+    // New Comer took the place of Last105, who now holds none.
+    type_on(s, 1, 0, "i");
+    EXPECT_EQ(listed(), std::vector<long>{105});
+    ui::send_keys(s.List, "{ESC}");
+    // The pick made from a list filled before the entry changed.
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 201);
+        tourny_rs.edit();
+        tourny_rs.set("Events", "05");
+        tourny_rs.update();
+    }
+    type_on(s, 1, 0, "i");
+    ASSERT_EQ(listed(), (std::vector<long>{105, 201}));
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 201);
+        tourny_rs.edit();
+        tourny_rs.set("Events", "06");
+        tourny_rs.update();
+    }
+    expect_message("Ada Late is not entered in event 05.  Nothing was inserted.");
+    click_row(s.List, 1);
+    ui::send_keys(s.List, "{ENTER}");
+    EXPECT_EQ(group_rows(), placed);
+
+    // Entered again: the question names the place and its player; No changes nothing,
+    // Yes puts him in.
+    {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 201);
+        tourny_rs.edit();
+        tourny_rs.set("Events", "05");
+        tourny_rs.update();
+    }
+    const long a1_player = place_row(5, 1, 0).player;
+    const std::string a1_name = cell_name(a1).substr(1);
+    for (const ui::answer a : {ui::answer::no, ui::answer::yes}) {
+        type_on(s, 1, 0, "i");
+        ASSERT_EQ(listed(), (std::vector<long>{105, 201}));
+        expect_message("Insert Ada Late into group 1, place A, in place of " + a1_name + "?", a);
+        if (a == ui::answer::yes) expect_message("Player Inserted.");
+        click_row(s.List, 1);
+        ui::send_keys(s.List, "{ENTER}");
+        if (a == ui::answer::no) {
+            EXPECT_EQ(dialogs().history().back().default_button, 2);  // a player goes
+        }
+    }
+    EXPECT_EQ(place_row(5, 1, 0).player, 201);
+    EXPECT_NE(a1_player, 201);
+    (void)rows;
 }
 
 // A place marked with S on one event is no mark on another: X there swaps nothing.

@@ -767,7 +767,90 @@ TEST_F(scores_screen, update_scores_leaves_a_stored_match_not_typed_on_as_stored
     EXPECT_EQ(stored(12, 14)->games, (match_games{5, 5, 5, 5}));
     EXPECT_EQ(stored(12, 14)->matchstatep1 + stored(12, 14)->matchstatep2, "WL");
     EXPECT_EQ(stored(12, 14)->numgames, 7);
-    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "(3-0)");  // the cross table counts by the count now
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 2), "W (3-0)");  // stored decided: its winner stands
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(2, 1), "L (0-3)");
+}
+
+// A circle typed under best of 3 (A beat B 8,8; C beat A 11,3; B beat C 13,5; each beat
+// the bye): the three tie at 5, B and C stay level on points and B, who beat C, takes the
+// half point: B 1, C 2, A 3. Raised to best of 7, each stored match keeps its winner: the
+// cells, points and places stand, Update Scores and an untyped box save rewrite nothing,
+// and Update Advancers stores B first. A match typed on again is judged by the new count.
+TEST_F(scores_screen, a_raised_best_of_keeps_the_stored_winners_and_places)
+{
+    set_best_of(3);
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    ui::grid& cross = *s.MSFlexGrid2;
+    click_cell(&entry, 1, 3);
+    ui::send_keys(&entry, "8{RIGHT}8");
+    click_cell(&entry, 2, 3);
+    ui::send_keys(&entry, "-11{RIGHT}-3");
+    click_cell(&entry, 4, 3);
+    ui::send_keys(&entry, "13{RIGHT}5");
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    const auto standings = [&] {
+        std::vector<std::string> t;
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 6; ++c) t.push_back(cross.text_matrix(r, c));
+        return t;
+    };
+    const std::vector<std::string> circle{
+        "X",       "W (2-0)", "L (0-2)", "W (2-0)", "5.109",  " 3",  //
+        "L (0-2)", "X",       "W (2-0)", "W (2-0)", "5.6105", " 1",  //
+        "W (2-0)", "L (0-2)", "X",       "W (2-0)", "5.1105", " 2",  //
+        "L (0-2)", "L (0-2)", "L (0-2)", "X",       "0.000",  " 4",
+    };
+    EXPECT_EQ(standings(), circle);
+    s.close_screen();
+    ui::do_events();
+
+    set_best_of(7);
+    // The defaults of the bye give the games a best of 7 needs; the played matches stand.
+    std::vector<std::string> circle7 = circle;
+    for (int r = 0; r < 3; ++r) circle7[static_cast<std::size_t>(r * 6 + 3)] = "W (4-0)";
+    for (int c = 0; c < 3; ++c) circle7[static_cast<std::size_t>(18 + c)] = "L (0-4)";
+    const std::string table = scores_table();
+    rrscores& t = open_scores_screen();
+    ui::grid& cross7 = *t.MSFlexGrid2;
+    const auto standings7 = [&] {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 1; c <= 6; ++c) v.push_back(cross7.text_matrix(r, c));
+        return v;
+    };
+    EXPECT_EQ(standings7(), circle7);
+    expect_message("All scores updated.");
+    QTest::mouseClick(t.Command1, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), table);
+    EXPECT_EQ(standings7(), circle7);
+    // The game boxes of B-C opened and saved with nothing typed in keep its winner too.
+    double_click_cell(&cross7, 2, 3);
+    ASSERT_TRUE(t.change->isVisible());
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(t.change, Qt::LeftButton);
+    EXPECT_EQ(scores_table(), table);
+    EXPECT_EQ(standings7(), circle7);
+    QTest::mouseClick(t.closegames, Qt::LeftButton);
+    expect_message("Advancers updated");
+    QTest::mouseClick(t.updatescores, Qt::LeftButton);
+    {
+        auto groups = open_rrgroups();
+        for (const auto& [player, adv] : {std::pair{11L, 3}, {12L, 1}, {14L, 2}}) {
+            rrgroups_rs.seek(">=", rrgroups_place_prefix(5, 1, player == 11 ? 0 : player == 12 ? 1 : 2));
+            EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, adv) << player;
+        }
+    }
+
+    // B-C typed on again (13, 5 over its games): two games no longer decide a best of 7.
+    click_cell(t.MSFlexGrid1, 4, 3);
+    ui::send_keys(t.MSFlexGrid1, "13{RIGHT}5");
+    expect_message("All scores updated.");
+    QTest::mouseClick(t.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored(12, 14)->matchstatep1 + stored(12, 14)->matchstatep2, "");
+    EXPECT_EQ(cross7.text_matrix(2, 3), "(2-0)");
+    EXPECT_EQ(cross7.text_matrix(3, 2), "(0-2)");
 }
 
 // A-B stored 5 5 5 with its game boxes open: game 1 corrected to 9 in the grid and saved

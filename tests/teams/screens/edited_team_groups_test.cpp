@@ -141,7 +141,7 @@ TEST_F(edited_team_groups, a_swap_asks_about_the_typed_tie_and_the_tie_screen_fo
     type_a_tie(s);
     const rows typed = match_rows(s);
     const auto draw_rows = group_rows();
-    const std::string swap = "Swap Player  " + names_[one[0]] + " with  " + names_[two[0]] + "?";
+    const std::string swap = "Swap Team  " + names_[one[0]] + " with  " + names_[two[0]] + "?";
     const auto question = [&](long abc, long xyz) {
         return "The swap changes the places of Group 1 of event 05.\n\nThe tie " + names_[abc] + " against " +
                names_[xyz] + " has typed scores that are not saved.\n\nSave them first?";
@@ -159,7 +159,7 @@ TEST_F(edited_team_groups, a_swap_asks_about_the_typed_tie_and_the_tie_screen_fo
 
     expect_message(swap, ui::answer::yes);
     expect_message(question(one[0], one[1]), ui::answer::no);
-    expect_message("Players Swapped.");
+    expect_message("Teams Swapped.");
     s_then_x();
     std::vector<long> now = one;
     now[0] = two[0];
@@ -178,7 +178,7 @@ TEST_F(edited_team_groups, a_swap_asks_about_the_typed_tie_and_the_tie_screen_fo
     std::array<long, 6> picked{};
     for (int i = 0; i < 6; ++i) picked[static_cast<std::size_t>(i)] = tie_item_number(s.Combo1[i]->text());
     const auto swapped_rows = group_rows();
-    expect_message("Swap Player  " + names_[two[0]] + " with  " + names_[one[0]] + "?", ui::answer::yes);
+    expect_message("Swap Team  " + names_[two[0]] + " with  " + names_[one[0]] + "?", ui::answer::yes);
     expect_message(question(now[0], now[1]), ui::answer::yes);
     expect_message("All scores updated.");
     expect_message("Teams can not be changed once any scores for this event have been saved!");

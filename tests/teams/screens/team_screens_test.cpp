@@ -332,7 +332,10 @@ TEST_F(team_screens, groups_screen_list_and_snake_grid)
     ASSERT_EQ(s.MSFlexGrid1->rows(), 5);
     ASSERT_EQ(s.MSFlexGrid1->cols(), 3);
     EXPECT_EQ(s.MSFlexGrid1->row_height_min(), 1250);
-    EXPECT_EQ(s.MSFlexGrid1->height(), ui::to_pixels(3750));
+    // Every place shows whole: the grid is as high as its five rows of 1250 want.
+    EXPECT_GE(ui::to_twips(s.MSFlexGrid1->height()), 5 * 1250);
+    ui::do_events();
+    EXPECT_FALSE(s.MSFlexGrid1->verticalScrollBar()->isVisible());
     EXPECT_EQ(cell(s, 0, 0), "Group   1");
     EXPECT_EQ(cell(s, 1, 0), "01850 Reds\nSmith Ann\nJones Bob\n \n \n");
     EXPECT_EQ(cell(s, 4, 2), "");  // T10 is gone
@@ -487,13 +490,13 @@ TEST_F(team_screens, swaps_within_and_across_groups_and_with_a_bye)
     // across groups: group 1 place A (T1) with group 2 place A (T2); No, then Yes
     type_on(s, 1, 0, "s");
     EXPECT_EQ(s.swap_mark().text, t1);
-    expect_message("Swap Player  T1 with  T2?", ui::answer::no);
+    expect_message("Swap Team  T1 with  T2?", ui::answer::no);
     type_on(s, 1, 1, "x");
     EXPECT_EQ(cell(s, 1, 0), t1);
     type_on(s, 1, 1, "x");  // the mark went with the first X
     type_on(s, 1, 0, "S");
-    expect_message("Swap Player  T1 with  T2?", ui::answer::yes);
-    expect_message("Players Swapped.");
+    expect_message("Swap Team  T1 with  T2?", ui::answer::yes);
+    expect_message("Teams Swapped.");
     type_on(s, 1, 1, "X");
     EXPECT_EQ(cell(s, 1, 0), t2);
     EXPECT_EQ(cell(s, 1, 1), t1);
@@ -502,8 +505,8 @@ TEST_F(team_screens, swaps_within_and_across_groups_and_with_a_bye)
 
     // within a group, with the bye of group 1 (place D): the team's place becomes the bye
     type_on(s, 2, 0, "s");
-    expect_message("Swap Player  T6 with  Bye?", ui::answer::yes);
-    expect_message("Players Swapped.");
+    expect_message("Swap Team  T6 with  Bye?", ui::answer::yes);
+    expect_message("Teams Swapped.");
     type_on(s, 4, 0, "x");
     EXPECT_EQ(cell(s, 2, 0), bye_cell_text());
     EXPECT_EQ(cell(s, 4, 0), t6);
@@ -692,4 +695,44 @@ TEST_F(team_screens, the_results_page_of_every_group_of_a_several_group_event_co
             EXPECT_TRUE(job.find("00" + std::to_string(1000 - 10 * t) + " T" + std::to_string(t))) << t;
         }
     }
+}
+
+// The grid takes the screen's size on every resize: a draw of two groups of five teams
+// (six rows of 1250 twips) scrolls in the screen as loaded, shows every place whole once
+// the screen is maximised over a large main window, and scrolls again when restored.
+TEST_F(team_screens, maximised_its_grid_shows_every_team_of_a_group)
+{
+    add_event(5, "TEAMS", 0, 0, 1);
+    add_ten_teams(5);
+    team_draw(5, 5, draw_kind::snake);
+    ui::main_frame& main = *ui::main_window();
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    teamsrrgroups& s = open_on(5);
+    ui::do_events();
+    ui::grid& g = *s.MSFlexGrid1;
+    ASSERT_EQ(g.rows(), 6);
+    const auto rows_whole = [&] {
+        for (int r = 0; r < g.rows(); ++r)
+            if (g.cell_rect(r, 0).bottom() > g.viewport()->height()) return false;
+        return true;
+    };
+    const auto within_screen = [&] { return g.geometry().bottom() < s.client()->height(); };
+    ASSERT_GT(g.full_height(), s.client_height_twips() - 1500);
+    EXPECT_TRUE(within_screen());
+    EXPECT_TRUE(g.verticalScrollBar()->isVisible());
+
+    s.setWindowState(Qt::WindowMaximized);  // the title bar's button
+    ui::do_events();
+    ASSERT_EQ(s.state(), ui::window_state::maximised);
+    EXPECT_TRUE(within_screen());
+    EXPECT_GE(ui::to_twips(g.height()), g.full_height() - ui::twips_per_pixel);
+    EXPECT_FALSE(g.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(rows_whole());
+    screenshot(&s, "team_groups_maximised");
+
+    s.set_state(ui::window_state::normal);
+    ui::do_events();
+    EXPECT_TRUE(within_screen());
+    EXPECT_TRUE(g.verticalScrollBar()->isVisible());
 }
