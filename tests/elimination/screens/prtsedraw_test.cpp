@@ -512,3 +512,80 @@ TEST_P(bracket_longest_names, print_every_letter_at_a_readable_size_in_every_rou
 }
 
 INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names, ::testing::Values(8, 64));
+
+// The same names on the window: every letter shown at a readable size, on a second line
+// where they must, each inside its place, and none under the page controls that stand
+// over the drawing (the finalist's name on the top line of the last column runs towards
+// them), on every page and in the finals view.
+namespace {
+class bracket_longest_names_shown : public bracket_view, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(bracket_longest_names_shown, whole_readable_and_clear_of_the_page_controls)
+{
+    const struct {
+        long number;
+        std::string fname, lname;
+    } entrants[] = {{1, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits"},
+                    {2, "Maximilian", "Vanderbergh-Oosterhuizen"}};
+    const int n = GetParam();
+    make_draw(n, round_count(n));
+    {
+        auto players = open_players();
+        for (const auto& e : entrants) {
+            players_rs.seek("=", e.number);
+            players_rs.edit();
+            players_rs.set("fname", e.fname);
+            players_rs.set("lname", e.lname);
+            players_rs.update();
+        }
+    }
+    prtsedraw& v = open_view();
+    ASSERT_TRUE(v.loaded());
+    std::map<long, int> shown;
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        const print::recording& r = v.drawing();
+        std::vector<print_boxes::box> controls;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{v.Label1, v.UpDown1, v.Command1, v.Command3, v.Command4}) {
+            if (w->isHidden()) continue;
+            const QPoint at = w->mapToGlobal(QPoint(0, 0)) - v.Picture->mapToGlobal(QPoint(0, 0));
+            constexpr double ppi = print::view::pixels_per_inch;
+            controls.push_back({at.x() / ppi, at.y() / ppi, (at.x() + w->width()) / ppi, (at.y() + w->height()) / ppi});
+        }
+        for (const print_boxes::read_text& t : print_boxes::read_texts(r)) {
+            for (const print::text_item* part : t.parts)
+                for (const print_boxes::box& c : controls)
+                    EXPECT_FALSE(print_boxes::overlap(print_boxes::box_of(*part), c)) << "under a control: " << part->text;
+            for (const auto& e : entrants) {
+                if (t.text.find(e.lname) == std::string::npos) continue;
+                ++shown[e.number];
+                EXPECT_NE(t.text.find(e.fname + " " + e.lname), std::string::npos) << t.text;
+                EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
+                for (const print::text_item* part : t.parts) EXPECT_TRUE(part->whole.empty()) << part->text;
+            }
+        }
+        for (const std::string& fault : print_boxes::faults_of(r, "")) ADD_FAILURE() << fault;
+    };
+    check("page 1");
+    for (int page = 2; page <= v.page_count(); ++page) {
+        v.UpDown1->click_down();
+        check("page " + std::to_string(page));
+    }
+    if (n > bracket_page_places) {
+        v.Command1->click();
+        ASSERT_TRUE(v.finals_view());
+        check("finals view");
+        screenshot(&v, "prtsedraw_" + std::to_string(n) + "_longest_finals");
+        v.Command1->click();
+    }
+    // Player 1 wins every match, player 2 every one up to the final: each shown once for
+    // his place and once for each match won (the finals view repeats the section winners
+    // and the final's).
+    if (n == 8) EXPECT_EQ(shown, (std::map<long, int>{{1, 4}, {2, 3}}));
+    v.set_state(ui::window_state::normal);
+    v.move_twips(0, 0, 16500, 12500);
+    screenshot(&v, "prtsedraw_" + std::to_string(n) + "_longest");
+}
+
+INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names_shown, ::testing::Values(8, 64));
