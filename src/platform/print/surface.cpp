@@ -31,6 +31,44 @@ std::vector<std::string_view> split_lines(std::string_view s)
     return parts;
 }
 
+// A line of a text printed into a cell: where its ink starts and the ink. Each line starts
+// where text() would print it (the first at x, the others at 0); the blanks that indent a
+// line keep their width at the set size, so a smaller line stays where it stood.
+struct cell_part {
+    double left_in;
+    std::string_view ink;
+};
+
+std::vector<cell_part> cell_parts(std::string_view s, double x_in, const font_spec& set)
+{
+    std::vector<cell_part> parts;
+    const auto lines = split_lines(s);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
+        parts.push_back({(i == 0 ? x_in : 0.0) + text_width_in(set, lines[i].substr(0, lead)), lines[i].substr(lead)});
+    }
+    return parts;
+}
+
+// The longest beginning of `ink`, in whole characters, no wider than `room`.
+std::string cut_to(std::string_view ink, double room, const font_spec& spec)
+{
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < ink.size();) {
+        const std::size_t next = at + text::decode_utf8(ink, at).size;
+        if (text_width_in(spec, ink.substr(0, next)) > room) break;
+        end = at = next;
+    }
+    return text::rtrim(ink.substr(0, end));
+}
+
+// Puts a font size back when it goes out of scope.
+struct size_back {
+    double& size;
+    double value;
+    ~size_back() { size = value; }
+};
+
 }  // namespace
 
 // ---- recording ------------------------------------------------------------------
@@ -287,26 +325,10 @@ void surface::cell_text(std::string_view s, double right, double least)
     check_open();
     const double set_size = font_size_;
     const double right_in = to_in(right);
-    // Each line starts where text() would print it (the first at x, the others at 0);
-    // the blanks that indent a line keep their width at the set size, so a smaller
-    // line stays where it stood.
-    struct part {
-        double left_in;
-        std::string_view ink;
-    };
-    std::vector<part> parts;
-    {
-        const font_spec set{font_name_, set_size, bold_, italic_, underline_};
-        const auto lines = split_lines(s);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
-            parts.push_back({(i == 0 ? x_in_ : 0.0) + text_width_in(set, lines[i].substr(0, lead)),
-                             lines[i].substr(lead)});
-        }
-    }
+    const std::vector<cell_part> parts = cell_parts(s, x_in_, {font_name_, set_size, bold_, italic_, underline_});
     const auto fits = [&](double points) {
         const font_spec spec{font_name_, points, bold_, italic_, underline_};
-        return std::all_of(parts.begin(), parts.end(), [&](const part& p) {
+        return std::all_of(parts.begin(), parts.end(), [&](const cell_part& p) {
             return p.left_in + text_width_in(spec, p.ink) <= right_in + same_place_in;
         });
     };
@@ -325,7 +347,7 @@ void surface::cell_text(std::string_view s, double right, double least)
         constexpr double tiniest = 0.25;
         const font_spec set{font_name_, set_size, bold_, italic_, underline_};
         double ratio = 1;
-        for (const part& p : parts) {
+        for (const cell_part& p : parts) {
             const double width = text_width_in(set, p.ink);
             if (width > 0)
                 ratio = std::min(ratio, (right_in - p.left_in) / width);
@@ -334,11 +356,7 @@ void surface::cell_text(std::string_view s, double right, double least)
         while (!fits(points) && points > tiniest)
             points = std::max(tiniest, points * 0.99);
     }
-    struct size_back {
-        double& size;
-        double value;
-        ~size_back() { size = value; }
-    } back{font_size_, set_size};
+    const size_back back{font_size_, set_size};
     font_size_ = points;
     const font_spec spec{font_name_, points, bold_, italic_, underline_};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -346,20 +364,7 @@ void surface::cell_text(std::string_view s, double right, double least)
             new_line();
         std::string_view ink = parts[i].ink;
         const double room = right_in - parts[i].left_in + same_place_in;
-        std::string shown;
-        if (text_width_in(spec, ink) > room) {
-            // The longest beginning of the line, in whole characters, that fits.
-            std::size_t end = 0;
-            for (std::size_t at = 0; at < ink.size();) {
-                const std::size_t next = at + text::decode_utf8(ink, at).size;
-                if (text_width_in(spec, ink.substr(0, next)) > room)
-                    break;
-                end = at = next;
-            }
-            shown = text::rtrim(ink.substr(0, end));
-        } else {
-            shown = std::string(ink);
-        }
+        const std::string shown = text_width_in(spec, ink) > room ? cut_to(ink, room, spec) : std::string(ink);
         x_in_ = parts[i].left_in;
         const std::size_t before = rec_->texts_.size();
         print_segment(shown);
@@ -465,18 +470,6 @@ struct laid_line {
     std::string broken, whole;
 };
 
-std::string_view ltrim_view(std::string_view s)
-{
-    const std::size_t at = s.find_first_not_of(' ');
-    return at == std::string_view::npos ? std::string_view() : s.substr(at);
-}
-
-std::string_view rtrim_view(std::string_view s)
-{
-    const std::size_t at = s.find_last_not_of(' ');
-    return at == std::string_view::npos ? std::string_view() : s.substr(0, at + 1);
-}
-
 // The places `ink` may be broken at: the end of the first part and the start of the second.
 std::vector<std::pair<std::size_t, std::size_t>> break_places(std::string_view ink, break_kind allowed)
 {
@@ -498,7 +491,7 @@ std::vector<std::pair<std::size_t, std::size_t>> break_places(std::string_view i
 // The first part ink[0, end) and the second from `from`, blanks at the break dropped.
 std::pair<std::string_view, std::string_view> parts_at(std::string_view ink, std::pair<std::size_t, std::size_t> at)
 {
-    return {rtrim_view(ink.substr(0, at.first)), ltrim_view(ink.substr(at.second))};
+    return {text::rtrim_view(ink.substr(0, at.first)), text::ltrim_view(ink.substr(at.second))};
 }
 
 // `ink` in one line no wider than `room` (`allowed` none), or in two broken at the latest
@@ -529,18 +522,6 @@ std::optional<std::vector<std::string_view>> in_two_lines(std::string_view ink, 
     return std::nullopt;
 }
 
-// The longest beginning of `ink`, in whole characters, no wider than `room`.
-std::string cut_to(std::string_view ink, double room, const font_spec& spec)
-{
-    std::size_t end = 0;
-    for (std::size_t at = 0; at < ink.size();) {
-        const std::size_t next = at + text::decode_utf8(ink, at).size;
-        if (text_width_in(spec, ink.substr(0, next)) > room) break;
-        end = at = next;
-    }
-    return text::rtrim(ink.substr(0, end));
-}
-
 }  // namespace
 
 void surface::wrapped_text(std::string_view s, double right, double top, double least)
@@ -554,18 +535,7 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
     check_open();
     const double set_size = font_size_;
     const font_spec set{font_name_, set_size, bold_, italic_, underline_};
-    struct part {
-        double left_in;
-        std::string_view ink;
-    };
-    // Each line starts where text() would print it; the blanks that indent it keep their
-    // width at the set size.
-    std::vector<part> parts;
-    const auto lines = split_lines(s);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
-        parts.push_back({(i == 0 ? x_in_ : 0.0) + text_width_in(set, lines[i].substr(0, lead)), lines[i].substr(lead)});
-    }
+    const std::vector<cell_part> parts = cell_parts(s, x_in_, set);
     const double set_height = measures(set).line_height_in;
     const double foot = y_in_ + set_height * static_cast<double>(parts.size());
     const double top_in = std::min(to_in(top), y_in_);
@@ -650,7 +620,7 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
         double right_in = right_at(block_top, block_top + h);
         for (double t = block_top + h; t < foot - same_place_in; t += h) right_in = std::min(right_in, right_at(t, t + h));
         laid.emplace();
-        for (const part& p : parts) {
+        for (const cell_part& p : parts) {
             const double room = right_in - p.left_in;
             std::string_view rest = p.ink;
             std::vector<laid_line> mine;
@@ -675,11 +645,7 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
             laid->insert(laid->end(), mine.begin(), mine.end());
         }
     }
-    struct size_back {
-        double& size;
-        double value;
-        ~size_back() { size = value; }
-    } back{font_size_, set_size};
+    const size_back back{font_size_, set_size};
     font_size_ = points;
     // The lines stand on the cell's foot.
     const double h = line_height(points);

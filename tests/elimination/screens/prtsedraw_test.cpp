@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <filesystem>
 
 namespace {
@@ -54,6 +55,17 @@ protected:
         }
     }
     static std::string text_line(long k) { return text::zero_pad(k, 6) + "\r\n"; }
+    // Gives player `number` another name (and rating).
+    static void rename(long number, const std::string& fname, const std::string& lname, std::optional<int> rating = {})
+    {
+        auto players = open_players();
+        players_rs.seek("=", number);
+        players_rs.edit();
+        players_rs.set("fname", fname);
+        players_rs.set("lname", lname);
+        if (rating) players_rs.set("rating", *rating);
+        players_rs.update();
+    }
     prtsedraw& open_view()
     {
         sescores& s = open_screen();
@@ -251,16 +263,8 @@ TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_pape
     const std::string name = "Maximiliana-Jos Vanderbergh-Oosterhout/Evans-B";
     const std::string widest = std::string(30, 'W') + " " + std::string(29, 'M') + "W";
     ASSERT_EQ(name.size(), 46u);
-    {
-        auto players = open_players();
-        for (long k : {1L, 4L}) {
-            players_rs.seek("=", k);
-            players_rs.edit();
-            players_rs.set("fname", k == 1 ? "Maximiliana-Jos" : widest.substr(0, 30));
-            players_rs.set("lname", k == 1 ? "Vanderbergh-Oosterhout/Evans-B" : widest.substr(31));
-            players_rs.update();
-        }
-    }
+    rename(1, "Maximiliana-Jos", "Vanderbergh-Oosterhout/Evans-B");
+    rename(4, widest.substr(0, 30), widest.substr(31));
     prtsedraw& v = open_view();
     // Player 1 wins every match (his place and three winner's lines), player 4 his first.
     const auto check = [&](const print::recording& r, bool paper) {
@@ -441,17 +445,7 @@ TEST_P(bracket_longest_names, print_every_letter_at_a_readable_size_in_every_rou
     ASSERT_EQ(entrants[0].fname.size() + entrants[0].lname.size(), 60u);
     const int n = GetParam();
     make_draw(n, round_count(n));
-    {
-        auto players = open_players();
-        for (const entrant& e : entrants) {
-            players_rs.seek("=", e.number);
-            players_rs.edit();
-            players_rs.set("fname", e.fname);
-            players_rs.set("lname", e.lname);
-            players_rs.set("rating", e.rating);
-            players_rs.update();
-        }
-    }
+    for (const entrant& e : entrants) rename(e.number, e.fname, e.lname, e.rating);
     prtsedraw& v = open_view();
     ASSERT_TRUE(v.loaded());
     const std::size_t before = printed().count();
@@ -530,16 +524,7 @@ TEST_P(bracket_longest_names_shown, whole_readable_and_clear_of_the_page_control
                     {2, "Maximilian", "Vanderbergh-Oosterhuizen"}};
     const int n = GetParam();
     make_draw(n, round_count(n));
-    {
-        auto players = open_players();
-        for (const auto& e : entrants) {
-            players_rs.seek("=", e.number);
-            players_rs.edit();
-            players_rs.set("fname", e.fname);
-            players_rs.set("lname", e.lname);
-            players_rs.update();
-        }
-    }
+    for (const auto& e : entrants) rename(e.number, e.fname, e.lname);
     prtsedraw& v = open_view();
     ASSERT_TRUE(v.loaded());
     std::map<long, int> shown;
