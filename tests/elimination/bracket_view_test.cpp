@@ -146,8 +146,10 @@ TEST(seedings_labels, label_and_read_back)
         EXPECT_EQ(seed_label(v, 3, 2), label);
         EXPECT_EQ(seed_label_advancer(label, 3), v);
     }
-    EXPECT_EQ(paper_seed_label(5, 3, 2, 8), "(Group 2) (Player 2)");
-    EXPECT_EQ(paper_seed_label(5, 3, 2, 64), "(G2) (P2)");
+    // On paper the long form up to a draw of 32, the short one above it.
+    const std::vector<std::pair<int, std::string>> paper = {
+        {8, "(Group 2) (Player 2)"}, {32, "(Group 2) (Player 2)"}, {33, "(G2) (P2)"}, {64, "(G2) (P2)"}};
+    for (const auto& [draw_size, label] : paper) EXPECT_EQ(paper_seed_label(5, 3, 2, draw_size), label) << draw_size;
     EXPECT_EQ(screen_seed_label(5, 3, 2), "(Group 2) (2)");
     // No groups known: every seed a bye, labelled by its number.
     EXPECT_EQ(seed_label(5, 0, 0), "(G5) (P1)");

@@ -83,4 +83,37 @@ inline std::vector<std::string> rule_faults_of(const print::recording& r, std::s
     return faults;
 }
 
+// A text as a reader takes it in: a line that its cell broke in two (wrapped_text) reads
+// as the whole line when its two parts, printed one after the other, hold every character
+// of it but the blanks at the break; otherwise it reads as the parts joined by " | ".
+struct read_text {
+    std::string text;
+    std::vector<const print::text_item*> parts;
+    double smallest = 0;  // points, the smallest of its parts
+};
+
+inline std::vector<read_text> read_texts(const print::recording& r)
+{
+    std::vector<read_text> out;
+    const auto& texts = r.texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const print::text_item& t = texts[i];
+        if (t.text.empty()) continue;
+        read_text rt{t.text, {&t}, t.font_size};
+        if (!t.broken.empty() && i + 1 < texts.size() && texts[i + 1].broken == t.broken && texts[i + 1].page == t.page) {
+            const print::text_item& second = texts[++i];
+            rt.parts.push_back(&second);
+            rt.smallest = std::min(rt.smallest, second.font_size);
+            const auto ink = [](std::string x) {
+                x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+                return x;
+            };
+            const bool whole = ink(t.text + second.text) == ink(t.broken);
+            rt.text = whole ? t.broken : t.text + " | " + second.text;
+        }
+        out.push_back(std::move(rt));
+    }
+    return out;
+}
+
 }  // namespace print_boxes

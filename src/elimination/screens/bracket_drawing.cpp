@@ -2,10 +2,14 @@
 
 #include "platform/text/numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 // The blank kept between a name and what stands to its right.
 constexpr double name_gap = 0.05;
+// The blank kept between a name's second line and what stands over it.
+constexpr double line_gap = 0.01;
 
 bracket_geometry make_screen(double left0, const std::array<double, 5>& closing)
 {
@@ -94,6 +98,18 @@ double match_number_left(const bracket_geometry& g, int c)
 }
 
 double first_names_right(const bracket_geometry& g) { return match_number_left(g, 0) - name_gap; }
+
+void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, std::string_view text, double least)
+{
+    const double line_above = g.first_line[0] + g.spacing * (j - 1);
+    // Each of its lines runs on to the column's match numbers where they stand beside it,
+    // else to the join at the column's end.
+    const double column_end = g.left[0] + g.length[0] - name_gap;
+    p.wrapped_text(
+        text,
+        [&](double top, double bottom) { return std::min(column_end, p.room_right(name_gap, {}, top, bottom)); },
+        line_above + line_gap, least);
+}
 
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption)
@@ -190,7 +206,7 @@ const result_positions& paper_finals_results()
 }
 
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
-                          const std::vector<std::string>& names, double least)
+                          const std::vector<std::string>& names, double least, const std::vector<print::area>& kept)
 {
     p.inches();
     p.font("Times New Roman", 8);
@@ -213,7 +229,7 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
     const double height = p.text_height();
     const double blank = p.text_width(" ");
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::vector<print::area> to_come;
+        std::vector<print::area> to_come = kept;
         for (std::size_t j = i + 1; j < cells.size(); ++j)
             to_come.push_back({cells[j].left, cells[j].top, cells[j].left + blank, cells[j].top + height});
         // A line running under the cell's start (the closing line of the smallest draw
@@ -225,6 +241,10 @@ void draw_bracket_results(print::surface& p, const result_positions& at, const s
             if (right > cells[i].left + name_gap) break;
         }
         p.at(cells[i].left, top);
-        p.cell_text(cells[i].text, right, least);
+        // A second line reaches up to what stands over the name, and has the room that
+        // stays free to its right at that height.
+        const double reach = p.room_above(line_gap, to_come);
+        p.wrapped_text(
+            cells[i].text, [&](double t, double b) { return p.room_right(name_gap, to_come, t, b); }, reach, least);
     }
 }

@@ -7,13 +7,14 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The least size a name of a bracket on the window is made before it is cut: a bracket's
-// cells are narrow, and a name of 30 characters and its rating still show whole at it (a
-// name cut shows whole under the pointer).
-inline constexpr double bracket_least_points = 5;
-// On paper a name and a result line print whole, as small as their cell asks.
+// The least size a name of a bracket on the window is made, taking a second line first,
+// before it is cut (a name cut shows whole under the pointer).
+inline constexpr double bracket_least_points = print::smallest_cell_points;
+// On paper a name and a result line print whole: they take a second line and a smaller
+// size down to the least readable one, and only a name no such size holds goes smaller.
 inline constexpr double bracket_paper_least_points = print::whole_at_any_size;
 
 // Where a bracket's columns stand, in inches.
@@ -50,6 +51,11 @@ double first_names_right(const bracket_geometry& g);
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption);
 
+// Prints the text of the j-th first-round place of a page (from 0) at the print position,
+// placed over its line: whole and readable in its line's space, from just under the line
+// above down to its own line, and before the column's match numbers and its end.
+void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, std::string_view text, double least);
+
 // Where the winners of each result column are written (name at left, top + step x
 // (line), the result line 0.2 lower): one row for each result column from 1.
 struct result_positions {
@@ -61,11 +67,13 @@ const result_positions& paper_page_results();
 const result_positions& paper_finals_results();
 
 // Writes the winners; `names` gives each winner's shown name. Each name and result line
-// has the room the bracket leaves it to its right, up to the next line, text or the
-// page's edge, and is made smaller, down to `least` points (cut there), only where it
-// needs more.
+// has the room the bracket leaves it, to its right up to the next line, text, `kept`
+// area (a control standing over the drawing) or the page's edge, and above it up to what
+// stands over its line; where it needs more it takes a second line there and a smaller
+// size, down to `least` points (cut there).
 void draw_bracket_results(print::surface& p, const result_positions& at, const std::vector<bracket_result>& results,
-                          const std::vector<std::string>& names, double least = bracket_least_points);
+                          const std::vector<std::string>& names, double least = bracket_least_points,
+                          const std::vector<print::area>& kept = {});
 
 // A drawing's "busy" flag, set for the mark's lifetime and cleared on every path.
 struct busy_mark {

@@ -57,10 +57,12 @@ void prtsedraw::build_controls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll_);
 
-    Label1 = add<ui::label>("Label1", 12480, 1200, 1000, 255);
-    UpDown1 = add<ui::up_down>("UpDown1", 13560, 1080, 240, 495);
+    // The page controls stand on the drawing, so they keep their place over it when it
+    // scrolls, and the drawing keeps their place free of names (controls_area).
+    Label1 = add_in<ui::label>(Picture, "Label1", 12480, 1200, 1000, 255);
+    UpDown1 = add_in<ui::up_down>(Picture, "UpDown1", 13560, 1080, 240, 495);
     const auto button = [this](const char* name, const char* caption, int top) {
-        auto* b = add<ui::command_button>(name, 12480, top, 1455, 495);
+        auto* b = add_in<ui::command_button>(Picture, name, 12480, top, 1455, 495);
         b->set_caption(caption);
         return b;
     };
@@ -162,10 +164,12 @@ void prtsedraw::draw_bracket_page()
             const std::string prefix = " (" + text::zero_pad(seed, 3) + ") ";
             p.at(0.1, 0.12 + 0.22 * (j + 1));
             p.bold(!player);
-            p.cell_text(player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
-                                     text::rtrim(player->lname)
-                               : v > 0 ? prefix + missing_player_label(v) : prefix + text::space(12) + "Bye",
-                        first_names_right(screen_page_geometry()), bracket_least_points);
+            print_bracket_entry(p, screen_page_geometry(), j,
+                                player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) +
+                                             " " + text::rtrim(player->lname)
+                                : v > 0 ? prefix + missing_player_label(v)
+                                        : prefix + text::space(12) + "Bye",
+                                bracket_least_points);
             p.bold(false);
             pace.row();
         }
@@ -191,7 +195,20 @@ void prtsedraw::draw_results(print::surface& p, bool paper)
     }
     const result_positions& at = paper ? (finals_view_ ? paper_finals_results() : paper_page_results())
                                        : (finals_view_ ? screen_finals_results() : screen_page_results());
-    draw_bracket_results(p, at, results, names, paper ? bracket_paper_least_points : bracket_least_points);
+    if (paper) draw_bracket_results(p, at, results, names, bracket_paper_least_points);
+    else draw_bracket_results(p, at, results, names, bracket_least_points, controls_area());
+}
+
+std::vector<print::area> prtsedraw::controls_area() const
+{
+    std::vector<print::area> areas;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{Label1, UpDown1, Command1, Command3, Command4}) {
+        if (w->isHidden()) continue;
+        const QRect r = w->geometry();
+        constexpr double ppi = print::view::pixels_per_inch;
+        areas.push_back({r.left() / ppi, r.top() / ppi, (r.right() + 1) / ppi, (r.bottom() + 1) / ppi});
+    }
+    return areas;
 }
 
 void prtsedraw::toggle_finals_view()
@@ -324,10 +341,12 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
                 p.at(0.1, 1.05 + 0.275 * (j + 1));
                 p.bold(!player);
-                p.cell_text(player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
-                                         text::rtrim(player->lname)
-                                   : v > 0 ? missing_player_label(v) : text::space(12) + "Bye",
-                            first_names_right(paper_geometry()), bracket_paper_least_points);
+                print_bracket_entry(p, paper_geometry(), j,
+                                    player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
+                                                 text::rtrim(player->lname)
+                                    : v > 0 ? missing_player_label(v)
+                                            : text::space(12) + "Bye",
+                                    bracket_paper_least_points);
                 p.bold(false);
                 pace.row();
             }

@@ -44,6 +44,8 @@ private:
     void build_controls();
     void set_page_label();
     void draw_results(print::surface& p, bool paper);
+    // Where the page controls stand on the drawing (inches), shown ones only.
+    std::vector<print::area> controls_area() const;
     void print_bracket_pages(int from, int to);
     void print_bracket_header(print::surface& p);
 

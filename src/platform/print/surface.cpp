@@ -31,6 +31,44 @@ std::vector<std::string_view> split_lines(std::string_view s)
     return parts;
 }
 
+// A line of a text printed into a cell: where its ink starts and the ink. Each line starts
+// where text() would print it (the first at x, the others at 0); the blanks that indent a
+// line keep their width at the set size, so a smaller line stays where it stood.
+struct cell_part {
+    double left_in;
+    std::string_view ink;
+};
+
+std::vector<cell_part> cell_parts(std::string_view s, double x_in, const font_spec& set)
+{
+    std::vector<cell_part> parts;
+    const auto lines = split_lines(s);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
+        parts.push_back({(i == 0 ? x_in : 0.0) + text_width_in(set, lines[i].substr(0, lead)), lines[i].substr(lead)});
+    }
+    return parts;
+}
+
+// The longest beginning of `ink`, in whole characters, no wider than `room`.
+std::string cut_to(std::string_view ink, double room, const font_spec& spec)
+{
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < ink.size();) {
+        const std::size_t next = at + text::decode_utf8(ink, at).size;
+        if (text_width_in(spec, ink.substr(0, next)) > room) break;
+        end = at = next;
+    }
+    return text::rtrim(ink.substr(0, end));
+}
+
+// Puts a font size back when it goes out of scope.
+struct size_back {
+    double& size;
+    double value;
+    ~size_back() { size = value; }
+};
+
 }  // namespace
 
 // ---- recording ------------------------------------------------------------------
@@ -287,26 +325,10 @@ void surface::cell_text(std::string_view s, double right, double least)
     check_open();
     const double set_size = font_size_;
     const double right_in = to_in(right);
-    // Each line starts where text() would print it (the first at x, the others at 0);
-    // the blanks that indent a line keep their width at the set size, so a smaller
-    // line stays where it stood.
-    struct part {
-        double left_in;
-        std::string_view ink;
-    };
-    std::vector<part> parts;
-    {
-        const font_spec set{font_name_, set_size, bold_, italic_, underline_};
-        const auto lines = split_lines(s);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::size_t lead = std::min(lines[i].find_first_not_of(' '), lines[i].size());
-            parts.push_back({(i == 0 ? x_in_ : 0.0) + text_width_in(set, lines[i].substr(0, lead)),
-                             lines[i].substr(lead)});
-        }
-    }
+    const std::vector<cell_part> parts = cell_parts(s, x_in_, {font_name_, set_size, bold_, italic_, underline_});
     const auto fits = [&](double points) {
         const font_spec spec{font_name_, points, bold_, italic_, underline_};
-        return std::all_of(parts.begin(), parts.end(), [&](const part& p) {
+        return std::all_of(parts.begin(), parts.end(), [&](const cell_part& p) {
             return p.left_in + text_width_in(spec, p.ink) <= right_in + same_place_in;
         });
     };
@@ -325,7 +347,7 @@ void surface::cell_text(std::string_view s, double right, double least)
         constexpr double tiniest = 0.25;
         const font_spec set{font_name_, set_size, bold_, italic_, underline_};
         double ratio = 1;
-        for (const part& p : parts) {
+        for (const cell_part& p : parts) {
             const double width = text_width_in(set, p.ink);
             if (width > 0)
                 ratio = std::min(ratio, (right_in - p.left_in) / width);
@@ -334,11 +356,7 @@ void surface::cell_text(std::string_view s, double right, double least)
         while (!fits(points) && points > tiniest)
             points = std::max(tiniest, points * 0.99);
     }
-    struct size_back {
-        double& size;
-        double value;
-        ~size_back() { size = value; }
-    } back{font_size_, set_size};
+    const size_back back{font_size_, set_size};
     font_size_ = points;
     const font_spec spec{font_name_, points, bold_, italic_, underline_};
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -346,20 +364,7 @@ void surface::cell_text(std::string_view s, double right, double least)
             new_line();
         std::string_view ink = parts[i].ink;
         const double room = right_in - parts[i].left_in + same_place_in;
-        std::string shown;
-        if (text_width_in(spec, ink) > room) {
-            // The longest beginning of the line, in whole characters, that fits.
-            std::size_t end = 0;
-            for (std::size_t at = 0; at < ink.size();) {
-                const std::size_t next = at + text::decode_utf8(ink, at).size;
-                if (text_width_in(spec, ink.substr(0, next)) > room)
-                    break;
-                end = at = next;
-            }
-            shown = text::rtrim(ink.substr(0, end));
-        } else {
-            shown = std::string(ink);
-        }
+        const std::string shown = text_width_in(spec, ink) > room ? cut_to(ink, room, spec) : std::string(ink);
         x_in_ = parts[i].left_in;
         const std::size_t before = rec_->texts_.size();
         print_segment(shown);
@@ -368,12 +373,14 @@ void surface::cell_text(std::string_view s, double right, double least)
     }
 }
 
-double surface::room_right(double gap, const std::vector<area>& kept) const
+double surface::room_right(double gap, const std::vector<area>& kept, std::optional<double> top_edge,
+                           std::optional<double> bottom_edge) const
 {
     // Closer than this counts as touching, not meeting.
     constexpr double touch_in = 1e-3;
-    const double left = x_in_, top = y_in_;
-    const double bottom = top + measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
+    const double left = x_in_, top = top_edge ? to_in(*top_edge) : y_in_;
+    const double bottom = bottom_edge ? to_in(*bottom_edge)
+                                      : y_in_ + measures({font_name_, font_size_, bold_, italic_, underline_}).line_height_in;
     const int page = rec_->page_count_;
     double end = page_width_in();
     const auto across = [&](double y1, double y2) { return y1 < bottom - touch_in && y2 > top + touch_in; };
@@ -418,6 +425,242 @@ double surface::room_right(double gap, const std::vector<area>& kept) const
     for (const area& a : kept)
         meet_area(a);
     return from_in(std::max(left, end - gap));
+}
+
+double surface::room_above(double gap, const std::vector<area>& kept) const
+{
+    constexpr double touch_in = 1e-3;
+    const font_spec spec{font_name_, font_size_, bold_, italic_, underline_};
+    // The place of the first character: what stands over it stands over the cell.
+    const double left = x_in_, right = x_in_ + measures(spec).blank_width_in;
+    const int page = rec_->page_count_;
+    double lowest = 0;
+    const auto over = [&](const area& a) {
+        if (a.left < right - touch_in && a.right > left + touch_in && a.top < y_in_ - touch_in)
+            lowest = std::max(lowest, std::min(a.bottom, y_in_));
+    };
+    for (const line_item& l : rec_->lines_) {
+        if (l.page != page) continue;
+        over({std::min(l.x1_in, l.x2_in), std::min(l.y1_in, l.y2_in), std::max(l.x1_in, l.x2_in),
+              std::max(l.y1_in, l.y2_in)});
+    }
+    for (const text_item& t : rec_->texts_) {
+        if (t.page != page || t.text.empty()) continue;
+        const std::size_t first = t.text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const std::size_t last = t.text.find_last_not_of(' ');
+        const font_spec ts{t.font_name, t.font_size, t.bold, t.italic, t.underline};
+        over({t.left_in + text_width_in(ts, std::string_view(t.text).substr(0, first)), t.top_in,
+              t.left_in + text_width_in(ts, std::string_view(t.text).substr(0, last + 1)), t.top_in + t.height_in});
+    }
+    for (const area& a : kept) over({to_in(a.left), to_in(a.top), to_in(a.right), to_in(a.bottom)});
+    return from_in(std::min(y_in_, lowest + gap));
+}
+
+namespace {
+
+// Where a line may be broken in two, from the most to the least wished for.
+enum class break_kind { none, blank, hyphen, letter };
+
+// A line laid into a cell: where it starts, what it prints, and the whole line it is a
+// part of where the cell broke or cut it.
+struct laid_line {
+    double left_in = 0;
+    std::string text;
+    std::string broken, whole;
+};
+
+// The places `ink` may be broken at: the end of the first part and the start of the second.
+std::vector<std::pair<std::size_t, std::size_t>> break_places(std::string_view ink, break_kind allowed)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    for (std::size_t at = 0; at < ink.size();) {
+        const std::size_t next = at + text::decode_utf8(ink, at).size;
+        const char c = ink[at];
+        if (c == ' ') {
+            places.push_back({at, next});
+        } else if (next < ink.size() && ink[next] != ' ') {
+            if ((allowed >= break_kind::hyphen && (c == '-' || c == '/')) || allowed == break_kind::letter)
+                places.push_back({next, next});
+        }
+        at = next;
+    }
+    return places;
+}
+
+// The first part ink[0, end) and the second from `from`, blanks at the break dropped.
+std::pair<std::string_view, std::string_view> parts_at(std::string_view ink, std::pair<std::size_t, std::size_t> at)
+{
+    return {text::rtrim_view(ink.substr(0, at.first)), text::ltrim_view(ink.substr(at.second))};
+}
+
+// `ink` in one line no wider than `room` (`allowed` none), or in two broken at the latest
+// allowed place whose first part fits `room` (so the second is as short as it can be),
+// when the second fits `second_room`.
+std::optional<std::vector<std::string_view>> in_two_lines(std::string_view ink, double room, double second_room,
+                                                          const font_spec& spec, break_kind allowed)
+{
+    if (allowed == break_kind::none) {
+        if (text_width_in(spec, ink) <= room) return std::vector<std::string_view>{ink};
+        return std::nullopt;
+    }
+    const auto places = break_places(ink, allowed);
+    // Widths grow with the first part: the latest place that fits, by halving.
+    std::size_t lo = 0, hi = places.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        const auto [first, second] = parts_at(ink, places[mid]);
+        if (!first.empty() && text_width_in(spec, first) <= room) lo = mid + 1;
+        else hi = mid;
+    }
+    for (std::size_t k = lo; k-- > 0;) {
+        const auto [first, second] = parts_at(ink, places[k]);
+        if (first.empty() || second.empty()) continue;
+        if (text_width_in(spec, second) > second_room) return std::nullopt;
+        return std::vector<std::string_view>{first, second};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void surface::wrapped_text(std::string_view s, double right, double top, double least)
+{
+    wrapped_text(s, [right](double, double) { return right; }, top, least);
+}
+
+void surface::wrapped_text(std::string_view s, const std::function<double(double, double)>& right_for, double top,
+                           double least)
+{
+    check_open();
+    const double set_size = font_size_;
+    const font_spec set{font_name_, set_size, bold_, italic_, underline_};
+    const std::vector<cell_part> parts = cell_parts(s, x_in_, set);
+    const double set_height = measures(set).line_height_in;
+    const double foot = y_in_ + set_height * static_cast<double>(parts.size());
+    const double top_in = std::min(to_in(top), y_in_);
+    // The cell's right edge for a line from `line_top` to `line_bottom` (inches).
+    const auto right_at = [&](double line_top, double line_bottom) {
+        return to_in(right_for(from_in(line_top), from_in(line_bottom))) + same_place_in;
+    };
+    {
+        bool fits = true;
+        for (std::size_t i = 0; i < parts.size() && fits; ++i) {
+            const double line_top = y_in_ + set_height * static_cast<double>(i);
+            fits = parts[i].left_in + text_width_in(set, parts[i].ink) <= right_at(line_top, line_top + set_height);
+        }
+        if (fits) {
+            text(s);
+            return;
+        }
+    }
+    const auto line_height = [&](double points) {
+        return measures({font_name_, points, bold_, italic_, underline_}).line_height_in;
+    };
+    // The text's lines at a size, each broken as `allowed` lets it, when they fit: each
+    // line has the right edge of its own place in the block, so the lines are laid for a
+    // plan of how many each part takes until the plan holds.
+    const auto lay_out = [&](double points, break_kind allowed) -> std::optional<std::vector<laid_line>> {
+        const font_spec spec{font_name_, points, bold_, italic_, underline_};
+        const double h = line_height(points);
+        std::vector<std::size_t> plan(parts.size(), 1);
+        for (int round = 0; round <= 2 * static_cast<int>(parts.size()) + 1; ++round) {
+            std::size_t count = 0;
+            for (std::size_t n : plan) count += n;
+            const double block_top = foot - h * static_cast<double>(count);
+            if (block_top < top_in - same_place_in) return std::nullopt;
+            std::vector<laid_line> out;
+            std::vector<std::size_t> took;
+            double line_top = block_top;
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const double room1 = right_at(line_top, line_top + h) - parts[i].left_in;
+                const double room2 = plan[i] > 1 ? right_at(line_top + h, line_top + 2 * h) - parts[i].left_in : 0;
+                // A part planned for one line that does not fit it is planned for two.
+                const auto in_lines = in_two_lines(parts[i].ink, room1, room2, spec, plan[i] > 1 ? allowed : break_kind::none);
+                if (!in_lines) {
+                    if (plan[i] > 1) return std::nullopt;
+                    took.push_back(2);
+                } else {
+                    took.push_back(in_lines->size());
+                    for (std::string_view l : *in_lines)
+                        out.push_back({parts[i].left_in, std::string(l),
+                                       in_lines->size() > 1 ? std::string(parts[i].ink) : std::string(), {}});
+                }
+                line_top += h * static_cast<double>(plan[i]);
+            }
+            if (took == plan) return out;
+            plan = took;
+        }
+        return std::nullopt;
+    };
+    double points = set_size;
+    std::optional<std::vector<laid_line>> laid;
+    const double floor_size = std::min(least > 0 ? least : smallest_cell_points, set_size);
+    for (break_kind allowed : {break_kind::blank, break_kind::hyphen, break_kind::letter}) {
+        for (points = set_size;; points = std::max(floor_size, points - 0.5)) {
+            if ((laid = lay_out(points, allowed)) || points <= floor_size) break;
+        }
+        if (laid) break;
+    }
+    if (!laid && least <= 0) {
+        // Whole at any size: smaller still, until it fits.
+        constexpr double tiniest = 0.25;
+        for (points = floor_size * 0.95; points > tiniest; points *= 0.95)
+            if ((laid = lay_out(points, break_kind::letter))) break;
+        if (!laid) points = tiniest;
+    }
+    if (!laid) {
+        // Cut: each line in as many lines as the cell's height holds (two at the most),
+        // the last one cut after its last character that fits.
+        const font_spec spec{font_name_, points, bold_, italic_, underline_};
+        const double h = line_height(points);
+        const bool two = foot - h * 2.0 * static_cast<double>(parts.size()) >= top_in - same_place_in;
+        const double block_top = foot - h * static_cast<double>(parts.size() * (two ? 2 : 1));
+        // The narrowest of the block's lines.
+        double right_in = right_at(block_top, block_top + h);
+        for (double t = block_top + h; t < foot - same_place_in; t += h) right_in = std::min(right_in, right_at(t, t + h));
+        laid.emplace();
+        for (const cell_part& p : parts) {
+            const double room = right_in - p.left_in;
+            std::string_view rest = p.ink;
+            std::vector<laid_line> mine;
+            if (two && text_width_in(spec, rest) > room) {
+                const auto places = break_places(rest, break_kind::letter);
+                for (std::size_t k = places.size(); k-- > 0;) {
+                    const auto [first, second] = parts_at(rest, places[k]);
+                    if (!first.empty() && text_width_in(spec, first) <= room) {
+                        mine.push_back({p.left_in, std::string(first), {}, {}});
+                        rest = second;
+                        break;
+                    }
+                }
+            }
+            const std::string last = cut_to(rest, room, spec);
+            const bool cut = last.size() < rest.size();
+            mine.push_back({p.left_in, last, {}, {}});
+            for (laid_line& l : mine) {
+                if (mine.size() > 1) l.broken = std::string(p.ink);
+                if (cut) l.whole = std::string(p.ink);
+            }
+            laid->insert(laid->end(), mine.begin(), mine.end());
+        }
+    }
+    const size_back back{font_size_, set_size};
+    font_size_ = points;
+    // The lines stand on the cell's foot.
+    const double h = line_height(points);
+    double y = foot - h * static_cast<double>(laid->size());
+    for (const laid_line& l : *laid) {
+        x_in_ = l.left_in;
+        move_to_y(y);
+        const std::size_t before = rec_->texts_.size();
+        print_segment(l.text);
+        if (rec_->texts_.size() > before) {
+            rec_->texts_.back().broken = l.broken;
+            rec_->texts_.back().whole = l.whole;
+        }
+        y += h;
+    }
 }
 
 void surface::line_text(std::string_view s)

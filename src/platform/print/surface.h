@@ -20,7 +20,9 @@
 #include "platform/failure/failure.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,6 +71,9 @@ struct text_item {
     double blank_width_in = 0;  // width of one blank in this font, for rebuilding lines
     std::string text;           // UTF-8; empty for an empty line
     std::string whole;          // where a cell cut the text (cell_text): the whole of it
+    // Where a cell broke a line of its text in two (wrapped_text): that whole line, on both
+    // of its parts; the second part is printed right after the first.
+    std::string broken;
     std::string font_name;      // as the program named it ("Courier New")
     double font_size = 0;       // points
     bool bold = false, italic = false, underline = false;
@@ -194,13 +199,38 @@ public:
     // whole_at_any_size it is made as small as the cell asks and never cut. The font size
     // is the set one again afterwards. Every printout prints names into cells this way.
     void cell_text(std::string_view s, double right, double least = smallest_cell_points);
+    // Prints `s` whole and readable inside a cell: the cell reaches from the print position
+    // to `right` and up to `top`, and its foot is where the text's lines end at the set
+    // size (so a text stands on the line it was placed over). A text that fits prints as
+    // text() prints it. Otherwise each too wide line takes a second line, broken at a blank
+    // between words where it can (else after a hyphen or a slash, else between letters),
+    // and the text takes the largest size, down to `least` points, at which its lines fit
+    // the cell's width and height together, standing on the cell's foot; at equal size one
+    // line goes before two. A text that fits at no size down to `least` is cut there after
+    // its last character that fits (`whole` holds the whole line), or with `least`
+    // whole_at_any_size goes smaller still and is never cut. The font size is the set one
+    // again afterwards; the position ends after the last line printed.
+    void wrapped_text(std::string_view s, double right, double top, double least = smallest_cell_points);
+    // The same for a cell whose right edge depends on the height of each line:
+    // `right_for(top, bottom)` gives it for a line from `top` down to `bottom` (as
+    // room_right does).
+    void wrapped_text(std::string_view s, const std::function<double(double, double)>& right_for, double top,
+                      double least = smallest_cell_points);
     // Where a cell of one line printed at the print position in the current font ends when
     // it takes the room the page leaves it: before the first thing to its right that the
     // line's box would meet (a line, a box, a text already printed, or one of the `kept`
     // areas, kept for texts still to come), or at the page's right edge; `gap` before
     // it, and never left of the print position. Lines and texts that start at or left of
-    // the position and reach past it end the room there. In the current scale.
-    double room_right(double gap, const std::vector<area>& kept = {}) const;
+    // the position and reach past it end the room there. With `top` and `bottom`, the room
+    // of a line standing between them instead (a line of a cell of several lines). In the
+    // current scale.
+    double room_right(double gap, const std::vector<area>& kept = {}, std::optional<double> top = {},
+                      std::optional<double> bottom = {}) const;
+    // How high a cell whose last line is printed at the print position may reach: `gap`
+    // below the lowest line, box, text or `kept` area that stands over the place of its
+    // first character, or the page's top; never lower than the print position. In the
+    // current scale.
+    double room_above(double gap, const std::vector<area>& kept = {}) const;
 
     // Measures in the current font and scale. A text of several lines is as wide as its
     // widest line and as high as its lines together; an empty text is one line high.

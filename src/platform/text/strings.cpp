@@ -87,8 +87,6 @@ std::string pad_left(std::string_view s, long n)
 
 std::string space(long n) { return std::string(count(n), ' '); }
 
-namespace {
-
 std::string_view ltrim_view(std::string_view s)
 {
     const std::size_t first = s.find_first_not_of(' ');
@@ -100,8 +98,6 @@ std::string_view rtrim_view(std::string_view s)
     const std::size_t last = s.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
 }
-
-}  // namespace
 
 std::string ltrim(std::string_view s) { return std::string(ltrim_view(s)); }
 std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }

@@ -35,8 +35,10 @@ std::string space(long n);
 std::string trim(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string rtrim(std::string_view s);
-// The part of s that trim keeps, without copying it.
+// The part of s that trim, ltrim and rtrim keep, without copying it.
 std::string_view trim_view(std::string_view s);
+std::string_view ltrim_view(std::string_view s);
+std::string_view rtrim_view(std::string_view s);
 
 // Upper and lower case of the letters of Windows-1252: a-z, the accented Latin-1
 // letters (é <-> É, ÿ <-> Ÿ) and š/Š, œ/Œ, ž/Ž. Every other character, "ß" and "µ"

@@ -37,8 +37,10 @@ void print_group_cross_table(print::surface& s, const group_sheet_info& info)
         s.text(std::string(1, place_letter(i)));
         s.bold(false);
         s.at(0.35, 1.55 + 0.5 * (i - 1));
-        // The place's text ends before the table's first result column.
-        if (i <= static_cast<int>(info.place_texts.size())) s.cell_text(info.place_texts[i - 1], 2.2);
+        // The place's text ends before the table's first result column and keeps inside
+        // its row: a long name takes a second line there and a smaller size, never cut.
+        if (i <= static_cast<int>(info.place_texts.size()))
+            s.wrapped_text(info.place_texts[i - 1], 2.2, y0 + 0.02, print::whole_at_any_size);
     }
     s.at(2.25 + 0.5 * n, 1.5 + 0.5 * n);
 }

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <filesystem>
 
 namespace {
@@ -54,6 +55,17 @@ protected:
         }
     }
     static std::string text_line(long k) { return text::zero_pad(k, 6) + "\r\n"; }
+    // Gives player `number` another name (and rating).
+    static void rename(long number, const std::string& fname, const std::string& lname, std::optional<int> rating = {})
+    {
+        auto players = open_players();
+        players_rs.seek("=", number);
+        players_rs.edit();
+        players_rs.set("fname", fname);
+        players_rs.set("lname", lname);
+        if (rating) players_rs.set("rating", *rating);
+        players_rs.update();
+    }
     prtsedraw& open_view()
     {
         sescores& s = open_screen();
@@ -240,33 +252,43 @@ TEST_F(bracket_view, a_missing_draw_file_draws_nothing_and_the_commands_do_nothi
 }
 
 // A doubles pair's 46-character name keeps to its cell of the bracket, on the window and
-// on paper, in the first column and as a winner further on: made smaller or cut, it runs
-// over no match number, no other name and no line joining a match.
+// on paper, in the first column and as a winner further on, and shows whole there at a
+// readable size, on a second line where it must; a name of 60 of the widest letters,
+// which no readable size holds on the window, is cut there and shows whole under the
+// pointer, and prints whole on paper. None runs over a match number, another name or a
+// line joining a match.
 TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_paper)
 {
     make_draw(8, 3);
-    {
-        auto players = open_players();
-        for (long k : {1L, 4L}) {
-            players_rs.seek("=", k);
-            players_rs.edit();
-            players_rs.set("fname", "Maximiliana-Jos");
-            players_rs.set("lname", "Vanderbergh-Oosterhout/Evans-B");
-            players_rs.update();
-        }
-    }
     const std::string name = "Maximiliana-Jos Vanderbergh-Oosterhout/Evans-B";
+    const std::string widest = std::string(30, 'W') + " " + std::string(29, 'M') + "W";
     ASSERT_EQ(name.size(), 46u);
+    rename(1, "Maximiliana-Jos", "Vanderbergh-Oosterhout/Evans-B");
+    rename(4, widest.substr(0, 30), widest.substr(31));
     prtsedraw& v = open_view();
-    const auto check = [&](const print::recording& r, const char* where) {
-        int shown = 0;
-        for (const print::text_item& t : r.texts())
-            if (t.text.find("Maximiliana") != std::string::npos) ++shown;
-        EXPECT_EQ(shown, 2 + 4) << where << "\n" << r.dump();  // two first-round places; 1 wins 3, 4 wins 1
-        for (const std::string& fault : print_boxes::faults_of(r, "Maximiliana"))
-            ADD_FAILURE() << where << ": " << fault;
+    // Player 1 wins every match (his place and three winner's lines), player 4 his first.
+    const auto check = [&](const print::recording& r, bool paper) {
+        SCOPED_TRACE(paper ? "paper" : "window");
+        int shown = 0, widest_shown = 0;
+        for (const print_boxes::read_text& t : print_boxes::read_texts(r)) {
+            if (t.text.find("Maximiliana") != std::string::npos) {
+                ++shown;
+                EXPECT_EQ(t.text.substr(t.text.size() - name.size()), name);
+                EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
+                for (const print::text_item* part : t.parts) EXPECT_TRUE(part->whole.empty()) << part->text;
+            }
+            if (t.text.find("WWW") != std::string::npos || (!t.parts[0]->whole.empty() &&
+                                                           t.parts[0]->whole.find("WWW") != std::string::npos)) {
+                ++widest_shown;
+                if (paper) EXPECT_EQ(t.text.substr(t.text.size() - widest.size()), widest);
+            }
+        }
+        EXPECT_EQ(shown, 4) << r.dump();
+        EXPECT_EQ(widest_shown, 2) << r.dump();
+        for (const char* part : {"Maximiliana", "Vanderbergh", "WWW", "MMM"})
+            for (const std::string& fault : print_boxes::faults_of(r, part)) ADD_FAILURE() << fault;
     };
-    check(v.drawing(), "window");
+    check(v.drawing(), false);
     // On the window a cut name shows whole where the director points at it.
     int cut = 0;
     for (const print::text_item& t : v.drawing().texts()) {
@@ -278,12 +300,12 @@ TEST_F(bracket_view, a_long_doubles_name_keeps_to_its_cell_on_screen_and_on_pape
         QHelpEvent hover(QEvent::ToolTip, at, v.Picture->mapToGlobal(at));
         QApplication::sendEvent(v.Picture, &hover);
         EXPECT_EQ(QToolTip::text().toStdString(), t.whole);
-        EXPECT_NE(t.whole.find("Maximiliana"), std::string::npos) << t.whole;
+        EXPECT_NE(t.whole.find(widest), std::string::npos) << t.whole;
     }
     EXPECT_GT(cut, 0);
     v.Command3->click();
     ASSERT_EQ(printed().count(), 1u);
-    check(printed().job(0), "paper");
+    check(printed().job(0), true);
 }
 
 namespace {
@@ -301,15 +323,17 @@ protected:
     {
         SCOPED_TRACE(where);
         int shown = 0;
-        for (const print::text_item& t : r.texts()) {
+        const std::vector<print_boxes::read_text> read = print_boxes::read_texts(r);
+        for (const print_boxes::read_text& t : read) {
             if (t.text.find("Fitzgerald") == std::string::npos) continue;
             ++shown;
-            EXPECT_TRUE(t.whole.empty()) << "cut: \"" << t.text << "\" of \"" << t.whole << "\" at x " << t.left_in << ", y " << t.top_in;
+            for (const print::text_item* part : t.parts)
+                EXPECT_TRUE(part->whole.empty()) << "cut: \"" << part->text << "\" of \"" << part->whole << "\" at x " << part->left_in << ", y " << part->top_in;
             const std::string shown_text = text::rtrim(t.text);
             ASSERT_GE(shown_text.size(), 30u) << t.text;
             const std::string name = shown_text.substr(shown_text.size() - 30);
             EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << t.text;
-            EXPECT_GE(t.font_size, bracket_least_points) << t.text;
+            EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
         }
         EXPECT_EQ(shown, 2 * first_lines - 1) << r.dump();
         // Every winner's result line, but the finals sheet's first column has none.
@@ -325,11 +349,13 @@ protected:
         for (const print::line_item& l : r.lines())
             if (l.y1_in == l.y2_in && (!closing || l.x1_in > closing->x1_in)) closing = &l;
         ASSERT_NE(closing, nullptr);
-        const print::text_item* on_closing = nullptr;
-        for (const print::text_item& t : r.texts())
-            if (t.text.find("Fitzgerald") != std::string::npos && t.left_in >= closing->x1_in &&
-                t.top_in < closing->y1_in && t.top_in > closing->y1_in - 0.25)
+        const print_boxes::read_text* on_closing = nullptr;
+        for (const print_boxes::read_text& t : read) {
+            const print::text_item& last = *t.parts.back();
+            if (t.text.find("Fitzgerald") != std::string::npos && last.left_in >= closing->x1_in &&
+                last.top_in < closing->y1_in && last.top_in > closing->y1_in - 0.25)
                 on_closing = &t;
+        }
         ASSERT_NE(on_closing, nullptr) << r.dump();
         EXPECT_EQ(text::trim(on_closing->text), text::trim(champion));
     }
@@ -393,40 +419,33 @@ TEST_P(bracket_long_names, print_whole_in_every_round_and_on_the_winners_line)
 
 INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_long_names, ::testing::Values(2, 4, 8, 16, 32, 64, 128));
 
-// The longest names the master list holds, 30 characters of first name and 30 of last,
-// print whole on paper in every round: each smaller where its space asks, never cut, and
-// inside its space (the first round's before the match numbers, a winner's before the
-// next line or text), on Print All's pages and on the finals sheet.
+// The longest names the master list holds, 30 letters of first name and 30 of last, and a
+// long hyphenated one print on paper in every round, every letter of them, at a readable
+// size (a second line where they must): each inside its line's space, standing on its
+// line, the first round's before the match numbers, a winner's before the next line or
+// text; on Print All's pages and on the finals sheet. Only a name of 60 of the widest
+// letters, which no readable size holds, goes smaller to print whole.
 namespace {
 class bracket_longest_names : public bracket_view, public ::testing::WithParamInterface<int> {};
 }  // namespace
 
-TEST_P(bracket_longest_names, of_30_and_30_characters_print_whole_in_every_round)
+TEST_P(bracket_longest_names, print_every_letter_at_a_readable_size_in_every_round)
 {
     struct entrant {
         long number;
         int rating;
         std::string fname, lname;
+        bool readable;  // fits a readable size
     };
     const entrant entrants[] = {
-        {1, 1999, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits"},
-        {2, 2250, "Maximilian", "Vanderbergh-Oosterhuizen"},
-        {3, 1997, std::string(30, 'W'), std::string(29, 'M') + "W"},
+        {1, 1999, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits", true},
+        {2, 2250, "Maximilian", "Vanderbergh-Oosterhuizen", true},
+        {3, 1997, std::string(30, 'W'), std::string(29, 'M') + "W", false},
     };
     ASSERT_EQ(entrants[0].fname.size() + entrants[0].lname.size(), 60u);
     const int n = GetParam();
     make_draw(n, round_count(n));
-    {
-        auto players = open_players();
-        for (const entrant& e : entrants) {
-            players_rs.seek("=", e.number);
-            players_rs.edit();
-            players_rs.set("fname", e.fname);
-            players_rs.set("lname", e.lname);
-            players_rs.set("rating", e.rating);
-            players_rs.update();
-        }
-    }
+    for (const entrant& e : entrants) rename(e.number, e.fname, e.lname, e.rating);
     prtsedraw& v = open_view();
     ASSERT_TRUE(v.loaded());
     const std::size_t before = printed().count();
@@ -437,23 +456,39 @@ TEST_P(bracket_longest_names, of_30_and_30_characters_print_whole_in_every_round
         v.Command1->click();
     }
     ASSERT_EQ(printed().count(), before + static_cast<std::size_t>(v.page_count()) + (n > bracket_page_places));
+    const bracket_geometry& g = paper_geometry();
     std::map<long, int> entries, shown;
     for (std::size_t j = before; j < printed().count(); ++j) {
         const print::recording& sheet = printed().job(j);
         SCOPED_TRACE("sheet " + std::to_string(j - before + 1));
-        for (const print::text_item& t : sheet.texts())
+        for (const print_boxes::read_text& t : print_boxes::read_texts(sheet))
             for (const entrant& e : entrants) {
                 if (t.text.find(e.lname) == std::string::npos) continue;
                 ++shown[e.number];
                 const std::string name = e.fname + " " + e.lname;
-                EXPECT_TRUE(t.whole.empty()) << "cut: \"" << t.text << "\"";
-                EXPECT_GT(t.font_size, 0) << t.text;
-                const print_boxes::box b = print_boxes::box_of(t);
-                if (t.left_in == 0.1) {
-                    // A first-round place: rating and name, before the match numbers.
+                for (const print::text_item* part : t.parts) EXPECT_TRUE(part->whole.empty()) << "cut: \"" << part->text << "\"";
+                if (e.readable) EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
+                else EXPECT_GT(t.smallest, 0) << t.text;
+                const print::text_item& first = *t.parts.front();
+                const print_boxes::box foot = print_boxes::box_of(*t.parts.back());
+                // It stands on the line under it: the level line that starts at or left of
+                // it and passes under it, a little below its foot (at most 0.1: the closing
+                // line of a sheet of two lines stands 0.05 lower than a column's line).
+                const print::line_item* under = nullptr;
+                for (const print::line_item& l : sheet.lines())
+                    if (l.y1_in == l.y2_in && l.x1_in <= first.left_in + print_boxes::touch && l.x2_in > first.left_in &&
+                        l.y1_in >= foot.bottom - print_boxes::touch && (!under || l.y1_in < under->y1_in))
+                        under = &l;
+                ASSERT_NE(under, nullptr) << t.text;
+                EXPECT_LE(under->y1_in - foot.bottom, 0.1) << t.text << " stands above its line";
+                if (first.left_in == 0.1) {
+                    // A first-round place: rating and name, before the match numbers, in the
+                    // space from the line over it down to its own line.
                     ++entries[e.number];
                     EXPECT_EQ(t.text, text::zero_pad(e.rating, 4) + " " + name);
-                    EXPECT_LE(b.right, first_names_right(paper_geometry()) + print_boxes::touch) << t.text;
+                    EXPECT_GE(first.top_in, under->y1_in - g.spacing) << t.text;
+                    for (const print::text_item* part : t.parts)
+                        EXPECT_LE(print_boxes::box_of(*part).right, g.left[0] + g.length[0] + print_boxes::touch) << part->text;
                 } else {
                     EXPECT_EQ(t.text, name);
                 }
@@ -471,3 +506,71 @@ TEST_P(bracket_longest_names, of_30_and_30_characters_print_whole_in_every_round
 }
 
 INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names, ::testing::Values(8, 64));
+
+// The same names on the window: every letter shown at a readable size, on a second line
+// where they must, each inside its place, and none under the page controls that stand
+// over the drawing (the finalist's name on the top line of the last column runs towards
+// them), on every page and in the finals view.
+namespace {
+class bracket_longest_names_shown : public bracket_view, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(bracket_longest_names_shown, whole_readable_and_clear_of_the_page_controls)
+{
+    const struct {
+        long number;
+        std::string fname, lname;
+    } entrants[] = {{1, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits"},
+                    {2, "Maximilian", "Vanderbergh-Oosterhuizen"}};
+    const int n = GetParam();
+    make_draw(n, round_count(n));
+    for (const auto& e : entrants) rename(e.number, e.fname, e.lname);
+    prtsedraw& v = open_view();
+    ASSERT_TRUE(v.loaded());
+    std::map<long, int> shown;
+    const auto check = [&](const std::string& where) {
+        SCOPED_TRACE(where);
+        const print::recording& r = v.drawing();
+        std::vector<print_boxes::box> controls;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{v.Label1, v.UpDown1, v.Command1, v.Command3, v.Command4}) {
+            if (w->isHidden()) continue;
+            const QPoint at = w->mapToGlobal(QPoint(0, 0)) - v.Picture->mapToGlobal(QPoint(0, 0));
+            constexpr double ppi = print::view::pixels_per_inch;
+            controls.push_back({at.x() / ppi, at.y() / ppi, (at.x() + w->width()) / ppi, (at.y() + w->height()) / ppi});
+        }
+        for (const print_boxes::read_text& t : print_boxes::read_texts(r)) {
+            for (const print::text_item* part : t.parts)
+                for (const print_boxes::box& c : controls)
+                    EXPECT_FALSE(print_boxes::overlap(print_boxes::box_of(*part), c)) << "under a control: " << part->text;
+            for (const auto& e : entrants) {
+                if (t.text.find(e.lname) == std::string::npos) continue;
+                ++shown[e.number];
+                EXPECT_NE(t.text.find(e.fname + " " + e.lname), std::string::npos) << t.text;
+                EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
+                for (const print::text_item* part : t.parts) EXPECT_TRUE(part->whole.empty()) << part->text;
+            }
+        }
+        for (const std::string& fault : print_boxes::faults_of(r, "")) ADD_FAILURE() << fault;
+    };
+    check("page 1");
+    for (int page = 2; page <= v.page_count(); ++page) {
+        v.UpDown1->click_down();
+        check("page " + std::to_string(page));
+    }
+    if (n > bracket_page_places) {
+        v.Command1->click();
+        ASSERT_TRUE(v.finals_view());
+        check("finals view");
+        screenshot(&v, "prtsedraw_" + std::to_string(n) + "_longest_finals");
+        v.Command1->click();
+    }
+    // Player 1 wins every match, player 2 every one up to the final: each shown once for
+    // his place and once for each match won (the finals view repeats the section winners
+    // and the final's).
+    if (n == 8) EXPECT_EQ(shown, (std::map<long, int>{{1, 4}, {2, 3}}));
+    v.set_state(ui::window_state::normal);
+    v.move_twips(0, 0, 16500, 12500);
+    screenshot(&v, "prtsedraw_" + std::to_string(n) + "_longest");
+}
+
+INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names_shown, ::testing::Values(8, 64));

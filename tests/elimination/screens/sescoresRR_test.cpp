@@ -171,6 +171,40 @@ TEST_F(seedings_screen, pages_of_a_draw_of_64_and_a_file_rewritten_meanwhile)
     EXPECT_EQ(s.current_page(), 1);
 }
 
+// The printed labels keep their long form up to a draw of 32 and take the short one
+// above it: 32 advancers fill a draw of 32, 33 make a draw of 64.
+namespace {
+struct label_case {
+    int groups, adv, draw;
+    bool long_form;
+};
+class seedings_labels_on_paper : public seedings_screen, public ::testing::WithParamInterface<label_case> {};
+}  // namespace
+
+TEST_P(seedings_labels_on_paper, are_long_up_to_a_draw_of_32_and_short_above_it)
+{
+    const label_case c = GetParam();
+    const int advancers = c.groups * c.adv;
+    make_event(c.groups, c.adv, identity(c.draw));
+    sescoresRR& s = show();
+    ASSERT_EQ(s.draw_size(), c.draw);
+    s.print_all_pages();
+    ASSERT_EQ(printed().count(), 1u);
+    int long_labels = 0, short_labels = 0, byes = 0;
+    for (const print::text_item& t : printed().job(0).texts()) {
+        if (t.left_in != 0.1) continue;
+        long_labels += t.text.rfind("(Group ", 0) == 0 && t.text.find(") (Player ") != std::string::npos;
+        short_labels += t.text.rfind("(G", 0) == 0 && t.text.rfind("(Group", 0) != 0;
+        byes += t.text == "   Bye";
+    }
+    EXPECT_EQ(long_labels, c.long_form ? advancers : 0);
+    EXPECT_EQ(short_labels, c.long_form ? 0 : advancers);
+    EXPECT_EQ(byes, c.draw - advancers);
+}
+
+INSTANTIATE_TEST_SUITE_P(advancers, seedings_labels_on_paper,
+                         ::testing::Values(label_case{16, 2, 32, true}, label_case{11, 3, 64, false}));
+
 TEST_F(seedings_screen, a_damaged_seedings_file_draws_nothing)
 {
     make_event(3, 2, identity(8));

@@ -392,4 +392,183 @@ TEST(print_surface, a_cells_room_runs_to_the_first_thing_its_line_meets_or_the_p
     }
 }
 
+double width_at(double points, const std::string& s)
+{
+    print::recording_surface p("measure");
+    p.inches();
+    p.font("Times New Roman", points);
+    return p.text_width(s);
+}
+
+double height_at(double points)
+{
+    print::recording_surface p("measure");
+    p.inches();
+    p.font("Times New Roman", points);
+    return p.text_height();
+}
+
+// A text at (1.0, 1.0) in 9 points of Times New Roman, in a cell from there to `right` and
+// up to `top`: printed as it stands when it fits, else on a second line (at a blank before
+// a hyphen, at a hyphen before letters) and smaller where it must, standing on the foot of
+// its one line at 9 points; cut at the least size, or whole below it.
+TEST(print_surface, a_wrapped_text_takes_a_second_line_before_a_smaller_size_and_stands_on_its_foot)
+{
+    const double h9 = height_at(9);
+    const double foot = 1.0 + h9;
+    const std::string name = "Maximilian Vanderbergh-Oosterhuizen";
+    struct wrap_case {
+        const char* what;
+        std::string text;
+        double right, top, least;
+        std::vector<std::string> lines;  // as printed, top to bottom
+        double points;
+        bool cut;
+    };
+    const wrap_case cases[] = {
+        {"fits", name, 1.0 + width_at(9, name) + 0.001, 0.5, 6, {name}, 9, false},
+        {"a second line at the set size", name, 1.0 + width_at(9, "Vanderbergh-Oosterhuizen") + 0.001, foot - 2 * h9,
+         6, {"Maximilian", "Vanderbergh-Oosterhuizen"}, 9, false},
+        {"two lines only at 7 points", name, 1.0 + width_at(9, "Vanderbergh-Oosterhuizen") + 0.001,
+         foot - 2 * height_at(7) - 0.001, 6, {"Maximilian", "Vanderbergh-Oosterhuizen"}, 7, false},
+        {"one line at 7.5 points when two do not fit the height", name, 1.0 + width_at(7.5, name) + 0.001,
+         foot - 2 * height_at(6) + 0.01, 6, {name}, 7.5, false},
+        {"a word broken after its hyphen", "Vanderbergh-Oosterhuizen",
+         1.0 + std::max(width_at(9, "Vanderbergh-"), width_at(9, "Oosterhuizen")) + 0.001,
+         foot - 2 * h9, 6, {"Vanderbergh-", "Oosterhuizen"}, 9, false},
+        {"a blank at a smaller size before a hyphen", "Ann Vanderbergh-Oosterhuizen",
+         1.0 + width_at(7, "Vanderbergh-Oosterhuizen") + 0.001, foot - 2 * h9, 6, {"Ann", "Vanderbergh-Oosterhuizen"}, 7,
+         false},
+        {"letters broken", "WWWWWWWWWW", 1.0 + width_at(9, "WWWWW") + 0.001, foot - 2 * h9, 6, {"WWWWW", "WWWWW"}, 9,
+         false},
+        {"cut at the least size", std::string(40, 'W'), 2.0, foot - 2 * h9, 6, {}, 6, true},
+        {"whole below the least size", std::string(40, 'W'), 2.0, foot - 2 * h9, print::whole_at_any_size, {}, 0, false},
+    };
+    for (const wrap_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        print::recording_surface p("cells");
+        p.inches();
+        p.font("Times New Roman", 9);
+        p.at(1.0, 1.0);
+        p.wrapped_text(c.text, c.right, c.top, c.least);
+        EXPECT_EQ(p.font_size(), 9);
+        const auto& texts = p.drawing().texts();
+        ASSERT_FALSE(texts.empty());
+        std::vector<std::string> printed;
+        std::string letters;
+        for (const print::text_item& t : texts) {
+            printed.push_back(t.text);
+            letters += t.text;
+            EXPECT_LE(t.left_in + t.width_in, c.right + eps) << t.text;
+            EXPECT_GE(t.top_in, std::min(c.top, 1.0) - eps) << t.text;
+            EXPECT_EQ(t.font_size, texts[0].font_size);
+            EXPECT_EQ(!t.whole.empty(), c.cut) << t.text;
+            EXPECT_EQ(t.broken, texts.size() > 1 ? c.text : "") << t.text;
+        }
+        EXPECT_NEAR(texts.back().top_in + texts.back().height_in, foot, 1e-6);
+        if (!c.lines.empty()) EXPECT_EQ(printed, c.lines);
+        if (c.points > 0) EXPECT_EQ(texts[0].font_size, c.points);
+        if (c.cut) {
+            EXPECT_LT(letters.size(), c.text.size());
+            EXPECT_EQ(texts.size(), 2u);
+        } else {
+            std::string ink = c.text;
+            ink.erase(std::remove(ink.begin(), ink.end(), ' '), ink.end());
+            letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
+            EXPECT_EQ(letters, ink);
+        }
+        if (c.least == print::whole_at_any_size) EXPECT_LT(texts[0].font_size, print::smallest_cell_points);
+    }
+}
+
+// A text of several lines keeps its lines' indents and stands on the foot of all of them;
+// a line whose room is narrower beside something over it breaks there, and the line
+// under it has the room that its own height leaves.
+TEST(print_surface, a_wrapped_text_of_several_lines_and_a_cell_narrower_above)
+{
+    const double h9 = height_at(9);
+    {
+        print::recording_surface p("cells");
+        p.inches();
+        p.font("Times New Roman", 9);
+        p.at(0.35, 1.55);
+        const std::string name = "1555  Anneliese-Wilhelmina-Konstanze Oosterhuizen-Vanderbergh-Smits";
+        p.wrapped_text(name + "\n          (Club)", 2.2, 1.52);
+        const auto& texts = p.drawing().texts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].text + " " + texts[1].text, name);
+        EXPECT_EQ(texts[2].text, "(Club)");
+        // A further line starts at the left edge, as text() starts it, indented by its
+        // blanks at the set size.
+        EXPECT_NEAR(texts[2].left_in, width_at(9, std::string(10, ' ')), 1e-9);
+        EXPECT_NEAR(texts[2].top_in + texts[2].height_in, 1.55 + 2 * h9, 1e-6);
+        EXPECT_GE(texts[0].top_in, 1.52 - eps);
+        EXPECT_GE(texts[0].font_size, print::smallest_cell_points);
+    }
+    {
+        // A box beside the upper line from 2.0: the upper line ends before it, the lower
+        // one runs on past it, to a little less than the name's one line.
+        print::recording_surface p("cells");
+        p.inches();
+        p.font("Times New Roman", 9);
+        p.box(2.0, 1.0 - h9 + 0.01, 2.2, 1.0 - 0.01);
+        p.at(1.0, 1.0);
+        const std::string name = "Maximilian Vanderbergh-Oosterhuizen-Smits";
+        const double cap = 1.0 + width_at(9, name) - 0.05;
+        p.wrapped_text(
+            name, [&](double top, double bottom) { return std::min(cap, p.room_right(0.05, {}, top, bottom)); },
+            1.0 - h9);
+        const auto& texts = p.drawing().texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].font_size, 9);
+        EXPECT_LE(texts[0].left_in + texts[0].width_in, 1.95 + eps);
+        EXPECT_GT(texts[1].left_in + texts[1].width_in, 2.2);
+        EXPECT_EQ(texts[0].text + " " + texts[1].text, name);
+    }
+}
+
+// How high a cell whose last line is at (1.0, 1.0) may reach: up to what stands over its
+// first character, or the page's top; and the room to the right of a line of it.
+TEST(print_surface, a_cells_room_above_and_the_room_of_its_upper_line)
+{
+    print::recording_surface measure("measure");
+    measure.inches();
+    measure.font("Times New Roman", 10);
+    const double h = measure.text_height();
+    struct above_case {
+        const char* what;
+        std::function<void(print::surface&)> draw;
+        std::vector<print::area> kept;
+        double top;
+    };
+    const above_case cases[] = {
+        {"nothing", [](print::surface&) {}, {}, 0.01},
+        {"a level line over it", [](print::surface& p) { p.line(0.5, 0.6, 3, 0.6); }, {}, 0.61},
+        {"a level line starting right of it", [](print::surface& p) { p.line(1.5, 0.6, 3, 0.6); }, {}, 0.01},
+        {"the lowest of two", [](print::surface& p) { p.line(0.5, 0.6, 3, 0.6); p.line(0.5, 0.3, 3, 0.3); }, {}, 0.61},
+        {"an upright line ending over it", [](print::surface& p) { p.line(1.02, 0.2, 1.02, 0.7); }, {}, 0.71},
+        {"a text over it", [](print::surface& p) { p.at(0.9, 0.5); p.text("Ann"); }, {}, 0.5 + h + 0.01},
+        {"a kept area over it", [](print::surface&) {}, {{0.95, 0.2, 1.1, 0.4}}, 0.41},
+        {"something just over it", [](print::surface& p) { p.line(0.5, 0.995, 3, 0.995); }, {}, 1.0},
+        {"a line under it", [=](print::surface& p) { p.line(0.5, 1.0 + h, 3, 1.0 + h); }, {}, 0.01},
+    };
+    for (const above_case& c : cases) {
+        print::recording_surface p("room");
+        p.inches();
+        p.font("Times New Roman", 10);
+        c.draw(p);
+        p.at(1.0, 1.0);
+        EXPECT_NEAR(p.room_above(0.01, c.kept), c.top, 1e-9) << c.what;
+    }
+    // A box over the line: no bar to the line itself, a bar to a line reaching up past it.
+    print::recording_surface p("room");
+    p.inches();
+    p.font("Times New Roman", 10);
+    p.box(3, 0.7, 3.2, 0.8);
+    p.at(1.0, 1.0);
+    EXPECT_NEAR(p.room_right(0.05), print::letter_printable_width_in - 0.05, 1e-9);
+    EXPECT_NEAR(p.room_right(0.05, {}, 0.6, 1.0 + h), 2.95, 1e-9);
+    EXPECT_NEAR(p.room_right(0.05, {}, 0.85, 1.0 + h), print::letter_printable_width_in - 0.05, 1e-9);
+}
+
 }  // namespace

@@ -211,26 +211,49 @@ TEST(results_sheet, records_list_and_one_page_for_ten)
 
 }  // namespace
 
-// A 46-character name keeps to its place's cell on both sheets that print the group's
-// table: made smaller or cut, it runs over no result cell, letter or line of the table.
-TEST(results_sheet, a_long_name_keeps_to_its_cell)
+// Long names print whole in their place's cell on both sheets that print the group's
+// table, every letter of them, at a readable size, on a second line where they must:
+// each line of the place inside its row and before the first result column, over no
+// result cell, letter or line of the table.
+TEST(results_sheet, long_names_print_whole_in_their_cells)
 {
-    const std::string name = "Maximiliana-Josephine Vanderbergh-Oosterhout-E";
-    ASSERT_EQ(name.size(), 46u);
+    const std::string names[] = {"Maximiliana-Josephine Vanderbergh-Oosterhout-E", "Maximilian Vanderbergh-Oosterhuizen",
+                                 "Anneliese-Wilhelmina-Konstanze Oosterhuizen-Vanderbergh-Smits"};
     group_sheet_info info = info_for(4);
-    info.place_texts[1] = "1555  " + name + "\n          (Spin Club)\n          Springfield, IL";
+    for (int k = 0; k < 3; ++k)
+        info.place_texts[static_cast<std::size_t>(k)] =
+            "155" + std::to_string(k) + "  " + names[k] + "\n          (Spin Club)\n          Springfield, IL";
     std::vector<std::optional<stored_result>> pairs(6, stored_result{{"W", "L"}, games({5, -7, 9, 8})});
     for (const bool results : {true, false}) {
+        SCOPED_TRACE(results ? "results sheet" : "match sheet");
         print::recording_surface s;
         if (results) print_group_results(s, info, pairs);
         else print_match_sheet(s, info);
         const auto& r = s.drawing();
-        const print::text_item* shown = r.find("1555  Maximiliana");
-        ASSERT_TRUE(shown) << r.dump();
-        EXPECT_LE(print_boxes::box_of(*shown).right, 2.25) << shown->text;
-        // Every line of every place keeps to its cell.
-        for (const char* part : {"1555  Maximiliana", "Spin Club", "Springfield", "Ann Player", "City, ST"})
-            for (const std::string& fault : print_boxes::faults_of(r, part))
-                ADD_FAILURE() << (results ? "results: " : "match sheet: ") << fault;
+        int shown = 0;
+        for (const print_boxes::read_text& t : print_boxes::read_texts(r)) {
+            const print::text_item& first = *t.parts.front();
+            if (first.page != 1 || first.left_in < 0.3 || first.left_in > 2.25 || first.top_in < 1.5 ||
+                first.top_in > 1.5 + 0.5 * 4)
+                continue;
+            // Its row: the table's level lines over and under it.
+            const int row = static_cast<int>((first.top_in - 1.5) / 0.5);
+            for (const print::text_item* part : t.parts) {
+                const print_boxes::box b = print_boxes::box_of(*part);
+                EXPECT_GE(b.top, 1.5 + 0.5 * row) << part->text;
+                EXPECT_LE(b.bottom, 1.5 + 0.5 * (row + 1)) << part->text;
+                EXPECT_LE(b.right, 2.25) << part->text;
+                EXPECT_TRUE(part->whole.empty()) << part->text;
+            }
+            if (row < 3 && t.text.rfind("155" + std::to_string(row) + "  ", 0) == 0) {
+                ++shown;
+                EXPECT_EQ(t.text, "155" + std::to_string(row) + "  " + names[row]);
+                EXPECT_GE(t.smallest, print::smallest_cell_points) << t.text;
+            }
+        }
+        EXPECT_EQ(shown, 3) << r.dump();
+        for (const char* part : {"155", "Maximilian", "Vanderbergh", "Oosterhuizen", "Spin Club", "Springfield",
+                                 "Ann Player", "City, ST"})
+            for (const std::string& fault : print_boxes::faults_of(r, part)) ADD_FAILURE() << fault;
     }
 }
