@@ -1,5 +1,7 @@
 #include "players/screens/master.h"
 
+#include "data/stored_parts.h"
+
 #include "data/keys.h"
 #include "data/money.h"
 #include "data/open.h"
@@ -139,6 +141,11 @@ void master::clear_clicked()
 {
     if (settle_entry_work())
         clear_screen();
+}
+
+ui::stored_parts master::shown_parts() const
+{
+    return {stored::players(), stored::entries(), stored::events()};
 }
 
 bool master::query_close()
@@ -346,7 +353,10 @@ void master::load_entry(const std::string& typed_last)
         }
     }
 
-    entry_loaded_.read();
+    // The entry stands on the player and the entry as read: a change made to them since
+    // (a table made again, an import) refuses its save.
+    entry_loaded_.read({stored::players(current_playernum), stored::entries(current_playernum)},
+                       "The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())));
     show_fees_caption();
     set_button_mode();
     if (text::val(rating->text()) == 0)

@@ -3,6 +3,7 @@
 // tournament there (empty tables, blank settings).
 #include "platform/failure/failure.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 #include <string_view>
@@ -39,8 +40,10 @@ public:
 // and names every file it had already replaced.
 void create_tournament(std::string_view dir);
 
-class CreateTourny : public ui::screen {
+class CreateTourny : public ui::screen, public ui::stored_view {
 public:
+    // Shows the directories to pick, nothing stored in them.
+    ui::stored_parts shown_parts() const override { return {}; }
     CreateTourny();
 
     // "Save Data Path".
