@@ -50,4 +50,10 @@ inline ui::stored_part pairs(int eventnum = 0) { return detail::part("teams", {e
 // The membership types.
 inline ui::stored_part memberships() { return detail::part("member", {}); }
 
+// Every part of a tournament and its master list: what a new tournament replaces.
+inline ui::stored_parts everything()
+{
+    return {players(), entries(), events(), groups(), results(), elimination_draw(), pairs(), memberships()};
+}
+
 }  // namespace stored

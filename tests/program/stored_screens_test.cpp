@@ -4,6 +4,7 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/shared_state.h"
+#include "data/stored_parts.h"
 #include "elimination/draw_file.h"
 #include "elimination/rounds.h"
 #include "elimination/screens/sescores.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 #include "platform/ui/stored_change.h"
+#include "players/screens/doubles.h"
 #include "players/screens/master.h"
+#include "players/team_records.h"
 #include "register_all.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/rr_fixture.h"
@@ -306,11 +309,8 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
         EXPECT_EQ(says_nothing, show_nothing.count(kind) == 1) << "say what the screen shows";
 
         bool made = false;
-        const ui::stored_change every{{ui::stored_part{"Players", {}}, ui::stored_part{"tourny", {}},
-                                       ui::stored_part{"Events", {}}, ui::stored_part{"RRGroups", {}},
-                                       ui::stored_part{"Scores", {}}, ui::stored_part{"teams", {}},
-                                       ui::stored_part{"member", {}}, ui::stored_part{"SEevent", {}}},
-                                      {}};
+        // What a new tournament replaces: every table, and the draw files.
+        const ui::stored_change every{stored::everything(), {}};
         EXPECT_TRUE(ui::change_stored(every, [&] { return made = true; }));
         EXPECT_TRUE(made);
         // Closed, or read again (a screen that says what it shows, and shows a part of the
@@ -321,6 +321,38 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
         if (alive && !alive->is_closing()) alive->close_screen();
         ui::do_events();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pair screen open across Create Tables > Doubles/Team index lists what the table now
+// holds: no pair, and its members free again.
+TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
+{
+    add_event(3, "MEN'S DOUBLES", 0, 1);
+    add_entrant(121, "Able", "Ann", 900, "03");
+    add_entrant(122, "Baker", "Bob", 800, "03");
+    open_pair_screen(3);
+    doubles* d = ui::find_screen<doubles>();
+    ASSERT_TRUE(d);
+    const auto free_before = d->player_lst[0]->items();
+    for (int list = 0; list < 2; ++list) {
+        auto* l = d->player_lst[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l->count(); ++i)
+            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
+    }
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    ASSERT_EQ(d->List1->count(), 1);
+
+    expect_message_containing("The teams table holds", ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(create_tables().control<QWidget>("Command2"), Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<doubles>(), d);
+    EXPECT_EQ(d->List1->count(), 0);
+    EXPECT_EQ(d->player_lst[0]->items(), free_before);
 }
 
 }  // namespace

@@ -446,6 +446,17 @@ void sescores::initialize_draw()
     ui::msgbox("Event initialized.");
 }
 
+bool sescores::change_draw(const std::string& edit, const std::function<bool()>& write)
+{
+    const std::string draw = "the draw of event " + event_code(event_);
+    const ui::stored_change c{{stored::elimination_draw(event_)},
+                              [edit, draw](const ui::stored_part&) { return edit + " " + draw + "."; }};
+    if (!ui::change_stored(c, write, this)) return false;
+    // The draw this screen wrote is the one it shows.
+    draw_loaded_.read({stored::elimination_draw(event_)}, "The draw of event " + event_code(event_));
+    return true;
+}
+
 ui::stored_parts sescores::shown_parts() const
 {
     if (event_list_shown() || event_ == 0) return {stored::events(), stored::elimination_draw()};
@@ -623,8 +634,9 @@ void sescores::remove_from_draw(int row, int col)
     if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?" + typed, ui::buttons::yes_no,
                         ui::icon::none, {}, 2)))
         return;
-    const auto next = remove_seed_from_draw_file(event_, seed);
-    if (!next) return;
+    std::optional<std::vector<long>> next;
+    if (!change_draw("The removal changes", [&] { return (next = remove_seed_from_draw_file(event_, seed)).has_value(); }))
+        return;
     const std::vector<long> before = draw_;
     draw_ = *next;
     // The typing of a row whose players changed is not left for the new ones.
@@ -653,8 +665,9 @@ void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
                             typed_rows_question(fates, "the swap"),
                         ui::buttons::yes_no, ui::icon::none, {}, drops ? 2 : 1)))
         return;
-    const auto next = swap_seeds_in_draw_file(event_, a, b);
-    if (!next) return;
+    std::optional<std::vector<long>> next;
+    if (!change_draw("The swap changes", [&] { return (next = swap_seeds_in_draw_file(event_, a, b)).has_value(); }))
+        return;
     const std::vector<long> before = draw_;
     draw_ = *next;
     carry_typed_rows(before, draw_);
@@ -700,7 +713,13 @@ void sescores::insert_into_draw()
         return done();
     }
     const std::vector<long> before = draw_;
-    draw_ = insert_into_draw_file(event_, draw_, seed, num);
+    std::vector<long> inserted;
+    if (!change_draw("The insert changes", [&] {
+            inserted = insert_into_draw_file(event_, draw_, seed, num);
+            return true;
+        }))
+        return done();
+    draw_ = inserted;
     carry_typed_rows(before, draw_);
     ui::do_events();
     const std::string place = draw_cell_text(seed, num, &*player);

@@ -120,6 +120,9 @@ private:
     // colours and Def again, typed games stay.
     void refresh_first_round();
     bool draw_keys_refused();
+    // A draw edit of round 1 (`edit`: "The swap changes") that every other screen showing the
+    // draw hears of: `write` writes the draw file, true when it did.
+    bool change_draw(const std::string& edit, const std::function<bool()>& write);
     // A draw edit of round 1 from `before` to `after`: where the typing of each row whose
     // players it changes goes (with its players, or nowhere), what its question says of
     // them (empty when it touches no typing), and the typing carried once it is written.

@@ -23,8 +23,10 @@ class master : public ui::screen, public player_entry, public ui::stored_view {
 public:
     master();
     // The master list, the entries and the events: a change to them asks about the typed
-    // record and entry (as leaving the screen does) and then closes the screen.
+    // record and entry (as leaving the screen does); then the player shown is loaded again,
+    // or the blank screen cleared; a player gone from the master list closes the screen.
     ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     // ---- operations (buttons, menus and other screens run these)
     void clear_screen();              // the blank screen

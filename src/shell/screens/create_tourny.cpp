@@ -1,5 +1,7 @@
 #include "shell/screens/create_tourny.h"
 
+#include "data/stored_parts.h"
+
 #include "shell/screens/data_paths.h"
 #include "shell/table_erasing.h"
 
@@ -174,12 +176,25 @@ void CreateTourny::save()
     if (!question.empty() &&
         ui::msgbox(question, ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
-    try {
-        create_tournament(dir);
-    } catch (...) {
-        ui::report_failure();
+    // Every open screen shows the tournament that goes: each is asked about its typed work
+    // first (Cancel stops here, nothing written), then shows the new one or closes.
+    const ui::stored_change c{stored::everything(), [](const ui::stored_part&) {
+                                  return std::string("Create New Tournament makes every table again.");
+                              }};
+    const bool made = ui::change_stored(
+        c,
+        [&] {
+            try {
+                create_tournament(dir);
+            } catch (...) {
+                ui::report_failure();
+                return false;
+            }
+            return true;
+        },
+        this);
+    if (!made)
         return;
-    }
     label1_->set_caption(text::trim(dir));
     ui::msgbox("Path Saved and all tables created.");
 }
