@@ -264,7 +264,8 @@ TEST_F(stored_screens, the_groups_screen_shows_no_erased_groups_after_create_tab
     QTest::mouseClick(create_tables().control<QWidget>("Command8"), Qt::LeftButton);
     ui::do_events();
     EXPECT_EQ(group_rows().size(), 0u);
-    EXPECT_TRUE(!alive || alive->is_closing() || g.eventl->isVisible());
+    // Its event has no draw now: the screen closed.
+    EXPECT_TRUE(!alive || alive->is_closing());
 }
 
 // Every kind of screen the program registers, open on a drawn event, across one action that

@@ -53,8 +53,10 @@ public:
     // `note`. Yes saves it, No drops it; false (Cancel, a refused save) stops the change.
     // By default the screen's own question on leaving (query_close).
     virtual bool settle_before_change(const stored_change& c, const std::string& note);
-    // After `c`, made or not: shows what is stored now, read again. False when the screen
-    // cannot; it is then closed (its typed work was settled before: closing asks nothing).
+    // After `c`, made or not: shows what is stored now, read again (`made` false: nothing
+    // changed, but typed work may have been dropped). False when the screen cannot; it is
+    // then closed (its typed work was settled before: closing asks nothing). A failure it
+    // throws is shown, and the screen closes.
     virtual bool show_as_stored(const stored_change& c, bool made)
     {
         (void)c;

@@ -344,9 +344,9 @@ ui::stored_parts doubles::shown_parts() const
     return {stored::pairs(event_.eventnum), stored::entries(), stored::players(), stored::events(event_.eventnum)};
 }
 
-bool doubles::show_as_stored(const ui::stored_change&, bool)
+bool doubles::show_as_stored(const ui::stored_change&, bool made)
 {
-    return set_up_mode(event_.eventnum);
+    return !made || set_up_mode(event_.eventnum);
 }
 
 bool doubles::change_pairs(const std::string& note, const std::function<void()>& write)

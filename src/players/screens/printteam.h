@@ -17,9 +17,9 @@ public:
 
     // The pairs and teams with their members and events: built again after a change to them.
     ui::stored_parts shown_parts() const override { return {stored::pairs(), stored::players(), stored::events()}; }
-    bool show_as_stored(const ui::stored_change&, bool) override
+    bool show_as_stored(const ui::stored_change&, bool made) override
     {
-        build_team_list();
+        if (made) build_team_list();
         return true;
     }
 

@@ -197,19 +197,17 @@ ui::stored_parts drawn_groups_screen::shown_parts() const
             stored::players(), stored::pairs(event_)};
 }
 
-bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool)
+bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool made)
 {
+    // The screen holds no typed work: a change not made leaves it as it stands.
+    if (!made) return true;
     if (!grid_view()) {
         load_event_list();
         return true;
     }
-    std::optional<shown_groups> groups;
-    try {
-        groups = setup_.read_groups(event_);
-    } catch (...) {
-        // Groups that cannot be read are not shown as if they were stored.
-        return false;
-    }
+    // Groups that cannot be read are not left on the screen as if stored: the failure is
+    // shown and the screen closes.
+    const std::optional<shown_groups> groups = setup_.read_groups(event_);
     if (!groups) return false;
     mark_ = {};
     load_group_grid();
