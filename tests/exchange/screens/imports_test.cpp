@@ -415,6 +415,43 @@ TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_chan
     EXPECT_EQ(field(1, "edate"), "12/31/2027");
 }
 
+// An import with a player's record typed on Player Entry asks about the typing first, the
+// question naming the import: Cancel imports nothing and keeps the typing; No drops it, the
+// import goes on, and the screen shows the player as the import left him.
+TEST_F(imports_test, an_import_asks_about_the_typing_on_player_entry_first)
+{
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt", ratings);
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.");
+    s.Command4->click();
+    master& m = ui::show_screen<master>();
+    m.load_player(1);
+    m.address1->setFocus();
+    m.address1->selectAll();
+    QTest::keyClicks(m.address1, "5 Oak Ave");
+
+    files::write_bytes("c:\\temp\\ratings.txt", "Member ID\tRating\tEDATE\r\n123\t1730\t12/31/2027\r\n");
+    const std::string question = "The import writes players into the master list.\n\nThe player information of " +
+                                 m.name3->text() + " " + m.name2->text() +
+                                 " has changes that are not saved.\n\nSave them first?";
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(question, ui::answer::cancel);
+    s.Command4->click();
+    EXPECT_EQ(field(1, "rating"), "1500");
+    EXPECT_EQ(m.address1->text(), "5 Oak Ave");
+
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(question, ui::answer::no);
+    expect_message(" 1 players have been imported to master list sucessfully.");
+    s.Command4->click();
+    EXPECT_EQ(field(1, "rating"), "1730");
+    EXPECT_NE(field(1, "address1"), "5 Oak Ave");
+    EXPECT_EQ(m.rating->text(), "1730");
+    EXPECT_EQ(m.address1->text(), field(1, "address1"));
+}
+
 // A club's own list holds quotes that frame no cell: a house name, an inch mark, and a
 // quote opened in one player's address and closed in another's three lines on. Each of
 // the six players comes in with the address of his own line, quotes as typed, through the
