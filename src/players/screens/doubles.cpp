@@ -312,7 +312,7 @@ void doubles::clear_event_pairs()
                                         static_cast<int>(all.size()), drawn),
                    ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
-    if (!change_pairs("Clear Event removes the pairs and teams of event " + std::to_string(event_.eventnum) + ".",
+    if (!change_pairs("Clear Event removes the pairs and teams of " + event_label(event_.eventnum, event_.name) + ".",
                       [&] { ::clear_event_pairs(event_.eventnum); }))
         return;
     List1->clear_items();
