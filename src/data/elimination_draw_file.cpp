@@ -2,9 +2,10 @@
 
 #include "data/keys.h"
 #include "data/paths.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 
-std::string elimination_draw_file_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".idx"; }
+std::string elimination_draw_file_name(int eventnum) { return elimination_draw_form.name(eventnum); }
 
 bool elimination_draw_file_exists(int eventnum)
 {

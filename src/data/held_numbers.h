@@ -1,21 +1,25 @@
 #pragma once
-// A number is given once. What the tournament's tables and draw files still hold by
-// number, read once into one value: the entries, the pairs and teams, the places of the
-// round-robin groups, the lines of the elimination draws and the sides of the stored
-// results.
+// A number is given once. What the tournament's tables and files still hold by number,
+// read once into one value: the entries, the pairs and teams, the rows of the round-robin
+// groups, the lines of the elimination draws, the sides of the stored results, the cells
+// of the time schedule and the files of each event.
 //
 // Every source of a new player number (Add Player, every list import, the old-data
 // import, a new pair's or team's combined player) steps over the player numbers these
-// hold, even where the player's own row has gone; a new pair or team row steps over the
-// team numbers the groups of team events hold (a tie reaches its teams through those
-// places). Create Tables names what they hold under the numbers a table it makes again
-// erases.
+// hold, even where the player's own row has gone, and over every number the master list
+// has given (player_numbers_given), which another tournament sharing the list may hold; a
+// new pair or team row steps over the team numbers the groups of team events hold (a tie
+// reaches its teams through those places); a new event steps over the event numbers they
+// hold (held_event_numbers), whatever became of the event's own row. Create Tables names
+// what they hold under the numbers a table it makes again erases.
 //
-// Reading never guesses: a table or draw file that cannot be read throws (store::error
-// or files::error naming it), so an unreadable draw is never taken for no draw.
+// Reading never guesses: a table or file that cannot be read throws (store::error or
+// files::error naming it), so an unreadable draw is never taken for no draw.
 #include "data/team_row.h"
+#include "data/tournament_files.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace store {
@@ -29,6 +33,7 @@ struct number_holders {
     struct team {
         long recordnum = 0;
         team_members members{};
+        int eventnum = 0;
     };
     std::vector<team> teams;
     // Every group place but the byes and the events' header rows. The places of a team
@@ -51,25 +56,61 @@ struct number_holders {
     std::vector<result> results;
     // The numbers of every line of every elimination draw file but the byes.
     std::vector<long> draw_lines;
+    // The event numbers of each entry's event list, in the order of `entries`.
+    std::vector<std::vector<int>> entry_events;
+    // The event of every row of the round-robin groups, headers and byes included.
+    std::vector<int> group_row_events;
+    // Every cell of the time schedule and of its initial estimate: its event and the
+    // players it names (a group's or a later round's cell names none).
+    struct cell {
+        int eventnum = 0;
+        long player1 = 0, player2 = 0;
+    };
+    std::vector<cell> schedule_cells;
+    // Every file of an event in the tournament data directory (list_event_files).
+    std::vector<event_file> event_files;
 };
 
-// Reads them all: the entries, pairs and teams, events, groups and results, and every
-// elimination draw file (SEevent<NN>.idx) of the tournament data directory.
+// Reads them all: the entries, pairs and teams, events, groups and results, the schedule
+// (timesch.mdb and temp_timesch.mdb, when they are there), and the files of the events
+// (list_event_files: the draws, their copies and the seedings) in the tournament data
+// directory, with the lines of each elimination draw file (SEevent<NN>.idx).
 number_holders read_number_holders();
 
 // Every player number they hold: each entry, each member of a pair or team, each place
 // of a group of an event other than a team event, each line of a draw and both sides of
-// each result. Byes and empty places (0 and below) are left out.
+// each result and the players of each cell of the schedule. Byes and empty places (0 and
+// below) are left out.
 std::set<long> held_player_numbers(const number_holders& h);
 // Every team number a place of a team event's group holds.
 std::set<long> held_team_numbers(const number_holders& h);
+// Every event number they hold: each entry's event list, each pair and team, each row of
+// the groups, each stored result, each cell of the schedule and each file of an event.
+std::set<long> held_event_numbers(const number_holders& h);
 
 // The first number from `from` up that `held` does not hold.
 long first_unheld(long from, const std::set<long>& held);
 
 // The first number from `from` up that no row of `players` (a cursor on the master list's
-// primary key) has and `held` does not hold.
+// primary key) has, `held` does not hold and the master list has not given: never one at
+// or below player_numbers_given().
 long free_player_number(store::table& players, long from, const std::set<long>& held);
+
+// The master list's own mark of the numbers it has given: the highest player number any
+// tournament has been given from it, kept in player_numbers_file beside players.mdb in
+// the player data directory, so that every tournament sharing the list and a list made
+// again keep it. 0 when there is no such file; one that holds anything but a whole
+// number throws files::error naming it.
+inline constexpr const char* player_numbers_file = "playnum.txt";
+long player_numbers_given();
+// Raises the mark to `n`; nothing when it stands at `n` or above. Written before the
+// action that gives the number stores its rows, so a failed action leaves the mark ahead
+// (a number skipped), never behind (a number given twice).
+void mark_player_number_given(long n);
+
+// The first number from `from` up that no row of `events` (a cursor on the Events
+// table's primary key) has and `held` (held_event_numbers) does not hold.
+long free_event_number(store::table& events, long from, const std::set<long>& held);
 
 // What the holders hold under some numbers.
 struct held_under {
@@ -78,15 +119,26 @@ struct held_under {
     long places = 0;      // group places
     long results = 0;     // stored results (those holding a game or a state)
     long draw_lines = 0;  // lines of the elimination draws
-    bool any() const { return entries + pairs + places + results + draw_lines > 0; }
+    long group_rows = 0;  // rows of the round-robin groups, headers and byes included
+    long schedule_cells = 0;         // cells of the schedule
+    std::vector<std::string> files;  // files of events, by name
+    bool any() const
+    {
+        return entries + pairs + places + results + draw_lines + group_rows + schedule_cells > 0 || !files.empty();
+    }
     held_under& operator+=(const held_under& o);
     bool operator==(const held_under&) const = default;
 };
 
 // Under player numbers: their entries, the pairs and teams that have one of them as a
 // member, the places that hold one of them in the groups of events other than team
-// events, the results that name one of them as a side, and the draw lines.
+// events, the results that name one of them as a side, the draw lines and the cells of
+// the schedule that name one of them.
 held_under held_under_player_numbers(const number_holders& h, const std::set<long>& numbers);
 // Under team numbers: the pairs and teams stored under them, the places of team events
 // that hold one of them, and the ties played in the groups of those places.
 held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams);
+// Under event numbers: the entries whose event list holds one of them, the pairs and
+// teams of those events, their rows of the groups, their stored results, their cells of
+// the schedule and their files.
+held_under held_under_event_numbers(const number_holders& h, const std::set<long>& events);

@@ -1,6 +1,7 @@
 #include "data/open.h"
 
 #include "data/paths.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 
 #include <exception>
@@ -105,11 +106,11 @@ table_pair open_teams()
 }
 table_pair open_timesch()
 {
-    return open_pair(timesch_db, timesch_rs, tournament_path, "timesch.mdb", "timesch", "primarykey");
+    return open_pair(timesch_db, timesch_rs, tournament_path, schedule_file, "timesch", "primarykey");
 }
 table_pair open_temp_timesch()
 {
-    return open_pair(timesch_db, timesch_rs, tournament_path, "temp_timesch.mdb", "timesch", "primarykey");
+    return open_pair(timesch_db, timesch_rs, tournament_path, schedule_estimate_file, "timesch", "primarykey");
 }
 
 void no_op(const void*, const void*) {}

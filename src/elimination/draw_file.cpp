@@ -3,6 +3,7 @@
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/paths.h"
+#include "data/tournament_files.h"
 #include "elimination/bracket.h"
 #include "platform/files/files.h"
 #include "platform/text/numbers.h"
@@ -47,7 +48,7 @@ std::vector<std::string> lines_of(const std::vector<long>& draw, bye_form form)
 }  // namespace
 
 std::string draw_file_name(int eventnum) { return elimination_draw_file_name(eventnum); }
-std::string draw_copy_name(int eventnum) { return "SEevent" + event_code(eventnum) + ".txt"; }
+std::string draw_copy_name(int eventnum) { return elimination_draw_copy_form.name(eventnum); }
 
 std::string draw_line(long value, bye_form form)
 {

@@ -11,6 +11,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <set>
@@ -105,6 +106,9 @@ long write_lines(const line_source& each, const import_progress& progress)
         players_rs.move_last();
         next_playernum = read_player_row(players_rs).playernum;
     }
+    // Never a number the master list gave before, to this tournament or another sharing it.
+    const long given_before = player_numbers_given();
+    next_playernum = std::max(next_playernum, given_before);
     players_rs.set_index(players_by_membership);
     static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
@@ -140,6 +144,7 @@ long write_lines(const line_source& each, const import_progress& progress)
         if (progress)
             progress(line, added, written);
     });
+    if (next_playernum > given_before) mark_player_number_given(next_playernum);
     players.close();
     return written;
 }

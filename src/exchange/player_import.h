@@ -113,8 +113,9 @@ using import_progress = std::function<void(const player_line&, bool added, long 
 
 // Writes the lines in order, as one action: a line whose membership number is found
 // updates that player with `on_update`; any other adds a player numbered one above the
-// highest number in the table, stepping over the numbers the tournament still holds
-// (held_player_numbers, read once), with `on_add`, the membership number, the full name,
+// highest number in the table and every number the master list has given
+// (player_numbers_given, raised to the last one added), stepping over the numbers the
+// tournament still holds (held_player_numbers, read once), with `on_add`, the membership number, the full name,
 // `ittf`, `dblstm`, `team` and `tourn` 0. A number twice in one list adds the player at
 // its first line and updates him at the next. Returns the number of players added or
 // updated. Throws the table store's error (nothing written) when a table cannot be

@@ -176,6 +176,7 @@ add_result add_player(player_boxes& boxes)
     const std::set<long> held = held_player_numbers(read_number_holders());
     auto players = open_players();
     const long number = next_number_in_open_table(held);
+    mark_player_number_given(number);
     player_row p;
     p.playernum = number;
     p.lname = text::left(text::trim(b.name2), 30);

@@ -67,7 +67,8 @@ bool player_exists(std::string_view last_name, std::string_view first_name,
                    std::string_view korbanum_box);
 
 // The number a new player gets: counting up from one above the highest number in use (1
-// in an empty table), the first number no row has and nothing of the tournament still
+// in an empty table) and above every number the master list has given
+// (player_numbers_given), the first number no row has and nothing of the tournament still
 // holds (held_player_numbers). Opens and closes the tables it reads.
 long new_player_number();
 

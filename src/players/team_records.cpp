@@ -250,6 +250,7 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
     {
         auto players = open_players();
         result.playernum = new_combined_player_number(players_rs, held);
+        mark_player_number_given(result.playernum);
         player_row c;
         c.playernum = result.playernum;
         c.lname = name;

@@ -87,8 +87,9 @@ struct pair_store_result {
 pair_store_result store_pair_or_team(const new_pair_or_team& p);
 
 // The number a new combined player gets: counting up from the number of rows plus one,
-// the first number no row has and `held` does not hold (held_player_numbers). `players`
-// is a cursor on the master list's primary key.
+// and above every number the master list has given (player_numbers_given), the first
+// number no row has and `held` does not hold (held_player_numbers). `players` is a cursor
+// on the master list's primary key.
 long new_combined_player_number(store::table& players, const std::set<long>& held = {});
 
 // Where a stored pair or team stands in its event's draws and results.

@@ -1,6 +1,7 @@
 #include "roundrobin/seedings.h"
 
 #include "data/keys.h"
+#include "data/tournament_files.h"
 #include "platform/text/numbers.h"
 
 long advancer_index(int group, int place, int groups)
@@ -39,7 +40,7 @@ std::vector<long> tier_shuffle(long draw_size, const std::function<double()>& un
     return order;
 }
 
-std::string seedings_file_name(int eventnum) { return "RRevent" + event_code(eventnum) + ".sdg"; }
+std::string seedings_file_name(int eventnum) { return group_seedings_form.name(eventnum); }
 
 std::vector<std::string> seedings_file_lines(const std::vector<long>& order)
 {

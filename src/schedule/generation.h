@@ -5,7 +5,7 @@
 // create_schedule_rows and shows the messages.
 #include "data/event_row.h"
 #include "schedule/schedule_settings.h"
-#include "schedule/timesch_table.h"
+#include "data/timesch_table.h"
 
 #include <functional>
 #include <map>

@@ -7,7 +7,7 @@
 #include "platform/files/field_notes.h"
 #include "platform/sheet/sheet.h"
 #include "schedule/schedule_settings.h"
-#include "schedule/timesch_table.h"
+#include "data/timesch_table.h"
 
 #include <map>
 #include <optional>

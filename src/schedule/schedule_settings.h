@@ -2,6 +2,7 @@
 // The settings of the time schedule as the Time Scheduling screen holds them (one text
 // per control, in the order of the settings file), the rules that turn them into clock
 // minutes, slots, days and lengths, and the settings file timsch.txt.
+#include "data/tournament_files.h"
 #include "platform/text/dates.h"
 
 #include <array>
@@ -141,7 +142,7 @@ std::vector<std::string> timsch_lines(const schedule_settings& s);
 schedule_settings parse_timsch_lines(const std::vector<std::string>& lines);
 
 // The settings file's name in the tournament data directory.
-inline constexpr const char* timsch_file_name = "timsch.txt";
+inline constexpr const char* timsch_file_name = schedule_settings_file;
 
 // timsch.txt in the tournament data directory, written whole with CR LF.
 void write_timsch_file(const schedule_settings& s);

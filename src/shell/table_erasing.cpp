@@ -1,21 +1,31 @@
 #include "shell/table_erasing.h"
 
 #include "data/create.h"
+#include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/held_files.h"
 #include "data/open.h"
+#include "data/player_marks.h"
 #include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/strings.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
-held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& player_numbers)
+held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& row_numbers)
 {
     held_under u;
     switch (t) {
+    case numbered_table::events:
+        u = held_under_event_numbers(h, row_numbers);
+        break;
     case numbered_table::players:
-        u = held_under_player_numbers(h, player_numbers);
+        u = held_under_player_numbers(h, row_numbers);
         break;
     case numbered_table::tourny:
         u = held_under_player_numbers(h, std::set<long>(h.entries.begin(), h.entries.end()));
@@ -48,6 +58,13 @@ std::set<long> read_player_numbers()
     return numbers;
 }
 
+std::set<long> read_event_numbers()
+{
+    std::set<long> numbers;
+    for (const event_row& ev : read_all_events()) numbers.insert(ev.eventnum);
+    return numbers;
+}
+
 namespace {
 
 std::string counted(long n, std::string_view one, std::string_view many)
@@ -55,22 +72,45 @@ std::string counted(long n, std::string_view one, std::string_view many)
     return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
-// What the rows of a tournament's table are called: one row, several rows, and the
-// table's content as a whole.
-struct rows_called {
+// Opens the table `def` in `file` and hands it to `read`. A file another program holds
+// throws held_file_error naming it; one that cannot be read as the table (damaged, not a
+// table file of this program, without the table) gives the failure's words. Nothing
+// comes back ("") when it was read or when there is no file.
+std::string read_table(const std::string& file, const store::table_def& def,
+                       const std::function<void(store::table&)>& read)
+{
+    if (!file_exists(file))
+        return {};
+    try {
+        store::database db = open_database(file);
+        store::table rs = db.open_table(def.name);
+        read(rs);
+        rs.close();
+        db.close();
+        return {};
+    } catch (const store::error& e) {
+        // Named as every check of a held file names it, without the store's detail.
+        if (e.kind() == store::error_kind::file_in_use)
+            throw held_file_error(store::error(e.kind(), e.file(), e.table(), e.field(), e.value_text()));
+        return e.what();
+    }
+}
+
+// What one of a kind is called, and many, and the kind as a whole.
+struct kind_called {
     std::string_view one, many, content;
 };
 
-rows_called rows_of(const store::table_def& def)
+kind_called called(held_kind k)
 {
-    if (&def == &players_table_def()) return {"player", "players", "players"};
-    if (&def == &events_table_def()) return {"event", "events", "events"};
-    if (&def == &tourny_table_def()) return {"entry", "entries", "entries"};
-    if (&def == &teams_table_def()) return {"pair or team", "pairs and teams", "pairs and teams"};
-    if (&def == &rrgroups_table_def())
-        return {"row of round-robin groups", "rows of round-robin groups", "round-robin groups"};
-    if (&def == &scores_table_def()) return {"row of results", "rows of results", "results"};
-    if (&def == &membership_table_def()) return {"membership type", "membership types", "membership types"};
+    switch (k) {
+    case held_kind::players: return {"player", "players", "players"};
+    case held_kind::events: return {"event", "events", "events"};
+    case held_kind::entries: return {"entry", "entries", "entries"};
+    case held_kind::pairs_and_teams: return {"pair or team", "pairs and teams", "pairs and teams"};
+    case held_kind::groups: return {"round-robin group", "round-robin groups", "round-robin groups"};
+    case held_kind::matches_played: return {"match played", "matches played", "results"};
+    }
     return {"row", "rows", "rows"};
 }
 
@@ -78,64 +118,120 @@ rows_called rows_of(const store::table_def& def)
 
 table_rows rows_held(const std::string& file, const store::table_def& def)
 {
-    if (!file_exists(file))
-        return {};
-    try {
-        store::database db = open_database(file);
-        store::table rs = db.open_table(def.name);
-        const long n = rs.record_count();
-        rs.close();
-        db.close();
-        return {n, {}};
-    } catch (const store::error& e) {
-        // Named as every check of a held file names it, without the store's detail.
-        if (e.kind() == store::error_kind::file_in_use)
-            throw held_file_error(store::error(e.kind(), e.file(), e.table(), e.field(), e.value_text()));
-        return {0, e.what()};
-    }
+    long n = 0;
+    std::string unreadable = read_table(file, def, [&](store::table& rs) { n = rs.record_count(); });
+    return unreadable.empty() ? table_rows{n, {}} : table_rows{0, std::move(unreadable)};
 }
 
-std::vector<table_count> count_replaced_tables(std::string_view directory)
+std::vector<held_count> count_tournament(std::string_view directory)
 {
-    // In the order the question names them: the people, then what they play in, then
-    // what was played.
-    const store::table_def* const replaced[] = {&players_table_def(),  &events_table_def(),
-                                                &tourny_table_def(),   &teams_table_def(),
-                                                &rrgroups_table_def(), &scores_table_def()};
-    std::vector<table_count> out;
-    for (const store::table_def* def : replaced)
-        out.push_back({def, rows_held(std::string(directory) + table_file_of(*def).file_name, *def)});
+    const std::string dir(directory);
+    // Each kind read from its table by the table's own row reader: `counts` says whether
+    // the current row is one of the kind.
+    const auto count = [&](held_kind kind, const store::table_def& def,
+                           const std::function<bool(const store::table&)>& counts) {
+        held_count c;
+        c.kind = kind;
+        c.unreadable = read_table(dir + table_file_of(def).file_name, def, [&](store::table& rs) {
+            for (; !rs.eof(); rs.move_next()) {
+                c.rows = true;
+                c.count += counts(rs) ? 1 : 0;
+            }
+        });
+        if (!c.unreadable.empty()) {
+            c.count = 0;
+            c.rows = false;
+        }
+        return c;
+    };
+    // A pair or team stands in the master list, and is entered, as a combined player.
+    std::set<long> combined;
+    std::set<std::pair<int, int>> groups;
+    std::vector<held_count> out;
+    out.push_back(count(held_kind::players, players_table_def(), [&](const store::table& rs) {
+        const player_row p = read_player_fields(rs, {player_field::playernum, player_field::fname});
+        if (!is_combined_player(p.fname))
+            return true;
+        combined.insert(p.playernum);
+        return false;
+    }));
+    out.push_back(count(held_kind::events, events_table_def(), [](const store::table&) { return true; }));
+    out.push_back(count(held_kind::entries, tourny_table_def(), [&](const store::table& rs) {
+        return combined.count(read_entry_row(rs).playernum) == 0;
+    }));
+    out.push_back(count(held_kind::pairs_and_teams, teams_table_def(), [](const store::table&) { return true; }));
+    out.push_back(count(held_kind::groups, rrgroups_table_def(), [&](const store::table& rs) {
+        const rrgroups_row r = read_rrgroups_row(rs);
+        // An event's header row is none of its groups.
+        return r.recordid != rrgroups_header_key(r.eventnum) && r.groupnum > 0 &&
+               groups.insert({r.eventnum, r.groupnum}).second;
+    }));
+    out.push_back(count(held_kind::matches_played, scores_table_def(),
+                        [](const store::table& rs) { return holds_result(read_score_row(rs)); }));
     return out;
 }
 
-std::string replace_tournament_question(std::string_view directory, const std::vector<table_count>& tables,
-                                        bool settings)
+std::string own_files_told(const std::vector<own_file>& files)
 {
+    long draws = 0, seedings = 0, schedule = 0;
+    for (const own_file& f : files) {
+        switch (f.kind) {
+        case own_file_kind::draw: ++draws; break;
+        case own_file_kind::seedings: ++seedings; break;
+        case own_file_kind::schedule: ++schedule; break;
+        }
+    }
+    std::vector<std::string> told;
+    if (draws > 0) told.push_back(counted(draws, "elimination draw file", "elimination draw files"));
+    if (seedings > 0) told.push_back(counted(seedings, "seedings file", "seedings files"));
+    if (schedule > 0) told.push_back(counted(schedule, "time schedule file", "time schedule files"));
+    return text::listed(told);
+}
+
+std::string replace_tournament_question(std::string_view directory, const std::vector<held_count>& counts,
+                                        bool settings, const std::vector<own_file>& own, std::string_view kept_in)
+{
+    const std::string dir(directory);
+    const std::string folder(kept_in);
+    if (counts.empty() && !settings)
+        // No table of a tournament there, only its own files.
+        return "The directory " + dir + " holds " + own_files_told(own) + " of another tournament. " +
+               (own.size() == 1 ? "It is moved to " + folder + ", where the new tournament never opens it."
+                                : "They are moved to " + folder + ", where the new tournament never opens them.") +
+               " Go on?";
     std::vector<std::string> held;
     std::string unread;
-    for (const table_count& t : tables) {
-        const rows_called called = rows_of(*t.def);
-        if (!t.held.unreadable.empty())
-            unread += " Its " + std::string(called.content) + " could not be counted. " + t.held.unreadable;
-        else if (t.held.rows > 0)
-            held.push_back(counted(t.held.rows, called.one, called.many));
+    bool rows = false;
+    for (const held_count& c : counts) {
+        const kind_called name = called(c.kind);
+        rows = rows || c.rows;
+        if (!c.unreadable.empty())
+            unread += " Its " + std::string(name.content) + " could not be counted. " + c.unreadable;
+        else if (c.count > 0)
+            held.push_back(counted(c.count, name.one, name.many));
     }
-    std::string q = "The directory " + std::string(directory) + " already holds a tournament";
+    std::string q = "The directory " + dir + " already holds a tournament";
     if (!held.empty())
         q += ": " + text::listed(held) + ".";
+    else if (!unread.empty())
+        q += ".";
     else
-        q += unread.empty() ? ", its tables empty." : ".";
+        q += rows ? ", nothing entered or played in it." : ", its tables empty.";
     q += unread;
-    if (!held.empty() || !unread.empty())
+    if (!held.empty() || !unread.empty() || rows)
         q += settings ? " All of this and its settings will be replaced." : " All of this will be replaced.";
     else
         q += settings ? " Its settings will be replaced." : " Its empty tables will be made again.";
+    if (!own.empty())
+        q += " Its " + own_files_told(own) + (own.size() == 1 ? " goes" : " go") + " with it, moved to " + folder +
+             ".";
     return q + " Go on?";
 }
 
-std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+std::string erase_question(std::string_view table, const erase_facts& facts)
 {
-    std::string q = "The " + std::string(table) + " table holds " + counted(rows, "row", "rows") + ". ";
+    const held_under& beyond = facts.beyond;
+    std::string q = "The " + std::string(table) + " table holds " + counted(facts.rows, "row", "rows") + ". ";
     if (beyond.any()) {
         std::vector<std::string> held;
         const auto name = [&](long n, std::string_view one, std::string_view many) {
@@ -144,12 +240,28 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
         name(beyond.entries, "entry", "entries");
         name(beyond.pairs, "pair or team", "pairs and teams");
         name(beyond.places, "group place", "group places");
+        name(beyond.group_rows, "row of round-robin groups", "rows of round-robin groups");
         name(beyond.results, "stored result", "stored results");
         name(beyond.draw_lines, "line of the elimination draws", "lines of the elimination draws");
+        name(beyond.schedule_cells, "cell of the time schedule", "cells of the time schedule");
+        if (!beyond.files.empty())
+            held.push_back((beyond.files.size() == 1 ? "the file " : "the files ") + text::listed(beyond.files));
         q += "Under their numbers the tournament still holds " + text::listed(held) +
-             ": they stay as they are, and no new player, pair or team is given one of those numbers. ";
+             ": they stay as they are, and no new " + std::string(facts.new_ones) +
+             " is given one of those numbers. ";
     }
+    if (facts.numbers_given > 0)
+        q += "The master list has given the player numbers up to " + std::to_string(facts.numbers_given) +
+             ": none of them is given again. ";
     return q + "Creating the table again erases every row. Go on?";
+}
+
+std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+{
+    erase_facts facts;
+    facts.rows = rows;
+    facts.beyond = beyond;
+    return erase_question(table, facts);
 }
 
 std::string erase_unreadable_question(std::string_view table, std::string_view failure)

@@ -1,9 +1,12 @@
 #pragma once
 // What Create Tables and Create New Tournament say before they make tables again that
-// hold rows: how many rows go, and, for Create Tables, what the tournament's other tables
-// and draw files still hold under the numbers those rows carry. What they hold stays;
-// held_numbers.h keeps every new player, pair and team off those numbers.
+// hold rows: for Create Tables how many rows go and what the tournament's other tables
+// and files still hold under the numbers those rows carry; for Create New
+// Tournament what goes as its director knows it (players, groups, matches played), and
+// its own files, which move out of the new tournament's way. What they hold stays;
+// held_numbers.h keeps every new player, pair, team and event off those numbers.
 #include "data/held_numbers.h"
+#include "data/tournament_files.h"
 #include "platform/store/store.h"
 
 #include <set>
@@ -24,43 +27,77 @@ struct table_rows {
 // (damaged, not a table file of this program, without the table) comes back unreadable.
 table_rows rows_held(const std::string& file, const store::table_def& def);
 
-// A table of a tournament and what it holds.
-struct table_count {
-    const store::table_def* def;
-    table_rows held;
+// What a tournament holds, each as its director knows it.
+enum class held_kind {
+    players,          // the people of the master list: pairs' and teams' own rows left out
+    events,
+    entries,          // the people entered: the entries of pairs and teams left out
+    pairs_and_teams,
+    groups,           // round-robin groups, however many rows each takes
+    matches_played,   // stored results that hold a game or a side's state
 };
 
-// The tables a new tournament in `directory` (ending in "\") replaces, counted: every
-// table but the membership types, which stay; players, events, entries, pairs and teams,
-// round-robin groups, results. A file another program holds throws held_file_error, as
-// rows_held.
-std::vector<table_count> count_replaced_tables(std::string_view directory);
+struct held_count {
+    held_kind kind;
+    long count = 0;
+    bool rows = false;       // its table holds rows, counted or not (an event's group header)
+    std::string unreadable;  // the table could not be read: the failure's words
+    bool operator==(const held_count&) const = default;
+};
 
-// The question before a new tournament replaces the one in `directory` (as the director
-// picked it): what each table holds, the empty ones left out, each table that could not
-// be read named with the failure's words, and whether its settings (`settings`: utils.dat
-// is there) go too. No is its default.
-std::string replace_tournament_question(std::string_view directory, const std::vector<table_count>& tables,
-                                        bool settings);
+// What the tables a new tournament in `directory` (ending in "\") replaces hold, one count
+// for each kind in the order above: every table but the membership types, which stay. A
+// file another program holds throws held_file_error, as rows_held.
+std::vector<held_count> count_tournament(std::string_view directory);
+
+// "2 elimination draw files, 1 seedings file and 3 time schedule files": how many of the
+// tournament's own files (tournament_files.h) there are of each kind.
+std::string own_files_told(const std::vector<own_file>& files);
+
+// The question before a new tournament replaces what `directory` (as the director picked
+// it) holds: what its tables hold (`held`, empty when the directory holds no table file
+// nor settings), the empty kinds left out, each table that could not be read named with
+// the failure's words, whether its settings (`settings`: utils.dat is there) go too, and
+// its own files (`own`), which are moved to `kept_in` (as the director is shown it). No
+// is its default.
+std::string replace_tournament_question(std::string_view directory, const std::vector<held_count>& held,
+                                        bool settings, const std::vector<own_file>& own = {},
+                                        std::string_view kept_in = {});
 
 // The tables whose rows carry the numbers others hold.
 enum class numbered_table {
+    events,    // event numbers
     players,   // player numbers
     tourny,    // the entered players' numbers
     rrgroups,  // the places' player numbers, and the team numbers of team events' places
     teams,     // team numbers
 };
 
-// Under the numbers the table's rows carry, what the other tables and the draw files
-// hold (the table's own rows not counted). `player_numbers` are the numbers of the
-// master list, read only for the players table.
-held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& player_numbers = {});
+// Under the numbers the table's rows carry, what the other tables and files hold (the
+// table's own rows not counted). `row_numbers` are the numbers of the table's rows, read
+// only for the events and players tables (read_event_numbers, read_player_numbers).
+held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& row_numbers = {});
 
 // Every player number of the master list (opens and closes it).
 std::set<long> read_player_numbers();
+// Every event number of the Events table (opens and closes it).
+std::set<long> read_event_numbers();
+
+// What a question before erasing a table says.
+struct erase_facts {
+    long rows = 0;       // the table's rows
+    held_under beyond;   // held_beyond
+    // Who is never given one of the numbers held beyond: "player, pair or team" for the
+    // player and team numbers, "event" for the event numbers.
+    std::string_view new_ones = "player, pair or team";
+    // The players table: the highest number the master list has given (0: none).
+    long numbers_given = 0;
+};
 
 // The question: "The <table> table holds <rows> rows.", what is held beyond it when
-// anything is, and "Creating the table again erases every row. Go on?".
+// anything is, that the master list's numbers are not given again when it has given any,
+// and "Creating the table again erases every row. Go on?".
+std::string erase_question(std::string_view table, const erase_facts& facts);
 std::string erase_question(std::string_view table, long rows, const held_under& beyond = {});
 
 // The question before Create Tables makes again a table whose file could not be read:

@@ -5,6 +5,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/team_row.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
@@ -48,7 +49,7 @@ draw_plan plan_team_draw(int eventnum, int largest_size)
     return plan_from_entrants(list_draw_teams(eventnum), read_draw_event(eventnum).sdo, largest_size);
 }
 
-std::string team_draw_file_name(int eventnum) { return "TMRRevent" + event_code(eventnum) + ".sdg"; }
+std::string team_draw_file_name(int eventnum) { return team_seedings_form.name(eventnum); }
 
 void delete_team_draw_file(int eventnum)
 {

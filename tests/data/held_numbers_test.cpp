@@ -1,7 +1,9 @@
 // Which numbers a tournament still holds, and what it holds under some of them: entries
 // (one whose player row has gone among them), a pair and a team, the groups of a singles
-// event (3) and a team event (12), the elimination draw of a doubles event (7) and
-// stored results, one saved with nothing in it.
+// event (3) and a team event (12), the elimination draw of a doubles event (7), stored
+// results, one saved with nothing in it, and the cells of the schedule. Each event number
+// from 21 up is held by one kind of holder alone, of an event no longer in the table; and
+// the master list keeps the highest number it has given.
 #include "data/create.h"
 #include "data/entry_row.h"
 #include "data/event_row.h"
@@ -12,7 +14,9 @@
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
 #include "data/team_row.h"
+#include "data/timesch_table.h"
 #include "data_fixture.h"
+#include "platform/files/files.h"
 #include "platform/store/store.h"
 
 namespace {
@@ -47,6 +51,34 @@ protected:
         result(key3(12) + "R1001000003000060", 12, "R", 1, 3, 60, "W", "L");  // a tie of group 1
         result(key3(12) + "R1002000004000061", 12, "R", 2, 4, 61, "L", "W");  // a tie of group 2
         files::write_lines(tournament_path + "SEevent07.idx", {"000050", "-00001", "000051", "000052"});
+
+        // Events no longer in the table, each held by one kind alone: an entry's list (21),
+        // a pair whose members have no entry of their own (22), a group header (23), a
+        // result saved with nothing in it (24), the files of events (25 to 27) and the
+        // cells of the schedule (29) and of its estimate (30); nothing holds 28.
+        add_entry(31, "21");
+        add_team(22, {80, 81, 0, 0, 0});
+        place(23, 0, 0, 0);
+        result(key3(24) + "R1001000095000096", 24, "R", 1, 95, 96, "", "");
+        for (const char* name : {"RRevent25.sdg", "SEevent26.txt", "TMRRevent27.sdg"})
+            files::write_lines(tournament_path + name, {"000001"});
+        replace_timesch_file(timesch_file, {cell(timesch_kind::first_round, 29, 1, 90, 91),
+                                            cell(timesch_kind::group, 3, 1, -1, 0)});
+        replace_timesch_file(temp_timesch_file, {cell(timesch_kind::estimate, 30, 1, -1, 0)});
+    }
+
+    static timesch_row cell(timesch_kind kind, int eventnum, long match, long player1, long player2)
+    {
+        timesch_row r;
+        r.recordid = timesch_key(kind, 1, 1, 0, eventnum, match, std::max(player1, 0L), std::max(player2, 0L));
+        r.timeslot = 1;
+        r.time = "09:00";
+        r.table = 1;
+        r.event = eventnum;
+        r.match = match;
+        r.player1 = player1;
+        r.player2 = player2;
+        return r;
     }
 
     static void add_event(int num, int dbl, int tem)
@@ -62,10 +94,11 @@ protected:
         write_event_row(events_rs, e);
         events_rs.update();
     }
-    static void add_entry(long num)
+    static void add_entry(long num, const std::string& events = " ")
     {
         entry_row e;
         e.playernum = num;
+        e.events = events;
         e.misc_but = e.misc_qty = std::string(40, '0');
         auto tourny = open_tourny();
         tourny_rs.add_new();
@@ -121,10 +154,14 @@ protected:
 TEST_F(held_numbers, every_entry_member_place_draw_line_and_result_side_holds_its_number)
 {
     const number_holders h = read_number_holders();
-    // Entries 1-6 and 30, members 1-6, places 1, 2 and 40 of event 3, draw lines 50-52,
-    // result sides 40, 50, 51, 60 and 61; the team places of event 12 are team numbers.
-    EXPECT_EQ(held_player_numbers(h), (std::set<long>{1, 2, 3, 4, 5, 6, 30, 40, 50, 51, 52, 60, 61}));
+    // Entries 1-6, 30 and 31, members 1-6 and 80-81 (who have no entry), places 1, 2 and
+    // 40 of event 3, draw lines 50-52, result sides 40, 50, 51, 60, 61, 95 and 96, the
+    // players of a schedule cell 90 and 91; the team places of event 12 are team numbers.
+    EXPECT_EQ(held_player_numbers(h),
+              (std::set<long>{1, 2, 3, 4, 5, 6, 30, 31, 40, 50, 51, 52, 60, 61, 80, 81, 90, 91, 95, 96}));
     EXPECT_EQ(held_team_numbers(h), (std::set<long>{2, 9}));
+    // Events 3, 7 and 12 by what they hold, and 21 to 30 but 28 each by one holder alone.
+    EXPECT_EQ(held_event_numbers(h), (std::set<long>{3, 7, 12, 21, 22, 23, 24, 25, 26, 27, 29, 30}));
 }
 
 TEST_F(held_numbers, a_new_number_steps_over_the_held_ones_and_the_rows)
@@ -153,6 +190,24 @@ TEST_F(held_numbers, a_new_number_steps_over_the_held_ones_and_the_rows)
     for (const auto& c : rows) EXPECT_EQ(free_player_number(players_rs, c.from, held), c.free) << c.from;
 }
 
+// What is held under some numbers: the counts a player's or team's number meets, then
+// those only an event's number meets (the rows of its groups, the cells of the schedule,
+// its files).
+held_under counts(long entries, long pairs, long places, long results, long draw_lines, long group_rows = 0,
+                  long cells = 0, std::vector<std::string> files = {})
+{
+    held_under u;
+    u.entries = entries;
+    u.pairs = pairs;
+    u.places = places;
+    u.results = results;
+    u.draw_lines = draw_lines;
+    u.group_rows = group_rows;
+    u.schedule_cells = cells;
+    u.files = std::move(files);
+    return u;
+}
+
 TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
 {
     const number_holders h = read_number_holders();
@@ -162,17 +217,18 @@ TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
         bool teams;
         held_under expected;  // entries, pairs, places, results, draw lines
     } cases[] = {
-        {"a player entered, on the pair, placed in a group, with one result", {1}, false, {1, 1, 1, 1, 0}},
-        {"a result saved with nothing in it is no result", {2}, false, {1, 1, 1, 0, 0}},
-        {"a team member who played a tie", {3}, false, {1, 1, 0, 1, 0}},
-        {"a number only the groups and results hold", {40}, false, {0, 0, 1, 1, 0}},
-        {"the draw and its played match", {50, 51, 52}, false, {0, 0, 0, 1, 3}},
-        {"an entry whose player row has gone", {30}, false, {1, 0, 0, 0, 0}},
-        {"a team number of a player's place is no player's", {9}, false, {0, 0, 0, 0, 0}},
+        {"a player entered, on the pair, placed in a group, with one result", {1}, false, counts(1, 1, 1, 1, 0)},
+        {"a result saved with nothing in it is no result", {2}, false, counts(1, 1, 1, 0, 0)},
+        {"a team member who played a tie", {3}, false, counts(1, 1, 0, 1, 0)},
+        {"a number only the groups and results hold", {40}, false, counts(0, 0, 1, 1, 0)},
+        {"the draw and its played match", {50, 51, 52}, false, counts(0, 0, 0, 1, 3)},
+        {"an entry whose player row has gone", {30}, false, counts(1, 0, 0, 0, 0)},
+        {"a team number of a player's place is no player's", {9}, false, counts(0, 0, 0, 0, 0)},
         {"nothing", {99}, false, {}},
-        {"a team in two groups: its row, its places and the ties of both groups", {2}, true, {0, 1, 2, 2, 0}},
-        {"a team whose row has gone: its place and the tie of its group", {9}, true, {0, 0, 1, 1, 0}},
-        {"a team in no group", {3}, true, {0, 1, 0, 0, 0}},
+        {"members who have no entry of their own", {80, 81}, false, counts(0, 1, 0, 0, 0)},
+        {"a team in two groups: its row, its places and the ties of both groups", {2}, true, counts(0, 1, 2, 2, 0)},
+        {"a team whose row has gone: its place and the tie of its group", {9}, true, counts(0, 0, 1, 1, 0)},
+        {"a team in no group", {3}, true, counts(0, 1, 0, 0, 0)},
         {"a player's place number is no team's", {40}, true, {}},
     };
     for (const auto& c : cases) {
@@ -182,6 +238,92 @@ TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
         EXPECT_EQ(u.any(), c.expected.entries + c.expected.pairs + c.expected.places + c.expected.results +
                                c.expected.draw_lines > 0)
             << c.what;
+    }
+    // Both players of one cell of the schedule: one cell.
+    const held_under cell = held_under_player_numbers(h, {90, 91});
+    EXPECT_EQ(cell.schedule_cells, 1);
+    EXPECT_TRUE(cell.any());
+}
+
+TEST_F(held_numbers, what_is_held_under_event_numbers_is_counted_by_kind)
+{
+    const number_holders h = read_number_holders();
+    // Entries, pairs, rows of groups, results, cells and files: no place or draw line.
+    const auto under = [](long entries, long pairs, long group_rows, long results, long cells,
+                          std::vector<std::string> files) {
+        return counts(entries, pairs, 0, results, 0, group_rows, cells, std::move(files));
+    };
+    struct tc {
+        const char* what;
+        std::set<long> events;
+        held_under expected;
+    } cases[] = {
+        {"a header, three places and a bye; one result, one saved with nothing; a group's cell",
+         {3}, under(0, 0, 5, 1, 1, {})},
+        {"a pair, the final and the draw", {7}, under(0, 1, 0, 1, 0, {"SEevent07.idx"})},
+        {"three teams, two groups and their ties", {12}, under(0, 2, 4, 2, 0, {})},
+        {"an entry's list", {21}, under(1, 0, 0, 0, 0, {})},
+        {"a pair whose members have no entry", {22}, under(0, 1, 0, 0, 0, {})},
+        {"a header alone", {23}, under(0, 0, 1, 0, 0, {})},
+        {"a result saved with nothing in it is no result", {24}, under(0, 0, 0, 0, 0, {})},
+        {"every other file of an event, by kind", {25, 26, 27, 28},
+         under(0, 0, 0, 0, 0, {"SEevent26.txt", "RRevent25.sdg", "TMRRevent27.sdg"})},
+        {"a cell of the schedule and one of the estimate", {29, 30}, under(0, 0, 0, 0, 2, {})},
+        {"nothing", {99}, {}},
+    };
+    for (const auto& c : cases) {
+        const held_under u = held_under_event_numbers(h, c.events);
+        EXPECT_EQ(u, c.expected) << c.what << ": " << u.entries << " " << u.pairs << " " << u.group_rows << " "
+                                 << u.results << " " << u.schedule_cells << " " << u.files.size();
+        EXPECT_EQ(u.any(), !(c.expected == held_under{})) << c.what;
+    }
+}
+
+TEST_F(held_numbers, a_new_event_steps_over_the_held_event_numbers_and_the_rows)
+{
+    add_event(1, 0, 0);  // rows 1, 3, 7 and 12
+    const std::set<long> held = held_event_numbers(read_number_holders());
+    auto events = open_events();
+    struct tc {
+        long from, free;
+    } steps[] = {{1, 2}, {2, 2}, {3, 4}, {7, 8}, {12, 13}, {21, 28}, {29, 31}, {31, 31}};
+    for (const auto& c : steps) EXPECT_EQ(free_event_number(events_rs, c.from, held), c.free) << c.from;
+}
+
+TEST_F(held_numbers, the_master_list_keeps_the_highest_number_it_has_given)
+{
+    const std::string file = player_path + player_numbers_file;
+    EXPECT_EQ(player_numbers_given(), 0);
+    mark_player_number_given(12);
+    EXPECT_EQ(files::read_lines(file), std::vector<std::string>{"12"});
+    mark_player_number_given(5);  // never lowered
+    EXPECT_EQ(player_numbers_given(), 12);
+    {
+        // An empty list: from 1 up, above what was given and over the held numbers.
+        auto players = open_players();
+        EXPECT_EQ(free_player_number(players_rs, 1, {}), 13);
+        EXPECT_EQ(free_player_number(players_rs, 20, {}), 20);
+        EXPECT_EQ(free_player_number(players_rs, 1, {13, 14}), 15);
+    }
+    // The file as another program may leave it: a number read whole, anything else named.
+    struct tc {
+        std::vector<std::string> lines;
+        long given;  // -1: refused
+    } cases[] = {{{" 17 "}, 17}, {{"0"}, 0}, {{""}, -1}, {{"x"}, -1}, {{"-3"}, -1}, {{"4 5"}, -1},
+                 {{"4", "5"}, -1}, {{"9999999999"}, -1}};
+    for (const auto& c : cases) {
+        files::write_lines(file, c.lines);
+        if (c.given >= 0) {
+            EXPECT_EQ(player_numbers_given(), c.given) << c.lines[0];
+            continue;
+        }
+        try {
+            player_numbers_given();
+            ADD_FAILURE() << c.lines[0] << " read as a number";
+        } catch (const files::error& e) {
+            EXPECT_EQ(e.path(), file);
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
     }
 }
 

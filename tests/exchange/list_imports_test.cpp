@@ -1,6 +1,7 @@
 // Each list read and written into the master list: what new players get, what known
 // players take, which lines are passed over, and the refusals that import nothing.
 #include "exchange/list_imports.h"
+#include "data/held_numbers.h"
 #include "exchange/list_text.h"
 #include "exchange_fixture.h"
 
@@ -33,11 +34,17 @@ protected:
                 {"lplayed", "04/04/2024"}, {"email", "old@example.org"}};
     }
 
+    // A master list as new: no row, and no number given yet (a list whose numbers were
+    // given goes on above them).
     static void clear_players()
     {
-        auto pair = open_players();
-        for (; !players_rs.eof(); players_rs.move_next())
-            players_rs.remove();
+        {
+            auto pair = open_players();
+            for (; !players_rs.eof(); players_rs.move_next())
+                players_rs.remove();
+        }
+        const std::string given = player_path + player_numbers_file;
+        if (files::exists(given)) files::remove_file(given);
     }
 
     static player_row with(player_row row, const player_row& changes)
@@ -109,6 +116,19 @@ TEST_F(list_imports_test, ratings_list_without_columns_gives_defaults_to_new_pla
                                       {"rating", "0"}, {"sex", " "}, {"edate", "1/1/1901"},
                                       {"bday", "1/1/1901"}, {"country", " "}});
     EXPECT_EQ(players(), expected);
+}
+
+// Another tournament on this master list was given numbers up to 8 whose rows have gone:
+// a list's new players go on above them, and the list's mark follows.
+TEST_F(list_imports_test, new_players_go_on_above_every_number_the_master_list_has_given)
+{
+    add_player_row(known_player(1, "55"));
+    mark_player_number_given(8);
+    EXPECT_EQ(import(read_ratings_list("id\tLAST NAME\n55\tOld\n56\tNew\n57\tNewer\n")), 3);
+    const player_table p = players();
+    EXPECT_EQ((std::vector<long>{p.begin()->first, std::next(p.begin())->first, std::prev(p.end())->first}),
+              (std::vector<long>{1, 9, 10}));
+    EXPECT_EQ(player_numbers_given(), 10);
 }
 
 TEST_F(list_imports_test, an_empty_list_or_a_header_alone_imports_nothing)

@@ -4,8 +4,16 @@
 #include "support/qt/fixture.h"
 #include "support/qt/mouse.h"
 
+#include "data/draw_presence.h"
+#include "data/entry_row.h"
 #include "data/event_row.h"
+#include "data/keys.h"
+#include "data/player_row.h"
 #include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "elimination/draw_file.h"
+#include "elimination/rounds.h"
+#include "elimination/screens/sescores.h"
 #include "events/screens/eventscr2.h"
 #include "exchange/label_export.h"
 #include "exchange/letters.h"
@@ -20,8 +28,10 @@
 #include "reports/entrant_money.h"
 #include "reports/screens/memb2.h"
 #include "register_all.h"
+#include "roundrobin/match_result.h"
 #include "roundrobin/screens/rrscores.h"
 #include "shell/screens/calendar.h"
+#include "shell/screens/create_tourny.h"
 #include "shell/calendar_rules.h"
 #include "shell/screens/main_window.h"
 #include "shell/screens/masterpath.h"
@@ -36,6 +46,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/file_boxes.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
@@ -1090,4 +1101,125 @@ TEST_F(desk, work_answered_no_stays_unsaved_when_a_later_screen_cancels)
     EXPECT_EQ(ui::find_screen<rrscores>(), nullptr);
     auto tourny = open_tourny();
     EXPECT_EQ(tourny_rs.record_count(), 0);  // the entry answered No was never stored
+}
+
+// An elimination event `eventnum` of the tournament in use with players 1 to n entered in
+// it, each named `name` and the number.
+static void elimination_event_with_entrants(int eventnum, const std::string& name, int n)
+{
+    {
+        event_row e;
+        e.eventnum = eventnum;
+        e.name = name + " SINGLES";
+        e.time = "9:00A";
+        e.typ = 1;  // single elimination only
+        e.pty = 1;
+        e.pmg = 5;
+        e.emg = 5;
+        e.tyg = 11;
+        auto events = open_events();
+        events_rs.add_new();
+        write_event_row(events_rs, e);
+        events_rs.update();
+    }
+    auto players = open_players();
+    auto tourny = open_tourny();
+    for (long k = 1; k <= n; ++k) {
+        player_row p;
+        p.playernum = k;
+        p.lname = name + std::to_string(k);
+        p.fname = "Player";
+        p.rating = static_cast<int>(2000 - k);
+        p.fullname = p.lname + p.fname;
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+        entry_row en;
+        en.playernum = k;
+        en.events = event_code(eventnum);
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, en);
+        tourny_rs.update();
+    }
+}
+
+// Single Elimination Draws from the menu, event `eventnum` opened with a double click.
+static sescores& open_elimination_event(MDIForm1& w)
+{
+    EXPECT_TRUE(ui::choose_menu_item(&w, "crse"));
+    ui::do_events();
+    auto* s = ui::find_screen<sescores>();
+    if (!s) throw std::runtime_error("no elimination screen");
+    EXPECT_EQ(s->eventl->count(), 1);
+    double_click_row(s->eventl, 0);
+    return *s;
+}
+
+// Create New Tournament over the played tournament in use: the question says what goes as
+// the director knows it, the old draw files leave with it into a dated folder, and the
+// new tournament's event 01 opens a draw of its own entrants: nothing of the old bracket,
+// no place "Missing from the player list".
+TEST_F(desk, a_new_tournament_over_a_played_one_opens_none_of_its_draws)
+{
+    MDIForm1& w = first_start();
+    // The old tournament: eight players drawn in event 01, one match played.
+    elimination_event_with_entrants(1, "OLD", 8);
+    {
+        sescores& old = open_elimination_event(w);
+        ASSERT_EQ(old.draw_size(), 8);
+        old.close_screen();
+        ui::do_events();
+    }
+    const std::vector<long> old_draw = read_draw_file(1);
+    {
+        score_row r;
+        r.recordid = se_match_key(1, 1, 1, old_draw[0], old_draw[1]);
+        r.eventnum = 1;
+        r.groupnum = 1;
+        r.player1 = old_draw[0];
+        r.player2 = old_draw[1];
+        r.typematch = "S";
+        r.games = {5, 6, 7};
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
+    // File > Utilities > Create New Tournament, on the directory in use.
+    ASSERT_TRUE(ui::choose_menu_item(&w, "createtournament"));
+    ui::do_events();
+    auto* create = ui::find_screen<CreateTourny>();
+    ASSERT_NE(create, nullptr);
+    ui::directory_box* dirs = create->directory();
+    ASSERT_EQ(dirs->path(), "c:\\quorvex");
+    QTest::mouseClick(dirs->viewport(), Qt::LeftButton, {}, dirs->visualItemRect(dirs->currentItem()).center());
+    const std::string kept = "c:\\quorvex\\replaced 2025-03-05";
+    expect_message("The directory c:\\quorvex already holds a tournament: 8 players, 1 event, 8 entries and 1 match "
+                   "played. All of this and its settings will be replaced. Its 2 elimination draw files go with "
+                   "it, moved to " + kept + ". Go on?",
+                   ui::answer::yes);
+    expect_message("Path Saved and all tables created.\nThe old tournament's 2 elimination draw files were moved to " +
+                   kept + ".");
+    QTest::mouseClick(create->control<ui::command_button>("Save"), Qt::LeftButton);
+    // The old draw is kept where the director finds it.
+    EXPECT_TRUE(files::exists(kept + "\\SEevent01.idx"));
+    create->close_screen();
+    ui::do_events();
+
+    // The new tournament's event 01, with two players of its own.
+    elimination_event_with_entrants(1, "NEW", 2);
+    sescores& s = open_elimination_event(w);
+    EXPECT_EQ(s.draw_size(), 2);
+    EXPECT_EQ(read_draw_file(1).size(), 2u);
+    std::string shown;
+    for (int r = 0; r < s.MSFlexGrid1->rows(); ++r)
+        for (int c = 0; c < s.MSFlexGrid1->cols(); ++c) shown += s.MSFlexGrid1->text_matrix(r, c) + "|";
+    EXPECT_EQ(shown.find(std::string(missing_place_name)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("OLD"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("NEW1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("NEW2"), std::string::npos) << shown;
+    if (files::exists(kept + "\\SEevent01.idx")) {
+        EXPECT_EQ(draw_file_numbers(files::read_lines(kept + "\\SEevent01.idx"), kept), old_draw);
+    }
 }

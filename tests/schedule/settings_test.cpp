@@ -1,7 +1,7 @@
 #include "../data/data_fixture.h"
 #include "platform/text/text.h"
 #include "schedule/schedule_settings.h"
-#include "schedule/timesch_table.h"
+#include "data/timesch_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "events/screens/eventscr2.h"
 
 #include "data/event_play.h"
+#include "data/held_numbers.h"
 #include "data/keys.h"
 #include "data/money.h"
 #include "data/open.h"
@@ -18,6 +19,7 @@
 #include <QColor>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -394,22 +396,29 @@ bool eventscr2::add_event()
     std::string refusal;
     try {
         store::action act;
+        // A number the entries, pairs, groups, results, schedule or files of an event
+        // erased still hold stays theirs: the new event would take all of it over.
+        const std::set<long> held = held_event_numbers(read_number_holders());
         auto events = open_events();
-        row.eventnum = static_cast<int>(events_rs.record_count()) + 1;
+        const long rows = events_rs.record_count();
+        events_rs.seek("=", rows + 1);
+        const bool next_in_use = !events_rs.no_match();
+        const long number = free_event_number(events_rs, rows + 1, held);
         // Event numbers are two-digit codes in entries and file names.
-        if (row.eventnum > max_events) {
+        if (rows >= max_events) {
             refusal = "A tournament can hold at most " + std::to_string(max_events) +
                       " events; the event was not added";
+        } else if (next_in_use) {
+            refusal = "Event number " + std::to_string(rows + 1) + " is already in use; the event was not added";
+        } else if (number > max_events) {
+            refusal = "Every event number up to " + std::to_string(max_events) +
+                      " is taken by an event or still held by the entries, pairs or teams, groups, results or "
+                      "files of an event no longer in the Events table; the event was not added";
         } else {
-            events_rs.seek("=", row.eventnum);
-            if (!events_rs.no_match()) {
-                refusal = "Event number " + std::to_string(row.eventnum) +
-                          " is already in use; the event was not added";
-            } else {
-                events_rs.add_new();
-                write_event_row(events_rs, row);
-                events_rs.update();
-            }
+            row.eventnum = static_cast<int>(number);
+            events_rs.add_new();
+            write_event_row(events_rs, row);
+            events_rs.update();
         }
     } catch (...) {
         ui::report_failure("The event was not added: ");

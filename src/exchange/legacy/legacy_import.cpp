@@ -11,6 +11,7 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -67,6 +68,17 @@ long import_old_events(const legacy_progress& progress)
     const std::string file = path_of(layout);
     const std::vector<legacy_record> records = read_legacy_file(layout, tournament_path);
     store::action all_or_nothing;
+    // An event takes its record's number, which the old entries refer to: a number that
+    // the tournament still holds without its event (entries, pairs, groups, results or
+    // files of an event erased) is refused before anything is added.
+    std::set<long> held = held_event_numbers(read_number_holders());
+    for (const event_row& ev : read_all_events()) held.erase(ev.eventnum);
+    for (const legacy_record& r : records)
+        if (const long n = int16(r, event_fields::eventnum, file); held.count(n))
+            throw legacy_file_error(file, r.number(),
+                                    "the event number " + std::to_string(n) +
+                                        " is still held by the entries, pairs or teams, groups, results or "
+                                        "files of an event no longer in the Events table");
     auto events = open_events();
     long added = 0;
     for (const legacy_record& r : records) {
@@ -111,10 +123,12 @@ long import_old_master(const legacy_progress& progress)
                                         "result of the tournament");
     auto players = open_players();
     long added = 0;
+    long highest = 0;
     for (const legacy_record& r : records) {
         const std::string lname = text::trim(r.text(player_fields::lname));
         if (lname.empty())
             continue;
+        highest = std::max(highest, r.number());
         const long ittf = int16(r, player_fields::ittf, file);
         const long rating = int16(r, player_fields::rating, file);
         const long dblstm = int16(r, player_fields::dblstm, file);
@@ -140,6 +154,8 @@ long import_old_master(const legacy_progress& progress)
         if (progress)
             progress();
     }
+    // The master list has given these numbers now: none goes to a new player later.
+    mark_player_number_given(highest);
     players.close();
     return added;
 }

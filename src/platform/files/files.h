@@ -80,6 +80,10 @@ void remove_file(std::string_view windows_path);
 // changes even when the file is there. Changes nothing.
 void check_writable(std::string_view windows_path, bool made_anew = false);
 
+// Moves one file (not a directory) to `to`, which must not exist yet; its directory
+// must. Throws files::error naming the file ("Cannot move <from>: <reason>").
+void move_file(std::string_view from, std::string_view to);
+
 // Creates one directory; its parent must exist. A directory already there is left as
 // it is; a file of that name is an error.
 void make_directory(std::string_view windows_path);
@@ -218,6 +222,10 @@ public:
     // file can be made cannot be held by anyone either: true, with nothing held.
     bool hold(std::string_view windows_dir);
     void release() noexcept;
+    // True when another holder (another program, or another lock of this one) holds
+    // `windows_dir`. Only asks: a directory without the lock file is held by no one and
+    // is left without one.
+    static bool held_elsewhere(std::string_view windows_dir);
     // The host directory held, empty when none.
     const std::filesystem::path& held() const { return dir_; }
 

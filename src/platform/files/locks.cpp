@@ -70,4 +70,25 @@ bool directory_lock::hold(std::string_view windows_dir)
     return true;
 }
 
+bool directory_lock::held_elsewhere(std::string_view windows_dir)
+{
+    std::filesystem::path dir;
+    try {
+        dir = host_path(windows_dir);
+    } catch (const error&) {
+        return false;
+    }
+#ifndef _WIN32
+    // Opened as it stands, never made: a lock file only a holder leaves behind.
+    const int fd = ::open((dir / lock_name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+#else
+    return false;
+#endif
+}
+
 }  // namespace files

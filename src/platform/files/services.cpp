@@ -127,6 +127,22 @@ void remove_file(std::string_view windows_path)
         detail::fail(action, windows_path, ec ? detail::reason(ec) : "file not found");
 }
 
+void move_file(std::string_view from, std::string_view to)
+{
+    constexpr std::string_view action = "Cannot move";
+    const std::filesystem::path src = detail::resolve(from, action);
+    const std::filesystem::path dst = detail::resolve(to, action);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(src, ec);
+    if (ec || !std::filesystem::exists(st)) detail::fail(action, from, "file not found");
+    if (std::filesystem::is_directory(st)) detail::fail(action, from, "it is a directory");
+    if (std::filesystem::exists(std::filesystem::symlink_status(dst, ec)))
+        detail::fail(action, from, std::string(to) + " is already there");
+    if (!std::filesystem::is_directory(dst.parent_path(), ec)) detail::fail(action, from, "path not found");
+    std::filesystem::rename(src, dst, ec);
+    if (ec) detail::fail(action, from, detail::reason(ec));
+}
+
 void check_writable(std::string_view windows_path, bool made_anew)
 {
     constexpr std::string_view action = "Cannot write";

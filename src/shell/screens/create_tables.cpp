@@ -2,6 +2,7 @@
 
 #include "data/create.h"
 #include "data/held_files.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/stored_parts.h"
@@ -15,6 +16,7 @@
 #include "shell/table_erasing.h"
 #include <QLabel>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -88,6 +90,7 @@ std::optional<numbered_table> numbered_table_of(Create_tables::table t)
 {
     using table = Create_tables::table;
     switch (t) {
+    case table::events: return numbered_table::events;
     case table::players: return numbered_table::players;
     case table::tourny: return numbered_table::tourny;
     case table::rrgroups: return numbered_table::rrgroups;
@@ -145,16 +148,25 @@ bool Create_tables::confirm_erasing(table t)
     const long rows = held.rows;
     if (rows == 0)
         return true;
-    // What the other tables and the draw files hold under the numbers the rows carry;
-    // one that cannot be read stops the button (the failure names it).
-    held_under beyond;
-    if (const auto numbered = numbered_table_of(t)) {
-        const number_holders holders = read_number_holders();
-        beyond = held_beyond(*numbered, holders,
-                             *numbered == numbered_table::players ? read_player_numbers() : std::set<long>{});
+    // What the other tables and files hold under the numbers the rows carry; one that
+    // cannot be read stops the button (the failure names it).
+    erase_facts facts;
+    facts.rows = rows;
+    std::set<long> numbers;
+    if (t == table::players) {
+        numbers = read_player_numbers();
+        // Numbers the list gave that another tournament sharing it may hold.
+        facts.numbers_given = std::max(player_numbers_given(), numbers.empty() ? 0L : *numbers.rbegin());
+    } else if (t == table::events) {
+        numbers = read_event_numbers();
+        facts.new_ones = "event";
     }
-    return ui::msgbox(erase_question(def.name, rows, beyond), ui::buttons::yes_no, ui::icon::question, {}, 2) ==
-           ui::answer::yes;
+    if (const auto numbered = numbered_table_of(t)) facts.beyond = held_beyond(*numbered, read_number_holders(), numbers);
+    if (ui::msgbox(erase_question(def.name, facts), ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
+        return false;
+    // The list made again goes on above every number this one gave.
+    if (t == table::players) mark_player_number_given(facts.numbers_given);
+    return true;
 }
 
 void Create_tables::recreate(table t)

@@ -23,12 +23,14 @@ public:
 
     enum class table { events, players, tourny, scores, rrgroups, membership, teams };
     // What the table's button does. A table that holds rows is erased only after a
-    // question naming it, their count and what the other tables and the draw files hold
-    // under their numbers (erase_question), No by default; a file that could not be read
-    // only after a question that says so (erase_unreadable_question). A file another
-    // program holds stops the button, naming it. Every open screen that shows the table
-    // is asked about its typed work before (Cancel stops the button) and shows what is
-    // stored after, or closes.
+    // question naming it, their count and what the other tables and files hold under
+    // their numbers (erase_question), No by default; a file that could not be read only
+    // after a question that says so (erase_unreadable_question). A file another program
+    // holds stops the button, naming it. Before the master list is erased, the highest
+    // number it has given is kept beside it (mark_player_number_given), so the list made
+    // again gives none of its numbers a second time. Every open screen that shows the
+    // table is asked about its typed work before (Cancel stops the button) and shows what
+    // is stored after, or closes.
     void recreate(table t);
 
     // Shows nothing stored.

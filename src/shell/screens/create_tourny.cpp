@@ -12,6 +12,8 @@
 #include "data/settings.h"
 #include "data/tables.h"
 #include "platform/files/files.h"
+#include "platform/sys/clock.h"
+#include "platform/text/strings.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -29,24 +31,23 @@ bool holds_tournament_files(std::string_view directory)
     return false;
 }
 
-void check_new_tournament_place(std::string_view directory)
+void check_new_tournament_place(std::string_view directory, const std::vector<own_file>& own,
+                                std::string_view kept_in)
 {
     const std::string dir(directory);
     check_files_replaceable(chain_files(dir, dir),
                             {settings_file_path(dir), std::string(configuration_file)});
+    check_own_files_movable(dir, own, kept_in);
 }
 
 namespace {
 
-// "a, b and c"
-std::string listed(const std::vector<std::string>& names)
+// A directory as the director is shown it: without its ending backslash, but for a drive's
+// root.
+std::string shown(std::string_view directory)
 {
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
+    return std::string(directory.size() > 3 && directory.ends_with('\\') ? directory.substr(0, directory.size() - 1)
+                                                                          : directory);
 }
 
 // The file's name without the directory every file of the new tournament lies in.
@@ -56,18 +57,21 @@ std::string name_in(const std::string& path, const std::string& directory)
 }
 
 // What a failure part way left behind, after the failure's own words.
-std::string left_behind(const std::string& directory, const chain_progress& done, bool settings_replaced,
+std::string left_behind(const std::string& directory, const std::string& kept_in,
+                        const std::vector<std::string>& moved, const chain_progress& done, bool settings_replaced,
                         bool settings_written)
 {
     std::vector<std::string> replaced;
     for (const std::string& p : done.replaced) replaced.push_back(name_in(p, directory));
     if (settings_replaced) replaced.push_back("utils.dat (blank settings)");
-    if (replaced.empty() && done.deleted.empty())
-        return "No file was replaced and the data path was not saved.";
-    const std::string shown = directory.size() > 3 ? directory.substr(0, directory.size() - 1) : directory;
     std::string out;
+    if (!moved.empty())
+        out += "Already moved to " + shown(kept_in) + ": " + text::listed(moved) + ".\n";
+    if (replaced.empty() && done.deleted.empty())
+        return out + "No file was replaced and the data path was not saved.";
     if (!replaced.empty())
-        out += "Already replaced in " + shown + ", their tables now empty: " + listed(replaced) + ".\n";
+        out += "Already replaced in " + shown(directory) + ", their tables now empty: " + text::listed(replaced) +
+               ".\n";
     if (!done.deleted.empty())
         out += "Deleted and not made again: " + name_in(done.deleted, directory) + ".\n";
     out += settings_written ? "The data path was not saved." : "The settings and the data path were not saved.";
@@ -76,20 +80,27 @@ std::string left_behind(const std::string& directory, const chain_progress& done
 
 }  // namespace
 
-void create_tournament(std::string_view dir)
+std::vector<own_file> create_tournament(std::string_view dir, std::string_view kept_in)
 {
     const std::string field = text::pad_right(dir, data_path_half_len);
     const std::string path = read_path_half(field);
     const std::string old_tournament = tournament_path;
     const std::string old_player = player_path;
+    const std::string folder(kept_in);
     chain_progress done;
+    std::vector<own_file> own;
+    std::vector<std::string> moved;
     bool settings_there = false;
     bool settings_written = false;
     try {
         // Nothing goes unless every file can be changed.
-        check_new_tournament_place(path);
+        own = tournament_own_files(path);
+        check_new_tournament_place(path, own, folder);
         settings_there = files::exists(settings_file_path(path));
         use_data_paths(path, path);
+        // The old tournament's draws, seedings and schedule go first: no event of the new
+        // one may find them.
+        move_own_files(path, own, folder, moved);
         make_all_tables(done);
         store_settings_bytes_to(path, std::string(settings_record_len, ' '));
         settings_written = true;
@@ -98,10 +109,12 @@ void create_tournament(std::string_view dir)
         if (tournament_path != old_tournament || player_path != old_player)
             use_data_paths(old_tournament, old_player);
         throw tournament_not_made(ui::failure_text(std::current_exception()) + "\n" +
-                                  left_behind(path, done, settings_there && settings_written, settings_written));
+                                  left_behind(path, folder, moved, done, settings_there && settings_written,
+                                              settings_written));
     }
     // The new tournament is not charged the old one's fees nor shown under its name.
     load_settings_record(tournament_settings);
+    return own;
 }
 
 CreateTourny::CreateTourny() : ui::screen("CreateTourny")
@@ -161,14 +174,18 @@ void CreateTourny::save()
         ui::msgbox(std::string(open_in_another_copy_message));
         return;
     }
-    // A file that could not be replaced is named before the director is asked, and the
-    // question says how much of the tournament there goes.
+    // A file that could not be replaced or moved is named before the director is asked,
+    // and the question says how much of the tournament there goes, and where its own
+    // files go.
+    const std::string kept_in = replaced_files_folder(path, sys::clock::today());
     std::string question;
     try {
-        check_new_tournament_place(path);
-        if (holds_tournament_files(path))
-            question = replace_tournament_question(dir, count_replaced_tables(path),
-                                                   files::exists(settings_file_path(path)));
+        const std::vector<own_file> own = tournament_own_files(path);
+        check_new_tournament_place(path, own, kept_in);
+        const bool tables = holds_tournament_files(path);
+        if (tables || !own.empty())
+            question = replace_tournament_question(dir, tables ? count_tournament(path) : std::vector<held_count>{},
+                                                   files::exists(settings_file_path(path)), own, shown(kept_in));
     } catch (...) {
         ui::report_failure({}, "\nNo file was replaced and the data path was not saved.");
         return;
@@ -181,11 +198,12 @@ void CreateTourny::save()
     const ui::stored_change c{stored::everything(), [](const ui::stored_part&) {
                                   return std::string("Create New Tournament makes every table again.");
                               }};
+    std::vector<own_file> moved;
     const bool made = ui::change_stored(
         c,
         [&] {
             try {
-                create_tournament(dir);
+                moved = create_tournament(dir, kept_in);
             } catch (...) {
                 ui::report_failure();
                 return false;
@@ -196,5 +214,9 @@ void CreateTourny::save()
     if (!made)
         return;
     label1_->set_caption(text::trim(dir));
-    ui::msgbox("Path Saved and all tables created.");
+    std::string told = "Path Saved and all tables created.";
+    if (!moved.empty())
+        told += "\nThe old tournament's " + own_files_told(moved) + (moved.size() == 1 ? " was" : " were") +
+                " moved to " + shown(kept_in) + ".";
+    ui::msgbox(told);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Create New Tournament: makes a picked directory both data directories and starts a new
 // tournament there (empty tables, blank settings).
+#include "data/tournament_files.h"
 #include "platform/failure/failure.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 class command_button;
@@ -20,9 +22,12 @@ class label;
 bool holds_tournament_files(std::string_view directory);
 
 // Checks, changing nothing, every file a new tournament in `directory` (ending in "\")
-// replaces or makes: the database files of the creation chain, utils.dat and the
-// configuration file. Throws the failure that names the first one it could not change.
-void check_new_tournament_place(std::string_view directory);
+// replaces, makes or moves: the database files of the creation chain, utils.dat, the
+// configuration file, and the old tournament's own files `own`, which move into the
+// folder `kept_in` (ending in "\"). Throws the failure that names the first one it could
+// not change.
+void check_new_tournament_place(std::string_view directory, const std::vector<own_file>& own,
+                                std::string_view kept_in);
 
 // A new tournament that was not made, or not whole: the failure's own words, then what
 // was replaced before it and that the data path was not saved.
@@ -32,13 +37,15 @@ public:
 };
 
 // Starts a new tournament in `dir` (as a directory box names it, without its ending
-// backslash): both data directories become it, the creation chain makes its tables,
-// utils.dat gets the blank settings record, the configuration names it in both halves,
-// and the settings in memory are loaded from it. Every file is checked first
-// (check_new_tournament_place), and the configuration is written last: a failure throws
-// tournament_not_made, leaves the configuration and the directories in use as they were,
-// and names every file it had already replaced.
-void create_tournament(std::string_view dir);
+// backslash): both data directories become it, the old tournament's own files there
+// (draws, seedings, time schedule) move into the new folder `kept_in` (ending in "\"),
+// the creation chain makes its tables, utils.dat gets the blank settings record, the
+// configuration names it in both halves, and the settings in memory are loaded from it.
+// Every file is checked first (check_new_tournament_place), and the configuration is
+// written last: a failure throws tournament_not_made, leaves the configuration and the
+// directories in use as they were, and names every file it had already moved or
+// replaced. Returns the files moved.
+std::vector<own_file> create_tournament(std::string_view dir, std::string_view kept_in);
 
 class CreateTourny : public ui::screen, public ui::stored_view {
 public:

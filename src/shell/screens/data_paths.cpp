@@ -62,8 +62,7 @@ bool held_by_another_copy(std::string_view dir)
     }
     if (same_directory(tournament_lock().held(), host) || same_directory(player_lock().held(), host))
         return false;
-    files::directory_lock probe;
-    return !probe.hold(dir);
+    return files::directory_lock::held_elsewhere(dir);
 }
 
 bool use_data_paths(std::string tournament, std::string player)

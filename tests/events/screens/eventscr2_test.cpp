@@ -3,7 +3,11 @@
 #include "data/keys.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/entry_row.h"
+#include "data/team_row.h"
+#include "data/timesch_table.h"
 #include "events/screens/eventscr2.h"
+#include "shell/screens/create_tables.h"
 #include "support/qt/mouse.h"
 #include "events_fixture.h"
 #include "platform/ui/keys.h"
@@ -683,6 +687,107 @@ TEST_F(event_screen, a_number_already_used_is_refused)
     EXPECT_EQ(open_at_message, std::vector<bool>{false});
     EXPECT_EQ(read_all_events(), (std::vector<event_row>{sample_event(2, "TWO")}));
     EXPECT_EQ(s.list->count(), 1);
+}
+
+// Create Tables > Events on a tournament in play: the question names what the tournament
+// holds under the event numbers it erases, No by default; after Yes a new event takes none
+// of the numbers that entries, pairs, groups, results, the schedule or an event's files
+// still hold, each kind holding one number alone.
+TEST_F(event_screen, after_create_tables_a_new_event_takes_no_number_the_erased_events_left_held)
+{
+    auto doubles = sample_event(1, "MIXED DOUBLES");
+    doubles.dbl = 1;
+    store_events({doubles, sample_event(2, "OPEN SINGLES")});
+    {
+        entry_row e;  // entered in event 1
+        e.playernum = 5;
+        e.events = "01";
+        e.misc_but = e.misc_qty = std::string(40, '0');
+        auto tourny = open_tourny();
+        tourny_rs.add_new();
+        write_entry_row(tourny_rs, e);
+        tourny_rs.update();
+    }
+    {
+        team_row t;  // a pair of event 2
+        t.recordid = key3(2) + key6(5) + key6(6);
+        t.eventnum = 2;
+        t.members = {5, 6, 0, 0, 0};
+        t.teamname = "Pair";
+        auto teams = open_teams();
+        teams_rs.add_new();
+        write_team_row(teams_rs, t);
+        teams_rs.update();
+    }
+    {
+        rrgroups_row h;  // the groups of event 3
+        h.recordid = rrgroups_header_key(3);
+        h.eventnum = 3;
+        auto rrgroups = open_rrgroups();
+        rrgroups_rs.add_new();
+        write_rrgroups_fields(rrgroups_rs, h);
+        rrgroups_rs.update();
+    }
+    {
+        score_row r;  // the final of event 4: 5 5 5
+        r.recordid = key3(4) + "S1" + key3(1) + key6(5) + key6(6);
+        r.eventnum = 4;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = 5;
+        r.player2 = 6;
+        r.typematch = "S";
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        r.games = {5, 5, 5};
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+    {
+        timesch_row c;  // a group of event 5 on the schedule
+        c.recordid = timesch_key(timesch_kind::group, 1, 1, 0, 5, 1);
+        c.timeslot = 1;
+        c.time = "09:00";
+        c.table = 1;
+        c.event = 5;
+        c.match = 1;
+        c.player1 = -1;
+        replace_timesch_file(timesch_file, {c});
+    }
+    const char* const event_files[] = {"SEevent01.idx", "SEevent06.txt", "RRevent02.sdg", "TMRRevent07.sdg"};
+    for (const char* name : event_files) files::write_lines(tournament_path + name, {"000005", "000006"});
+
+    auto& tables = ui::show_screen<Create_tables>();
+    const std::string question =
+        "The Events table holds 2 rows. Under their numbers the tournament still holds 1 entry, 1 pair or team "
+        "and the files SEevent01.idx and RRevent02.sdg: they stay as they are, and no new event is given one of "
+        "those numbers. Creating the table again erases every row. Go on?";
+    expect_message(question, ui::answer::no);
+    QTest::mouseClick(tables.control<ui::command_button>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
+    EXPECT_EQ(row_count(), 2);
+    expect_message(question, ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(tables.control<ui::command_button>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(row_count(), 0);
+    tables.close_screen();
+
+    // Events 1 to 7 are held, each by one kind: the new events are 8 and 9.
+    auto& s = open_screen();
+    for (const char* name : {"boys singles", "girls singles"}) {
+        QTest::mouseClick(s.name2, Qt::LeftButton);
+        ui::send_keys(s.name2, name);
+        QTest::mouseClick(s.addbut, Qt::LeftButton);
+    }
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"08 - BOYS SINGLES", "09 - GIRLS SINGLES"}));
+    const auto events = read_all_events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].eventnum, 8);
+    EXPECT_EQ(events[1].eventnum, 9);
+    // Nothing the erased events left changed.
+    for (const char* name : event_files)
+        EXPECT_EQ(files::read_lines(tournament_path + name), (std::vector<std::string>{"000005", "000006"}));
 }
 
 TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_kept)

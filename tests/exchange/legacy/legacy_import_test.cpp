@@ -114,6 +114,28 @@ TEST_F(legacy_test, events_are_added_with_tyg_21)
     EXPECT_EQ(events(), (std::vector<std::map<std::string, std::string>>{first, second}));
 }
 
+TEST_F(legacy_test, an_event_number_the_tournament_still_holds_stops_the_events_import)
+{
+    write("event.dat", {event_record(" 1", "Open Singles"), event_record("2", "U-1800")});
+    // The seedings file of an event erased: event 2 is the record's number, event 3 no
+    // record's.
+    files::write_lines(tournament_path + "RRevent03.sdg", {"000001"});
+    files::write_lines(tournament_path + "RRevent02.sdg", {"000001"});
+    try {
+        import_old_events();
+        ADD_FAILURE() << "imported";
+    } catch (const legacy_file_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("c:\\quorvex\\event.dat, record 2: the event number 2 is still held by "
+                                              "the entries, pairs or teams, groups, results or files of an event no "
+                                              "longer in the Events table", 0),
+                  0u)
+            << e.what();
+    }
+    EXPECT_TRUE(events().empty());
+    files::remove_file(tournament_path + "RRevent02.sdg");
+    EXPECT_EQ(import_old_events(), 2);
+}
+
 TEST_F(legacy_test, players_take_their_record_number_and_blank_names_are_passed_over)
 {
     write("master.dat", {master_record("  Smith", "John", 1500), master_record("", "Nobody", 0),

@@ -9,23 +9,7 @@ namespace {
 
 const char* const prompt_part = "Please enter drive, directory and name of import file.";
 
-class numbers_import : public in_play_test {
-protected:
-    // Pairs 7 (Smith John/Lee Ann) and 8 (Jones Bob/Park Kim) of event 7; the final
-    // between them played; pair 8, the highest number, removed.
-    void remove_played_pair()
-    {
-        doubles& s = open_on(7);
-        create_pair(s, 1, 3);
-        create_pair(s, 2, 4);
-        ASSERT_EQ(combined_number("Jones Bob/Park Kim"), 8);
-        play_final(8, 7);
-        expect_message_containing("Remove Jones Bob/Park Kim?", ui::answer::yes);
-        expect_message("Jones Bob/Park Kim removed");
-        press_delete_on(s, "02400");
-        ASSERT_FALSE(player_row(8));
-    }
-};
+using numbers_import = in_play_test;
 
 TEST_F(numbers_import, a_ratings_list_adds_its_players_above_a_removed_pairs_number)
 {

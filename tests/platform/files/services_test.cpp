@@ -59,6 +59,50 @@ TEST_F(services, delete_and_create_directory)
     EXPECT_THROW(files::make_directory("c:\\plain"), files::error);
 }
 
+// A file moves whole under its name into a folder that is there, never over another file
+// and never as a directory; what cannot move stays where it was.
+TEST_F(services, a_file_moves_whole_or_not_at_all)
+{
+    put("cup/SEevent01.idx", "000001\r\n");
+    put("cup/old/taken.sdg", "kept");
+    put("cup/taken.sdg", "mine");
+    files::move_file("c:\\CUP\\seevent01.IDX", "c:\\cup\\old\\SEevent01.idx");
+    EXPECT_FALSE(std::filesystem::exists(root_ / "cup" / "SEevent01.idx"));
+    EXPECT_EQ(get("cup/old/SEevent01.idx"), "000001\r\n");
+    struct row {
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const row rows[] = {
+        {"c:\\cup\\none.idx", "c:\\cup\\old\\none.idx", "Cannot move c:\\cup\\none.idx: file not found"},
+        {"c:\\cup\\old", "c:\\cup\\new", "Cannot move c:\\cup\\old: it is a directory"},
+        {"c:\\cup\\taken.sdg", "c:\\cup\\old\\taken.sdg",
+         "Cannot move c:\\cup\\taken.sdg: c:\\cup\\old\\taken.sdg is already there"},
+        {"c:\\cup\\taken.sdg", "c:\\cup\\gone\\taken.sdg", "Cannot move c:\\cup\\taken.sdg: path not found"},
+    };
+    for (const row& r : rows) EXPECT_EQ(message_of([&] { files::move_file(r.from, r.to); }), r.message) << r.from;
+    EXPECT_EQ(get("cup/taken.sdg"), "mine");
+    EXPECT_EQ(get("cup/old/taken.sdg"), "kept");
+}
+
+// Asking whether another holder holds a directory makes no lock file where there is none,
+// and finds a hold where there is one.
+TEST_F(services, asking_about_a_hold_leaves_the_directory_as_it_was)
+{
+    put("cup/events.mdb", "x");
+    EXPECT_FALSE(files::directory_lock::held_elsewhere("c:\\cup"));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "cup" / ".quorvex.lck"));
+    files::directory_lock lock;
+    ASSERT_TRUE(lock.hold("c:\\cup"));
+#ifndef _WIN32
+    EXPECT_TRUE(files::directory_lock::held_elsewhere("c:\\cup"));
+#endif
+    lock.release();
+    EXPECT_FALSE(files::directory_lock::held_elsewhere("c:\\cup"));
+    EXPECT_FALSE(files::directory_lock::held_elsewhere("c:\\no such"));
+}
+
 // Whether a file can be written where it stands (or deleted and made anew) is known
 // before anything is changed: a plain file or none, in a directory that takes it.
 TEST_F(services, a_file_is_found_writable_or_refused_before_anything_changes)

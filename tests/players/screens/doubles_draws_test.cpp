@@ -161,9 +161,9 @@ TEST_F(pair_draws, clear_event_names_the_pairs_in_the_draw_and_no_keeps_every_ro
     EXPECT_EQ(s.List1->count(), 0);
 
     // Counting up from the six rows plus one: 7 and 10 are held by the draw, 8 and 9 are
-    // players.
+    // players, and 11, the removed pair outside the draw, was given by the master list.
     create_pair(s, 1234, 5);
-    EXPECT_EQ(combined_number("Smith John/Lee Ann"), 11);
+    EXPECT_EQ(combined_number("Smith John/Lee Ann"), 12);
 }
 
 // Pairs or teams that no draw holds and no result names: Clear Event asks how many go,

@@ -7,7 +7,9 @@
 #include "players/screens/master.h"
 #include "shell/screens/create_tables.h"
 
+#include "data/create.h"
 #include "data/shared_state.h"
+#include "data/tables.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -84,22 +86,65 @@ TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_
     EXPECT_EQ(combined_number("Jones Bob/Park Kim"), 10);
 }
 
+// Two tournaments on one master list: a number tournament A was given stays A's when the
+// player who had it goes, whatever tournament B then asks for.
+TEST_F(numbers_given_once, a_number_the_shared_master_list_gave_is_not_given_again_in_another_tournament)
+{
+    remove_played_pair();
+    ui::find_screen<doubles>()->close_screen();
+    const auto draw_of_a = files::read_lines(tournament_path + "SEevent07.idx");
+
+    // Tournament B in a directory of its own, on the same master list: nothing of it
+    // holds 8, and 8 is one above the highest row.
+    const std::string a = tournament_path;
+    files::make_directory("c:\\cupb");
+    tournament_path = "c:\\cupb\\";
+    for (const store::table_def* def : {&events_table_def(), &tourny_table_def(), &scores_table_def(),
+                                        &rrgroups_table_def(), &teams_table_def()})
+        make_table_file(table_file_of(*def), tournament_path);
+    ASSERT_TRUE(held_now().empty());
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 9);
+
+    // The master list made again from B keeps what it gave: the next one is 10.
+    auto& tables = ui::show_screen<Create_tables>();
+    expect_message_containing("The master list has given the player numbers up to 9: none of them is given again.",
+                              ui::answer::yes);
+    expect_message("Table created");
+    press(tables, "Command3");
+    ASSERT_EQ(player_count(), 0);
+    EXPECT_EQ(add_player_by_keys("Young", "Yan"), 10);
+
+    // A's draw still names its removed pair, and no one else stands under 8.
+    tournament_path = a;
+    EXPECT_EQ(files::read_lines(tournament_path + "SEevent07.idx"), draw_of_a);
+    EXPECT_FALSE(player_row(8));
+}
+
 TEST_F(numbers_given_once, create_tables_names_what_the_tournament_holds_under_the_numbers_it_erases)
 {
     make_play();
     auto& s = ui::show_screen<Create_tables>();
     const auto before = files_now();
+    const std::string erases = "Creating the table again erases every row. Go on?";
     const std::string tail =
-        ": they stay as they are, and no new player, pair or team is given one of those numbers. Creating the "
-        "table again erases every row. Go on?";
+        ": they stay as they are, and no new player, pair or team is given one of those numbers. " + erases;
     struct tc {
         const char* button;
         std::string question;
     } cases[] = {
         // Six players and the four combined players: ten entries, every pair and team has
-        // members among them, the final and the tie name them, the draw holds 8 and 7.
+        // members among them, the final and the tie name them, the draw holds 8 and 7;
+        // and the master list has given the numbers up to 10.
         {"Command3", "The Players table holds 10 rows. Under their numbers the tournament still holds 10 entries, "
-                     "4 pairs and teams, 2 stored results and 2 lines of the elimination draws" + tail},
+                     "4 pairs and teams, 2 stored results and 2 lines of the elimination draws: they stay as they "
+                     "are, and no new player, pair or team is given one of those numbers. The master list has given "
+                     "the player numbers up to 10: none of them is given again. " + erases},
+        // Events 7 and 12: every entry lists them, the pairs and teams are theirs, the
+        // team event's header and places, the final and the tie, and the doubles draw.
+        {"Command1", "The Events table holds 2 rows. Under their numbers the tournament still holds 10 entries, "
+                     "4 pairs and teams, 3 rows of round-robin groups, 2 stored results and the file "
+                     "SEevent07.idx: they stay as they are, and no new event is given one of those numbers. " +
+                         erases},
         {"Command5", "The tourny table holds 10 rows. Under their numbers the tournament still holds 4 pairs and "
                      "teams, 2 stored results and 2 lines of the elimination draws" + tail},
         // The header and the two places of the team event: the teams stored under them,

@@ -12,7 +12,7 @@
 #include "schedule/register.h"
 #include "schedule/screens/timeschedule.h"
 #include "schedule/screens/tsgrid.h"
-#include "schedule/timesch_table.h"
+#include "data/timesch_table.h"
 #include "shell/screens/main_window.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"

@@ -72,12 +72,13 @@ protected:
         use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     }
     // Rows added to the tables of the directory in use, one of each kind a call.
-    static void add_player(long number)
+    // A pair's or team's combined player has a single blank as first name.
+    static void add_player(long number, const std::string& fname = "First")
     {
         player_row p;
         p.playernum = number;
         p.lname = "Player " + std::to_string(number);
-        p.fname = "First";
+        p.fname = fname;
         auto players = open_players();
         players_rs.add_new();
         write_player_row(players_rs, p);
@@ -120,7 +121,9 @@ protected:
         write_rrgroups_fields(rrgroups_rs, r);
         rrgroups_rs.update();
     }
-    static void add_result(int eventnum, long first, long second)
+    // A match of group 1; `played` gives it its winner, else it is stored with nothing in
+    // it, as a group's score sheet stores the matches not yet played.
+    static void add_result(int eventnum, long first, long second, bool played = true)
     {
         score_row r;
         r.recordid = key3(eventnum) + "R1001" + key6(first) + key6(second);
@@ -131,21 +134,21 @@ protected:
         r.player1 = first;
         r.player2 = second;
         r.typematch = "R";
-        r.matchstatep1 = "W";
-        r.matchstatep2 = "L";
+        if (played) {
+            r.matchstatep1 = "W";
+            r.matchstatep2 = "L";
+        }
         auto scores = open_scores();
         store_result(scores_rs, r);
     }
 
-    // Every file and directory on drive c: with its bytes: what a save that replaces
-    // nothing leaves exactly as it was. (Hidden host files, such as the lock by which a
-    // copy of the program holds its directory, are none of the tournament's.)
+    // Every file and directory on drive c: with its bytes, hidden ones included (the lock
+    // by which a copy of the program holds its directory): what a save that replaces
+    // nothing leaves exactly as it was.
     std::map<std::string, std::string> drive_c() const
     {
         std::map<std::string, std::string> all;
         for (const auto& e : std::filesystem::recursive_directory_iterator(home())) {
-            if (e.path().filename().string().starts_with("."))
-                continue;
             const std::string rel = e.path().lexically_relative(home()).string();
             if (e.is_symlink())
                 all[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
@@ -279,31 +282,107 @@ TEST_F(create_tourny, a_fresh_directory_gets_a_whole_new_tournament)
     EXPECT_EQ(rows_of("c:\\quorvex\\events.mdb", "Events"), 1);
 }
 
+// The files a tournament keeps beside its tables go with it, kept in a dated folder of
+// the directory: the new tournament's events never find them there. No leaves every file
+// (the lock by which a copy holds a directory included) as it was.
 TEST_F(create_tourny, a_directory_holding_a_tournament_is_replaced_only_after_yes)
 {
     make_tournament("c:\\cup\\", "Cup");
     add_event("c:\\cup\\", 1, "Open Singles");
-    write_bytes("c:\\cup\\timesch.mdb", "schedule");
+    const std::map<std::string, std::string> own = {
+        {"SEevent01.idx", "000003\r\n000001\r\n"}, {"SEevent01.txt", "000001\r\n000003\r\n"},
+        {"RRevent02.sdg", "000002\r\n000001\r\n"}, {"TMRRevent03.sdg", "000001\r\n"},
+        {"timesch.mdb", "schedule"},                  {"temp_timesch.mdb", "estimate"},
+        {"timsch.txt", "settings"}};
+    for (const auto& [name, bytes] : own) write_bytes("c:\\cup\\" + name, bytes);
+    // Files of no draw, seedings or schedule stay.
+    const std::map<std::string, std::string> others = {
+        {"exptourn.txt", "export"}, {"EVENT01.DAT", "posting"}, {"SEevent1.idx", "not an event's"}};
+    for (const auto& [name, bytes] : others) write_bytes("c:\\cup\\" + name, bytes);
     use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     auto& s = ui::show_screen<CreateTourny>();
     select(s, "c:\\cup");
 
-    expect_message_containing("c:\\cup", ui::answer::no);
-    s.save();
-    EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 1);
+    const std::string kept = "c:\\cup\\replaced 2025-03-05";
+    const std::string question = "The directory c:\\cup already holds a tournament: 1 event. All of this and its "
+                                 "settings will be replaced. Its 2 elimination draw files, 2 seedings files and 3 "
+                                 "time schedule files go with it, moved to " + kept + ". Go on?";
+    const auto before = drive_c();
+    expect_message(question, ui::answer::no);
+    click_save(s);
+    EXPECT_EQ(changed_since(before), "");
+    EXPECT_FALSE(exists("c:\\cup\\.quorvex.lck"));
     expect_config("c:\\quorvex");
     EXPECT_EQ(tournament_path, "c:\\quorvex\\");
-    const auto& asked = dialogs().history().back();
-    EXPECT_EQ(asked.buttons, ui::buttons::yes_no);
+    EXPECT_EQ(dialogs().history().back().buttons, ui::buttons::yes_no);
 
-    expect_message_containing("c:\\cup", ui::answer::yes);
-    expect_message(saved);
-    s.save();
+    expect_message(question, ui::answer::yes);
+    expect_message("Path Saved and all tables created.\nThe old tournament's 2 elimination draw files, 2 seedings "
+                   "files and 3 time schedule files were moved to " + kept + ".");
+    click_save(s);
     EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
     EXPECT_EQ(rows_of("c:\\cup\\membshp.mdb", "member"), 9);
     EXPECT_EQ(bytes_of("c:\\cup\\utils.dat"), std::string(418, ' '));
-    EXPECT_EQ(bytes_of("c:\\cup\\timesch.mdb"), "schedule");
+    for (const auto& [name, bytes] : own) {
+        EXPECT_FALSE(exists("c:\\cup\\" + name)) << name;
+        EXPECT_EQ(bytes_of(kept + "\\" + name), bytes) << name;
+    }
+    for (const auto& [name, bytes] : others) EXPECT_EQ(bytes_of("c:\\cup\\" + name), bytes) << name;
     expect_config("c:\\cup");
+
+    // The new tournament's own draw goes the same way on the same day, into a folder of its
+    // own.
+    write_bytes("c:\\cup\\SEevent05.idx", "000001\r\n000002\r\n");
+    expect_message("The directory c:\\cup already holds a tournament, its tables empty. Its settings will be "
+                   "replaced. Its 1 elimination draw file goes with it, moved to " + kept + " (2). Go on?",
+                   ui::answer::yes);
+    expect_message("Path Saved and all tables created.\nThe old tournament's 1 elimination draw file was moved to " +
+                   kept + " (2).");
+    click_save(s);
+    EXPECT_EQ(bytes_of(kept + " (2)\\SEevent05.idx"), "000001\r\n000002\r\n");
+    EXPECT_EQ(bytes_of(kept + "\\SEevent01.idx"), own.at("SEevent01.idx"));
+}
+
+// A directory without tables that holds draw files of another tournament: the question
+// names them, and they leave before the new tournament is made.
+TEST_F(create_tourny, draw_files_without_tables_are_moved_out_of_the_new_tournaments_way)
+{
+    write_bytes("c:\\lake\\SEevent01.idx", "000001\r\n000002\r\n");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\lake");
+    expect_message("The directory c:\\lake holds 1 elimination draw file of another tournament. It is moved to "
+                   "c:\\lake\\replaced 2025-03-05, where the new tournament never opens it. Go on?",
+                   ui::answer::yes);
+    expect_message("Path Saved and all tables created.\nThe old tournament's 1 elimination draw file was moved to "
+                   "c:\\lake\\replaced 2025-03-05.");
+    click_save(s);
+    EXPECT_FALSE(exists("c:\\lake\\SEevent01.idx"));
+    EXPECT_TRUE(has_all_tables("c:\\lake\\"));
+    expect_config("c:\\lake");
+}
+
+// The old tournament's schedule held by another program (a second connection inside
+// BEGIN EXCLUSIVE) stops the save before anything is asked or moved: the message names
+// it, and every file stays as it was.
+TEST_F(create_tourny, a_schedule_another_program_holds_stops_the_save_before_any_file_goes)
+{
+    make_cup();
+    write_bytes("c:\\cup\\timesch.mdb", "");
+    write_bytes("c:\\cup\\SEevent01.idx", "000001\r\n000002\r\n");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    {
+        held_file held("c:\\cup\\timesch.mdb", file_hold::locked);
+        const auto before = drive_c();
+        expect_message("The file c:\\cup\\timesch.mdb is in use by another program.\n" + nothing_replaced);
+        click_save(s);
+        EXPECT_EQ(changed_since(before), "");
+        expect_old_tournament_in_use();
+    }
+    expect_message_containing("moved to c:\\cup\\replaced 2025-03-05", ui::answer::yes);
+    expect_message_containing("were moved");
+    click_save(s);
+    EXPECT_TRUE(exists("c:\\cup\\replaced 2025-03-05\\timesch.mdb"));
 }
 
 TEST_F(create_tourny, a_failure_on_the_way_leaves_the_configuration_and_paths_as_they_were)
@@ -501,13 +580,14 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
     for (const row& r : rows) {
         SCOPED_TRACE(r.file);
         make_cup();
+        write_bytes("c:\\cup\\RRevent01.sdg", "000001\r\n");
         write_config("c:\\quorvex", "c:\\quorvex");
         std::filesystem::remove(host(r.file));
         std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
         select(s, "c:\\cup");
         expect_message_containing("already holds a tournament", ui::answer::yes);
-        expect_message_containing("Already replaced in c:\\cup, their tables now empty: " + r.replaced + ".\n" +
-                                  r.not_saved);
+        expect_message_containing("Already moved to c:\\cup\\replaced 2025-03-05: RRevent01.sdg.\nAlready replaced "
+                                  "in c:\\cup, their tables now empty: " + r.replaced + ".\n" + r.not_saved);
         click_save(s);
         const std::string told = dialog_texts().back();
         EXPECT_EQ(told.rfind(r.failure, 0), 0u) << told;
@@ -515,6 +595,7 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
         // What the message says is what happened.
         EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
         EXPECT_EQ(rows_of("c:\\cup\\membshp.mdb", "member"), 9);
+        EXPECT_EQ(bytes_of("c:\\cup\\replaced 2025-03-05\\RRevent01.sdg"), "000001\r\n");
         expect_old_tournament_in_use();
         if (r.file != std::string(configuration_file))
             expect_config("c:\\quorvex");
@@ -594,28 +675,41 @@ TEST_F(create_tourny, double_clicks_into_a_folder_make_the_tournament_there)
     EXPECT_EQ(rows_of("c:\\quorvex\\events.mdb", "Events"), 1);
 }
 
-// The question before a tournament is replaced says how much each of its tables holds,
-// as counted in the picked directory, and leaves out the empty ones: here the tournament
-// has no entries until one is added. Without its settings file it says nothing of
-// settings. No leaves every file as it was.
-TEST_F(create_tourny, the_question_says_how_much_each_table_holds)
+// The question before a tournament is replaced says what it holds as its director knows
+// it, counted in the picked directory: the people of the master list without the combined
+// players of its pairs and teams, the people entered without those players' entries, the
+// groups however many rows each takes, and the matches played without the matches stored
+// empty. Kinds it holds none of are left out; without its settings file it says nothing
+// of settings. No leaves every file as it was.
+TEST_F(create_tourny, the_question_says_what_the_tournament_holds)
 {
     std::filesystem::remove_all(host("c:\\cup"));
     make_tournament("c:\\cup\\", "Cup");
     for (long n = 1; n <= 12; ++n) add_player(n);
     for (int e : {1, 2, 3}) add_event("c:\\cup\\", e, "Event " + std::to_string(e));
+    // Two pairs and a team, each with its combined player (21 to 23) entered.
     add_pair(2, 1, 2);
     add_pair(2, 3, 4);
+    add_pair(3, 5, 6);
+    for (long n = 21; n <= 23; ++n) {
+        add_player(n, " ");
+        add_entry(n);
+    }
+    for (long n : {1, 2, 3}) add_entry(n);
+    // Event 1 drawn in two groups of three: a header row and six places.
     add_place(1, 0, 0, 0);
-    for (int p = 0; p < 4; ++p) add_place(1, 1, p, p + 1);
+    for (int p = 0; p < 6; ++p) add_place(1, 1 + p / 3, p % 3, p + 1);
+    // Group 1's score sheet stores its three matches; one of them is played.
     add_result(1, 1, 2);
+    add_result(1, 1, 3, false);
+    add_result(1, 2, 3, false);
     use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
 
     auto& s = ui::show_screen<CreateTourny>();
     select(s, "c:\\cup");
     const auto before = drive_c();
-    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 2 pairs and teams, "
-                   "5 rows of round-robin groups and 1 row of results. All of this and its settings will be "
+    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 3 entries, 3 pairs and "
+                   "teams, 2 round-robin groups and 1 match played. All of this and its settings will be "
                    "replaced. Go on?",
                    ui::answer::no);
     click_save(s);
@@ -624,14 +718,21 @@ TEST_F(create_tourny, the_question_says_how_much_each_table_holds)
     EXPECT_EQ(changed_since(before), "");
     expect_old_tournament_in_use();
 
+    // A second match played, and players 1 to 3 no longer entered: only the entries of the
+    // pairs and the team are left, which count as none.
     use_data_paths("c:\\cup\\", "c:\\cup\\");
-    add_entry(7);
-    add_result(1, 3, 4);
+    add_result(1, 4, 5);
+    {
+        auto tourny = open_tourny();
+        for (long n : {1, 2, 3}) {
+            tourny_rs.seek("=", n);
+            tourny_rs.remove();
+        }
+    }
     use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
     std::filesystem::remove(host("c:\\cup\\utils.dat"));
-    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 1 entry, 2 pairs and "
-                   "teams, 5 rows of round-robin groups and 2 rows of results. All of this will be replaced. "
-                   "Go on?",
+    expect_message("The directory c:\\cup already holds a tournament: 12 players, 3 events, 3 pairs and teams, 2 "
+                   "round-robin groups and 2 matches played. All of this will be replaced. Go on?",
                    ui::answer::yes);
     expect_message(saved);
     click_save(s);
@@ -677,16 +778,15 @@ TEST_F(create_tourny, a_held_table_is_never_counted_as_empty)
     make_cup();
     held_file held("c:\\cup\\rrgroups.mdb", file_hold::locked);
     try {
-        count_replaced_tables("c:\\cup\\");
+        count_tournament("c:\\cup\\");
         ADD_FAILURE() << "counted a held file";
     } catch (const held_file_error& e) {
         EXPECT_EQ(std::string(e.what()), "The file c:\\cup\\rrgroups.mdb is in use by another program.");
     }
     held.release();
-    const auto counted = count_replaced_tables("c:\\cup\\");
+    const auto counted = count_tournament("c:\\cup\\");
     ASSERT_EQ(counted.size(), 6u);
-    EXPECT_EQ(counted[1].def, &events_table_def());
-    EXPECT_EQ(counted[1].held, (table_rows{1, ""}));
+    EXPECT_EQ(counted[1], (held_count{held_kind::events, 1, true, ""}));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // The schedule table timesch: one row per 15-minute slot of a table taken by a match or
 // a group, in timesch.mdb (the schedule) or temp_timesch.mdb (the initial estimate) of
-// the tournament data directory. Its field names are spelled here only.
+// the tournament data directory. Its field names are spelled here only. The schedule
+// writes it; the rule of held numbers (held_numbers.h) reads the events and players its
+// cells name, so its row lives with the other tables' rows.
+#include "data/tournament_files.h"
 #include "platform/store/store.h"
 
 #include <optional>
@@ -9,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* timesch_file = "timesch.mdb";
-inline constexpr const char* temp_timesch_file = "temp_timesch.mdb";
+inline constexpr const char* timesch_file = schedule_file;
+inline constexpr const char* temp_timesch_file = schedule_estimate_file;
 inline constexpr const char* timesch_day_index = "Day";
 
 struct timesch_row {

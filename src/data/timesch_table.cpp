@@ -1,4 +1,4 @@
-#include "schedule/timesch_table.h"
+#include "data/timesch_table.h"
 
 #include "data/held_files.h"
 #include "data/open.h"
