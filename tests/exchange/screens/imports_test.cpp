@@ -382,18 +382,24 @@ TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
     EXPECT_EQ(field(9, "address1"), "3 Rd");
 }
 
-TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
+// The ratings list imported, and John Smith (player 1) loaded on Player Entry.
+static master& john_smith_loaded(imports& s)
 {
     files::make_directory("c:\\temp");
     files::write_bytes("c:\\temp\\ratings.txt", ratings);
+    s.Command4->click();
+    master& m = ui::show_screen<master>();
+    m.load_player(1);
+    return m;
+}
+
+TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
+{
     imports& s = screen();
     expect_input("c:\\temp\\ratings.txt", prompt_part);
     expect_message(" 2 players have been imported to master list sucessfully.");
-    s.Command4->click();
-
     // The director loads John Smith on Player Entry ...
-    master& m = ui::show_screen<master>();
-    m.load_player(1);
+    master& m = john_smith_loaded(s);
     ASSERT_EQ(m.rating->text(), "1500");
 
     // ... a new list raises his rating and expiry meanwhile ...
@@ -420,14 +426,10 @@ TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_chan
 // import goes on, and the screen shows the player as the import left him.
 TEST_F(imports_test, an_import_asks_about_the_typing_on_player_entry_first)
 {
-    files::make_directory("c:\\temp");
-    files::write_bytes("c:\\temp\\ratings.txt", ratings);
     imports& s = screen();
     expect_input("c:\\temp\\ratings.txt", prompt_part);
     expect_message(" 2 players have been imported to master list sucessfully.");
-    s.Command4->click();
-    master& m = ui::show_screen<master>();
-    m.load_player(1);
+    master& m = john_smith_loaded(s);
     m.address1->setFocus();
     m.address1->selectAll();
     QTest::keyClicks(m.address1, "5 Oak Ave");
