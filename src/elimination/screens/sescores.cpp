@@ -6,6 +6,7 @@
 #include "data/player_row.h"
 #include "data/shared_state.h"
 #include "elimination/bracket.h"
+#include "data/stored_parts.h"
 #include "elimination/draw_file.h"
 #include "elimination/results.h"
 #include "elimination/round_sheet.h"
@@ -136,6 +137,7 @@ bool sescores::load_round_one()
         return false;
     }
     draw_ = load.draw;
+    draw_loaded_.read({stored::elimination_draw(event_)}, "The draw of event " + event_code(event_));
     list_count = draw_size();  // the bracket view reads the shown draw's size from it
     if (!layout_first_round()) return false;
     show_draw_controls(true);
@@ -374,6 +376,7 @@ bool sescores::update_scores()
 {
     if (draw_.empty()) return false;
     if (!scores_loaded_.may_write()) return false;
+    if (!draw_loaded_.may_write(draw_file_exists(event_) && read_draw_file(event_) == draw_)) return false;
     const int r = sheet_round(MSFlexGrid1->sheet());
     const auto ev = read_event(event_);
     if (!ev) {
@@ -418,7 +421,18 @@ void sescores::initialize_draw()
         return;
     }
     best_of_ = ev->pmg;
-    if (!ui::attempt([this] { ::initialize_draw(event_); }, "The draw was not initialized; nothing was deleted.\n"))
+    // Every other screen on the event's draw or its results is asked first and shows the
+    // draw as stored after.
+    ui::stored_change c{{stored::elimination_draw(event_), stored::elimination_results(event_)},
+                        [this](const ui::stored_part&) { return "Initialize Draw deletes the draw of event " +
+                                                                event_code(event_) + " and its results."; }};
+    if (!ui::change_stored(
+            c,
+            [this] {
+                return ui::attempt([this] { ::initialize_draw(event_); },
+                                   "The draw was not initialized; nothing was deleted.\n");
+            },
+            this))
         return;
     show_results_read();  // the event has no saved results now
     MSFlexGrid1->edit([](ui::sheet& s) {
@@ -430,6 +444,36 @@ void sescores::initialize_draw()
     set_round_box("1", false);
     if (!load_round_one()) return;
     ui::msgbox("Event initialized.");
+}
+
+bool sescores::change_draw(const std::string& edit, const std::function<bool()>& write)
+{
+    const std::string draw = "the draw of event " + event_code(event_);
+    const ui::stored_change c{{stored::elimination_draw(event_)},
+                              [edit, draw](const ui::stored_part&) { return edit + " " + draw + "."; }};
+    if (!ui::change_stored(c, write, this)) return false;
+    // The draw this screen wrote is the one it shows.
+    draw_loaded_.read({stored::elimination_draw(event_)}, "The draw of event " + event_code(event_));
+    return true;
+}
+
+ui::stored_parts sescores::shown_parts() const
+{
+    if (event_list_shown() || event_ == 0) return {stored::events(), stored::elimination_draw()};
+    return {stored::elimination_draw(event_), stored::elimination_results(event_), stored::events(event_),
+            stored::players()};
+}
+
+bool sescores::show_as_stored(const ui::stored_change&, bool)
+{
+    if (!event_list_shown() && event_ != 0 && !draw_.empty() && draw_file_exists(event_) &&
+        read_draw_file(event_) == draw_) {
+        show_round();
+        return true;
+    }
+    MSFlexGrid1->clear();
+    list_se_events();
+    return true;
 }
 
 void sescores::select_event()
@@ -590,8 +634,9 @@ void sescores::remove_from_draw(int row, int col)
     if (!yes(ui::msgbox("Remove player " + first_line(cell) + " from this draw?" + typed, ui::buttons::yes_no,
                         ui::icon::none, {}, 2)))
         return;
-    const auto next = remove_seed_from_draw_file(event_, seed);
-    if (!next) return;
+    std::optional<std::vector<long>> next;
+    if (!change_draw("The removal changes", [&] { return (next = remove_seed_from_draw_file(event_, seed)).has_value(); }))
+        return;
     const std::vector<long> before = draw_;
     draw_ = *next;
     // The typing of a row whose players changed is not left for the new ones.
@@ -620,8 +665,9 @@ void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
                             typed_rows_question(fates, "the swap"),
                         ui::buttons::yes_no, ui::icon::none, {}, drops ? 2 : 1)))
         return;
-    const auto next = swap_seeds_in_draw_file(event_, a, b);
-    if (!next) return;
+    std::optional<std::vector<long>> next;
+    if (!change_draw("The swap changes", [&] { return (next = swap_seeds_in_draw_file(event_, a, b)).has_value(); }))
+        return;
     const std::vector<long> before = draw_;
     draw_ = *next;
     carry_typed_rows(before, draw_);
@@ -667,7 +713,13 @@ void sescores::insert_into_draw()
         return done();
     }
     const std::vector<long> before = draw_;
-    draw_ = insert_into_draw_file(event_, draw_, seed, num);
+    std::vector<long> inserted;
+    if (!change_draw("The insert changes", [&] {
+            inserted = insert_into_draw_file(event_, draw_, seed, num);
+            return true;
+        }))
+        return done();
+    draw_ = inserted;
     carry_typed_rows(before, draw_);
     ui::do_events();
     const std::string place = draw_cell_text(seed, num, &*player);

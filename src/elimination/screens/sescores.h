@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "platform/ui/unread_notice.h"
 #include "platform/ui/unsaved_work.h"
 
@@ -14,9 +15,15 @@
 #include <string>
 #include <vector>
 
-class sescores : public ui::screen {
+class sescores : public ui::screen, public ui::stored_view {
 public:
     sescores();
+
+    // The events listed, or the shown event's draw, its results, its event row and players.
+    // After a change to them the list is read again, or the round when the event's draw is
+    // still the one shown; the list shows in place of a draw the event no longer has.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     void activated() override;
     bool query_close() override;
@@ -113,6 +120,9 @@ private:
     // colours and Def again, typed games stay.
     void refresh_first_round();
     bool draw_keys_refused();
+    // A draw edit of round 1 (`edit`: "The swap changes") that every other screen showing the
+    // draw hears of: `write` writes the draw file, true when it did.
+    bool change_draw(const std::string& edit, const std::function<bool()>& write);
     // A draw edit of round 1 from `before` to `after`: where the typing of each row whose
     // players it changes goes (with its players, or nowhere), what its question says of
     // them (empty when it touches no typing), and the typing carried once it is written.
@@ -145,4 +155,7 @@ private:
     // Whether the saved results of the round shown were read: a round whose results could
     // not be read is not saved over them.
     ui::loaded_record scores_loaded_;
+    // The draw shown, as read from the event's draw file: the results typed on it are not
+    // saved once the file holds another draw.
+    ui::loaded_record draw_loaded_;
 };

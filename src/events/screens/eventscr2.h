@@ -4,13 +4,17 @@
 #include "data/event_row.h"
 #include "events/event_rules.h"
 #include "platform/ui/controls.h"
+#include "data/stored_parts.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <optional>
 #include <string>
 
-class eventscr2 : public ui::screen {
+class eventscr2 : public ui::screen, public ui::stored_view {
 public:
+    // The events: a change to them asks about the typed event, then closes the screen.
+    ui::stored_parts shown_parts() const override { return {stored::events()}; }
     eventscr2();
 
     // Loads event `eventnum` as a double click on its line of the event list does, with

@@ -1,5 +1,8 @@
 #include "exchange/screens/import_tarnwell.h"
 
+#include "data/stored_parts.h"
+#include "platform/ui/stored_change.h"
+
 #include "exchange/legacy/legacy_import.h"
 #include "platform/ui/busy.h"
 #include "platform/ui/dialogs.h"
@@ -12,18 +15,30 @@ namespace {
 
 // One import as one action, the window redrawn as it goes, then its closing message.
 template <class F>
-void run_import(ui::busy_flag& flag, F import, const char* finished)
+void run_import(ui::busy_flag& flag, F import, const char* finished, const ui::screen& acting,
+                const ui::stored_part& into, const char* table)
 {
     ui::reentry_guard guard(flag);
     if (!guard)
         return;
     try {
-        {
-            ui::busy_scope busy;
-            ui::progress_pace pace;
-            import([&pace] { pace.row(); });
-            pace.finish();
-        }
+        // The screens showing the table are asked about their typed work first, and show
+        // what the import stored after.
+        const ui::stored_change c{{into}, [table](const ui::stored_part&) {
+                                      return std::string("The import writes the ") + table + " table.";
+                                  }};
+        const bool made = ui::change_stored(
+            c,
+            [&] {
+                ui::busy_scope busy;
+                ui::progress_pace pace;
+                import([&pace] { pace.row(); });
+                pace.finish();
+                return true;
+            },
+            &acting);
+        if (!made)
+            return;
         ui::msgbox(finished);
     } catch (...) {
         ui::report_failure({}, ". Nothing has been imported.", ui::icon::exclamation);
@@ -51,15 +66,16 @@ import_tarnwell::import_tarnwell() : ui::screen("import_tarnwell")
 
 void import_tarnwell::import_events()
 {
-    run_import(busy_, exchange::import_old_events, "Old events data imported.");
+    run_import(busy_, exchange::import_old_events, "Old events data imported.", *this, stored::events(), "Events");
 }
 
 void import_tarnwell::import_master()
 {
-    run_import(busy_, exchange::import_old_master, "Old master data imported.");
+    run_import(busy_, exchange::import_old_master, "Old master data imported.", *this, stored::players(), "Players");
 }
 
 void import_tarnwell::import_tourney()
 {
-    run_import(busy_, exchange::import_old_tourney, "Finsihed imported players in old tournament");
+    run_import(busy_, exchange::import_old_tourney, "Finsihed imported players in old tournament", *this,
+               stored::entries(), "tourny");
 }

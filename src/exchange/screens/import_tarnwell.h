@@ -4,10 +4,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
-class import_tarnwell : public ui::screen {
+class import_tarnwell : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
+    // Shows the imports to start, nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
     import_tarnwell();
 
     void import_events();   // Command2

@@ -1,5 +1,8 @@
 #include "exchange/screens/imports.h"
 
+#include "data/stored_parts.h"
+#include "platform/ui/stored_change.h"
+
 #include "data/paths.h"
 #include "data/settings.h"
 #include "data/open.h"
@@ -193,10 +196,15 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             return;
         }
 
-        show_state(state_running);
         long count = 0;
         std::vector<exchange::unread_field> unread;
-        {
+        // The screens showing players are asked about their typed work before the first
+        // write (Cancel imports nothing), and show what is stored after.
+        const ui::stored_change c{{stored::players()}, [](const ui::stored_part&) {
+                                      return std::string("The import writes players into the master list.");
+                                  }};
+        if (!ui::change_stored(c, [&] {
+            show_state(state_running);
             ui::busy_scope busy;
             ui::progress_pace pace;
             // What the labels show of the line last written, whenever the pace brings
@@ -228,7 +236,9 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                 pace.finish(show);
             else
                 pace.finish();
-        }
+            return true;
+        }, this))
+            return;
         show_state(state_finished);
         std::string message = text::str(static_cast<double>(count)) +
                               " players have been imported to master list sucessfully.";

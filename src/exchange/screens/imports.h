@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <array>
 #include <optional>
@@ -16,9 +17,11 @@
 #include <functional>
 #include <string_view>
 
-class imports : public ui::screen {
+class imports : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
+    // Shows the list imports to start, nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
     imports();
 
     // ---- operations (the buttons run these)

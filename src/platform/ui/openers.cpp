@@ -52,6 +52,16 @@ screen* load_registered_screen(std::string_view name)
     return it == screens().end() ? nullptr : &it->second();
 }
 
+std::vector<std::string> registered_screens()
+{
+    std::map<std::string, int, by_name_ignoring_case> names;
+    for (const auto& [name, load] : screens()) names.emplace(name, 0);
+    for (const auto& [name, open] : openers()) names.emplace(name, 0);
+    std::vector<std::string> out;
+    for (const auto& [name, unused] : names) out.push_back(name);
+    return out;
+}
+
 void register_screen_opener(std::string name, screen_opener open)
 {
     openers()[std::move(name)] = std::move(open);

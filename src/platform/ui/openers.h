@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -20,6 +21,9 @@ bool is_screen_registered(std::string_view name);
 void unregister_screen(std::string_view name);
 // The registered screen, loaded; nullptr when no screen of that name is registered.
 screen* load_registered_screen(std::string_view name);
+// The names of every screen registered with a loader or an opener, each once, in the
+// order of their names.
+std::vector<std::string> registered_screens();
 
 // A screen opened for a value (the event it is to show): the opener loads and shows
 // the screen and hands it the value. A screen may have both a loader and an opener.

@@ -11,7 +11,9 @@ bool leaving = false;
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
                          const std::function<void()>& drop, icon i)
 {
-    switch (msgbox(question, buttons::yes_no_cancel, i)) {
+    const std::string& note = change_note();
+    switch (msgbox(note.empty() ? std::string(question) : note + "\n\n" + std::string(question),
+                   buttons::yes_no_cancel, i)) {
     case answer::yes: return save();
     case answer::no:
         if (!leaving)
@@ -27,10 +29,25 @@ void loaded_record::not_read(std::string name, std::string again)
     again_ = std::move(again);
 }
 
-bool loaded_record::may_write() const
+void loaded_record::read(stored_parts parts, std::string name)
 {
-    if (is_read())
+    unread_.clear();
+    name_ = std::move(name);
+    parts_ = std::move(parts);
+    read_at_ = stored_changes_made();
+}
+
+bool loaded_record::may_write(bool as_read) const
+{
+    if (is_read() && as_read && !changed_since(read_at_, parts_))
         return true;
+    if (is_read()) {
+        msgbox((name_.empty() ? std::string("The record") : name_) +
+                   " has changed since this screen read it, so nothing is saved: what is stored stays as it is."
+                   "\n\nShow it again to work on what is stored now.",
+               buttons::ok, icon::exclamation);
+        return false;
+    }
     msgbox(unread_ + " could not be loaded, so nothing of it is saved: what is stored stays as it is." +
                (again_.empty() ? std::string() : "\n\n" + again_),
            buttons::ok, icon::exclamation);

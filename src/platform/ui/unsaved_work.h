@@ -1,6 +1,9 @@
 #pragma once
 // The question a screen asks before typed work that is not saved is left behind.
 #include "platform/ui/dialogs.h"
+#include "platform/ui/stored_change.h"
+
+#include <cstdint>
 
 #include <functional>
 #include <string>
@@ -12,7 +15,8 @@ namespace ui {
 // `drop` (the typed work is let go), Cancel stays. True when the screen may go on.
 // While the whole program is being left (leaving_program), No drops nothing yet: the
 // work goes with its screen, and a Cancel on a screen asked later keeps every screen
-// with the work it holds.
+// with the work it holds. While an action that changes what the screen shows asks it
+// (change_stored), the question begins with what the action does.
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
                          const std::function<void()>& drop, icon i = icon::question);
 
@@ -31,21 +35,34 @@ private:
 // What a screen holds of a stored record it loads and later writes back. A load that
 // failed leaves the screen without the record: nothing of it is written over the stored
 // record (which may hold what the screen could not show, a payment say) until it is
-// loaded again.
+// loaded again. Nor is anything written over a record that is no longer what the screen
+// read: one an action has since changed (change_stored) or the screen finds otherwise.
 class loaded_record {
 public:
     // The record is read, or the screen shows none (so there is nothing to write over).
-    void read() { unread_.clear(); }
+    void read()
+    {
+        unread_.clear();
+        read_at_ = stored_changes_made();
+    }
+    // The record named `name` ("The draw of event 02") is read, and stands on `parts` of
+    // what is stored: once an action changes one of them, the record is no longer what the
+    // screen read. Every load takes it again.
+    void read(stored_parts parts, std::string name);
     // The load of the record named `name` ("The entry of Ada Okafor") failed; `again`
     // tells the user how to load it again ("Load the player again.").
     void not_read(std::string name, std::string again);
     bool is_read() const { return unread_.empty(); }
-    // Before the screen writes the record: true when it was read; otherwise tells the
-    // user that nothing was written, naming the record, and gives false.
-    bool may_write() const;
+    // Before the screen writes the record: true when it was read and is still what was
+    // read (`as_read`: what the screen compared of it with what is stored now); otherwise
+    // tells the user that nothing was written, naming the record, and gives false.
+    bool may_write(bool as_read = true) const;
 
 private:
     std::string unread_, again_;
+    std::string name_;
+    stored_parts parts_;
+    std::uint64_t read_at_ = 0;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "players/screens/doubles.h"
 
+#include "data/stored_parts.h"
+
 #include "data/shared_state.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
@@ -279,7 +281,8 @@ void doubles::remove_pair_or_team()
         return;
 
     std::optional<removed_pair> removed;
-    if (!ui::attempt([&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); })) return;
+    if (!change_pairs(name + " is removed.", [&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); }))
+        return;
     if (!removed) {
         ui::msgbox(name + " was not found.  Nothing was removed.");
         load_pair_lists();
@@ -309,7 +312,9 @@ void doubles::clear_event_pairs()
                                         static_cast<int>(all.size()), drawn),
                    ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
-    ui::attempt([&] { ::clear_event_pairs(event_.eventnum); });
+    if (!change_pairs("Clear Event removes the pairs and teams of " + event_label(event_.eventnum, event_.name) + ".",
+                      [&] { ::clear_event_pairs(event_.eventnum); }))
+        return;
     List1->clear_items();
     for (auto* list : player_lst) list->clear_items();
     if (!set_up_mode(event_.eventnum)) close_screen();
@@ -330,4 +335,23 @@ void open_pair_screen(int eventnum)
         return;
     }
     ui::show_screen<doubles>();
+}
+
+// ---- what is stored under the screen -----------------------------------------------------
+
+ui::stored_parts doubles::shown_parts() const
+{
+    return {stored::pairs(event_.eventnum), stored::entries(), stored::players(), stored::events(event_.eventnum)};
+}
+
+bool doubles::show_as_stored(const ui::stored_change&, bool made)
+{
+    return !made || set_up_mode(event_.eventnum);
+}
+
+bool doubles::change_pairs(const std::string& note, const std::function<void()>& write)
+{
+    const ui::stored_change c{{stored::pairs(event_.eventnum), stored::players(), stored::entries()},
+                              [note](const ui::stored_part&) { return note; }};
+    return ui::change_stored(c, [&] { return ui::attempt(write); }, this);
 }

@@ -5,11 +5,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "players/team_records.h"
 
 #include <array>
+#include <functional>
 
-class doubles : public ui::screen {
+class doubles : public ui::screen, public ui::stored_view {
 public:
     // Works on the event in current_eventnum; closes at once, unshown, when that event is
     // neither a doubles nor a team event.
@@ -37,7 +39,16 @@ public:
     void clear_event_pairs();
     void select_event();
 
+    // The event's pairs or teams and the entrants they are made of: read again after a
+    // change to them (Create Tables, another screen's removal); closed when the event is
+    // no longer a doubles or team event.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
+
 private:
+    // A removal of pairs or teams that every other screen showing them hears of
+    // (`note` begins their questions about typed work): true when `write` ran through.
+    bool change_pairs(const std::string& note, const std::function<void()>& write);
     bool set_up_mode(int eventnum);
     void load_pair_lists();
     int lists_in_use() const;

@@ -1,5 +1,7 @@
 #include "players/screens/master.h"
 
+#include "data/stored_parts.h"
+
 #include "data/keys.h"
 #include "data/money.h"
 #include "data/open.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/failures.h"
 
 #include <QFont>
+
+#include <algorithm>
 
 namespace {
 
@@ -139,6 +143,25 @@ void master::clear_clicked()
 {
     if (settle_entry_work())
         clear_screen();
+}
+
+ui::stored_parts master::shown_parts() const
+{
+    return {stored::players(), stored::entries(), stored::events()};
+}
+
+bool master::show_as_stored(const ui::stored_change&, bool)
+{
+    // The typed work was settled before: what the boxes hold now is what is stored, read
+    // again, also where the change was not made (its typing dropped).
+    const long shown = current_playernum;
+    if (shown <= 0) {
+        clear_screen();
+        return true;
+    }
+    if (!player_in_master_list(shown)) return false;
+    load_player(shown);
+    return true;
 }
 
 bool master::query_close()
@@ -346,7 +369,10 @@ void master::load_entry(const std::string& typed_last)
         }
     }
 
-    entry_loaded_.read();
+    // The entry stands on the player and the entry as read: a change made to them since
+    // (a table made again, an import) refuses its save.
+    entry_loaded_.read({stored::players(current_playernum), stored::entries(current_playernum)},
+                       "The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())));
     show_fees_caption();
     set_button_mode();
     if (text::val(rating->text()) == 0)
@@ -526,15 +552,40 @@ void master::tell_player_gone()
 
 bool master::store_entry(const entry_row& e)
 {
-    try {
-        if (!write_entry(current_playernum, e)) {
-            tell_player_gone();
+    const auto write = [&] {
+        try {
+            if (!write_entry(current_playernum, e)) {
+                tell_player_gone();
+                return false;
+            }
+        } catch (...) {
+            ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
             return false;
         }
-    } catch (...) {
-        ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
+        return true;
+    };
+    // An entry saved without events it had takes the player out of them: every other
+    // screen showing the entries hears of it first (a pair screen lists its entrants).
+    std::optional<entry_row> stored_entry;
+    if (!ui::attempt([&] { stored_entry = read_entry(current_playernum); }, "The player's events were not saved.\n",
+                     {}, ui::icon::exclamation))
         return false;
+    std::string left;
+    if (stored_entry) {
+        const std::vector<int> now = stored_event_numbers(e.events, 99);
+        for (int n : stored_event_numbers(stored_entry->events, 99))
+            if (std::find(now.begin(), now.end(), n) == now.end()) left += (left.empty() ? "" : ", ") + event_code(n);
     }
+    const std::string player = entry_player_;
+    const ui::stored_change c{{stored::entries(current_playernum)}, [player, left](const ui::stored_part&) {
+                                  return "The entry of " + player + " is saved without " +
+                                         (left.find(',') == std::string::npos ? "event " : "events ") + left + ".";
+                              }};
+    if (!(left.empty() ? write() : ui::change_stored(c, write, this)))
+        return false;
+    // What this screen wrote is what it shows.
+    if (!left.empty()) entry_loaded_.read({stored::players(current_playernum), stored::entries(current_playernum)},
+                                          "The entry of " + player);
     remember_entry_state();
     return true;
 }

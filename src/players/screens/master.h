@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "platform/ui/unsaved_work.h"
 
 #include <array>
@@ -17,10 +18,15 @@
 #include <string>
 #include <vector>
 
-class master : public ui::screen, public player_entry {
+class master : public ui::screen, public player_entry, public ui::stored_view {
     Q_OBJECT
 public:
     master();
+    // The master list, the entries and the events: a change to them asks about the typed
+    // record and entry (as leaving the screen does); then the player shown is loaded again,
+    // or the blank screen cleared; a player gone from the master list closes the screen.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     // ---- operations (buttons, menus and other screens run these)
     void clear_screen();              // the blank screen

@@ -4,14 +4,24 @@
 #include "platform/files/field_notes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
+#include "data/stored_parts.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "players/list_screens/event_filter.h"
 
 #include <memory>
 
-class printteam : public ui::screen {
+class printteam : public ui::screen, public ui::stored_view {
 public:
     printteam();
+
+    // The pairs and teams with their members and events: built again after a change to them.
+    ui::stored_parts shown_parts() const override { return {stored::pairs(), stored::players(), stored::events()}; }
+    bool show_as_stored(const ui::stored_change&, bool made) override
+    {
+        if (made) build_team_list();
+        return true;
+    }
 
     ui::list_box* List1;           // the header line
     ui::list_box* List;            // the team list

@@ -3,13 +3,17 @@
 // and prints the list.
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
+#include "data/stored_parts.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 
-class membtype : public ui::screen {
+class membtype : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
+    // The membership types: a change to them asks about the typed type, then closes the screen.
+    ui::stored_parts shown_parts() const override { return {stored::memberships()}; }
     membtype();
 
     // "Add": a new type under the next free code. Without the types listed (their last

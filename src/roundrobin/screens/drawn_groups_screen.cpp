@@ -1,5 +1,7 @@
 #include "roundrobin/screens/drawn_groups_screen.h"
 
+#include "data/stored_parts.h"
+
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/score_row.h"
@@ -188,6 +190,30 @@ void drawn_groups_screen::load_group_grid()
     g.setFocus();
 }
 
+ui::stored_parts drawn_groups_screen::shown_parts() const
+{
+    if (!grid_view()) return {stored::events(), stored::groups()};
+    return {stored::groups(event_), stored::results(event_), stored::events(event_), stored::entries(),
+            stored::players(), stored::pairs(event_)};
+}
+
+bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool made)
+{
+    // The screen holds no typed work: a change not made leaves it as it stands.
+    if (!made) return true;
+    if (!grid_view()) {
+        load_event_list();
+        return true;
+    }
+    // Groups that cannot be read are not left on the screen as if stored: the failure is
+    // shown and the screen closes.
+    const std::optional<shown_groups> groups = setup_.read_groups(event_);
+    if (!groups) return false;
+    mark_ = {};
+    load_group_grid();
+    return true;
+}
+
 group_ref drawn_groups_screen::shown_group(int group) const
 {
     const auto event = read_event(event_);
@@ -248,7 +274,7 @@ void drawn_groups_screen::swap_with_mark()
         if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return false;
         MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
         return true;
-    });
+    }, this);
     if (swapped) ui::msgbox(swapped_message(setup_.entrant_kind));
 }
 

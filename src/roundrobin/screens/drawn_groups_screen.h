@@ -8,6 +8,7 @@
 // listed, how the places read, the draw screen, what the other letters do) is handed in
 // as a drawn_groups_screen::setup and by the virtual functions below.
 #include "platform/ui/controls.h"
+#include "platform/ui/stored_change.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -20,7 +21,7 @@
 
 class group_draw_screen;
 
-class drawn_groups_screen : public ui::screen {
+class drawn_groups_screen : public ui::screen, public ui::stored_view {
 public:
     struct setup {
         const char* name;
@@ -44,6 +45,12 @@ public:
     };
 
     void activated() override;
+
+    // The events listed, or the shown event's groups, results, entrants and pairs or teams.
+    // After a change to them the list or the grid is read again; a grid whose event has no
+    // draw any more closes.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     // The list view: every event this screen lists.
     void load_event_list();

@@ -1,71 +1,29 @@
 #include "roundrobin/screens/edited_groups.h"
 
-#include "data/rrgroups_row.h"
-#include "roundrobin/screens/score_screen.h"
+#include "data/stored_parts.h"
 
-#include <QPointer>
-
-#include <optional>
-#include <vector>
-
-namespace {
-
-using open_scores = std::vector<QPointer<score_screen>>;
-
-// Every open score screen on a group the edit changes, in the order they were loaded.
-open_scores score_screens_on(const group_edit& e)
+ui::stored_change drawn_groups_change(const group_edit& e)
 {
-    open_scores on;
-    for (ui::screen* s : ui::open_screens())
-        if (auto* scores = dynamic_cast<score_screen*>(s); scores && !scores->is_closing())
-            if (e.changes(scores->eventnum(), scores->groupnum())) on.emplace_back(scores);
-    return on;
-}
-
-// Each screen shows its group as the draw now has it, or closes when the draw has it no
-// more (its typed work was settled before: closing asks nothing).
-void show_as_it_stands(const group_edit& e, const open_scores& on)
-{
-    if (on.empty()) return;
-    std::optional<rrgroups_row> header;
-    bool header_read = true;
-    try {
-        header = read_rrgroups_header(e.event);
-    } catch (...) {
-        // The group's own load reads the groups as well, and says so when it cannot.
-        header_read = false;
-    }
-    for (const QPointer<score_screen>& s : on) {
-        if (!s || s->is_closing()) continue;
-        if (header_read && (!header || s->groupnum() > header->groupnum)) {
-            s->close_screen();
-            continue;
+    ui::stored_change c;
+    if (e.what == group_edit::kind::new_draw) {
+        c.parts = {stored::groups(e.event), stored::results(e.event), stored::elimination_draw(e.event)};
+    } else {
+        for (int g : e.groups) {
+            c.parts.push_back(stored::groups(e.event, g));
+            c.parts.push_back(stored::results(e.event, g));
         }
-        // The largest group size of the draw as it now stands; the best-of count is read
-        // by the load.
-        s->load_group({e.event, s->groupnum(), header ? header->position : s->group_size(), 0});
     }
+    c.note = [e](const ui::stored_part& shown) {
+        // A group's own part names the group; another screen's the event's first.
+        const int group = shown.key.size() > 1 && shown.key[1] > 0 ? static_cast<int>(shown.key[1])
+                          : e.groups.empty()                       ? 1
+                                                                   : e.groups.front();
+        return group_edit_note(e, group);
+    };
+    return c;
 }
 
-}  // namespace
-
-bool edit_drawn_groups(const group_edit& e, const std::function<bool()>& edit)
+bool edit_drawn_groups(const group_edit& e, const std::function<bool()>& edit, const ui::screen* acting)
 {
-    const open_scores on = score_screens_on(e);
-    for (std::size_t i = 0; i < on.size(); ++i) {
-        if (!on[i] || on[i]->settle_before_edit(group_edit_note(e, on[i]->groupnum()))) continue;
-        // A Cancel: the screens asked before it, whose work was saved or dropped, show
-        // their groups as stored; the rest keep what they hold.
-        show_as_it_stands(e, open_scores(on.begin(), on.begin() + static_cast<std::ptrdiff_t>(i)));
-        return false;
-    }
-    bool made = false;
-    try {
-        made = edit();
-    } catch (...) {
-        show_as_it_stands(e, on);
-        throw;
-    }
-    show_as_it_stands(e, on);
-    return made;
+    return ui::change_stored(drawn_groups_change(e), edit, acting);
 }

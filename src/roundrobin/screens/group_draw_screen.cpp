@@ -1,5 +1,7 @@
 #include "roundrobin/screens/group_draw_screen.h"
 
+#include "data/stored_parts.h"
+
 #include "data/keys.h"
 #include "data/shared_state.h"
 #include "platform/text/text.h"
@@ -92,6 +94,11 @@ int group_draw_screen::show_loaded(int eventnum, bool fresh)
 }
 
 void group_draw_screen::activated() { ui::center_form(*this); }
+
+ui::stored_parts group_draw_screen::shown_parts() const
+{
+    return {stored::events(event_), stored::entries(), stored::players(), stored::pairs(event_), stored::groups(event_)};
+}
 
 void group_draw_screen::hand_over() const
 {
@@ -201,7 +208,7 @@ void group_draw_screen::create_rr_draw()
         // The file made from the old groups goes once the new draw is stored.
         setup_.drop_old_draw_file(event_);
         return true;
-    });
+    }, this);
     if (!drawn) return;
 
     hand_over();

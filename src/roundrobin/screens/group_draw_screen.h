@@ -9,13 +9,17 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "roundrobin/draw_tables.h"
 
 #include <string>
 #include <vector>
 
-class group_draw_screen : public ui::screen {
+class group_draw_screen : public ui::screen, public ui::stored_view {
 public:
+    // The event, its entrants and their players, its pairs or teams and its groups: what the
+    // sizes are worked out from. A change to them closes the screen, to be opened again.
+    ui::stored_parts shown_parts() const override;
     struct setup {
         const char* name;
         const char* caption;

@@ -109,7 +109,7 @@ void rrgroups::remove_to_bye()
         if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return false;
         MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });
         return true;
-    });
+    }, this);
     if (removed) ui::msgbox("Player Removed.");
 }
 
@@ -161,7 +161,7 @@ void rrgroups::pick_entrant()
         if (MSFlexGrid1->sheet().contains(row, col))
             MSFlexGrid1->edit([&](ui::sheet& s) { show_entrant_in_cell(s, row, col, entrant->cell); });
         return true;
-    });
+    }, this);
     if (inserted) ui::msgbox("Player Inserted.");
 }
 

@@ -1,5 +1,8 @@
 #include "roundrobin/screens/score_screen.h"
 
+#include "data/rrgroups_row.h"
+#include "data/stored_parts.h"
+
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/shared_state.h"
@@ -100,7 +103,8 @@ void score_screen::load_group(const group_ref& g)
         if (event_found()) load();
         // The Adv. column as the load filled it: the stored order.
         remember_shown_advancers();
-        group_loaded_.read();
+        group_loaded_.read({stored::groups(eventnum_, groupnum_), stored::results(eventnum_, groupnum_)},
+                           group_title());
         results_notice->show_read();
     } catch (...) {
         // Half a group is no group: nothing of it shows, the screen says why where the
@@ -295,6 +299,35 @@ bool score_screen::settle_typed_scores() { return settle(false); }
 bool score_screen::query_close() { return settle(true); }
 
 bool score_screen::settle_before_edit(const std::string& note) { return settle(true, note); }
+
+ui::stored_parts score_screen::shown_parts() const
+{
+    if (eventnum_ == 0) return {};
+    return {stored::groups(eventnum_, groupnum_), stored::results(eventnum_, groupnum_), stored::events(eventnum_),
+            stored::players()};
+}
+
+bool score_screen::settle_before_change(const ui::stored_change&, const std::string& note)
+{
+    return settle_before_edit(note);
+}
+
+bool score_screen::show_as_stored(const ui::stored_change&, bool)
+{
+    std::optional<rrgroups_row> header;
+    try {
+        header = read_rrgroups_header(eventnum_);
+    } catch (...) {
+        // The group's own load reads the groups as well, and says so when it cannot.
+        load_group({eventnum_, groupnum_, group_size_, 0});
+        return true;
+    }
+    if (!header || groupnum_ > header->groupnum) return false;
+    // The largest group size of the draw as it now stands; the best-of count is read by
+    // the load.
+    load_group({eventnum_, groupnum_, header->position, 0});
+    return true;
+}
 
 void score_screen::update_scores()
 {

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "platform/ui/unread_notice.h"
 #include "platform/ui/unsaved_work.h"
 #include "roundrobin/group_ref.h"
@@ -18,7 +19,7 @@
 #include <vector>
 
 
-class score_screen : public ui::screen {
+class score_screen : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
     ui::grid* MSFlexGrid1 = nullptr;             // match entry grid
@@ -66,6 +67,12 @@ public:
     // it, each question beginning with `note`, what the edit changes. Yes saves it under
     // the players it was typed for, No drops it; true when the edit may go on.
     bool settle_before_edit(const std::string& note);
+    // The group's places and results, the event and its players; a change to them asks as
+    // an edit of the draw does (settle_before_edit), then the group shows as it now stands,
+    // read again, or the screen closes when the draw has it no more.
+    ui::stored_parts shown_parts() const override;
+    bool settle_before_change(const ui::stored_change& c, const std::string& note) override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
 

@@ -3,14 +3,19 @@
 // the controls and in timsch.txt, Create Time Schedule, the grid views, the player search
 // list and the initial estimate (its menus hidden).
 #include "platform/ui/controls.h"
+#include "data/stored_parts.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "schedule/schedule_settings.h"
 
 #include <array>
 #include <vector>
 
-class timeschedule : public ui::screen {
+class timeschedule : public ui::screen, public ui::stored_view {
 public:
+    // The events and their draws the schedule is made from: a change to them asks about the typed
+    // settings, then closes the screen.
+    ui::stored_parts shown_parts() const override { return {stored::events(), stored::groups(), stored::elimination_draw()}; }
     timeschedule();
 
     // Settings.

@@ -5,11 +5,13 @@
 #include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/stored_parts.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/stored_change.h"
 #include "platform/ui/wrapped_caption.h"
 #include "shell/table_erasing.h"
 #include <QLabel>
@@ -65,6 +67,22 @@ const store::table_def& def_of(Create_tables::table t)
     case table::teams: return teams_table_def();
     }
     return events_table_def();
+}
+
+// What the screens that show the table call it.
+ui::stored_part stored_part_of(Create_tables::table t)
+{
+    using table = Create_tables::table;
+    switch (t) {
+    case table::events: return stored::events();
+    case table::players: return stored::players();
+    case table::tourny: return stored::entries();
+    case table::scores: return stored::results();
+    case table::rrgroups: return stored::groups();
+    case table::membership: return stored::memberships();
+    case table::teams: return stored::pairs();
+    }
+    return stored::events();
 }
 
 // The tables whose rows carry numbers that other tables hold.
@@ -153,15 +171,31 @@ bool Create_tables::confirm_erasing(table t)
 
 void Create_tables::recreate(table t)
 {
+    // The membership file is only made where there is none: it replaces nothing shown.
+    if (t == table::membership) {
+        make(t);
+        return;
+    }
+    const std::string name = def_of(t).name;
+    ui::stored_change c{{stored_part_of(t)}, [name](const ui::stored_part&) {
+                            return "Create Tables makes the " + name + " table again: every row of it is erased.";
+                        }};
+    // Every screen showing the table is asked about its typed work first (Cancel stops
+    // here, nothing written), and shows what is stored once the table is made (or closes).
+    if (ui::change_stored(c, [this, t] { return make(t); }, this)) ui::msgbox("Table created");
+}
+
+bool Create_tables::make(table t)
+{
     try {
         if (!confirm_erasing(t))
-            return;
+            return false;
     } catch (const held_file_error&) {
         ui::report_failure({}, "\nThe table was not created; the file is as it was.");
-        return;
+        return false;
     } catch (...) {
         ui::report_failure({}, "\nThe table was not created; every file is as it was.");
-        return;
+        return false;
     }
     switch (t) {
     case table::events:
@@ -201,10 +235,11 @@ void Create_tables::recreate(table t)
         }
     } catch (const held_file_error&) {
         ui::report_failure({}, "\nThe table was not created; the file is as it was.");
-        return;
+        return false;
     } catch (...) {
         ui::report_failure();
-        return;
+        return false;
     }
-    ui::msgbox("Table created");
+    if (t == table::membership) ui::msgbox("Table created");
+    return true;
 }

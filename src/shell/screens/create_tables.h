@@ -2,6 +2,7 @@
 // Create Tables: recreates one database table at a time, one button per table.
 #include "data/tables.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ const std::vector<membership_type_row>& earlier_membership_types();
 // that cannot be made throws creation_error naming it.
 bool make_earlier_membership_file(std::string_view directory);
 
-class Create_tables : public ui::screen {
+class Create_tables : public ui::screen, public ui::stored_view {
 public:
     Create_tables();
 
@@ -27,9 +28,16 @@ public:
     // after a question that says so (erase_unreadable_question). A file another program
     // holds stops the button, naming it. Before the master list is erased, the highest
     // number it has given is kept beside it (mark_player_number_given), so the list made
-    // again gives none of its numbers a second time.
+    // again gives none of its numbers a second time. Every open screen that shows the
+    // table is asked about its typed work before (Cancel stops the button) and shows what
+    // is stored after, or closes.
     void recreate(table t);
+
+    // Shows nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
 
 private:
     bool confirm_erasing(table t);
+    // The question, then the table made: true when it was.
+    bool make(table t);
 };

@@ -1,5 +1,7 @@
 #include "shell/screens/create_tourny.h"
 
+#include "data/stored_parts.h"
+
 #include "shell/screens/data_paths.h"
 #include "shell/table_erasing.h"
 
@@ -191,13 +193,26 @@ void CreateTourny::save()
     if (!question.empty() &&
         ui::msgbox(question, ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return;
+    // Every open screen shows the tournament that goes: each is asked about its typed work
+    // first (Cancel stops here, nothing written), then shows the new one or closes.
+    const ui::stored_change c{stored::everything(), [](const ui::stored_part&) {
+                                  return std::string("Create New Tournament makes every table again.");
+                              }};
     std::vector<own_file> moved;
-    try {
-        moved = create_tournament(dir, kept_in);
-    } catch (...) {
-        ui::report_failure();
+    const bool made = ui::change_stored(
+        c,
+        [&] {
+            try {
+                moved = create_tournament(dir, kept_in);
+            } catch (...) {
+                ui::report_failure();
+                return false;
+            }
+            return true;
+        },
+        this);
+    if (!made)
         return;
-    }
     label1_->set_caption(text::trim(dir));
     std::string told = "Path Saved and all tables created.";
     if (!moved.empty())

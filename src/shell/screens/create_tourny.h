@@ -4,6 +4,7 @@
 #include "data/tournament_files.h"
 #include "platform/failure/failure.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 #include <string_view>
@@ -46,8 +47,10 @@ public:
 // replaced. Returns the files moved.
 std::vector<own_file> create_tournament(std::string_view dir, std::string_view kept_in);
 
-class CreateTourny : public ui::screen {
+class CreateTourny : public ui::screen, public ui::stored_view {
 public:
+    // Shows the directories to pick, nothing stored in them.
+    ui::stored_parts shown_parts() const override { return {}; }
     CreateTourny();
 
     // "Save Data Path".

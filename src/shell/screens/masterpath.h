@@ -4,6 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <array>
 #include <string>
@@ -14,8 +15,10 @@ class directory_box;
 class drive_box;
 }  // namespace ui
 
-class masterpath : public ui::screen {
+class masterpath : public ui::screen, public ui::stored_view {
 public:
+    // Shows the data directories, nothing stored in them.
+    ui::stored_parts shown_parts() const override { return {}; }
     masterpath();
 
     // Fills every settings control from utils.dat of the tournament data directory

@@ -382,18 +382,24 @@ TEST_F(imports_test, a_cell_typed_on_two_lines_is_imported_whole_and_named)
     EXPECT_EQ(field(9, "address1"), "3 Rd");
 }
 
-TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
+// The ratings list imported, and John Smith (player 1) loaded on Player Entry.
+static master& john_smith_loaded(imports& s)
 {
     files::make_directory("c:\\temp");
     files::write_bytes("c:\\temp\\ratings.txt", ratings);
+    s.Command4->click();
+    master& m = ui::show_screen<master>();
+    m.load_player(1);
+    return m;
+}
+
+TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_change_player)
+{
     imports& s = screen();
     expect_input("c:\\temp\\ratings.txt", prompt_part);
     expect_message(" 2 players have been imported to master list sucessfully.");
-    s.Command4->click();
-
     // The director loads John Smith on Player Entry ...
-    master& m = ui::show_screen<master>();
-    m.load_player(1);
+    master& m = john_smith_loaded(s);
     ASSERT_EQ(m.rating->text(), "1500");
 
     // ... a new list raises his rating and expiry meanwhile ...
@@ -413,6 +419,39 @@ TEST_F(imports_test, an_import_between_loading_and_saving_a_player_survives_chan
     EXPECT_EQ(field(1, "address1"), "5 Oak Ave");
     EXPECT_EQ(field(1, "rating"), "1730");
     EXPECT_EQ(field(1, "edate"), "12/31/2027");
+}
+
+// An import with a player's record typed on Player Entry asks about the typing first, the
+// question naming the import: Cancel imports nothing and keeps the typing; No drops it, the
+// import goes on, and the screen shows the player as the import left him.
+TEST_F(imports_test, an_import_asks_about_the_typing_on_player_entry_first)
+{
+    imports& s = screen();
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(" 2 players have been imported to master list sucessfully.");
+    master& m = john_smith_loaded(s);
+    m.address1->setFocus();
+    m.address1->selectAll();
+    QTest::keyClicks(m.address1, "5 Oak Ave");
+
+    files::write_bytes("c:\\temp\\ratings.txt", "Member ID\tRating\tEDATE\r\n123\t1730\t12/31/2027\r\n");
+    const std::string question = "The import writes players into the master list.\n\nThe player information of " +
+                                 m.name3->text() + " " + m.name2->text() +
+                                 " has changes that are not saved.\n\nSave them first?";
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(question, ui::answer::cancel);
+    s.Command4->click();
+    EXPECT_EQ(field(1, "rating"), "1500");
+    EXPECT_EQ(m.address1->text(), "5 Oak Ave");
+
+    expect_input("c:\\temp\\ratings.txt", prompt_part);
+    expect_message(question, ui::answer::no);
+    expect_message(" 1 players have been imported to master list sucessfully.");
+    s.Command4->click();
+    EXPECT_EQ(field(1, "rating"), "1730");
+    EXPECT_NE(field(1, "address1"), "5 Oak Ave");
+    EXPECT_EQ(m.rating->text(), "1730");
+    EXPECT_EQ(m.address1->text(), field(1, "address1"));
 }
 
 // A club's own list holds quotes that frame no cell: a house name, an inch mark, and a

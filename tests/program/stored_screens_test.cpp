@@ -1,0 +1,359 @@
+// Every open screen stands on what is stored: an action that draws again or makes a table
+// again reaches every screen that shows what it changes, of whatever kind, and a save
+// refuses to write over what is no longer what its screen read.
+#include "data/keys.h"
+#include "data/open.h"
+#include "data/shared_state.h"
+#include "data/stored_parts.h"
+#include "elimination/draw_file.h"
+#include "elimination/rounds.h"
+#include "elimination/screens/sescores.h"
+#include "platform/files/files.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/openers.h"
+#include "platform/ui/stored_change.h"
+#include "players/screens/doubles.h"
+#include "players/screens/master.h"
+#include "players/team_records.h"
+#include "register_all.h"
+#include "roundrobin/draw_tables.h"
+#include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/rrdraws.h"
+#include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/screens/score_screen.h"
+#include "shell/screens/create_tables.h"
+#include "support/qt/mouse.h"
+#include "support/qt/tournament_fixture.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+class stored_screens : public tournament_test, protected rr_table_helpers {
+protected:
+    void SetUp() override
+    {
+        tournament_test::SetUp();
+        make_events_table();
+        make_tourny_table();
+        make_scores_table();
+        make_rrgroups_table();
+        make_teams_table();
+        make_membership_table();
+        register_all_screens();
+        // Event 02 plays groups, then an elimination drawn from the groups' advancers.
+        add_event(2, "OPEN SINGLES", 0, 0, 0, 0, 2);
+        {
+            auto events = open_events();
+            events_rs.seek("=", 2);
+            events_rs.edit();
+            events_rs.set("pmg", 5);
+            events_rs.set("emg", 5);
+            events_rs.set("tyg", 11);
+            events_rs.update();
+        }
+        add_ten_entrants("02");
+    }
+
+    static void draw_groups()
+    {
+        const draw_plan plan = plan_draw(2, 4);
+        write_draw(2, 4, draw_kind::snake, plan.list,
+                   place_groups(draw_kind::snake, plan.entrants, 4, plan.counts.full, plan.counts.short_groups));
+    }
+
+    // Every group of event 02 has its two advancers: the first two players of its places.
+    static void finish_groups()
+    {
+        std::map<int, int> advanced;
+        auto groups = open_rrgroups();
+        for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+            const rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+            if (r.eventnum != 2 || r.player == bye_player || r.recordid == rrgroups_header_key(2)) continue;
+            if (advanced[r.groupnum] == 2) continue;
+            rrgroups_rs.edit();
+            rrgroups_rs.set("advanceposition", ++advanced[r.groupnum]);
+            rrgroups_rs.update();
+        }
+    }
+
+    static long score_rows()
+    {
+        auto scores = open_scores();
+        return scores_rs.record_count();
+    }
+
+    // Single Elimination Draws on event 02, its draw made from the groups' seedings.
+    sescores& open_round()
+    {
+        finish_groups();
+        auto* s = dynamic_cast<sescores*>(ui::load_registered_screen("sescores"));
+        EXPECT_NE(s, nullptr);
+        s->show_modeless();
+        expect_message("Are you sure you want to import round robins for Event #02 - OPEN SINGLES.\n"
+                       "This will initialize this event.",
+                       ui::answer::yes);
+        double_click_row(s->eventl, 0);
+        EXPECT_TRUE(draw_file_exists(2));
+        return *s;
+    }
+
+    static void type_games(sescores& s, int row)
+    {
+        for (int c = col_game1; c < col_game1 + 3; ++c) {
+            s.MSFlexGrid1->set_current_cell(row, c);
+            ui::send_keys(s.MSFlexGrid1, "5");
+        }
+    }
+
+    rrgroups& open_groups()
+    {
+        rrgroups& g = ui::show_screen<rrgroups>();
+        int row = -1;
+        for (int i = 0; i < g.eventl->count(); ++i)
+            if (event_item_number(g.eventl->item_text(i)) == 2) row = i;
+        double_click_row(g.eventl, row);
+        return g;
+    }
+
+    Create_tables& create_tables()
+    {
+        Create_tables& c = ui::show_screen<Create_tables>();
+        return c;
+    }
+
+    static constexpr const char* round_question = "The scores typed for round 1 are not saved. Save them now?";
+    static constexpr const char* new_draw_note = "The new draw replaces every group of event 02.";
+};
+
+// The round screen open across a new draw of the groups is asked first, then shows what is
+// stored: its draw is gone, so nothing is stored for it, and the new groups take a swap.
+TEST_F(stored_screens, a_round_open_across_a_new_group_draw_stores_nothing_for_the_deleted_draw)
+{
+    draw_groups();
+    sescores& round = open_round();
+    QPointer<sescores> alive(&round);
+    const std::vector<long> old_draw = round.draw();
+    type_games(round, 1);
+
+    rrgroups& g = open_groups();
+    QTest::mouseClick(g.Command1, Qt::LeftButton);
+    auto* draws = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(draws);
+    // Cancel on the round's question: no draw, the typing stays.
+    const auto groups_before = group_rows();
+    expect_message(std::string(new_draw_note) + "\n\n" + round_question, ui::answer::cancel);
+    QTest::mouseClick(draws->createdraw, Qt::LeftButton);
+    EXPECT_EQ(group_rows(), groups_before);
+    EXPECT_TRUE(draw_file_exists(2));
+    EXPECT_TRUE(round.has_unsaved_scores());
+
+    // No drops the typing; Yes to the draw deletes the elimination draw made from the groups.
+    expect_message(std::string(new_draw_note) + "\n\n" + round_question, ui::answer::no);
+    expect_message_containing("A new draw deletes it. Make the new draw?", ui::answer::yes);
+    QTest::mouseClick(draws->createdraw, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_NE(group_rows(), groups_before);
+    EXPECT_FALSE(draw_file_exists(2));
+    // The round screen no longer shows the draw that is gone: it lists the events again.
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(round.eventl->isVisible());
+    EXPECT_FALSE(round.has_unsaved_scores());
+    EXPECT_FALSE(round.update_scores());
+    EXPECT_EQ(score_rows(), 0);
+
+    // The new groups take a swap: no stored result locks them.
+    rrgroups* groups = ui::find_screen<rrgroups>();
+    ASSERT_TRUE(groups);
+    ui::activate(groups);
+    const auto drawn = group_rows();
+    groups->MSFlexGrid1->set_current_cell(1, 0);
+    ui::send_keys(groups->MSFlexGrid1, "s");
+    groups->MSFlexGrid1->set_current_cell(1, 1);
+    expect_message_containing("Swap Player", ui::answer::yes);
+    expect_message("Players Swapped.");
+    ui::send_keys(groups->MSFlexGrid1, "x");
+    EXPECT_NE(group_rows(), drawn);
+    (void)old_draw;
+}
+
+// A round whose draw file is replaced behind it (another program, a copy put back) is not
+// saved over: Update Scores names the draw and stores nothing.
+TEST_F(stored_screens, a_round_whose_draw_file_changed_is_not_saved)
+{
+    draw_groups();
+    sescores& round = open_round();
+    std::vector<long> other = round.draw();
+    std::swap(other[0], other[1]);
+    write_draw_file(2, other, bye_form::six_digits);
+    type_games(round, 1);
+    expect_message("The draw of event 02 has changed since this screen read it, so nothing is saved: what is "
+                   "stored stays as it is.\n\nShow it again to work on what is stored now.");
+    QTest::mouseClick(round.updatescores, Qt::LeftButton);
+    EXPECT_EQ(score_rows(), 0);
+
+    delete_draw_file(2);
+    expect_message_containing("The draw of event 02 has changed since this screen read it");
+    QTest::mouseClick(round.updatescores, Qt::LeftButton);
+    EXPECT_EQ(score_rows(), 0);
+}
+
+// Create Tables > Players with a player's record typed on Player Entry asks first: Cancel
+// keeps the typing and the table; Yes saves it and No drops it, and the table is made.
+TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
+{
+    const std::string question = "Create Tables makes the Players table again: every row of it is erased.\n\n"
+                                 "The player information of First Last101 has changes that are not saved.\n\n"
+                                 "Save them first?";
+    for (ui::answer reply : {ui::answer::cancel, ui::answer::yes, ui::answer::no}) {
+        SCOPED_TRACE(static_cast<int>(reply));
+        master& m = ui::show_screen<master>();
+        QPointer<master> alive(&m);
+        QTest::mouseClick(m.name2, Qt::LeftButton);
+        QTest::keyClicks(m.name2, "Last101");
+        ASSERT_TRUE(ui::is_shown(m.List1));
+        QTest::keyClick(m.List1, Qt::Key_Return);
+        ASSERT_EQ(current_playernum, 101);
+        QTest::mouseClick(m.city, Qt::LeftButton);
+        QTest::keyClick(m.city, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m.city, "Ibadan");
+
+        Create_tables& c = create_tables();
+        expect_message(question, reply);
+        if (reply == ui::answer::yes) expect_message("Player Information Saved.");
+        if (reply != ui::answer::cancel) {
+            expect_message_containing("The Players table holds", ui::answer::yes);
+            expect_message("Table created");
+        }
+        QTest::mouseClick(c.control<QWidget>("Command3"), Qt::LeftButton);
+        ui::do_events();
+        auto players = open_players();
+        if (reply == ui::answer::cancel) {
+            EXPECT_EQ(players_rs.record_count(), 10);
+            ASSERT_TRUE(alive);
+            EXPECT_EQ(m.city->text(), "Ibadan");
+            // The typing is still asked about on the way out; the next round starts afresh.
+            expect_message_containing("has changes that are not saved", ui::answer::no);
+            m.close_screen();
+            ui::do_events();
+            continue;
+        }
+        EXPECT_EQ(players_rs.record_count(), 0);
+        // Player Entry showed players that are gone: it closed.
+        EXPECT_TRUE(!alive || alive->is_closing());
+        ui::do_events();
+        // The next round has its players again (their entries stayed).
+        players.close();
+        for (long n = 101; n <= 110; ++n) add_player(n, "Last" + std::to_string(n), "First", 1500);
+    }
+}
+
+// The groups screen open across Create Tables > RRGroupings shows no erased group.
+TEST_F(stored_screens, the_groups_screen_shows_no_erased_groups_after_create_tables)
+{
+    draw_groups();
+    rrgroups& g = open_groups();
+    QPointer<rrgroups> alive(&g);
+    ASSERT_GT(g.MSFlexGrid1->cols(), 0);
+    expect_message_containing("The RRGroups table holds", ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(create_tables().control<QWidget>("Command8"), Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(group_rows().size(), 0u);
+    // Its event has no draw now: the screen closed.
+    EXPECT_TRUE(!alive || alive->is_closing());
+}
+
+// Every kind of screen the program registers, open on a drawn event, across one action that
+// makes every table again: each is read again or closed, unless it shows nothing stored.
+TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows)
+{
+    draw_groups();
+    finish_groups();
+    write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
+    // The kinds that show nothing stored: the data directories, the buttons of Create Tables
+    // and of the imports, and the team tie screen, blank until a tie of a team event is
+    // picked on it.
+    const std::set<std::string> show_nothing = {"Create_tables", "CreateTourny",   "masterpath",
+                                                "imports",       "import_tarnwell", "teamsrrscores"};
+    // What a kind says as it opens on this tournament.
+    const std::map<std::string, std::string> says_on_opening = {
+        {"masterpath", "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"
+                       "Update Tournament Data stores what the screen shows as this tournament's settings."},
+    };
+    current_eventnum = 2;
+    rr_eventnum = 2;
+    const std::vector<std::string> kinds = ui::registered_screens();
+    ASSERT_GT(kinds.size(), 30u);
+    for (const std::string& kind : kinds) {
+        SCOPED_TRACE(kind);
+        if (const auto said = says_on_opening.find(kind); said != says_on_opening.end())
+            expect_message(said->second);
+        ui::screen* s = nullptr;
+        if (ui::is_screen_opener_registered(kind)) {
+            ui::open_screen(kind, 2);
+            s = ui::find_screen(kind);
+        } else {
+            s = ui::load_registered_screen(kind);
+        }
+        if (!s || s->is_closing()) continue;  // it shows nothing for this event
+        // A score screen shows a group (a team event's tie) once one is picked for it.
+        if (auto* scores = dynamic_cast<score_screen*>(s); scores && kind == "rrscores")
+            scores->show_group({2, 1, 4, 5});
+        QPointer<ui::screen> alive(s);
+        auto* view = dynamic_cast<ui::stored_view*>(s);
+        const bool says_nothing = view && view->shown_parts().empty();
+        EXPECT_EQ(says_nothing, show_nothing.count(kind) == 1) << "say what the screen shows";
+
+        bool made = false;
+        // What a new tournament replaces: every table, and the draw files.
+        const ui::stored_change every{stored::everything(), {}};
+        EXPECT_TRUE(ui::change_stored(every, [&] { return made = true; }));
+        EXPECT_TRUE(made);
+        // Closed, or read again (a screen that says what it shows, and shows a part of the
+        // change, stays open only once it has shown what is stored), or showing nothing stored.
+        const bool closed = !alive || alive->is_closing();
+        EXPECT_TRUE(closed || says_nothing || (view && ui::parts_meet(view->shown_parts(), every.parts)))
+            << "neither reached nor closed";
+        if (alive && !alive->is_closing()) alive->close_screen();
+        ui::do_events();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The pair screen open across Create Tables > Doubles/Team index lists what the table now
+// holds: no pair, and its members free again.
+TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
+{
+    add_event(3, "MEN'S DOUBLES", 0, 1);
+    add_entrant(121, "Able", "Ann", 900, "03");
+    add_entrant(122, "Baker", "Bob", 800, "03");
+    open_pair_screen(3);
+    doubles* d = ui::find_screen<doubles>();
+    ASSERT_TRUE(d);
+    const auto free_before = d->player_lst[0]->items();
+    for (int list = 0; list < 2; ++list) {
+        auto* l = d->player_lst[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l->count(); ++i)
+            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
+    }
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    ASSERT_EQ(d->List1->count(), 1);
+
+    expect_message_containing("The teams table holds", ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(create_tables().control<QWidget>("Command2"), Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<doubles>(), d);
+    EXPECT_EQ(d->List1->count(), 0);
+    EXPECT_EQ(d->player_lst[0]->items(), free_before);
+}
+
+}  // namespace
