@@ -133,8 +133,6 @@ std::string team_key(int eventnum, const team_members& members)
     return key;
 }
 
-std::string combined_name(std::string_view name) { return text::trim(text::left(name, 30)); }
-
 std::string typed_team_name(std::string_view typed)
 {
     return text::trim(text::left(text::trim(typed), 200));

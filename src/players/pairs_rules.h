@@ -3,6 +3,7 @@
 // member lists and how a highlighted row is read back, pair names, the lines of the
 // list of an event's pairs and teams, the key of a stored pair or team, and the
 // combined rating rules.
+#include "data/player_row.h"  // combined_name
 #include "data/team_row.h"
 
 #include <array>
@@ -86,10 +87,6 @@ std::string team_line_name(std::string_view line);
 // The key of a stored pair or team: the event as three digits and the five member
 // numbers as six digits each (33 characters).
 std::string team_key(int eventnum, const team_members& members);
-
-// The name a pair or team is known by in the master list: its first 30 characters,
-// trimmed at both ends.
-std::string combined_name(std::string_view name);
 
 // A team name as typed: trimmed at both ends and cut to the 200 characters that are
 // stored.
