@@ -71,8 +71,9 @@ std::string row_member_name(std::string_view row);
 // What a reader reads of a member row: its rating, a blank and the member's name.
 std::string row_shown_part(std::string_view row);
 
-// A line as the screen builds it from a stored row: the rating as five digits, a blank,
-// the stored name and "\ ", then for a team the five members' names joined by "/".
+// A line as the screen builds it from a stored row: the rating as five digits, a blank
+// and the stored name, then for a team "\ " and the five members' names joined by "/".
+// A pair's line is the one created_team_line made for it.
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,
                              const std::array<std::string, team_places>& member_names);
 

@@ -263,7 +263,7 @@ TEST_F(pair_records, an_events_lists_offer_only_its_free_entrants)
     // first name (a combined player's mark) does.
     EXPECT_EQ(lists.entered_count, 2);
     ASSERT_EQ(lists.pairs.size(), 1u);
-    EXPECT_EQ(lists.pairs[0].line, "03000 Paired Al/A Missing Playe\\ ");
+    EXPECT_EQ(lists.pairs[0].line, "03000 Paired Al/A Missing Playe");
 
     EXPECT_EQ(read_pair_event(6)->mode, creation_mode::team);
     EXPECT_FALSE(read_pair_event(7));
