@@ -4,6 +4,7 @@
 #include "data/held_files.h"
 #include "data/open.h"
 #include "data/player_row.h"
+#include "data/team_row.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/strings.h"
@@ -38,6 +39,31 @@ held_under held_beyond(numbered_table t, const number_holders& h, const std::set
     }
     }
     return u;
+}
+
+kept_combined read_kept_combined()
+{
+    std::vector<team_row> rows;
+    {
+        auto teams = open_teams();
+        for (; !teams_rs.eof(); teams_rs.move_next()) rows.push_back(read_team_row(teams_rs));
+    }
+    std::set<long> combined;
+    {
+        auto players = open_players_by_name();
+        for (const team_row& row : rows)
+            if (const auto c = seek_combined_player(players_rs, row.eventnum, combined_name(row.teamname)))
+                combined.insert(c->playernum);
+    }
+    kept_combined kept;
+    kept.players = static_cast<long>(combined.size());
+    auto tourny = open_tourny();
+    if (tourny_rs.record_count() > 0)
+        for (long n : combined) {
+            tourny_rs.seek("=", n);
+            kept.entries += !tourny_rs.no_match();
+        }
+    return kept;
 }
 
 std::set<long> read_player_numbers()
@@ -133,7 +159,7 @@ std::string replace_tournament_question(std::string_view directory, const std::v
     return q + " Go on?";
 }
 
-std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+std::string erase_question(std::string_view table, long rows, const held_under& beyond, const kept_combined& kept)
 {
     std::string q = "The " + std::string(table) + " table holds " + counted(rows, "row", "rows") + ". ";
     if (beyond.any()) {
@@ -148,6 +174,13 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
         name(beyond.draw_lines, "line of the elimination draws", "lines of the elimination draws");
         q += "Under their numbers the tournament still holds " + text::listed(held) +
              ": they stay as they are, and no new player, pair or team is given one of those numbers. ";
+    }
+    if (kept.players > 0) {
+        q += "The pairs and teams stand in the master list as " +
+             counted(kept.players, "combined player", "combined players");
+        if (kept.entries > 0) q += " with " + counted(kept.entries, "entry", "entries");
+        q += ": " + std::string(kept.players == 1 ? "it stays" : "they stay") +
+             ", and a pair or team made again under its name in its event takes its own back. ";
     }
     return q + "Creating the table again erases every row. Go on?";
 }

@@ -59,9 +59,23 @@ held_under held_beyond(numbered_table t, const number_holders& h, const std::set
 // Every player number of the master list (opens and closes it).
 std::set<long> read_player_numbers();
 
+// What stays of the pairs and teams when their table is made again: the combined players
+// their rows stand with in the master list, and those players' entries.
+struct kept_combined {
+    long players = 0;
+    long entries = 0;
+    bool operator==(const kept_combined&) const = default;
+};
+
+// The combined players of the pair and team table's rows (each found by its event and
+// name) and their entries. Opens and closes the tables.
+kept_combined read_kept_combined();
+
 // The question: "The <table> table holds <rows> rows.", what is held beyond it when
-// anything is, and "Creating the table again erases every row. Go on?".
-std::string erase_question(std::string_view table, long rows, const held_under& beyond = {});
+// anything is, what stays of the pairs and teams (`kept`) when anything does, and
+// "Creating the table again erases every row. Go on?".
+std::string erase_question(std::string_view table, long rows, const held_under& beyond = {},
+                           const kept_combined& kept = {});
 
 // The question before Create Tables makes again a table whose file could not be read:
 // "The <table> table could not be read.", the failure's words, and that whatever it holds

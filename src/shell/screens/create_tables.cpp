@@ -135,8 +135,11 @@ bool Create_tables::confirm_erasing(table t)
         beyond = held_beyond(*numbered, holders,
                              *numbered == numbered_table::players ? read_player_numbers() : std::set<long>{});
     }
-    return ui::msgbox(erase_question(def.name, rows, beyond), ui::buttons::yes_no, ui::icon::question, {}, 2) ==
-           ui::answer::yes;
+    // The pairs' and teams' rows in the master list and their entries are no part of
+    // their table: they stay, and the question says so.
+    const kept_combined kept = t == table::teams ? read_kept_combined() : kept_combined{};
+    return ui::msgbox(erase_question(def.name, rows, beyond, kept), ui::buttons::yes_no, ui::icon::question, {},
+                      2) == ui::answer::yes;
 }
 
 void Create_tables::recreate(table t)
