@@ -294,7 +294,9 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         teams_rs.add_new();
         write_team_row(teams_rs, row);
         teams_rs.update();
-        result.recordnum = read_team_row(teams_rs).recordnum;
+        const team_row added = read_team_row(teams_rs);
+        result.recordnum = added.recordnum;
+        result.teamname = added.teamname;
     }
     {
         auto players = open_players();

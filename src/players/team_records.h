@@ -42,7 +42,6 @@ struct pair_identity {
     long recordnum = 0;
     team_members members{};
     std::string teamname;
-    bool operator==(const pair_identity&) const = default;
 };
 
 // A stored pair or team of an event, as the screen lists it.
@@ -90,6 +89,7 @@ struct pair_store_result {
     store_outcome outcome = store_outcome::stored;
     long recordnum = 0;  // the stored row's number
     long playernum = 0;  // the combined player's number
+    std::string teamname;  // the name as stored
     int place = -1;      // a refused member: his place (0 to 4)
     std::string other;   // member_on_other: the name of the pair or team that holds him
 };

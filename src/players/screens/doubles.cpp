@@ -266,7 +266,7 @@ void doubles::create_pair_or_team()
 
     add_line(team ? stored_team_line(event_.mode, p.rating, team_name, member_names)
                   : created_team_line(event_.mode, p.rating, pair, team_name),
-             {stored.recordnum, p.members, text::left(p.name, 200)});
+             {stored.recordnum, p.members, stored.teamname});
     std::set<long> members;
     for (long m : p.members)
         if (m != 0) members.insert(m);
@@ -299,8 +299,7 @@ void doubles::remove_pair_or_team()
             name + " was not removed: "))
         return;
     if (on_line == pair_on_line::changed) {
-        ui::msgbox(stale_line_message(name, event_.mode),
-                   ui::buttons::ok, ui::icon::exclamation);
+        ui::msgbox(stale_line_message(name, event_.mode), ui::buttons::ok, ui::icon::exclamation);
         load_pair_lists();
         return;
     }
