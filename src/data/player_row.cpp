@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 #include "data/tables.h"
+#include "platform/text/text.h"
 
 #include <array>
 
@@ -135,4 +136,20 @@ std::optional<player_row> find_player_for_place(store::table& players, long play
     return read_player_fields(players, {player_field::playernum, player_field::lname, player_field::fname,
                                         player_field::city, player_field::state, player_field::club,
                                         player_field::rating});
+}
+
+std::string combined_name(std::string_view name) { return text::trim(text::left(name, 30)); }
+
+std::optional<player_row> seek_combined_player(store::table& players, int eventnum, std::string_view name)
+{
+    if (name.empty() || players.record_count() == 0) return std::nullopt;
+    players.seek("=", std::string(name));
+    if (players.no_match()) return std::nullopt;
+    for (; !players.eof(); players.move_next()) {
+        player_row p = read_player_row(players);
+        if (text::collate(p.fullname, name) != 0) return std::nullopt;
+        // A combined player's first name is a single blank; a person always has one.
+        if (text::trim(p.fname).empty() && text::val(p.address1) == eventnum) return p;
+    }
+    return std::nullopt;
 }

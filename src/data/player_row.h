@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A player as stored, each member commented with its field name. A pair or a team is
 // stored as a combined player: named after it, with a single blank as first name and its
@@ -135,3 +136,13 @@ std::optional<player_row> find_player(store::table& players, long playernum);
 // last and first name, club, city, state and rating (the others stay empty); nothing when
 // there is none. For the draws' layouts, which look up many players at a time.
 std::optional<player_row> find_player_for_place(store::table& players, long playernum);
+
+// The name a pair or team is known by in the master list: its first 30 characters,
+// trimmed at both ends.
+std::string combined_name(std::string_view name);
+
+// The combined player of event `eventnum` known by `name` (a combined_name): moves
+// `players`, a cursor on the name index, to the first row of that full name (letter case
+// ignored) whose first name is blank and whose address1 holds the event's number, and
+// returns it; nothing when there is none.
+std::optional<player_row> seek_combined_player(store::table& players, int eventnum, std::string_view name);

@@ -109,10 +109,10 @@ std::string row_shown_part(std::string_view row)
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,
                              const std::array<std::string, team_places>& member_names)
 {
-    std::string line = text::zero_pad(rating, 5) + " " + std::string(teamname) + "\\ ";
-    if (mode == creation_mode::team)
-        line += pair_name({member_names.begin(), member_names.end()});
-    return line;
+    // A pair's line reads as the one Create Team added: the pair name is all it shows.
+    const std::string line = text::zero_pad(rating, 5) + " " + std::string(teamname);
+    if (mode == creation_mode::doubles) return line;
+    return line + "\\ " + pair_name({member_names.begin(), member_names.end()});
 }
 
 std::string team_line_member(std::string_view lname, std::string_view fname)
@@ -132,8 +132,6 @@ std::string team_key(int eventnum, const team_members& members)
     for (long m : members) key += key6(m);
     return key;
 }
-
-std::string combined_name(std::string_view name) { return text::trim(text::left(name, 30)); }
 
 std::string typed_team_name(std::string_view typed)
 {

@@ -3,6 +3,7 @@
 // member lists and how a highlighted row is read back, pair names, the lines of the
 // list of an event's pairs and teams, the key of a stored pair or team, and the
 // combined rating rules.
+#include "data/player_row.h"  // combined_name
 #include "data/team_row.h"
 
 #include <array>
@@ -70,8 +71,9 @@ std::string row_member_name(std::string_view row);
 // What a reader reads of a member row: its rating, a blank and the member's name.
 std::string row_shown_part(std::string_view row);
 
-// A line as the screen builds it from a stored row: the rating as five digits, a blank,
-// the stored name and "\ ", then for a team the five members' names joined by "/".
+// A line as the screen builds it from a stored row: the rating as five digits, a blank
+// and the stored name, then for a team "\ " and the five members' names joined by "/".
+// A pair's line is the one created_team_line made for it.
 std::string stored_team_line(creation_mode mode, long rating, std::string_view teamname,
                              const std::array<std::string, team_places>& member_names);
 
@@ -86,10 +88,6 @@ std::string team_line_name(std::string_view line);
 // The key of a stored pair or team: the event as three digits and the five member
 // numbers as six digits each (33 characters).
 std::string team_key(int eventnum, const team_members& members);
-
-// The name a pair or team is known by in the master list: its first 30 characters,
-// trimmed at both ends.
-std::string combined_name(std::string_view name);
 
 // A team name as typed: trimmed at both ends and cut to the 200 characters that are
 // stored.

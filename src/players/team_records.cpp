@@ -16,32 +16,15 @@
 
 namespace {
 
-// A combined player's first name is a single blank; a person always has a first name.
-bool is_combined_row(const player_row& p) { return text::trim(p.fname).empty(); }
-
-// Moves `players` (on the name index) to the event's combined player known by `name`;
-// false when there is none.
-bool seek_combined_player(int eventnum, const std::string& name)
-{
-    if (name.empty() || players_rs.record_count() == 0) return false;
-    players_rs.seek("=", name);
-    if (players_rs.no_match()) return false;
-    for (; !players_rs.eof(); players_rs.move_next()) {
-        const player_row p = read_player_row(players_rs);
-        if (text::collate(p.fullname, name) != 0) return false;
-        if (is_combined_row(p) && text::val(p.address1) == eventnum) return true;
-    }
-    return false;
-}
-
 // Removes the event's combined player known by the pair or team name, and its entry.
 bool remove_combined_player(int eventnum, const std::string& teamname)
 {
     long playernum = 0;
     {
         auto players = open_players_by_name();
-        if (!seek_combined_player(eventnum, combined_name(teamname))) return false;
-        playernum = read_player_row(players_rs).playernum;
+        const auto c = seek_combined_player(players_rs, eventnum, combined_name(teamname));
+        if (!c) return false;
+        playernum = c->playernum;
         players_rs.remove();
     }
     auto tourny = open_tourny();
@@ -150,8 +133,8 @@ pair_standing standing_of(const pair_event& ev, const team_row& row)
     out.teamname = row.teamname;
     {
         auto players = open_players_by_name();
-        if (seek_combined_player(ev.eventnum, combined_name(row.teamname)))
-            out.playernum = read_player_row(players_rs).playernum;
+        if (const auto c = seek_combined_player(players_rs, ev.eventnum, combined_name(row.teamname)))
+            out.playernum = c->playernum;
     }
     entrant_numbers who;
     who.player = out.playernum;
@@ -200,6 +183,67 @@ std::vector<pair_standing> where_event_pairs_stand(int eventnum)
     return out;
 }
 
+namespace {
+
+// The first member of a new pair or team that may not stand on it, checked against what
+// is stored: still in the master list, entered in the event, on no other pair or team of
+// it. `event_rows` are the event's stored rows.
+pair_store_result refused_member(const new_pair_or_team& p, const std::vector<team_row>& event_rows)
+{
+    auto players = open_players();
+    auto tourny = open_tourny();
+    for (int i = 0; i < team_places; ++i) {
+        const long m = p.members[static_cast<std::size_t>(i)];
+        if (m <= 0) continue;
+        pair_store_result refused;
+        refused.place = i;
+        if (!find_player(players_rs, m)) {
+            refused.outcome = store_outcome::member_gone;
+            return refused;
+        }
+        bool entered = false;
+        if (tourny_rs.record_count() > 0) {
+            tourny_rs.seek("=", m);
+            entered = !tourny_rs.no_match() && entry_holds_event(read_entry_row(tourny_rs).events, p.eventnum);
+        }
+        if (!entered) {
+            refused.outcome = store_outcome::member_not_entered;
+            return refused;
+        }
+        for (const team_row& row : event_rows)
+            if (std::find(row.members.begin(), row.members.end(), m) != row.members.end()) {
+                refused.outcome = store_outcome::member_on_other;
+                refused.other = text::trim(row.teamname);
+                return refused;
+            }
+    }
+    return {};
+}
+
+pair_store_result refusal(store_outcome why)
+{
+    pair_store_result r;
+    r.outcome = why;
+    return r;
+}
+
+// The entry a pair's or team's combined player stands in the event with.
+entry_row combined_entry(long playernum, const std::string& code, bool team)
+{
+    entry_row e;  // no fee, no payment, nothing checked
+    e.playernum = playernum;
+    e.events = code;
+    e.notes = (team ? "team " : "doubles ") + code;
+    e.partner = " ";
+    std::string fields;
+    for (int i = 0; i < 10; ++i) fields += "   0";
+    e.misc_but = fields;
+    e.misc_qty = fields;
+    return e;
+}
+
+}  // namespace
+
 pair_store_result store_pair_or_team(const new_pair_or_team& p)
 {
     pair_store_result result;
@@ -215,16 +259,21 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         if (teams_rs.record_count() > 0) {
             teams_rs.set_index(teams_by_key);
             teams_rs.seek("=", key);
-            if (!teams_rs.no_match()) return {store_outcome::same_members};
-            if (seek_event_rows(p.eventnum))
-                for (; on_event(p.eventnum); teams_rs.move_next())
-                    if (text::collate(combined_name(read_team_row(teams_rs).teamname), name) == 0)
-                        return {store_outcome::name_taken};
+            if (!teams_rs.no_match()) return refusal(store_outcome::same_members);
         }
     }
+    const std::vector<team_row> stored = event_rows(p.eventnum);
+    if (pair_store_result refused = refused_member(p, stored); refused.outcome != store_outcome::stored)
+        return refused;
+    for (const team_row& row : stored)
+        if (text::collate(combined_name(row.teamname), name) == 0) return refusal(store_outcome::name_taken);
+    // The event's combined player of this name that no row of the event holds: left by a
+    // pair and team table made again, it is this pair's or team's own and is taken back,
+    // so that its number stays with it in the draws and results that hold it.
+    std::optional<player_row> own;
     {
         auto players = open_players_by_name();
-        if (seek_combined_player(p.eventnum, name)) return {store_outcome::name_taken};
+        own = seek_combined_player(players_rs, p.eventnum, name);
     }
     // A number that an entry, a pair or team, a draw or a stored result still holds stays
     // with the one who stands there, even when his row has gone; so does a team number a
@@ -245,61 +294,89 @@ pair_store_result store_pair_or_team(const new_pair_or_team& p)
         teams_rs.add_new();
         write_team_row(teams_rs, row);
         teams_rs.update();
-        result.recordnum = read_team_row(teams_rs).recordnum;
+        const team_row added = read_team_row(teams_rs);
+        result.recordnum = added.recordnum;
+        result.teamname = added.teamname;
     }
     {
         auto players = open_players();
-        result.playernum = new_combined_player_number(players_rs, held);
-        mark_player_number_given(result.playernum);
         player_row c;
-        c.playernum = result.playernum;
-        c.lname = name;
-        c.fname = " ";
-        c.address1 = std::to_string(p.eventnum);
-        for (std::string* f : {&c.address2, &c.city, &c.state, &c.zip, &c.telnum, &c.korbanum,
-                               &c.club, &c.sex, &c.country})
-            *f = " ";
-        c.ittf = 0;
-        c.bday = "1/1/1900";
-        c.edate = "1/1/1900";
-        c.tourn = -1;
+        if (own) {
+            find_player(players_rs, own->playernum);
+            c = *own;
+            players_rs.edit();
+        } else {
+            c.playernum = new_combined_player_number(players_rs, held);
+            mark_player_number_given(c.playernum);
+            c.lname = name;
+            c.fname = " ";
+            c.address1 = std::to_string(p.eventnum);
+            for (std::string* f : {&c.address2, &c.city, &c.state, &c.zip, &c.telnum, &c.korbanum,
+                                   &c.club, &c.sex, &c.country})
+                *f = " ";
+            c.ittf = 0;
+            c.bday = "1/1/1900";
+            c.edate = "1/1/1900";
+            c.tourn = -1;
+            c.fullname = name;
+            players_rs.add_new();
+        }
+        result.playernum = c.playernum;
         c.rating = static_cast<int>(p.rating);
         c.dblstm = team ? 0 : 1;
         c.team = team ? 1 : 0;
-        c.fullname = name;
-        players_rs.add_new();
         write_player_row(players_rs, c);
         players_rs.update();
     }
     {
         auto tourny = open_tourny();
-        entry_row e;  // no fee, no payment, nothing checked
-        e.playernum = result.playernum;
-        e.events = code;
-        e.notes = (team ? "team " : "doubles ") + code;
-        e.partner = " ";
-        std::string fields;
-        for (int i = 0; i < 10; ++i) fields += "   0";
-        e.misc_but = fields;
-        e.misc_qty = fields;
-        tourny_rs.add_new();
-        write_entry_row(tourny_rs, e);
-        tourny_rs.update();
+        bool entered = false;
+        if (own && tourny_rs.record_count() > 0) {
+            tourny_rs.seek("=", result.playernum);
+            if (!tourny_rs.no_match()) {
+                // Its entry stays as it is; it is entered in the event again if it was
+                // taken out.
+                entry_row e = read_entry_row(tourny_rs);
+                if (!entry_holds_event(e.events, p.eventnum)) {
+                    e.events = text::rtrim(e.events) + code;
+                    tourny_rs.edit();
+                    write_entry_row(tourny_rs, e);
+                    tourny_rs.update();
+                }
+                entered = true;
+            }
+        }
+        if (!entered) {
+            tourny_rs.add_new();
+            write_entry_row(tourny_rs, combined_entry(result.playernum, code, team));
+            tourny_rs.update();
+        }
     }
     return result;
 }
 
-std::optional<removed_pair> remove_pair_or_team(int eventnum, long recordnum)
+pair_on_line stored_as_shown(int eventnum, const pair_identity& shown)
+{
+    auto teams = open_teams();
+    if (teams_rs.record_count() == 0) return pair_on_line::gone;
+    teams_rs.seek("=", shown.recordnum);
+    if (teams_rs.no_match()) return pair_on_line::gone;
+    const team_row row = read_team_row(teams_rs);
+    if (row.eventnum != eventnum) return pair_on_line::gone;
+    return row.members == shown.members && row.teamname == shown.teamname ? pair_on_line::stored
+                                                                           : pair_on_line::changed;
+}
+
+std::optional<removed_pair> remove_pair_or_team(int eventnum, const pair_identity& shown)
 {
     store::action act;
+    // Checked before the first write: only the row the line shows goes.
+    if (stored_as_shown(eventnum, shown) != pair_on_line::stored) return std::nullopt;
     removed_pair out;
     {
         auto teams = open_teams();
-        if (teams_rs.record_count() == 0) return std::nullopt;
-        teams_rs.seek("=", recordnum);
-        if (teams_rs.no_match()) return std::nullopt;
+        teams_rs.seek("=", shown.recordnum);
         const team_row row = read_team_row(teams_rs);
-        if (row.eventnum != eventnum) return std::nullopt;
         out.teamname = row.teamname;
         out.members = row.members;
         teams_rs.remove();
@@ -380,4 +457,24 @@ std::string still_on_teams_message(std::string_view player, const std::vector<me
     }
     return std::string(player) + " is still on " + text::listed(named) + ". Removing an event does not take a player off its pairs and teams: they are changed "
                "under \"Create/Edit  Doubles and Teams\".";
+}
+
+std::string refused_member_message(store_outcome outcome, std::string_view member, std::string_view other,
+                                   creation_mode mode)
+{
+    const std::string who(member);
+    const std::string not_made = std::string("  The ") + (mode == creation_mode::team ? "team" : "pair") +
+                                 " was not created.";
+    switch (outcome) {
+    case store_outcome::member_gone: return who + " is no longer in the master list." + not_made;
+    case store_outcome::member_not_entered: return who + " is no longer entered in this event." + not_made;
+    case store_outcome::member_on_other: return who + " is already on " + std::string(other) + " in this event." + not_made;
+    default: return {};
+    }
+}
+
+std::string stale_line_message(std::string_view name, creation_mode mode)
+{
+    return std::string(name) + " is no longer stored as this line shows it: another " +
+           (mode == creation_mode::team ? "team" : "pair") + " stands under its number now.  Nothing was removed.";
 }

@@ -36,6 +36,14 @@ struct pair_event {
 // or only as a team event); nothing when the row is missing or has neither mark.
 std::optional<pair_event> read_pair_event(int eventnum);
 
+// A pair or team as a line of the screen shows it: the stored row's number, members and
+// name, as they were when the line was read or made.
+struct pair_identity {
+    long recordnum = 0;
+    team_members members{};
+    std::string teamname;
+};
+
 // A stored pair or team of an event, as the screen lists it.
 struct stored_pair {
     long recordnum = 0;
@@ -43,6 +51,7 @@ struct stored_pair {
     std::string teamname;
     team_members members{};
     std::string line;  // stored_team_line
+    pair_identity identity() const { return {recordnum, members, teamname}; }
 };
 
 // What the pair and team screen shows of an event.
@@ -69,22 +78,41 @@ struct new_pair_or_team {
 
 enum class store_outcome {
     stored,
-    same_members,  // the event has a pair or team of these very members (same key)
-    name_taken,    // the event has a pair or team known by this name already
+    same_members,    // the event has a pair or team of these very members (same key)
+    member_gone,     // a member is no longer in the master list
+    member_not_entered,  // a member's entry no longer holds the event (or he has none)
+    member_on_other,     // a member is on another pair or team of the event
+    name_taken,      // the event has a pair or team known by this name already
 };
 
 struct pair_store_result {
     store_outcome outcome = store_outcome::stored;
     long recordnum = 0;  // the stored row's number
     long playernum = 0;  // the combined player's number
+    std::string teamname;  // the name as stored
+    int place = -1;      // a refused member: his place (0 to 4)
+    std::string other;   // member_on_other: the name of the pair or team that holds him
 };
 
 // Stores the pair or team row, its combined player and the combined player's entry, as
-// one action. Refused (nothing written) when the event already has a pair or team of the
-// same key, or one whose name is the same in the master list (its first 30 characters,
-// trimmed, letter case ignored). The combined player takes no number that is held
-// (held_player_numbers), the row no team number a group of a team event holds.
+// one action. Checked against what is stored before anything is written, and refused
+// (nothing written) when the event already has a pair or team of the same key; when a
+// member is no longer in the master list, no longer entered in the event or already on
+// another pair or team of it (the first such member, by place); or when the event has a
+// pair or team whose name is the same in the master list (its first 30 characters,
+// trimmed, letter case ignored).
+// The combined player: where the event's combined player of that name is still in the
+// master list with no pair or team row of the event under the name (the pair and team
+// table was made again), the pair or team takes it back, its number and entry, which
+// draws and results may hold; otherwise a new one, which takes no number that is held
+// (held_player_numbers). The row takes no team number a group of a team event holds.
 pair_store_result store_pair_or_team(const new_pair_or_team& p);
+
+// What the pair and team screen says when a new pair or team is refused for a member
+// (`outcome` one of the member refusals), naming the member and, when he is on another
+// pair or team of the event, that one (`other`).
+std::string refused_member_message(store_outcome outcome, std::string_view member, std::string_view other,
+                                   creation_mode mode);
 
 // The number a new combined player gets: counting up from the number of rows plus one,
 // and above every number the master list has given (player_numbers_given), the first
@@ -100,6 +128,14 @@ struct pair_standing {
     draw_presence where;
 };
 
+// How the event's stored row numbered like a line stands to what the line shows.
+enum class pair_on_line {
+    stored,   // the same row: number, members and name
+    gone,     // the event has no row of that number
+    changed,  // the number is another pair's or team's now (the table was made again)
+};
+pair_on_line stored_as_shown(int eventnum, const pair_identity& shown);
+
 // Where the pair or team stored as row `recordnum` of the event stands; nothing when the
 // event has no such row. Throws when a table or the draw file cannot be read.
 std::optional<pair_standing> where_pair_stands(int eventnum, long recordnum);
@@ -114,10 +150,13 @@ struct removed_pair {
     bool combined_removed = false;  // its combined player and entry were found and removed
 };
 
-// Removes the pair or team stored as row `recordnum` of the event, with its combined
-// player and that player's entry, as one action. Nothing when no such row of the event
-// exists (nothing is removed then).
-std::optional<removed_pair> remove_pair_or_team(int eventnum, long recordnum);
+// What the screen says when a line's number is another pair's or team's now.
+std::string stale_line_message(std::string_view name, creation_mode mode);
+
+// Removes the pair or team a line shows, with its combined player and that player's
+// entry, as one action. Nothing when the event's stored row is not the one shown
+// (stored_as_shown): nothing is removed then.
+std::optional<removed_pair> remove_pair_or_team(int eventnum, const pair_identity& shown);
 
 // Removes every pair or team of the event with their combined players and entries, as
 // one action; returns how many were removed.

@@ -9,6 +9,7 @@
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/team_row.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 #include "platform/text/strings.h"
@@ -48,6 +49,31 @@ held_under held_beyond(numbered_table t, const number_holders& h, const std::set
     }
     }
     return u;
+}
+
+kept_combined read_kept_combined()
+{
+    std::vector<team_row> rows;
+    {
+        auto teams = open_teams();
+        for (; !teams_rs.eof(); teams_rs.move_next()) rows.push_back(read_team_row(teams_rs));
+    }
+    std::set<long> combined;
+    {
+        auto players = open_players_by_name();
+        for (const team_row& row : rows)
+            if (const auto c = seek_combined_player(players_rs, row.eventnum, combined_name(row.teamname)))
+                combined.insert(c->playernum);
+    }
+    kept_combined kept;
+    kept.players = static_cast<long>(combined.size());
+    auto tourny = open_tourny();
+    if (tourny_rs.record_count() > 0)
+        for (long n : combined) {
+            tourny_rs.seek("=", n);
+            kept.entries += !tourny_rs.no_match();
+        }
+    return kept;
 }
 
 std::set<long> read_player_numbers()
@@ -253,14 +279,22 @@ std::string erase_question(std::string_view table, const erase_facts& facts)
     if (facts.numbers_given > 0)
         q += "The master list has given the player numbers up to " + std::to_string(facts.numbers_given) +
              ": none of them is given again. ";
+    if (facts.kept.players > 0) {
+        q += "The pairs and teams stand in the master list as " +
+             counted(facts.kept.players, "combined player", "combined players");
+        if (facts.kept.entries > 0) q += " with " + counted(facts.kept.entries, "entry", "entries");
+        q += ": " + std::string(facts.kept.players == 1 ? "it stays" : "they stay") +
+             ", and a pair or team made again under its name in its event takes its own back. ";
+    }
     return q + "Creating the table again erases every row. Go on?";
 }
 
-std::string erase_question(std::string_view table, long rows, const held_under& beyond)
+std::string erase_question(std::string_view table, long rows, const held_under& beyond, const kept_combined& kept)
 {
     erase_facts facts;
     facts.rows = rows;
     facts.beyond = beyond;
+    facts.kept = kept;
     return erase_question(table, facts);
 }
 

@@ -83,6 +83,18 @@ std::set<long> read_player_numbers();
 // Every event number of the Events table (opens and closes it).
 std::set<long> read_event_numbers();
 
+// What stays of the pairs and teams when their table is made again: the combined players
+// their rows stand with in the master list, and those players' entries.
+struct kept_combined {
+    long players = 0;
+    long entries = 0;
+    bool operator==(const kept_combined&) const = default;
+};
+
+// The combined players of the pair and team table's rows (each found by its event and
+// name) and their entries. Opens and closes the tables.
+kept_combined read_kept_combined();
+
 // What a question before erasing a table says.
 struct erase_facts {
     long rows = 0;       // the table's rows
@@ -92,13 +104,17 @@ struct erase_facts {
     std::string_view new_ones = "player, pair or team";
     // The players table: the highest number the master list has given (0: none).
     long numbers_given = 0;
+    // The pair and team table: what stays of its pairs and teams.
+    kept_combined kept;
 };
 
 // The question: "The <table> table holds <rows> rows.", what is held beyond it when
 // anything is, that the master list's numbers are not given again when it has given any,
-// and "Creating the table again erases every row. Go on?".
+// what stays of the pairs and teams when anything does, and
+// "Creating the table again erases every row. Go on?".
 std::string erase_question(std::string_view table, const erase_facts& facts);
-std::string erase_question(std::string_view table, long rows, const held_under& beyond = {});
+std::string erase_question(std::string_view table, long rows, const held_under& beyond = {},
+                           const kept_combined& kept = {});
 
 // The question before Create Tables makes again a table whose file could not be read:
 // "The <table> table could not be read.", the failure's words, and that whatever it holds

@@ -96,7 +96,7 @@ TEST(pairs_rules, names_lines_and_keys)
     const std::array<std::string, 5> members{"Smith John", "Jones Bob", "A Missing Player-",
                                              "A Missing Player-", "A Missing Player-"};
     EXPECT_EQ(stored_team_line(creation_mode::doubles, 3000, "Smith John/Jones Bob", members),
-              "03000 Smith John/Jones Bob\\ ");
+              "03000 Smith John/Jones Bob");
     EXPECT_EQ(stored_team_line(creation_mode::team, 900, "RIVERSIDE A", members),
               "00900 RIVERSIDE A\\ Smith John/Jones Bob/A Missing Player-/A Missing Player-/"
               "A Missing Player-");

@@ -88,4 +88,34 @@ TEST(replace_tournament_question, says_what_goes_as_the_director_knows_it)
         EXPECT_EQ(replace_tournament_question("c:\\cup", r.held, r.settings, r.own, kept), r.question) << r.what;
 }
 
+// Making the pair and team table again says what stays of the pairs and teams: their
+// combined players and their entries, one or many, the entries left out when none.
+TEST(erase_question, says_what_stays_of_the_pairs_and_teams)
+{
+    const std::string go_on = " Creating the table again erases every row. Go on?";
+    held_under places;
+    places.places = 2;
+    struct row {
+        const char* what;
+        held_under beyond;
+        kept_combined kept;
+        std::string question;
+    };
+    const row rows[] = {
+        {"none kept", {}, {}, "The teams table holds 4 rows." + go_on},
+        {"one", {}, {1, 1},
+         "The teams table holds 4 rows. The pairs and teams stand in the master list as 1 combined player with 1 "
+         "entry: it stays, and a pair or team made again under its name in its event takes its own back." + go_on},
+        {"many, no entries", {}, {3, 0},
+         "The teams table holds 4 rows. The pairs and teams stand in the master list as 3 combined players: they "
+         "stay, and a pair or team made again under its name in its event takes its own back." + go_on},
+        {"after what the numbers hold", places, {4, 2},
+         "The teams table holds 4 rows. Under their numbers the tournament still holds 2 group places: they stay "
+         "as they are, and no new player, pair or team is given one of those numbers. The pairs and teams stand in "
+         "the master list as 4 combined players with 2 entries: they stay, and a pair or team made again under its "
+         "name in its event takes its own back." + go_on},
+    };
+    for (const row& r : rows) EXPECT_EQ(erase_question("teams", 4, r.beyond, r.kept), r.question) << r.what;
+}
+
 }  // namespace

@@ -164,4 +164,40 @@ reentry_guard::~reentry_guard()
         flag_.busy_ = false;
 }
 
+namespace {
+
+// Hands the characters typed into another window on to one box.
+class typed_into : public QObject {
+public:
+    explicit typed_into(QWidget* box) : box_(box) {}
+
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* w = qobject_cast<QWidget*>(receiver);
+        if (!box_ || !w || w->window() == box_->window()) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        const QString text = k->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false;
+        QKeyEvent copy(k->type(), k->key(), k->modifiers(), text, k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(box_, &copy);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> box_;
+};
+
+}  // namespace
+
+typing_goes_on::typing_goes_on(QWidget* box)
+{
+    if (!box || !qApp) return;
+    filter_ = std::make_unique<typed_into>(box);
+    qApp->installEventFilter(filter_.get());
+}
+
+typing_goes_on::~typing_goes_on() = default;  // deleting the filter removes it
+
 }  // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 // Keys sent to controls as if typed, and letting pending window events run.
+#include <memory>
 #include <string_view>
 
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -63,5 +65,20 @@ auto guarded(busy_flag& flag, F handler)
         handler(static_cast<decltype(args)&&>(args)...);
     };
 }
+
+// While one lives, what the user types into another window (a message box shown in the
+// middle of his typing) goes on into `box`, as if that window were not there: letters,
+// digits, blanks and signs, without Ctrl or Alt. Enter, Esc, Tab and the arrows still
+// answer the window. A null `box` changes nothing.
+class typing_goes_on {
+public:
+    explicit typing_goes_on(QWidget* box);
+    ~typing_goes_on();
+    typing_goes_on(const typing_goes_on&) = delete;
+    typing_goes_on& operator=(const typing_goes_on&) = delete;
+
+private:
+    std::unique_ptr<QObject> filter_;
+};
 
 }  // namespace ui

@@ -128,10 +128,8 @@ void doubles::load_pair_lists()
 
     pair_lists data;
     ui::attempt([&] { data = read_pair_lists(event_); });
-    for (const auto& p : data.pairs) {
-        const int at = List1->add_item(p.line);
-        List1->set_item_data(at, static_cast<int>(p.recordnum));
-    }
+    shown_.clear();
+    for (const auto& p : data.pairs) add_line(p.line, p.identity());
     for (auto* list : player_lst) {
         list->add_item(empty_place_row());
         for (const auto& row : data.member_rows) list->add_item(row);
@@ -139,6 +137,14 @@ void doubles::load_pair_lists()
     lay_out_lists();
     set_caption("Team Creation - Please select team members.  " +
                 std::to_string(data.entered_count) + " players entered");
+}
+
+int doubles::add_line(const std::string& line, pair_identity shown)
+{
+    const int at = List1->add_item(line);
+    List1->set_item_data(at, static_cast<int>(shown_.size()));
+    shown_.push_back(std::move(shown));
+    return at;
 }
 
 void doubles::lay_out_lists()
@@ -237,21 +243,32 @@ void doubles::create_pair_or_team()
     const std::string pair = pair_name(short_names);
     p.name = team ? team_name : pair;
 
-    // Stored first, shown after: a refusal leaves the screen as it was.
+    // Stored first, shown after: a refusal leaves the screen as it was, unless what it
+    // showed of a member was no longer so, when it shows what is stored.
     pair_store_result stored;
     if (!ui::attempt([&] { stored = store_pair_or_team(p); })) return;
-    if (stored.outcome == store_outcome::same_members) {
+    const auto member = [&] { return member_names[static_cast<std::size_t>(std::max(stored.place, 0))]; };
+    switch (stored.outcome) {
+    case store_outcome::stored:
+        break;
+    case store_outcome::same_members:
         ui::msgbox("A team of these same players is already stored for this event.");
         return;
-    }
-    if (stored.outcome == store_outcome::name_taken) {
+    case store_outcome::name_taken:
         ui::msgbox("There is already a team named " + combined_name(p.name) + " in this event.");
+        return;
+    case store_outcome::member_gone:
+    case store_outcome::member_not_entered:
+    case store_outcome::member_on_other:
+        ui::msgbox(refused_member_message(stored.outcome, member(), stored.other, event_.mode),
+                   ui::buttons::ok, ui::icon::exclamation);
+        load_pair_lists();
         return;
     }
 
-    const int at = List1->add_item(team ? stored_team_line(event_.mode, p.rating, team_name, member_names)
-                                        : created_team_line(event_.mode, p.rating, pair, team_name));
-    List1->set_item_data(at, static_cast<int>(stored.recordnum));
+    add_line(team ? stored_team_line(event_.mode, p.rating, team_name, member_names)
+                  : created_team_line(event_.mode, p.rating, pair, team_name),
+             {stored.recordnum, p.members, stored.teamname});
     std::set<long> members;
     for (long m : p.members)
         if (m != 0) members.insert(m);
@@ -266,14 +283,28 @@ void doubles::remove_pair_or_team()
     const int at = List1->list_index();
     if (at < 0) return;
     const std::string name = team_line_name(List1->item_text(at));
-    const long recordnum = List1->item_data(at);
+    const int line = List1->item_data(at);
+    if (line < 0 || line >= static_cast<int>(shown_.size())) return;
+    const pair_identity shown = shown_[static_cast<std::size_t>(line)];
 
-    // A pair or team that stands in the event's draw or has stored results is removed
-    // only when the director says so; a draw or results that cannot be read remove nothing.
+    // Only the row the line shows is removed: its number, members and name are checked
+    // against what is stored first. A pair or team that stands in the event's draw or has
+    // stored results is removed only when the director says so; a draw or results that
+    // cannot be read remove nothing.
+    pair_on_line on_line = pair_on_line::stored;
     std::optional<pair_standing> standing;
-    if (!ui::attempt([&] { standing = where_pair_stands(event_.eventnum, recordnum); },
-                     name + " was not removed: "))
+    if (!ui::attempt(
+            [&] {
+                on_line = stored_as_shown(event_.eventnum, shown);
+                if (on_line == pair_on_line::stored) standing = where_pair_stands(event_.eventnum, shown.recordnum);
+            },
+            name + " was not removed: "))
         return;
+    if (on_line == pair_on_line::changed) {
+        ui::msgbox(stale_line_message(name, event_.mode), ui::buttons::ok, ui::icon::exclamation);
+        load_pair_lists();
+        return;
+    }
     if (standing && standing->where.any() &&
         ui::msgbox(pair_removal_question(event_.mode, event_label(event_.eventnum, event_.name),
                                          {text::trim(standing->teamname), standing->where}),
@@ -281,7 +312,7 @@ void doubles::remove_pair_or_team()
         return;
 
     std::optional<removed_pair> removed;
-    if (!change_pairs(name + " is removed.", [&] { removed = ::remove_pair_or_team(event_.eventnum, recordnum); }))
+    if (!change_pairs(name + " is removed.", [&] { removed = ::remove_pair_or_team(event_.eventnum, shown); }))
         return;
     if (!removed) {
         ui::msgbox(name + " was not found.  Nothing was removed.");

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class doubles : public ui::screen, public ui::stored_view {
 public:
@@ -54,7 +56,11 @@ private:
     int lists_in_use() const;
     void lay_out_lists();
 
+    // The line's pair or team as it was read or made; a line's item data is its index here.
+    int add_line(const std::string& line, pair_identity shown);
+
     pair_event event_;
+    std::vector<pair_identity> shown_;
     ui::busy_flag busy_;
 };
 

@@ -8,7 +8,10 @@
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/keys.h"
 #include "shell/screens/date_picker.h"
+
+#include <exception>
 
 using namespace master_parts;
 
@@ -152,12 +155,24 @@ void master::lookup_players()
     } catch (...) {
         lookup_busy = false;
         // The list says so under it for every look-up while the master list cannot be
-        // read; the message comes once, so that the keys typed after it go on into the
-        // name box rather than into a message box each.
+        // read; the message comes once, and the keys the director types on while it shows
+        // go on into the name box he is typing in, not into the message.
         Label16->set_caption(lookup_failed_caption);
         if (!lookup_failed_) {
             lookup_failed_ = true;
-            ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+            // The keys typed while the list was waited for land in the box before the
+            // message shows (a window the message covers takes no keys); when their own
+            // look-ups read the list after all, there is nothing to say.
+            const std::exception_ptr failure = std::current_exception();
+            ui::do_events();
+            if (!lookup_failed_)
+                return;
+            ui::typing_goes_on keys(name3->hasFocus() ? name3 : name2->hasFocus() ? name2 : nullptr);
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+            }
         }
         return;
     }

@@ -162,6 +162,9 @@ bool Create_tables::confirm_erasing(table t)
         facts.new_ones = "event";
     }
     if (const auto numbered = numbered_table_of(t)) facts.beyond = held_beyond(*numbered, read_number_holders(), numbers);
+    // The pairs' and teams' rows in the master list and their entries are no part of
+    // their table: they stay, and the question says so.
+    if (t == table::teams) facts.kept = read_kept_combined();
     if (ui::msgbox(erase_question(def.name, facts), ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return false;
     // The list made again goes on above every number this one gave.

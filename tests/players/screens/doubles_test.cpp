@@ -169,7 +169,7 @@ TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_en
     }
     // Entered in both events, Jones is on a pair of event 7 only.
     doubles& s = open_on(7);
-    EXPECT_EQ(s.List1->items(), std::vector<std::string>{"01400 Jones Bob/A Missing Playe\\ "});
+    EXPECT_EQ(s.List1->items(), std::vector<std::string>{"01400 Jones Bob/A Missing Playe"});
     EXPECT_EQ(row_of(*s.player_lst[0], 87), -1);
     EXPECT_EQ(s.caption(), "Team Creation - Please select team members.  5 players entered");
 

@@ -14,7 +14,10 @@
 #include "platform/ui/openers.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -429,4 +432,58 @@ TEST_F(entry_keeps_typing, a_look_up_of_a_held_master_list_says_so_once_and_keep
         EXPECT_EQ(current_playernum, 5);
         QTest::mouseClick(s.Command2, Qt::LeftButton);
     }
+}
+
+namespace {
+
+// Keys from the window system for `window`, as the director types them: each goes to
+// the window's focus widget, and none reaches a window a message box blocks.
+void typed_on(QWindow* window, const std::string& keys)
+{
+    for (char c : keys) QTest::keyClick(window, c);
+}
+
+}  // namespace
+
+// The master list held by another program while the director types on with a real
+// message box: the keys he typed while the first look-up waited for the list, and those
+// he types while the message shows, all stay in the last name box; the message comes
+// once, after them, and Enter answers it.
+TEST_F(entry_keeps_typing, keys_typed_while_the_look_up_waits_and_while_it_says_so_stay_in_the_box)
+{
+    master& s = open_master();
+    held_file held(player_path + "players.mdb", file_hold::locked);
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), s.name2);
+
+    auto scripted = ui::set_dialogs(nullptr);  // real message boxes
+    std::vector<std::string> told;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seen").toBool()) return;
+        box->setProperty("seen", true);
+        told.push_back(box->text().toStdString());
+        if (told.size() == 1) typed_on(box->windowHandle(), " A");  // a blank would press OK
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    watch.start();
+    // "k" is typed while the look-up of "O" waits for the list: the key is there to be
+    // handled as soon as the look-up lets events run. (Each look-up of the held list
+    // waits for it, so the test types few keys.)
+    QPointer<master> screen(&s);
+    QMetaObject::invokeMethod(
+        qApp, [screen] { if (screen) typed_on(screen->windowHandle(), "k"); }, Qt::QueuedConnection);
+    QTest::keyClick(s.name2, 'O');
+    ui::do_events();
+    watch.stop();
+    ui::set_dialogs(std::move(scripted));
+
+    EXPECT_EQ(s.name2->text(), "Ok A");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("The player list cannot be searched.\n", 0), 0u) << told[0];
+    EXPECT_NE(told[0].find("players.mdb"), std::string::npos) << told[0];
+    EXPECT_EQ(s.Label16->caption(), "The player list cannot be read.");
+    EXPECT_EQ(s.List1->count(), 0);
 }

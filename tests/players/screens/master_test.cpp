@@ -372,6 +372,8 @@ TEST_F(entry_round_trip, removing_a_team_event_names_the_team_the_player_stays_o
     add_player_row(6, "Mate", "Team");
     add_player_row(7, "Other", "One");
     add_entry_row(5, {{"Events", "010304"}, {"totaldue", "10"}, {"totalpaid", "0"}});
+    add_entry_row(6, {{"Events", "0304"}});
+    add_entry_row(7, {{"Events", "04"}});
     ASSERT_EQ(store_pair_or_team({3, creation_mode::team, {6, 5, 0, 0, 0}, "Tigers", 3000}).outcome,
               store_outcome::stored);
     ASSERT_EQ(store_pair_or_team({4, creation_mode::doubles, {6, 7, 0, 0, 0}, "Mate Team/Other One", 3000}).outcome,

@@ -151,8 +151,12 @@ TEST_F(numbers_given_once, create_tables_names_what_the_tournament_holds_under_t
         // and the tie played in their group.
         {"Command8", "The RRGroups table holds 3 rows. Under their numbers the tournament still holds 2 pairs and "
                      "teams and 1 stored result" + tail},
+        // The pairs' and teams' combined players and their entries are no part of the table.
         {"Command2", "The teams table holds 4 rows. Under their numbers the tournament still holds 2 group places "
-                     "and 1 stored result" + tail},
+                     "and 1 stored result: they stay as they are, and no new player, pair or team is given one of "
+                     "those numbers. The pairs and teams stand in the master list as 4 combined players with 4 "
+                     "entries: they stay, and a pair or team made again under its name in its event takes its own "
+                     "back. Creating the table again erases every row. Go on?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -221,6 +225,26 @@ TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_n
     create_pair(p, 1, 2);
     EXPECT_EQ(team_number("Smith John/Jones Bob"), 6);
     EXPECT_EQ(combined_number("Smith John/Jones Bob"), 12);
+
+    // A pair of the erased table made again under its name takes back its combined player,
+    // whose number the final holds, and its entry; no second one is made.
+    expect_message("Smith John/Jones Bob removed");
+    press_delete_on(p, "03000");
+    const long players = player_count(), entries = entry_count();
+    const auto entry = entry_row(8);
+    create_pair(p, 2, 4);
+    EXPECT_EQ(team_number("Jones Bob/Park Kim"), 7);
+    EXPECT_EQ(combined_number("Jones Bob/Park Kim"), 8);
+    EXPECT_EQ(player_count(), players);
+    EXPECT_EQ(entry_count(), entries);
+    EXPECT_EQ(entry_row(8), entry);
+    EXPECT_EQ(files::read_lines(tournament_path + "SEevent07.idx"), (std::vector<std::string>{"000008", "000007"}));
+    // It goes with its pair as every combined player does.
+    expect_message_containing("Jones Bob/Park Kim stands in the elimination draw", ui::answer::yes);
+    expect_message("Jones Bob/Park Kim removed");
+    press_delete_on(p, "02400");
+    EXPECT_FALSE(player_row(8));
+    EXPECT_FALSE(entry_row(8));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "players/screens/predbl.h"
 #include "players/team_list.h"
 #include "players/team_records.h"
+#include "data/team_row.h"
 
 #include <algorithm>
 
@@ -22,15 +23,20 @@ protected:
         for (int n = 1; n <= 12; ++n) add_event(n, "EVENT " + std::to_string(n), 1, 0);
     }
 
+    // A stored pair or team row: the list reads these rows and its members' names, not
+    // entries (a member need not be entered, nor in the master list).
     static void add_team(int eventnum, long rating, const std::string& name, team_members members)
     {
-        new_pair_or_team p;
-        p.eventnum = eventnum;
-        p.mode = creation_mode::team;
-        p.members = members;
-        p.name = name;
-        p.rating = rating;
-        ASSERT_EQ(store_pair_or_team(p).outcome, store_outcome::stored);
+        ::team_row row;
+        row.recordid = team_key(eventnum, members);
+        row.eventnum = eventnum;
+        row.members = members;
+        row.teamname = name;
+        row.teamrating = rating;
+        auto teams = open_teams();
+        teams_rs.add_new();
+        write_team_row(teams_rs, row);
+        teams_rs.update();
     }
 
     printteam& open_list()

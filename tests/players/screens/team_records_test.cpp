@@ -20,10 +20,16 @@ new_pair_or_team smith_jones(int eventnum)
     return p;
 }
 
+// The pair or team as the screen's line of it shows it.
+pair_identity shown(const new_pair_or_team& p, const pair_store_result& r)
+{
+    return {r.recordnum, p.members, p.name};
+}
+
 TEST_F(pair_records, a_pair_and_a_team_are_stored_with_combined_player_and_entry)
 {
-    add_entrant(1234, "Smith", "John", 1600, "07");
-    add_entrant(87, "Jones", "Bob", 1400, "07");
+    add_entrant(1234, "Smith", "John", 1600, "0712");
+    add_entrant(87, "Jones", "Bob", 1400, "0712");
 
     const pair_store_result pair = store_pair_or_team(smith_jones(7));
     ASSERT_EQ(pair.outcome, store_outcome::stored);
@@ -114,7 +120,7 @@ TEST_F(pair_records, a_repeated_key_or_name_in_the_event_is_refused_and_writes_n
     same_members.name = "Other Name";
     new_pair_or_team same_name;
     same_name.eventnum = 5;
-    same_name.members = {1234, 0, 0, 0, 0};
+    same_name.members = {0, 0, 0, 0, 0};
     same_name.name = "SMITH JOHN/JONES BOB";
     for (const auto& p : {same_members, same_name}) {
         const long players = player_count(), entries = entry_count();
@@ -155,10 +161,10 @@ TEST_F(pair_records, removing_takes_exactly_the_chosen_pair_of_the_event)
     ASSERT_EQ(in6.outcome, store_outcome::stored);
 
     // A row of another event is not removed through this event.
-    EXPECT_FALSE(remove_pair_or_team(5, in6.recordnum));
+    EXPECT_FALSE(remove_pair_or_team(5, shown(smith_jones(6), in6)));
     EXPECT_EQ(team_count(), 2);
 
-    const auto removed = remove_pair_or_team(5, in5.recordnum);
+    const auto removed = remove_pair_or_team(5, shown(smith_jones(5), in5));
     ASSERT_TRUE(removed);
     EXPECT_EQ(removed->teamname, "Smith John/Jones Bob");
     EXPECT_EQ(removed->members, (team_members{1234, 87, 0, 0, 0}));
@@ -170,7 +176,7 @@ TEST_F(pair_records, removing_takes_exactly_the_chosen_pair_of_the_event)
     EXPECT_EQ(player_row(in6.playernum)->at("address1"), "6");
     EXPECT_TRUE(entry_row(in6.playernum));
 
-    EXPECT_FALSE(remove_pair_or_team(5, in5.recordnum));  // nothing left to remove
+    EXPECT_FALSE(remove_pair_or_team(5, shown(smith_jones(5), in5)));  // nothing left to remove
 }
 
 TEST_F(pair_records, removing_a_team_never_takes_a_person_of_the_same_name)
@@ -188,7 +194,7 @@ TEST_F(pair_records, removing_a_team_never_takes_a_person_of_the_same_name)
     const auto t = store_pair_or_team(team);
     ASSERT_EQ(t.outcome, store_outcome::stored);
 
-    const auto removed = remove_pair_or_team(4, t.recordnum);
+    const auto removed = remove_pair_or_team(4, shown(team, t));
     ASSERT_TRUE(removed);
     EXPECT_TRUE(player_row(50));
     EXPECT_TRUE(entry_row(50));
@@ -202,7 +208,7 @@ TEST_F(pair_records, a_removal_that_fails_half_way_removes_nothing)
     const auto p = store_pair_or_team(smith_jones(5));
     files::remove_file(tournament_path + "tourny.mdb");
 
-    EXPECT_THROW(remove_pair_or_team(5, p.recordnum), store::error);
+    EXPECT_THROW(remove_pair_or_team(5, shown(smith_jones(5), p)), store::error);
     EXPECT_EQ(team_count(), 1);
     EXPECT_TRUE(player_row(p.playernum));
 }
@@ -257,7 +263,7 @@ TEST_F(pair_records, an_events_lists_offer_only_its_free_entrants)
     // first name (a combined player's mark) does.
     EXPECT_EQ(lists.entered_count, 2);
     ASSERT_EQ(lists.pairs.size(), 1u);
-    EXPECT_EQ(lists.pairs[0].line, "03000 Paired Al/A Missing Playe\\ ");
+    EXPECT_EQ(lists.pairs[0].line, "03000 Paired Al/A Missing Playe");
 
     EXPECT_EQ(read_pair_event(6)->mode, creation_mode::team);
     EXPECT_FALSE(read_pair_event(7));
@@ -275,8 +281,8 @@ TEST_F(pair_records, pairs_holding_names_the_players_pairs_and_teams_of_the_even
     add_event(7, "OPEN DOUBLES", 1, 0);
     add_event(8, "MIXED DOUBLES", 1, 0);
     add_entrant(1234, "Smith", "John", 1600, "0307");
-    add_entrant(87, "Jones", "Bob", 1400, "0307");
-    add_entrant(5, "Lee", "Ann", 1500, "0708");
+    add_entrant(87, "Jones", "Bob", 1400, "030708");
+    add_entrant(5, "Lee", "Ann", 1500, "030708");
     ASSERT_EQ(store_pair_or_team(smith_jones(7)).outcome, store_outcome::stored);
     ASSERT_EQ(store_pair_or_team({3, creation_mode::team, {87, 5, 1234, 0, 0}, "Tigers", 4500}).outcome,
               store_outcome::stored);
