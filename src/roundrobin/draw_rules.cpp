@@ -179,19 +179,32 @@ group_edit swap_edit(int eventnum, int group_a, int group_b)
 
 group_edit new_draw_edit(int eventnum) { return {group_edit::kind::new_draw, eventnum, {}}; }
 
-std::string group_edit_note(const group_edit& e, int group)
+std::string group_edit_note(const group_edit& e, int group, bool saving_locks)
 {
+    std::string edit;
+    std::string note;
     switch (e.what) {
     case group_edit::kind::removal:
-        return "Removing a player changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::insert:
-        return "The insert changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::swap:
-        return "The swap changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::new_draw:
+        edit = "removal";
+        note = "Removing a player changes the places of " + group_title(e.event, group) + ".";
         break;
+    case group_edit::kind::insert:
+        edit = "insert";
+        note = "The insert changes the places of " + group_title(e.event, group) + ".";
+        break;
+    case group_edit::kind::swap:
+        edit = "swap";
+        note = "The swap changes the places of " + group_title(e.event, group) + ".";
+        break;
+    case group_edit::kind::new_draw:
+        // A new draw is made over saved scores (it deletes them): saving locks nothing.
+        return "The new draw replaces every group of event " + event_code(e.event) + ".";
     }
-    return "The new draw replaces every group of event " + event_code(e.event) + ".";
+    if (saving_locks)
+        note += " Saving its typed scores locks the draw: players can not be changed once any scores for this "
+                "event have been saved. Yes saves them and the " +
+                edit + " will not be made; No drops them and the " + edit + " is made.";
+    return note;
 }
 
 std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,

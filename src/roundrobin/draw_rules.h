@@ -128,8 +128,10 @@ group_edit place_edit(group_edit::kind what, int eventnum, int group);
 group_edit swap_edit(int eventnum, int group_a, int group_b);
 group_edit new_draw_edit(int eventnum);
 // The line the question about a changed group's typed work begins with: "The swap changes
-// the places of Group 1 of event 05."
-std::string group_edit_note(const group_edit& e, int group);
+// the places of Group 1 of event 05." With `saving_locks` (a place edit of an event with no
+// saved score yet, asked about typed scores: Yes would save the event's first), it goes on
+// to say that Yes saves them and the edit is then not made, and that No makes it.
+std::string group_edit_note(const group_edit& e, int group, bool saving_locks = false);
 
 // The event line of a draw screen: "05 - ", the name in 30 characters, `count_word`
 // (" players = "), the count right-aligned in three, and " seeded = n" when entrants are

@@ -167,6 +167,20 @@ TEST(draw_rules, the_groups_an_edit_changes_and_its_note)
         for (int g = 1; g <= 5; ++g) EXPECT_FALSE(c.edit.changes(15, g)) << "another event, " << c.note;
         EXPECT_EQ(group_edit_note(c.edit, c.noted_group), c.note);
     }
+    // Asked about typed scores while the event has none saved, a place edit's note says
+    // what Yes (the save locks the draw) and No do; a new draw deletes saved scores anyway.
+    const std::string locks = " Saving its typed scores locks the draw: players can not be changed once any scores "
+                              "for this event have been saved. Yes saves them and the ";
+    EXPECT_EQ(group_edit_note(place_edit(k::removal, 5, 2), 2, true),
+              "Removing a player changes the places of Group 2 of event 05." + locks +
+                  "removal will not be made; No drops them and the removal is made.");
+    EXPECT_EQ(group_edit_note(place_edit(k::insert, 5, 4), 4, true),
+              "The insert changes the places of Group 4 of event 05." + locks +
+                  "insert will not be made; No drops them and the insert is made.");
+    EXPECT_EQ(group_edit_note(swap_edit(5, 1, 3), 1, true),
+              "The swap changes the places of Group 1 of event 05." + locks +
+                  "swap will not be made; No drops them and the swap is made.");
+    EXPECT_EQ(group_edit_note(new_draw_edit(5), 1, true), "The new draw replaces every group of event 05.");
     EXPECT_EQ(swap_edit(5, 2, 2).groups, std::vector<int>{2});  // a group once
     EXPECT_EQ(group_title(12, 100), "Group 100 of event 12");
 }

@@ -1,6 +1,7 @@
 #include "roundrobin/screens/edited_groups.h"
 
 #include "data/rrgroups_row.h"
+#include "data/score_row.h"
 #include "roundrobin/screens/score_screen.h"
 
 #include <QPointer>
@@ -52,8 +53,14 @@ void show_as_it_stands(const group_edit& e, const open_scores& on)
 bool edit_drawn_groups(const group_edit& e, const std::function<bool()>& edit)
 {
     const open_scores on = score_screens_on(e);
+    // A place edit is refused once any score of the event is saved: while none is, saving
+    // typed scores of a changed group keeps its players where they are, and the question
+    // says so.
+    const bool saving_locks = e.what != group_edit::kind::new_draw && !on.empty() && !event_has_results(e.event);
     for (std::size_t i = 0; i < on.size(); ++i) {
-        if (!on[i] || on[i]->settle_before_edit(group_edit_note(e, on[i]->groupnum()))) continue;
+        if (!on[i]) continue;
+        const std::string note = group_edit_note(e, on[i]->groupnum(), saving_locks && on[i]->has_typed_scores());
+        if (on[i]->settle_before_edit(note)) continue;
         // A Cancel: the screens asked before it, whose work was saved or dropped, show
         // their groups as stored; the rest keep what they hold.
         show_as_it_stands(e, open_scores(on.begin(), on.begin() + static_cast<std::ptrdiff_t>(i)));
