@@ -179,6 +179,15 @@ group_edit swap_edit(int eventnum, int group_a, int group_b)
 
 group_edit new_draw_edit(int eventnum) { return {group_edit::kind::new_draw, eventnum, {}}; }
 
+std::string draw_files_left_message(int eventnum, const std::vector<std::string>& deleted, std::string_view failure,
+                                    const std::vector<std::string>& left)
+{
+    std::string m = "The new draw of event " + event_code(eventnum) + " is stored and its saved results are deleted";
+    if (!deleted.empty()) m += ", and " + text::listed(deleted) + (deleted.size() == 1 ? " is" : " are") + " deleted";
+    m += ".\n\n" + std::string(failure) + "\n\nStill there, made from the old groups: " + text::listed(left) + ".";
+    return m;
+}
+
 std::string group_edit_note(const group_edit& e, int group, bool saving_locks)
 {
     std::string edit;
@@ -201,8 +210,8 @@ std::string group_edit_note(const group_edit& e, int group, bool saving_locks)
         return "The new draw replaces every group of event " + event_code(e.event) + ".";
     }
     if (saving_locks)
-        note += " Saving its typed scores locks the draw: players can not be changed once any scores for this "
-                "event have been saved. Yes saves them and the " +
+        note += " Saving its typed scores locks the draw: once any score of this event is saved, its places can not "
+                "be changed. Yes saves them and the " +
                 edit + " will not be made; No drops them and the " + edit + " is made.";
     return note;
 }

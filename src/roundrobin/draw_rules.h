@@ -105,6 +105,11 @@ struct redraw_loss {
 };
 // The question before such a draw, naming each of them and how many results go.
 std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss);
+// A new draw whose groups are stored and whose results are deleted, but a file made from
+// the old groups could not be deleted after them: what was done (the files `deleted`),
+// `failure`, and the files still there (`left`, the one that failed first).
+std::string draw_files_left_message(int eventnum, const std::vector<std::string>& deleted, std::string_view failure,
+                                    const std::vector<std::string>& left);
 
 // ---- edits of a drawn event and the groups they change -------------------------------------
 

@@ -178,8 +178,8 @@ protected:
     // saving them would lock the draw.
     static std::string locking(const std::string& note, const std::string& edit)
     {
-        return note + " Saving its typed scores locks the draw: players can not be changed once any scores for "
-                      "this event have been saved. Yes saves them and the " +
+        return note + " Saving its typed scores locks the draw: once any score of this event is saved, its places "
+                      "can not be changed. Yes saves them and the " +
                edit + " will not be made; No drops them and the " + edit + " is made.";
     }
 
