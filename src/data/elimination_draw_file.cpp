@@ -11,9 +11,3 @@ bool elimination_draw_file_exists(int eventnum)
 {
     return files::exists(tournament_path + elimination_draw_file_name(eventnum));
 }
-
-void delete_elimination_draw_file(int eventnum)
-{
-    const std::string path = tournament_path + elimination_draw_file_name(eventnum);
-    if (files::exists(path)) files::remove_file(path);
-}

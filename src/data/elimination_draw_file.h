@@ -7,5 +7,3 @@
 // "SEevent05.idx".
 std::string elimination_draw_file_name(int eventnum);
 bool elimination_draw_file_exists(int eventnum);
-// Deletes the file when there is one; throws files::error naming it when it cannot.
-void delete_elimination_draw_file(int eventnum);

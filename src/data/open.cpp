@@ -88,18 +88,25 @@ table_pair open_tourny()
 {
     return open_pair(tourny_db, tourny_rs, tournament_path, "tourny.mdb", "tourny", "PrimaryKey");
 }
+namespace {
+constexpr const char* scores_file = "scores.mdb";
+constexpr const char* rrgroups_file = "rrgroups.mdb";
+}  // namespace
+
 table_pair open_scores()
 {
-    return open_pair(scores_db, scores_rs, tournament_path, "scores.mdb", "Scores", "primarykey");
+    return open_pair(scores_db, scores_rs, tournament_path, scores_file, "Scores", "primarykey");
 }
 table_pair open_scores_second()
 {
-    return open_pair(scores2_db, scores2_rs, tournament_path, "scores.mdb", "Scores", "primarykey");
+    return open_pair(scores2_db, scores2_rs, tournament_path, scores_file, "Scores", "primarykey");
 }
 table_pair open_rrgroups()
 {
-    return open_pair(rrgroups_db, rrgroups_rs, tournament_path, "rrgroups.mdb", "RRgroups", "primarykey");
+    return open_pair(rrgroups_db, rrgroups_rs, tournament_path, rrgroups_file, "RRgroups", "primarykey");
 }
+std::string scores_file_path() { return tournament_path + scores_file; }
+std::string rrgroups_file_path() { return tournament_path + rrgroups_file; }
 table_pair open_teams()
 {
     return open_pair(teams_db, teams_rs, tournament_path, "dblsteam.mdb", "teams", "primarykey");

@@ -73,6 +73,11 @@ table_pair open_teams();
 table_pair open_timesch();
 table_pair open_temp_timesch();
 
+// The program's paths of the files open_scores and open_rrgroups open, for the actions
+// that check them before their first write.
+std::string scores_file_path();
+std::string rrgroups_file_path();
+
 // True when the length of the named file or directory can be read; every error gives false.
 bool file_exists(const std::string& path);
 

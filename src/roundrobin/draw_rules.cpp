@@ -184,19 +184,41 @@ group_edit swap_edit(int eventnum, int group_a, int group_b)
 
 group_edit new_draw_edit(int eventnum) { return {group_edit::kind::new_draw, eventnum, {}}; }
 
-std::string group_edit_note(const group_edit& e, int group)
+std::string draw_files_left_message(int eventnum, const std::vector<std::string>& deleted, std::string_view failure,
+                                    const std::vector<std::string>& left)
 {
+    std::string m = "The new draw of event " + event_code(eventnum) + " is stored and its saved results are deleted";
+    if (!deleted.empty()) m += ", and " + text::listed(deleted) + (deleted.size() == 1 ? " is" : " are") + " deleted";
+    m += ".\n\n" + std::string(failure) + "\n\nStill there, made from the old groups: " + text::listed(left) + ".";
+    return m;
+}
+
+std::string group_edit_note(const group_edit& e, int group, bool saving_locks)
+{
+    std::string edit;
+    std::string note;
     switch (e.what) {
     case group_edit::kind::removal:
-        return "Removing a player changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::insert:
-        return "The insert changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::swap:
-        return "The swap changes the places of " + group_title(e.event, group) + ".";
-    case group_edit::kind::new_draw:
+        edit = "removal";
+        note = "Removing a player changes the places of " + group_title(e.event, group) + ".";
         break;
+    case group_edit::kind::insert:
+        edit = "insert";
+        note = "The insert changes the places of " + group_title(e.event, group) + ".";
+        break;
+    case group_edit::kind::swap:
+        edit = "swap";
+        note = "The swap changes the places of " + group_title(e.event, group) + ".";
+        break;
+    case group_edit::kind::new_draw:
+        // A new draw is made over saved scores (it deletes them): saving locks nothing.
+        return "The new draw replaces every group of event " + event_code(e.event) + ".";
     }
-    return "The new draw replaces every group of event " + event_code(e.event) + ".";
+    if (saving_locks)
+        note += " Saving its typed scores locks the draw: once any score of this event is saved, its places can not "
+                "be changed. Yes saves them and the " +
+                edit + " will not be made; No drops them and the " + edit + " is made.";
+    return note;
 }
 
 std::string draw_event_label(int eventnum, std::string_view name, std::string_view count_word,

@@ -115,6 +115,11 @@ struct redraw_loss {
 };
 // The question before such a draw, naming each of them and how many results go.
 std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss);
+// A new draw whose groups are stored and whose results are deleted, but a file made from
+// the old groups could not be deleted after them: what was done (the files `deleted`),
+// `failure`, and the files still there (`left`, the one that failed first).
+std::string draw_files_left_message(int eventnum, const std::vector<std::string>& deleted, std::string_view failure,
+                                    const std::vector<std::string>& left);
 
 // ---- edits of a drawn event and the groups they change -------------------------------------
 
@@ -138,8 +143,10 @@ group_edit place_edit(group_edit::kind what, int eventnum, int group);
 group_edit swap_edit(int eventnum, int group_a, int group_b);
 group_edit new_draw_edit(int eventnum);
 // The line the question about a changed group's typed work begins with: "The swap changes
-// the places of Group 1 of event 05."
-std::string group_edit_note(const group_edit& e, int group);
+// the places of Group 1 of event 05." With `saving_locks` (a place edit of an event with no
+// saved score yet, asked about typed scores: Yes would save the event's first), it goes on
+// to say that Yes saves them and the edit is then not made, and that No makes it.
+std::string group_edit_note(const group_edit& e, int group, bool saving_locks = false);
 
 // The event line of a draw screen: "05 - ", the name in 30 characters, `count_word`
 // (" players = "), the count right-aligned in three, and " seeded = n" when entrants are

@@ -3,6 +3,7 @@
 #include "data/elimination_draw_file.h"
 #include "data/entrants.h"
 #include "data/entry_row.h"
+#include "data/held_files.h"
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
@@ -179,16 +180,28 @@ void write_draw_tables(int eventnum, int largest_size, draw_kind kind, const std
 
 void write_draw(int eventnum, int largest_size, draw_kind kind,
                 const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
-                place_key key)
+                place_key key, const std::vector<std::string>& old_files)
 {
-    write_draw_tables(eventnum, largest_size, kind, list, places, key);
-    delete_elimination_draw_file(eventnum);
-}
+    // The files made from the old groups that are there, by their names.
+    std::vector<std::string> there;
+    std::vector<std::string> names{elimination_draw_file_name(eventnum)};
+    names.insert(names.end(), old_files.begin(), old_files.end());
+    for (const std::string& name : names)
+        if (files::exists(tournament_path + name)) there.push_back(name);
+    std::vector<std::string> paths;
+    for (const std::string& name : there) paths.push_back(tournament_path + name);
+    check_files_replaceable(paths, {rrgroups_file_path(), scores_file_path()});
 
-void delete_seedings_file(int eventnum)
-{
-    const std::string path = tournament_path + seedings_file_name(eventnum);
-    if (files::exists(path)) files::remove_file(path);
+    write_draw_tables(eventnum, largest_size, kind, list, places, key);
+    for (std::size_t i = 0; i < there.size(); ++i) {
+        try {
+            files::remove_file(paths[i]);
+        } catch (const files::error& e) {
+            throw draw_files_left(draw_files_left_message(
+                eventnum, std::vector<std::string>(there.begin(), there.begin() + static_cast<std::ptrdiff_t>(i)),
+                e.what(), std::vector<std::string>(there.begin() + static_cast<std::ptrdiff_t>(i), there.end())));
+        }
+    }
 }
 
 bool seedings_file_exists(int eventnum)

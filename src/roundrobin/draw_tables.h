@@ -8,6 +8,7 @@
 #include "roundrobin/group_sizes.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,26 @@ enum class place_key { rating_and_number, number_only };
 // What a new draw of the event would delete besides its groups (opens and closes Scores).
 redraw_loss read_redraw_loss(int eventnum);
 
-// Writes a new draw of the event as one action: deletes its group rows, adds the header
-// row and a row for every place, and deletes the event's saved results (groups and
-// elimination rounds alike). A failure leaves the old draw and results as they were.
-// Once they are stored, the elimination draw file made from the old groups is deleted.
-// `list` is ordered; `places` from place_groups.
+// A new draw stored in part: its groups are written and its results deleted, but a file
+// made from the old groups could not be deleted after them. The words say what was done
+// and what was not.
+class draw_files_left : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
+// Writes a new draw of the event, all or none. First every file it changes is checked
+// (rrgroups.mdb and scores.mdb written, held by no other program; the elimination draw
+// file and the files `old_files` names in the tournament data directory, those there,
+// deletable): the first it could not change is thrown (files::error, held_file_error),
+// nothing written. Then, as one action, it deletes the event's group rows, adds the
+// header row and a row for every place, and deletes the event's saved results (groups
+// and elimination rounds alike); a failure leaves the old draw and results as they were.
+// Once they are stored, the files made from the old groups are deleted; one that cannot
+// be throws draw_files_left. `list` is ordered; `places` from place_groups.
 void write_draw(int eventnum, int largest_size, draw_kind kind,
                 const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
-                place_key key = place_key::rating_and_number);
+                place_key key = place_key::rating_and_number, const std::vector<std::string>& old_files = {});
 
 // The outcome of Create Draw.
 struct draw_plan {
@@ -64,8 +76,6 @@ draw_plan plan_draw(int eventnum, int largest_size);
 // The same from an ordered list: the `sdo` best seeded out, the size checked.
 draw_plan plan_from_entrants(std::vector<draw_entrant> list, int sdo, int largest_size);
 
-// Deletes the event's seedings file when there is one.
-void delete_seedings_file(int eventnum);
 bool seedings_file_exists(int eventnum);
 // Writes the seedings file whole (the old one stays when writing fails).
 void write_seedings_file(int eventnum, const std::vector<long>& order);

@@ -51,12 +51,6 @@ draw_plan plan_team_draw(int eventnum, int largest_size)
 
 std::string team_draw_file_name(int eventnum) { return team_seedings_form.name(eventnum); }
 
-void delete_team_draw_file(int eventnum)
-{
-    const std::string path = tournament_path + team_draw_file_name(eventnum);
-    if (files::exists(path)) files::remove_file(path);
-}
-
 std::string team_event_line(int eventnum, const std::string& name, int count, int sdo)
 {
     return draw_event_label(eventnum, name, " teams = ", count, sdo);

@@ -30,7 +30,6 @@ draw_plan plan_team_draw(int eventnum, int largest_size);
 
 // "TMRRevent05.sdg": an old draw file of the event, which a new team draw deletes.
 std::string team_draw_file_name(int eventnum);
-void delete_team_draw_file(int eventnum);
 
 // The draw screen's event line: "05 - ", the name in 30 characters, " teams = ", the
 // count in three, and " seeded = n" when teams are seeded out.

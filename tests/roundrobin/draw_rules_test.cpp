@@ -174,6 +174,34 @@ TEST(draw_rules, the_groups_an_edit_changes_and_its_note)
         for (int g = 1; g <= 5; ++g) EXPECT_FALSE(c.edit.changes(15, g)) << "another event, " << c.note;
         EXPECT_EQ(group_edit_note(c.edit, c.noted_group), c.note);
     }
+    // Asked about typed scores while the event has none saved, a place edit's note says
+    // what Yes (the save locks the draw) and No do; a new draw deletes saved scores anyway.
+    const std::string locks = " Saving its typed scores locks the draw: once any score of this event is saved, its "
+                              "places can not be changed. Yes saves them and the ";
+    EXPECT_EQ(group_edit_note(place_edit(k::removal, 5, 2), 2, true),
+              "Removing a player changes the places of Group 2 of event 05." + locks +
+                  "removal will not be made; No drops them and the removal is made.");
+    EXPECT_EQ(group_edit_note(place_edit(k::insert, 5, 4), 4, true),
+              "The insert changes the places of Group 4 of event 05." + locks +
+                  "insert will not be made; No drops them and the insert is made.");
+    EXPECT_EQ(group_edit_note(swap_edit(5, 1, 3), 1, true),
+              "The swap changes the places of Group 1 of event 05." + locks +
+                  "swap will not be made; No drops them and the swap is made.");
+    EXPECT_EQ(group_edit_note(new_draw_edit(5), 1, true), "The new draw replaces every group of event 05.");
     EXPECT_EQ(swap_edit(5, 2, 2).groups, std::vector<int>{2});  // a group once
     EXPECT_EQ(group_title(12, 100), "Group 100 of event 12");
+}
+
+// A new draw stored whose old files could not all be deleted after it says what was done
+// and which files are still there.
+TEST(draw_rules, the_message_of_a_draw_that_left_old_files)
+{
+    EXPECT_EQ(draw_files_left_message(5, {}, "Cannot delete c:\\quorvex\\SEevent05.idx: Permission denied",
+                                      {"SEevent05.idx", "RRevent05.sdg"}),
+              "The new draw of event 05 is stored and its saved results are deleted.\n\n"
+              "Cannot delete c:\\quorvex\\SEevent05.idx: Permission denied\n\n"
+              "Still there, made from the old groups: SEevent05.idx and RRevent05.sdg.");
+    EXPECT_EQ(draw_files_left_message(12, {"SEevent12.idx"}, "Cannot delete x", {"TMRRevent12.sdg"}),
+              "The new draw of event 12 is stored and its saved results are deleted, and SEevent12.idx is deleted."
+              "\n\nCannot delete x\n\nStill there, made from the old groups: TMRRevent12.sdg.");
 }

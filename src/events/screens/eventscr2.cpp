@@ -253,21 +253,10 @@ void eventscr2::select_event()
         age1[0]->set_value(true);
     age2->set_text(std::to_string(e.acr));
 
-    // A pair that names no format shows an empty box, which Add and Change refuse.
-    const auto format = event_format_text(e.typ, e.pty);
-    if (format)
-        Combo5->set_text(*format);
-    else
-        Combo5->set_list_index(-1);
-
     max_entry->set_text(std::to_string(e.mxe));
     Check1->set_value(e.irt == 1 ? 1 : 0);
-    advancers->set_caption(std::to_string(e.adv));
     seedout->set_caption(std::to_string(e.sdo));
-    dbls->set_value(e.dbl == 1 ? 1 : 0);
-    max_games[0]->set_caption(e.emg == 0 ? "5" : std::to_string(e.emg));
-    max_games[1]->set_caption(e.pmg == 0 ? "5" : std::to_string(e.pmg));
-    team->set_value(e.tem == 1 ? 1 : 0);
+    show_play_settings(e);
     if (e.sex && *e.sex >= 0 && *e.sex <= 2 && *e.sex < sex->count()) {
         sex->set_list_index(*e.sex);
     } else {
@@ -276,8 +265,34 @@ void eventscr2::select_event()
         kept_.sex_value = e.sex;
     }
     chk_disabled->set_value(e.dis == 1 ? 1 : 0);
-    max_games[2]->set_caption(e.tyg == 0 ? "11" : std::to_string(e.tyg));
     remember_shown();
+}
+
+void eventscr2::show_play_settings(const event_row& e)
+{
+    // A pair that names no format shows an empty box, which Add and Change refuse.
+    const auto format = event_format_text(e.typ, e.pty);
+    if (format)
+        Combo5->set_text(*format);
+    else
+        Combo5->set_list_index(-1);
+    advancers->set_caption(std::to_string(e.adv));
+    dbls->set_value(e.dbl == 1 ? 1 : 0);
+    max_games[0]->set_caption(e.emg == 0 ? "5" : std::to_string(e.emg));
+    max_games[1]->set_caption(e.pmg == 0 ? "5" : std::to_string(e.pmg));
+    team->set_value(e.tem == 1 ? 1 : 0);
+    max_games[2]->set_caption(e.tyg == 0 ? "11" : std::to_string(e.tyg));
+}
+
+void eventscr2::show_stored_play_settings()
+{
+    if (!loaded_) return;
+    const auto proposed = propose_max_entrants(shown_number(seedout->caption()), shown_number(advancers->caption()),
+                                               tournament_settings.entrant_cap_base);
+    const bool max_entry_proposed = advancers->caption() != std::to_string(loaded_->adv) && proposed &&
+                                    max_entry->text() == number_text(*proposed);
+    show_play_settings(*loaded_);
+    if (max_entry_proposed) max_entry->set_text(std::to_string(loaded_->mxe));
 }
 
 void eventscr2::show_time_note()
@@ -518,8 +533,13 @@ bool eventscr2::confirm_play_change(int number, const event_row& row)
         return false;
     }
     if (!play.any()) return true;
-    return ui::msgbox(play_change_question(number, loaded_->name, play, changes), ui::buttons::yes_no,
-                      ui::icon::question, {}, 2) == ui::answer::yes;
+    if (ui::msgbox(play_change_question(number, loaded_->name, play, changes), ui::buttons::yes_no,
+                   ui::icon::question, {}, 2) == ui::answer::yes)
+        return true;
+    // Refused: the screen shows those settings as they are stored, so that it holds no
+    // change the director has just declined (leaving it asks nothing about them).
+    show_stored_play_settings();
+    return false;
 }
 
 // ---- unsaved work ------------------------------------------------------------------------

@@ -95,7 +95,15 @@ private:
     // Before a Change stores settings that reach the event's stored draw and results
     // (changes_reaching_play), names what it holds and asks, No by default. True when
     // the change may be stored.
+    // On No the settings it asked about show as stored again (show_stored_play_settings).
     bool confirm_play_change(int number, const event_row& row);
+    // The settings of `e` that reach its stored play (those changes_reaching_play looks
+    // at), shown as a load shows them.
+    void show_play_settings(const event_row& e);
+    // Those of the loaded event shown as stored again, after No to the question about
+    // them: with them the max entrants the advancer arrows proposed for the advancers
+    // refused, while the box still shows that proposal.
+    void show_stored_play_settings();
     void reset_controls();
     void show_criteria();
     // Shows time_note while the time boxes still show a stored time that is no time of day.

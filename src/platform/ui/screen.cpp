@@ -406,9 +406,14 @@ void screen::set_state(window_state s)
         switch (s) {
         case window_state::maximised:
             if (!fills_work_area_) {
-                normal_geometry_ = geometry();
+                // A screen placed or shown in its normal state is restored to where it is
+                // now; one maximised before it was given a place keeps what it knew.
+                if (windowState() == Qt::WindowNoState && (isVisible() || testAttribute(Qt::WA_Resized)))
+                    normal_geometry_ = QRect(pos(), size());
                 fills_work_area_ = true;
             }
+            restoring_ = false;
+            geometry_tries_ = 0;
             if (windowState() != Qt::WindowNoState)
                 setWindowState(Qt::WindowNoState);
             fill_work_area();
@@ -417,7 +422,7 @@ void screen::set_state(window_state s)
             fills_work_area_ = false;
             if (windowState() != Qt::WindowNoState)
                 setWindowState(Qt::WindowNoState);
-            setGeometry(normal_geometry_);
+            restore_normal_geometry();
             return;
         case window_state::minimised:
             // Shown again, it fills the work area as before.
@@ -436,71 +441,174 @@ bool screen::fills_in_main_window() const
     return !is_child() && frame && frame->isVisible() && !(frame->windowState() & Qt::WindowMinimized);
 }
 
+namespace {
+
+// The main window's work area on the desktop.
+QRect work_area_on_desktop(const main_frame& frame)
+{
+    const QWidget* area = frame.work_area();
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+}
+
+}  // namespace
+
+namespace {
+
+// More than the edges and title bar of any window system's frame, in pixels.
+constexpr int frame_allowance = 96;
+
+}  // namespace
+
+bool screen::shown_by_window_system() const
+{
+    // A platform without a window system (the tests' offscreen one) draws no frame: there
+    // is nothing to be told.
+    static const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen") &&
+                               QGuiApplication::platformName() != QLatin1String("minimal");
+    if (!framed)
+        return true;
+    const QWindow* w = windowHandle();
+    return w && w->isExposed();
+}
+
 void screen::fill_work_area()
 {
     const main_frame* frame = main_window();
     if (!frame)
         return;
-    const QWidget* area = frame->work_area();
-    const QRect work(area->mapToGlobal(QPoint(0, 0)), area->size());
-    // The frame's own edges and title bar are inside the area too, once the window
-    // system has told them.
-    const QMargins edges = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect inside = work.marginsRemoved(edges);
-    if (geometry() != inside)
-        setGeometry(inside);
+    const QRect work = work_area_on_desktop(*frame);
+    // The frame's edges and title bar are inside the area too. Until the window system has
+    // shown the window it has not told them: the window is then made smaller than the area
+    // by more than any frame, so that the window system has no reason to push it over the
+    // menus to keep it on the desktop, and it is sized again once shown (keep_geometry).
+    QSize edges = frameGeometry().size() - size();
+    if (!shown_by_window_system())
+        edges = edges.expandedTo(QSize(frame_allowance, frame_allowance));
+    const QSize inside(std::max(0, work.width() - edges.width()), std::max(0, work.height() - edges.height()));
+    if (size() != inside)
+        resize(inside);
+    // The position of the outer frame: the window system puts the frame's top left there,
+    // whatever it adds around the window.
+    if (pos() != work.topLeft() || !testAttribute(Qt::WA_Moved))
+        move(work.topLeft());
+}
+
+QRect screen::normal_frame() const
+{
+    if (normal_geometry_.isValid())
+        return normal_geometry_;
+    QRect room;
+    if (const main_frame* frame = main_window())
+        room = work_area_on_desktop(*frame);
+    else if (QScreen* desk = QGuiApplication::primaryScreen())
+        room = desk->availableGeometry();
+    // The frame three quarters of the room; the window inside it.
+    const QSize outer(room.width() * 3 / 4, room.height() * 3 / 4);
+    const QSize edges = frameGeometry().size() - size();
+    return QRect(room.topLeft() + QPoint((room.width() - outer.width()) / 2, (room.height() - outer.height()) / 2),
+                 outer - edges);
+}
+
+void screen::restore_normal_geometry()
+{
+    const QRect normal = normal_frame();
+    normal_geometry_ = normal;
+    restoring_ = true;
+    geometry_tries_ = 0;
+    if (size() != normal.size())
+        resize(normal.size());
+    move(normal.topLeft());
+}
+
+void screen::remember_normal_geometry()
+{
+    if (fills_work_area_ || restoring_ || closing_ || !isWindow() || !isVisible() ||
+        windowState() != Qt::WindowNoState)
+        return;
+    // The window system's own maximising shows the whole desktop before its state says so.
+    if (const QScreen* desk = QWidget::screen(); desk && frameGeometry().size() == desk->availableGeometry().size())
+        return;
+    normal_geometry_ = QRect(pos(), size());
+}
+
+void screen::keep_geometry()
+{
+    if (closing_ || geometry_check_queued_ || !isWindow())
+        return;
+    geometry_check_queued_ = true;
+    // Once the report has been handled whole (a move and a resize of one change together).
+    QTimer::singleShot(0, this, [this] {
+        geometry_check_queued_ = false;
+        if (closing_ || !isVisible() || (windowState() & Qt::WindowMinimized))
+            return;
+        if (fills_work_area_) {
+            const main_frame* frame = main_window();
+            if (!frame || !fills_in_main_window() || (windowState() & Qt::WindowMaximized))
+                return;  // the title bar's maximising is turned into filling by changeEvent
+            if (!shown_by_window_system())
+                return;  // its frame is not known yet: its showing reports again
+            if (frameGeometry() == work_area_on_desktop(*frame)) {
+                geometry_tries_ = 0;
+                return;
+            }
+            if (++geometry_tries_ <= 8)
+                fill_work_area();
+            return;
+        }
+        if (!restoring_) {
+            remember_normal_geometry();
+            return;
+        }
+        // Restored: back to the normal geometry when the window system's own restore put
+        // the frame elsewhere; once it is there, a move is the director's.
+        if (windowState() != Qt::WindowNoState)
+            return;
+        if (QRect(pos(), size()) == normal_geometry_ || ++geometry_tries_ > 8) {
+            restoring_ = false;
+            geometry_tries_ = 0;
+            return;
+        }
+        if (size() != normal_geometry_.size())
+            resize(normal_geometry_.size());
+        move(normal_geometry_.topLeft());
+    });
 }
 
 void screen::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!fills_work_area_)
-        return;
-    // The window system tells the frame's edges once the window is mapped.
-    QTimer::singleShot(0, this, [this] {
-        if (fills_work_area_ && isVisible() && fills_in_main_window())
-            fill_work_area();
-    });
+    geometry_tries_ = 0;
+    keep_geometry();
 }
 
 void screen::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    // The window system reports the maximising and its undoing some time after they were
-    // asked for: while the title bar's maximising is turned into filling the work area,
-    // what it reports is its echo, not the director's button.
-    static const char* const turning = "turning_maximised";
-    if (e->type() != QEvent::WindowStateChange || !isWindow() || !(windowState() & Qt::WindowMaximized) ||
-        !fills_in_main_window() || property(turning).toBool())
+    // Only the window system's reports count (its title bar's button): the program's own
+    // changes of state go through set_state.
+    if (e->type() != QEvent::WindowStateChange || !e->spontaneous() || !isWindow() ||
+        !(windowState() & Qt::WindowMaximized) || !fills_in_main_window() || closing_)
         return;
     // Maximised by its title bar: it fills the work area instead of the desktop, and the
     // same button pressed again (the frame then reads as not maximised) restores it.
     const bool restore = fills_work_area_;
-    const QRect before = normalGeometry();
-    setProperty(turning, true);
-    QTimer::singleShot(0, this, [this, restore, before] {
-        QTimer::singleShot(400, this, [this] {
-            setProperty(turning, false);
-            if (fills_work_area_ && isVisible() && fills_in_main_window()) {
-                if (windowState() & Qt::WindowMaximized)
-                    setWindowState(windowState() & ~Qt::WindowMaximized);
-                fill_work_area();
-            }
-        });
-        if (closing_)
-            return;
-        if (restore) {
-            set_state(window_state::normal);
-            return;
-        }
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-        if (before.isValid())
-            normal_geometry_ = before;
-        else
-            normal_geometry_ = geometry();
-        fills_work_area_ = true;
-        fill_work_area();
-    });
+    if (!restore) {
+        // Normal until this report: where it stands is its normal geometry, unless the
+        // window system has already laid it over the whole desktop, when the one it was
+        // last seen in stays.
+        const QScreen* desk = QWidget::screen();
+        if (!desk || frameGeometry().size() != desk->availableGeometry().size())
+            normal_geometry_ = QRect(pos(), size());
+    }
+    fills_work_area_ = true;
+    if (restore) {
+        set_state(window_state::normal);
+        return;
+    }
+    restoring_ = false;
+    geometry_tries_ = 0;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    fill_work_area();
 }
 
 QMenuBar* screen::menu_bar()
@@ -535,21 +643,13 @@ void screen::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     layout_client();
+    keep_geometry();
 }
 
 void screen::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    // A screen filling the work area stays there when the window system moves it: a frame
-    // whose edges it had not told yet when the screen was first placed is pushed up onto
-    // the desktop, over the main window's menus, once the window system adds them.
-    if (!fills_work_area_ || closing_ || property("turning_maximised").toBool())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (fills_work_area_ && !closing_ && isVisible() && !(windowState() & Qt::WindowMinimized) &&
-            fills_in_main_window())
-            fill_work_area();
-    });
+    keep_geometry();
 }
 
 void screen::place(QWidget* control, int left, int top, int width, int height)
@@ -659,6 +759,12 @@ bool screen::event(QEvent* e)
     case QEvent::WindowActivate:
         if (isWindow())
             fire_activation(this);
+        keep_geometry();
+        break;
+    case QEvent::Paint:
+        // Painted once the window system shows it, its frame's edges then known.
+        if (isWindow() && (fills_work_area_ || restoring_))
+            keep_geometry();
         break;
     case QEvent::Hide:
         if (in_modal_ && isWindow()) {

@@ -220,8 +220,26 @@ private:
     void layout_client();
     // Whether a maximised state is the main window's work area (see state()).
     bool fills_in_main_window() const;
-    // Lays the frame over the main window's work area.
+    // Lays the frame over the main window's work area: its outer frame's top left at the
+    // area's (so the window system places it below the menus whether or not it knows the
+    // frame's edges yet), its size the area's less the edges it knows.
     void fill_work_area();
+    // Whether the window system shows the window (and has told its frame's edges): always
+    // on a platform that draws no frames.
+    bool shown_by_window_system() const;
+    // After any report of the window system (a move, a resize, a showing, an activation):
+    // a screen filling the work area whose frame has left it is laid over it again, and a
+    // screen just restored whose frame the window system put elsewhere goes back to its
+    // normal geometry; a few tries in a row at most, so that a window system that will not
+    // have it is not asked forever.
+    void keep_geometry();
+    // The frame's place and size in its normal state: from the last normal state it was
+    // seen in, never from one the window system passed through while maximising it; a
+    // screen never given a size of its own is restored to three quarters of the work area,
+    // in its middle.
+    QRect normal_frame() const;
+    void remember_normal_geometry();
+    void restore_normal_geometry();
 
     std::string name_;
     kind kind_;
@@ -231,9 +249,14 @@ private:
     QPushButton* cancel_button_ = nullptr;
     bool closing_ = false;
     bool in_modal_ = false;
-    // Maximised over the main window's work area; the geometry it is restored to.
+    // Maximised over the main window's work area; the frame's geometry it is restored to
+    // (its outer top left and the size inside the frame), invalid while not known.
     bool fills_work_area_ = false;
     QRect normal_geometry_;
+    // Just restored: the normal geometry is kept against the window system's own restore.
+    bool restoring_ = false;
+    bool geometry_check_queued_ = false;
+    int geometry_tries_ = 0;
     twips_memo left_, top_, width_, height_, client_width_, client_height_;
 };
 

@@ -6,6 +6,7 @@
 #include "data/shared_state.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "roundrobin/group_sizes.h"
 #include "roundrobin/screens/edited_groups.h"
 #include "roundrobin/screens/report.h"
@@ -203,10 +204,20 @@ void group_draw_screen::create_rr_draw()
                 return false;
         }
         const draw_kind how = method.selected() == 0 ? draw_kind::straight : draw_kind::snake;
-        write_draw(event_, m, how, plan.list,
-                   place_groups(how, plan.entrants, m, plan.counts.full, plan.counts.short_groups), setup_.key);
-        // The file made from the old groups goes once the new draw is stored.
-        setup_.drop_old_draw_file(event_);
+        try {
+            write_draw(event_, m, how, plan.list,
+                       place_groups(how, plan.entrants, m, plan.counts.full, plan.counts.short_groups), setup_.key,
+                       {setup_.old_draw_file(event_)});
+        } catch (const draw_files_left&) {
+            // The draw is made; its words say which old file is still there.
+            ui::report_failure({}, {}, ui::icon::exclamation);
+            return true;
+        } catch (...) {
+            // Checked or undone whole: nothing of the draw is stored.
+            ui::report_failure({}, "\n\nNothing was changed: the new draw of event " + event_code(event_) +
+                                       " was not made.");
+            return false;
+        }
         return true;
     }, this);
     if (!drawn) return;

@@ -44,8 +44,9 @@ public:
         std::string (*too_few_left)(int entrants);
         std::string (*size_no_longer_fits)(int largest_size, int entrants);
         place_key key;
-        // Deletes the file made from the old groups, once the new draw is stored.
-        void (*drop_old_draw_file)(int eventnum);
+        // The name of the file made from the old groups, which the new draw deletes
+        // (besides the elimination draw file) once it is stored.
+        std::string (*old_draw_file)(int eventnum);
         // Shows the groups screen after a draw.
         void (*show_groups)();
     };

@@ -2,6 +2,7 @@
 
 #include "data/shared_state.h"
 #include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/seedings.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const group_draw_screen::setup players{
     .size_no_longer_fits = &size_no_longer_fits_message,
     .key = place_key::rating_and_number,
     // The seedings were made from the old groups.
-    .drop_old_draw_file = &delete_seedings_file,
+    .old_draw_file = &seedings_file_name,
     .show_groups = [] { ui::show_screen<rrgroups>(); },
 };
 

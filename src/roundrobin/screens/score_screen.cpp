@@ -210,6 +210,8 @@ bool score_screen::has_unsaved_scores() const
     return ready_ && typed_rows(MSFlexGrid1->sheet(), typed_from_) != saved_rows_;
 }
 
+bool score_screen::has_typed_scores() const { return has_unsaved_scores() || !typed_boxes_part().empty(); }
+
 void score_screen::remember_shown_advancers() { shown_advancers_ = advancer_column(MSFlexGrid2->sheet()); }
 
 bool score_screen::has_typed_advancers() const

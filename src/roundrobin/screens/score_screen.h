@@ -48,6 +48,9 @@ public:
     void update_scores();
     // Typed scores the grid shows but the table does not hold yet.
     bool has_unsaved_scores() const;
+    // Whether saving the screen's typed work stores scores (typed on the grid or in the
+    // game boxes), not only an advance order.
+    bool has_typed_scores() const;
     // A typed advance order in the Adv. column that Update Advancers has not stored: the
     // column as the group's load, a save's fill or Update Advancers left it counts as
     // stored.

@@ -26,7 +26,7 @@ const group_draw_screen::setup teams{
     .size_no_longer_fits = &team_size_no_longer_fits_message,
     .key = place_key::number_only,
     // An old draw file of the event.
-    .drop_old_draw_file = &delete_team_draw_file,
+    .old_draw_file = &team_draw_file_name,
     .show_groups = [] { ui::show_screen<teamsrrgroups>(); },
 };
 

@@ -1525,15 +1525,19 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         const int number = rows[i].eventnum;
         double_click_row(s.list, static_cast<int>(i));
         ASSERT_EQ(s.number2->text(), std::to_string(number));
-        c.change(s);
-        const std::string shown = [&s] {
+        const auto shown_now = [&s] {
             std::string t;
             for (const auto& x : captions(s)) t += x + " ";
             return t + s.Combo5->text() + " " + std::to_string(s.team->value()) + " " + std::to_string(s.dbls->value());
-        }();
+        };
+        const std::string as_stored = shown_now();
+        c.change(s);
+        const std::string shown = shown_now();
+        ASSERT_NE(shown, as_stored);
         const std::string question = play_question(number, rows[i].name, full_play_holds(number), c.line);
 
-        // No, the default: nothing stored, the event stays loaded with the change shown.
+        // No, the default: nothing stored; the event stays loaded and shows its stored
+        // settings again, so nothing is left to ask about.
         expect_message(question, ui::answer::no);
         QTest::mouseClick(s.chg, Qt::LeftButton);
         const auto& asked = dialogs().history().back();
@@ -1543,8 +1547,12 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
         EXPECT_EQ(event_fields(stored(number)), event_fields(rows[i]));
         EXPECT_EQ(s.number2->text(), std::to_string(number));
         EXPECT_EQ(s.list->item_text(static_cast<int>(i)), event_list_item(number, rows[i].name, event_item_style::dash));
+        EXPECT_EQ(shown_now(), as_stored);
+        EXPECT_FALSE(s.has_unsaved_work());
 
         // Yes stores the change as shown.
+        c.change(s);
+        ASSERT_EQ(shown_now(), shown);
         expect_message(question, ui::answer::yes);
         QTest::mouseClick(s.chg, Qt::LeftButton);
         event_row changed = rows[i];
@@ -1571,6 +1579,37 @@ TEST_F(event_screen, a_change_that_reaches_stored_play_is_asked_about_first)
     ui::do_events();
     EXPECT_EQ(ui::find_screen<eventscr2>(), &s);
     EXPECT_EQ(event_fields(stored(1)), event_fields(before));
+
+    // The screen now shows the event as stored: Exit asks nothing and closes it.
+    EXPECT_EQ(s.team->value(), 0);
+    EXPECT_EQ(captions(s), (std::vector<std::string>{"3", "7", "11", "2", "1", std::to_string(before.mxe)}));
+    QTest::mouseClick(s.exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<eventscr2>(), nullptr);
+}
+
+// No to the question keeps what else was typed: a new name stays shown, and a Change
+// then stores it with the stored settings.
+TEST_F(event_screen, no_to_the_play_question_keeps_the_other_typing)
+{
+    event_row e = sample_event(1, "SINGLES");
+    e.adv = 2;
+    store_events({e});
+    write_play(1, full_play);
+    auto& s = open_screen();
+    double_click_row(s.list, 0);
+    s.name2->set_text("");
+    QTest::keyClicks(s.name2, "OPEN SINGLES");
+    QTest::mouseClick(s.UpDown4->down_arrow(), Qt::LeftButton);
+    expect_message_containing("Store the change?", ui::answer::no);
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_EQ(s.max_games[0]->caption(), "5");
+    EXPECT_EQ(s.name2->text(), "OPEN SINGLES");
+    EXPECT_TRUE(s.has_unsaved_work());
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    event_row renamed = e;
+    renamed.name = "OPEN SINGLES";
+    EXPECT_EQ(event_fields(stored(1)), event_fields(renamed));
 }
 
 // Whether the question comes depends on what the event holds: a draw of groups, an

@@ -371,7 +371,8 @@ TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
 
     const std::function<void(demo&)> ways[] = {
         [](demo& d) { d.set_state(ui::window_state::maximised); },
-        [](demo& d) { d.setWindowState(Qt::WindowMaximized); },  // the title bar's button
+        // The title bar's button: the window system maximises the window and reports it.
+        [](demo& d) { d.windowHandle()->setWindowStates(Qt::WindowMaximized); },
     };
     for (const auto& maximise : ways) {
         demo& d = ui::show_screen<demo>();
@@ -402,11 +403,10 @@ TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
     demo& d = ui::show_screen<demo>();
     d.move_twips(1500, 700, 7500, 4500);
     const QRect normal = d.frameGeometry();
-    d.setWindowState(Qt::WindowMaximized);
+    d.windowHandle()->setWindowStates(Qt::WindowMaximized);
     ui::do_events();
     ASSERT_EQ(d.frameGeometry(), work_area());
-    QTest::qWait(600);  // the window system's echo of the first press has passed
-    d.setWindowState(Qt::WindowMaximized);
+    d.windowHandle()->setWindowStates(Qt::WindowMaximized);
     ui::do_events();
     EXPECT_EQ(d.state(), ui::window_state::normal);
     EXPECT_EQ(d.frameGeometry(), normal);
@@ -433,6 +433,11 @@ TEST_F(screens, a_maximised_screen_the_window_system_moves_goes_back_below_the_m
     EXPECT_EQ(d.state(), ui::window_state::maximised);
     EXPECT_EQ(d.frameGeometry(), work);
     EXPECT_FALSE(d.frameGeometry().intersects(menus));
+
+    // Sized by the window system (as when it adds the frame's edges), it is sized back.
+    d.resize(d.width(), d.height() + 40);
+    ui::do_events();
+    EXPECT_EQ(d.frameGeometry(), work);
 
     // Restored, it stays where it is moved.
     d.set_state(ui::window_state::normal);
@@ -544,4 +549,36 @@ TEST_F(screens, work_answered_no_stays_unsaved_while_the_program_goes_on)
     EXPECT_TRUE(w.close());
     ui::do_events();
     EXPECT_EQ(ui::open_screens(), std::vector<ui::screen*>{});
+}
+
+// A screen maximised before it was given a place or a size of its own is restored to
+// three quarters of the work area, in its middle, and maximised again by its title bar it
+// fills the area again: never the small window a screen is before it is laid out.
+TEST_F(screens, a_screen_maximised_before_it_had_a_size_is_restored_within_the_work_area)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    auto* bare = new ui::screen("bare");
+    bare->set_state(ui::window_state::maximised);
+    bare->show_modeless();
+    ui::do_events();
+    EXPECT_EQ(bare->frameGeometry(), work);
+
+    bare->windowHandle()->setWindowStates(Qt::WindowMaximized);  // the title bar's button
+    ui::do_events();
+    EXPECT_EQ(bare->state(), ui::window_state::normal);
+    const QSize three_quarters(work.width() * 3 / 4, work.height() * 3 / 4);
+    EXPECT_EQ(bare->frameGeometry(),
+              QRect(work.topLeft() + QPoint((work.width() - three_quarters.width()) / 2,
+                                            (work.height() - three_quarters.height()) / 2),
+                    three_quarters));
+    bare->windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ui::do_events();
+    EXPECT_EQ(bare->state(), ui::window_state::maximised);
+    EXPECT_EQ(bare->frameGeometry(), work);
+    bare->close_screen();
+    ui::do_events();
 }

@@ -11,11 +11,16 @@
 #include "roundrobin/rr_fixture.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "support/held_file.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include <QScrollBar>
+#include <QTest>
 
 class draw_screen : public tournament_test, protected rr_table_helpers {
 protected:
@@ -186,6 +191,79 @@ TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups
     s->createdraw->click();
     ui::do_events();
     EXPECT_FALSE(files::exists(tournament_path + "SEevent05.idx"));
+}
+
+// Every file a new draw changes is checked before its first write: an elimination draw
+// or seedings file it could not delete (a directory in its place), or a table another
+// program holds, refuses the draw, naming the file, and the old groups, results and files
+// stay whole; the screen stays open. Once the way is clear, the same click draws.
+TEST_F(draw_screen, a_draw_whose_files_cannot_all_change_writes_nothing)
+{
+    add_event(5, "MEN'S SINGLES");
+    add_ten_entrants();
+    write_draw(5, 3, draw_kind::snake, plan_draw(5, 3).list, place_groups(draw_kind::snake, 10, 3, 2, 2));
+    add_result("005R001000101000104", 5);
+    add_result("005S1001000101000104", 5);
+    const std::string draw_file = tournament_path + "SEevent05.idx", seedings = tournament_path + "RRevent05.sdg";
+    files::write_lines(draw_file, {"000101", "000104"});
+    write_seedings_file(5, {101, 104});
+    const auto groups = group_rows();
+    const auto results = result_keys();
+    const auto in_place_of = [](const std::string& path) {
+        files::remove_file(path);
+        files::make_directory(path);
+    };
+    const auto file_again = [](const std::string& path) {
+        std::filesystem::remove(files::host_path(path));
+        files::write_lines(path, {"000101"});
+    };
+    const std::string not_made = "\n\nNothing was changed: the new draw of event 05 was not made.";
+    struct {
+        const char* what;
+        std::function<void()> arrange, undo;
+        std::string refusal;
+    } cases[] = {
+        {"the elimination draw file a directory", [&] { in_place_of(draw_file); }, [&] { file_again(draw_file); },
+         "Cannot write " + draw_file + ": it is a directory" + not_made},
+        {"the seedings file a directory", [&] { in_place_of(seedings); }, [&] { file_again(seedings); },
+         "Cannot write " + seedings + ": it is a directory" + not_made},
+    };
+    rrdraws::show_for_event(5);
+    auto* s = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(s);
+    const auto whole = [&](const char* what) {
+        EXPECT_EQ(group_rows(), groups) << what;
+        EXPECT_EQ(result_keys(), results) << what;
+        EXPECT_TRUE(files::exists(draw_file)) << what;
+        EXPECT_TRUE(files::exists(seedings)) << what;
+        EXPECT_EQ(ui::find_screen<rrdraws>(), s) << what;
+    };
+    for (const auto& c : cases) {
+        c.arrange();
+        expect_message_containing("Make the new draw?", ui::answer::yes);
+        expect_message(c.refusal);
+        QTest::mouseClick(s->createdraw, Qt::LeftButton);
+        whole(c.what);
+        c.undo();
+    }
+    {
+        held_file held(tournament_path + "rrgroups.mdb", file_hold::locked);
+        expect_message_containing("Make the new draw?", ui::answer::yes);
+        expect_message_containing("rrgroups.mdb");
+        QTest::mouseClick(s->createdraw, Qt::LeftButton);
+        EXPECT_NE(dialogs().history().back().text.find(not_made), std::string::npos) << dialogs().history().back().text;
+        held.release();
+        whole("rrgroups.mdb held");
+    }
+
+    expect_message_containing("Make the new draw?", ui::answer::yes);
+    QTest::mouseClick(s->createdraw, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<rrdraws>(), nullptr);
+    EXPECT_TRUE(result_keys().empty());
+    EXPECT_FALSE(files::exists(draw_file));
+    EXPECT_FALSE(files::exists(seedings));
+    EXPECT_EQ(read_rrgroups_header(5)->position, 4);
 }
 
 TEST_F(draw_screen, a_size_that_no_longer_fits_writes_nothing)

@@ -174,6 +174,15 @@ protected:
                 "Save them first?"};
     }
 
+    // The note of a place edit asked about typed scores while the event has none saved:
+    // saving them would lock the draw.
+    static std::string locking(const std::string& note, const std::string& edit)
+    {
+        return note + " Saving its typed scores locks the draw: once any score of this event is saved, its places "
+                      "can not be changed. Yes saves them and the " +
+               edit + " will not be made; No drops them and the " + edit + " is made.";
+    }
+
     static std::string joined(const std::vector<std::string>& parts)
     {
         std::string t;
@@ -206,7 +215,8 @@ TEST_F(edited_groups, a_swap_asks_about_the_typed_scores_of_a_changed_group_and_
     const rows typed = entry_rows(s);
     const auto draw_rows = group_rows();
     const std::string swap = "Swap Player  " + name(one[0]) + " with  " + name(two[0]) + "?";
-    const std::string question = joined(typed_question("The swap changes the places of Group 1 of event 05.", 1));
+    const std::string question =
+        joined(typed_question(locking("The swap changes the places of Group 1 of event 05.", "swap"), 1));
     const auto s_then_x = [&](int row, int col, int row2, int col2) {
         type_on(g.MSFlexGrid1, row, col, "s");
         type_on(g.MSFlexGrid1, row2, col2, "x");
@@ -282,7 +292,8 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
     type_on(s.MSFlexGrid1, 1, 3, "7");
 
     expect_message("Remove  " + name(two[1]) + " from this draw?", ui::answer::yes);
-    expect_message(joined(typed_question("Removing a player changes the places of Group 2 of event 05.", 2)),
+    expect_message(
+        joined(typed_question(locking("Removing a player changes the places of Group 2 of event 05.", "removal"), 2)),
                    ui::answer::no);
     expect_message("Player Removed.");
     type_on(g.MSFlexGrid1, 2, 1, "d");
@@ -384,7 +395,8 @@ TEST_F(edited_groups, an_insert_asks_about_the_typed_scores_and_the_score_screen
     expect_message("Insert New Comer into group 1, place B, in place of First Last" +
                        std::to_string(players_of(1)[1]) + "?",
                    ui::answer::yes);
-    expect_message(joined(typed_question("The insert changes the places of Group 1 of event 05.", 1)),
+    expect_message(
+        joined(typed_question(locking("The insert changes the places of Group 1 of event 05.", "insert"), 1)),
                    ui::answer::no);
     expect_message("Player Inserted.");
     ui::send_keys(g.List, "{ENTER}");

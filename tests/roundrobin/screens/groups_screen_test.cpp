@@ -302,10 +302,14 @@ TEST_F(groups_screen, maximised_it_leaves_the_main_menus_within_reach_and_its_gr
 
     const std::function<void()> ways[] = {
         [&] { s.set_state(ui::window_state::maximised); },
-        [&] { s.setWindowState(Qt::WindowMaximized); },  // the title bar's button
+        // The title bar's button: the window system maximises the window and reports it.
+        [&] { s.windowHandle()->setWindowStates(Qt::WindowMaximized); },
     };
     for (const auto& maximise : ways) {
         maximise();
+        ui::do_events();
+        // The window system's report of its maximising is handled in the first pass, the
+        // grid's scroll bars in the next.
         ui::do_events();
         EXPECT_EQ(s.state(), ui::window_state::maximised);
         EXPECT_FALSE(s.frameGeometry().intersects(menus));

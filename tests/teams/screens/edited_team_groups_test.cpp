@@ -143,7 +143,11 @@ TEST_F(edited_team_groups, a_swap_asks_about_the_typed_tie_and_the_tie_screen_fo
     const auto draw_rows = group_rows();
     const std::string swap = "Swap Team  " + names_[one[0]] + " with  " + names_[two[0]] + "?";
     const auto question = [&](long abc, long xyz) {
-        return "The swap changes the places of Group 1 of event 05.\n\nThe tie " + names_[abc] + " against " +
+        // No score of the event is saved yet: saving the tie's would lock the draw.
+        return "The swap changes the places of Group 1 of event 05. Saving its typed scores locks the draw: once any "
+               "score of this event is saved, its places can not be changed. Yes saves them and the swap will not "
+               "be made; No drops them and the swap is made.\n\nThe tie " +
+               names_[abc] + " against " +
                names_[xyz] + " has typed scores that are not saved.\n\nSave them first?";
     };
     const auto s_then_x = [&] {

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QScrollBar>
@@ -263,6 +266,21 @@ TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deletin
     EXPECT_EQ(read_rrgroups_header(5)->advanceposition, 1);
     EXPECT_EQ(place_row(5, 1, 3).recordid, "005001003");
     EXPECT_EQ(place_row(5, 3, 3).recordid, "005003003000010");
+
+    // an old draw file the draw could not delete (a directory in its place): nothing is
+    // changed, and the screen says so
+    const std::string old_file = tournament_path + "TMRRevent05.sdg";
+    files::make_directory(old_file);
+    const auto drawn = group_rows();
+    teamsrrdraws::show_for_event(5);
+    s = ui::find_screen<teamsrrdraws>();
+    s->method.select(0);
+    expect_message("Cannot write " + old_file + ": it is a directory\n\nNothing was changed: the new draw of event 05 "
+                   "was not made.");
+    QTest::mouseClick(s->createdraw, Qt::LeftButton);
+    EXPECT_EQ(group_rows(), drawn);
+    EXPECT_EQ(ui::find_screen<teamsrrdraws>(), s);
+    std::filesystem::remove(files::host_path(old_file));
 
     // with a saved result: the question; No changes nothing
     add_singles(5, 1, 11, 12, "W", "L");
@@ -722,7 +740,10 @@ TEST_F(team_screens, maximised_its_grid_shows_every_team_of_a_group)
     EXPECT_TRUE(within_screen());
     EXPECT_TRUE(g.verticalScrollBar()->isVisible());
 
-    s.setWindowState(Qt::WindowMaximized);  // the title bar's button
+    // The title bar's button: the window system maximises the window and reports it.
+    s.windowHandle()->setWindowStates(Qt::WindowMaximized);
+    ui::do_events();
+    // The report is handled in the first pass, the grid laid out in the next.
     ui::do_events();
     ASSERT_EQ(s.state(), ui::window_state::maximised);
     EXPECT_TRUE(within_screen());
