@@ -130,13 +130,30 @@ std::optional<std::string> control_character_in(std::string_view line, std::stri
 {
     // A control character is a byte of its own in UTF-8 (no byte of a longer character is
     // below 128), so the bytes are searched and only its position counts characters.
+    const auto refused = [&](unsigned char c) {
+        return (c < 32 || c == 127) && std::find(allowed.begin(), allowed.end(), static_cast<char>(c)) == allowed.end();
+    };
+    // Eight bytes at a time are passed over while none is below 32 or 127; a block that
+    // holds one (an allowed tab, say) is looked at byte by byte.
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const auto plain_block = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, line.data() + at, 8);
+        const std::uint64_t below_32 = (w - ones * 32) & ~w & highs;
+        const std::uint64_t x = w ^ (ones * 127);
+        const std::uint64_t is_127 = (x - ones) & ~x & highs;
+        return (below_32 | is_127) == 0;
+    };
     std::size_t at = 0;
-    for (;; ++at) {
+    for (;;) {
+        while (line.size() - at >= 8 && plain_block(at))
+            at += 8;
+        const std::size_t stop = std::min(line.size(), at + 8);
+        while (at < stop && !refused(static_cast<unsigned char>(line[at])))
+            ++at;
         if (at == line.size())
             return std::nullopt;
-        const auto c = static_cast<unsigned char>(line[at]);
-        if ((c < 32 || c == 127) &&
-            std::find(allowed.begin(), allowed.end(), static_cast<char>(c)) == allowed.end())
+        if (at < stop)
             break;
     }
     const auto code = static_cast<unsigned char>(line[at]);
