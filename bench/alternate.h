@@ -61,6 +61,23 @@ inline void settle_memory()
 #endif
 }
 
+// Runs the iterations of a side with `setup` before and `teardown` after each `work`,
+// both outside the timing; `work` returns false when it failed.
+template <class Setup, class Work, class Teardown>
+void timed_work(benchmark::State& state, Setup&& setup, Work&& work, Teardown&& teardown)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup();
+        state.ResumeTiming();
+        const bool done = work();
+        state.PauseTiming();
+        teardown();
+        state.ResumeTiming();
+        if (!done) state.SkipWithError("the work did not run through");
+    }
+}
+
 inline int rounds_wanted()
 {
     if (const char* r = std::getenv("BENCH_ROUNDS")) {

@@ -130,16 +130,13 @@ void cold_start()
 void into_empty_store(benchmark::State& state)
 {
     list_file();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_master_list();
-        cold_start();
-        state.ResumeTiming();
-        if (run_import() != player_count) state.SkipWithError("lines missed");
-        state.PauseTiming();
-        store::release_connections();
-        state.ResumeTiming();
-    }
+    bench::timed_work(
+        state,
+        [] {
+            fresh_master_list();
+            cold_start();
+        },
+        [] { return run_import() == player_count; }, store::release_connections);
 }
 
 void over_full_store(benchmark::State& state)
@@ -147,35 +144,27 @@ void over_full_store(benchmark::State& state)
     list_file();
     fresh_master_list();
     run_import();
-    for (auto _ : state) {
-        state.PauseTiming();
-        cold_start();
-        state.ResumeTiming();
-        if (run_import() != player_count) state.SkipWithError("lines missed");
-        state.PauseTiming();
-        store::release_connections();
-        state.ResumeTiming();
-    }
+    bench::timed_work(state, cold_start, [] { return run_import() == player_count; }, store::release_connections);
 }
 
 void import_screen(benchmark::State& state)
 {
     list_file();
     imports& s = ui::show_screen<imports>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_master_list();
-        cold_start();
-        state.ResumeTiming();
-        bench::screens().dialogs().expect_input(list_file());
-        bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
-                                           " players have been imported to master list sucessfully.");
-        s.Command4->click();
-        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
-        state.PauseTiming();
-        store::release_connections();
-        state.ResumeTiming();
-    }
+    bench::timed_work(
+        state,
+        [] {
+            fresh_master_list();
+            cold_start();
+        },
+        [&s] {
+            bench::screens().dialogs().expect_input(list_file());
+            bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
+                                                      " players have been imported to master list sucessfully.");
+            s.Command4->click();
+            return bench::screens().take_failure().empty();
+        },
+        store::release_connections);
 }
 
 // ---- plain SQLite --------------------------------------------------------------------
@@ -284,37 +273,25 @@ long plain_import(bool update, std::unique_ptr<plain_db>& db)
 void into_empty_plain(benchmark::State& state)
 {
     list_file();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_plain();
-        bench::settle_memory();
-        state.ResumeTiming();
-        std::unique_ptr<plain_db> db;
-        if (plain_import(false, db) != player_count) state.SkipWithError("lines missed");
-        state.PauseTiming();
-        db.reset();
-        state.ResumeTiming();
-    }
+    std::unique_ptr<plain_db> db;
+    bench::timed_work(
+        state,
+        [] {
+            fresh_plain();
+            bench::settle_memory();
+        },
+        [&db] { return plain_import(false, db) == player_count; }, [&db] { db.reset(); });
 }
 
 void over_full_plain(benchmark::State& state)
 {
     list_file();
     fresh_plain();
-    {
-        std::unique_ptr<plain_db> db;
-        plain_import(false, db);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench::settle_memory();
-        state.ResumeTiming();
-        std::unique_ptr<plain_db> db;
-        if (plain_import(true, db) != player_count) state.SkipWithError("lines missed");
-        state.PauseTiming();
-        db.reset();
-        state.ResumeTiming();
-    }
+    std::unique_ptr<plain_db> db;
+    plain_import(false, db);
+    db.reset();
+    bench::timed_work(
+        state, bench::settle_memory, [&db] { return plain_import(true, db) == player_count; }, [&db] { db.reset(); });
 }
 
 }  // namespace
