@@ -449,7 +449,7 @@ void page_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, "1024-place draw, " + std::to_string(player_count) + " players, " + std::to_string(score_count) + " results (median CPU-time ratio of alternating rounds, store / plain):",
+    const int rc = bench::run_alternating(argc, argv, "1024-place draw, " + std::to_string(player_count) + " players, " + std::to_string(score_count) + " results (ratio of the median CPU times of alternating rounds, store / plain):",
         {
          pair_spec{"round1", round1_store, round1_plain, 25},
          pair_spec{"read", read_store, read_plain, 50},

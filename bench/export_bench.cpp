@@ -433,7 +433,7 @@ int main(int argc, char** argv)
 {
     using bench::pair_spec;
     bench::offscreen_screens screens;
-    const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, store / plain):",
+    const int rc = bench::run_alternating(argc, argv, "exports of " + std::to_string(player_count) + " players (ratio of the median CPU times of alternating rounds, store / plain):",
         {
          pair_spec{"master", master_export_store, master_export_plain, 1},
          pair_spec{"labels", labels_store, labels_plain, 1},

@@ -13,12 +13,20 @@
 // Ratings on the offscreen platform (the path typed, the list read, checked and written
 // into an empty master list, its progress labels and closing message included), against
 // the plain reading and writing into an empty table.
+//
+// Both sides time the same span: the file read, the database opened, the rows written and
+// committed (with SQLite's own journal and sync settings on both). Making the files,
+// and closing the connection afterwards (the store keeps its connection for the next open
+// and frees its page cache later; the plain side frees it on close), lie outside the
+// timing on both, so each side opens its file cold: the store's connection kept from
+// making the file is let go before the timing starts.
 #include "data/create.h"
 #include "data/paths.h"
 #include "data/tables.h"
 #include "exchange/list_imports.h"
 #include "exchange/screens/imports.h"
 #include "platform/files/files.h"
+#include "platform/store/store.h"
 
 #include "platform/ui/screen.h"
 
@@ -33,6 +41,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -111,15 +120,23 @@ long run_import()
     return n;
 }
 
+// Outside the timing: no connection of the store kept open, the freed memory given back.
+void cold_start()
+{
+    store::release_connections();
+    bench::settle_memory();
+}
+
 void into_empty_store(benchmark::State& state)
 {
     list_file();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_master_list();
-        state.ResumeTiming();
-        if (run_import() != player_count) state.SkipWithError("lines missed");
-    }
+    bench::timed_work(
+        state,
+        [] {
+            fresh_master_list();
+            cold_start();
+        },
+        [] { return run_import() == player_count; }, store::release_connections);
 }
 
 void over_full_store(benchmark::State& state)
@@ -127,24 +144,27 @@ void over_full_store(benchmark::State& state)
     list_file();
     fresh_master_list();
     run_import();
-    for (auto _ : state)
-        if (run_import() != player_count) state.SkipWithError("lines missed");
+    bench::timed_work(state, cold_start, [] { return run_import() == player_count; }, store::release_connections);
 }
 
 void import_screen(benchmark::State& state)
 {
     list_file();
     imports& s = ui::show_screen<imports>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_master_list();
-        state.ResumeTiming();
-        bench::screens().dialogs().expect_input(list_file());
-        bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
-                                           " players have been imported to master list sucessfully.");
-        s.Command4->click();
-        if (const std::string f = bench::screens().take_failure(); !f.empty()) state.SkipWithError(f.c_str());
-    }
+    bench::timed_work(
+        state,
+        [] {
+            fresh_master_list();
+            cold_start();
+        },
+        [&s] {
+            bench::screens().dialogs().expect_input(list_file());
+            bench::screens().dialogs().expect_message(" " + std::to_string(player_count) +
+                                                      " players have been imported to master list sucessfully.");
+            s.Command4->click();
+            return bench::screens().take_failure().empty();
+        },
+        store::release_connections);
 }
 
 // ---- plain SQLite --------------------------------------------------------------------
@@ -195,10 +215,12 @@ std::vector<std::vector<std::string>> plain_lines(const std::string& bytes)
     return out;
 }
 
-long plain_import(bool update)
+// Reads the list and writes it through `p`, opened on the file here; the caller closes it.
+long plain_import(bool update, std::unique_ptr<plain_db>& db)
 {
     const auto lines = plain_lines(files::read_bytes(list_file()));
-    plain_db p(plain_file());
+    db = std::make_unique<plain_db>(plain_file());
+    plain_db& p = *db;
     p.exec("BEGIN");
     sqlite3_stmt* insert = p.prepare(
         "INSERT INTO Players(playernum, lname, fname, address1, address2, city, state, zip, telnum, korbanum,"
@@ -251,21 +273,25 @@ long plain_import(bool update)
 void into_empty_plain(benchmark::State& state)
 {
     list_file();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_plain();
-        state.ResumeTiming();
-        if (plain_import(false) != player_count) state.SkipWithError("lines missed");
-    }
+    std::unique_ptr<plain_db> db;
+    bench::timed_work(
+        state,
+        [] {
+            fresh_plain();
+            bench::settle_memory();
+        },
+        [&db] { return plain_import(false, db) == player_count; }, [&db] { db.reset(); });
 }
 
 void over_full_plain(benchmark::State& state)
 {
     list_file();
     fresh_plain();
-    plain_import(false);
-    for (auto _ : state)
-        if (plain_import(true) != player_count) state.SkipWithError("lines missed");
+    std::unique_ptr<plain_db> db;
+    plain_import(false, db);
+    db.reset();
+    bench::timed_work(
+        state, bench::settle_memory, [&db] { return plain_import(true, db) == player_count; }, [&db] { db.reset(); });
 }
 
 }  // namespace
@@ -274,7 +300,7 @@ int main(int argc, char** argv)
 {
     using bench::pair_spec;
     bench::offscreen_screens screens;
-    const int rc = bench::run_alternating(argc, argv, "import / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
+    const int rc = bench::run_alternating(argc, argv, "import / plain (ratio of the median CPU times of alternating rounds, goal <= 1.3):",
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
          pair_spec{"over_full", over_full_store, over_full_plain, 1},

@@ -248,7 +248,7 @@ void lookup_plain_open(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, "look-up of a typed prefix on " + std::to_string(player_count) + " players (median CPU-time ratio of alternating rounds, goal <= 1.3):",
+    const int rc = bench::run_alternating(argc, argv, "look-up of a typed prefix on " + std::to_string(player_count) + " players (ratio of the median CPU times of alternating rounds, goal <= 1.3):",
         {
          pair_spec{"lookup", lookup_store, lookup_plain, 2000, benchmark::kMicrosecond},
          pair_spec{"lookup_open", lookup_store, lookup_plain_open, 2000, benchmark::kMicrosecond}});

@@ -388,7 +388,7 @@ void finance_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, "desk reports on " + std::to_string(player_count) + " players, " + std::to_string(entrant_count) + " entrants (median CPU-time ratio of alternating rounds, store / plain):",
+    const int rc = bench::run_alternating(argc, argv, "desk reports on " + std::to_string(player_count) + " players, " + std::to_string(entrant_count) + " entrants (ratio of the median CPU times of alternating rounds, store / plain):",
         {
          pair_spec{"master_jump", master_jump_store, master_jump_plain, 200},
          pair_spec{"entire_list", entire_list_store, entire_list_plain, 1},

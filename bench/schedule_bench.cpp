@@ -359,7 +359,7 @@ void day_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (median CPU-time ratio of alternating rounds, store / plain):",
+    const int rc = bench::run_alternating(argc, argv, std::to_string(tables) + " tables, 3 days, " + std::to_string(events) + " events (ratio of the median CPU times of alternating rounds, store / plain):",
         {
          pair_spec{"run", run_store, run_plain, 6},
          pair_spec{"day", day_store, day_plain, 24}});

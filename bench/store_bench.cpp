@@ -390,7 +390,7 @@ void edit_plain(benchmark::State& state)
 int main(int argc, char** argv)
 {
     using bench::pair_spec;
-    const int rc = bench::run_alternating(argc, argv, "store / plain (median CPU-time ratio of alternating rounds, goal <= 1.5):",
+    const int rc = bench::run_alternating(argc, argv, "store / plain (ratio of the median CPU times of alternating rounds, goal <= 1.5):",
                                           {pair_spec{"walk_by_name", walk_by_name_store, walk_by_name_plain, 2},
                                            pair_spec{"seek_name", seek_name_store, seek_name_plain, 12},
                                            pair_spec{"seek_prefix", seek_prefix_store, seek_prefix_plain, 16},

@@ -11,7 +11,7 @@ namespace {
 // Each field's name, the value the row gives it, and how the row takes the stored value,
 // in the order of the enumeration.
 struct field_io {
-    const char* name;
+    std::string_view name;
     store::value (*value)(const player_row&);
     void (*take)(player_row&, const store::value&);
     // The value, taking a text over from the row.
@@ -19,7 +19,7 @@ struct field_io {
 };
 
 template <std::string player_row::*member>
-constexpr field_io text_field(const char* name)
+constexpr field_io text_field(std::string_view name)
 {
     return {name, [](const player_row& r) { return text_or_null(r.*member); },
             [](player_row& r, const store::value& v) { r.*member = v.as_text(); },
@@ -27,7 +27,7 @@ constexpr field_io text_field(const char* name)
 }
 
 template <int player_row::*member>
-constexpr field_io number_field(const char* name)
+constexpr field_io number_field(std::string_view name)
 {
     return {name, [](const player_row& r) { return store::value(r.*member); },
             [](player_row& r, const store::value& v) { r.*member = plain_int(v); },
@@ -35,7 +35,7 @@ constexpr field_io number_field(const char* name)
 }
 
 template <std::optional<int> player_row::*member>
-constexpr field_io optional_field(const char* name)
+constexpr field_io optional_field(std::string_view name)
 {
     return {name, [](const player_row& r) { return value_of(r.*member); },
             [](player_row& r, const store::value& v) { r.*member = optional_int(v); },

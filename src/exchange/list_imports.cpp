@@ -90,11 +90,32 @@ void date_field(player_line& p, const char* field, cell_text cell, const date_re
 // number below 0 (no rating is), is named in the line's unread fields: the known player
 // keeps his rating, a new player gets none (0). A number the field cannot hold refuses
 // the line: false, the refusal in `out`.
+// The number a cell of one to five plain digits spells (most ratings), read without the
+// general number rule, which gives it the same value; nothing for any other cell.
+std::optional<int> plain_rating_digits(std::string_view cell)
+{
+    if (cell.empty() || cell.size() > 5)
+        return std::nullopt;
+    int n = 0;
+    for (const char c : cell) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n <= 32767 ? std::optional<int>(n) : std::nullopt;
+}
+
 bool rating_field(player_line& p, cell_text cell, list_reading& out)
 {
     p.on_add.rating = 0;
     if (!cell)
         return true;
+    if (const auto plain = plain_rating_digits(*cell)) {
+        p.on_add.rating = *plain;
+        if (known(cell))
+            p.on_update.rating = *plain;
+        return true;
+    }
     if (!text::reads_as_number(*cell) || text::val(*cell) < 0) {
         p.unread.push_back({p.line, "rating", std::string(*cell)});
         return true;

@@ -130,13 +130,35 @@ std::optional<std::string> control_character_in(std::string_view line, std::stri
 {
     // A control character is a byte of its own in UTF-8 (no byte of a longer character is
     // below 128), so the bytes are searched and only its position counts characters.
+    const auto refused = [&](unsigned char c) {
+        return (c < 32 || c == 127) && std::find(allowed.begin(), allowed.end(), static_cast<char>(c)) == allowed.end();
+    };
+    // Eight bytes at a time are passed over while none is a control character that is not
+    // allowed; a block that holds one is looked at byte by byte. Each byte's test is exact
+    // (no carry runs from one byte into the next).
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Fu, highs = 0x8080808080808080u, ones = 0x0101010101010101u;
+    const auto zero_bytes = [](std::uint64_t x) { return ~(((x & low7) + low7) | x) & highs; };
+    const auto plain_block = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, line.data() + at, 8);
+        std::uint64_t control = ~(((w & low7) + ones * 0x60) | w) & highs;  // below 32
+        control |= zero_bytes(w ^ (ones * 127));
+        if (control == 0)
+            return true;
+        for (const char a : allowed)
+            control &= ~zero_bytes(w ^ (ones * static_cast<unsigned char>(a)));
+        return control == 0;
+    };
     std::size_t at = 0;
-    for (;; ++at) {
+    for (;;) {
+        while (line.size() - at >= 8 && plain_block(at))
+            at += 8;
+        const std::size_t stop = std::min(line.size(), at + 8);
+        while (at < stop && !refused(static_cast<unsigned char>(line[at])))
+            ++at;
         if (at == line.size())
             return std::nullopt;
-        const auto c = static_cast<unsigned char>(line[at]);
-        if ((c < 32 || c == 127) &&
-            std::find(allowed.begin(), allowed.end(), static_cast<char>(c)) == allowed.end())
+        if (at < stop)
             break;
     }
     const auto code = static_cast<unsigned char>(line[at]);

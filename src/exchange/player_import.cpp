@@ -80,9 +80,19 @@ player_field_set apply_values(player_row& row, const player_values& v)
 
 }  // namespace
 
+namespace {
+
+// The whole number a membership key spells.
+std::uint64_t membership_magnitude(std::int64_t membership)
+{
+    return membership < 0 ? 0 - static_cast<std::uint64_t>(membership) : static_cast<std::uint64_t>(membership);
+}
+
+}  // namespace
+
 std::string membership_key(std::int64_t membership)
 {
-    return std::to_string(membership < 0 ? -membership : membership);
+    return std::to_string(membership_magnitude(membership));
 }
 
 namespace {
@@ -99,9 +109,10 @@ long write_lines(const line_source& each, const import_progress& progress)
     players_rs.set_index(players_by_number);
     long next_playernum = 0;
     // Into an empty master list a line can only meet a player an earlier line of the list
-    // added: those numbers are kept here, and no other line needs a seek.
+    // added: those numbers are kept here (as the whole numbers their keys spell), and no
+    // other line needs a seek.
     const bool started_empty = players_rs.eof();
-    std::unordered_set<std::string> added_keys;
+    std::unordered_set<std::uint64_t> added_keys;
     if (!started_empty) {
         players_rs.move_last();
         next_playernum = read_player_row(players_rs).playernum;
@@ -115,11 +126,16 @@ long write_lines(const line_source& each, const import_progress& progress)
     each([&](const player_line& line) {
         std::string key = membership_key(line.membership);
         bool added = true;
-        if (!started_empty || added_keys.count(key)) {
+        if (started_empty) {
+            added = added_keys.insert(membership_magnitude(line.membership)).second;
+            if (!added) {
+                players_rs.seek("=", key);
+                added = players_rs.no_match();
+            }
+        } else {
             players_rs.seek("=", key);
             added = players_rs.no_match();
         }
-        if (added && started_empty) added_keys.insert(key);
         player_row row;
         if (added) {
             // Above the highest number no row holds one but those this list added.

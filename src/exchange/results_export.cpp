@@ -133,6 +133,20 @@ results_file_error::results_file_error(long numbered, const std::string& what)
 {
 }
 
+std::string results_export_done(const results_export_summary& summary, std::string_view file)
+{
+    const auto counted = [](long n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string out = "The results file " + std::string(file) + " was written with " +
+                      counted(summary.players, "player", "players") + " and " +
+                      counted(summary.matches, "match", "matches") + ".";
+    if (summary.numbered > 0)
+        out += "\n" + counted(summary.numbered, "temporary membership number was", "temporary membership numbers were") +
+               " stored in the master list.";
+    return out;
+}
+
 results_export_summary write_results_export(const std::function<void()>& yield)
 {
     results_export_summary summary;

@@ -58,6 +58,12 @@ struct results_export_summary {
     files::field_notes notes;  // values the file could not hold as they stand
 };
 
+// The closing words of an export that wrote `file`: where it went, what it holds and the
+// temporary numbers stored, e.g. "The results file c:\quorvex\exptourn.txt was written
+// with 4 players and 5 matches.\n2 temporary membership numbers were stored in the master
+// list." (the second line only when numbers were given).
+std::string results_export_done(const results_export_summary& summary, std::string_view file);
+
 // The temporary numbers were stored, but the file could not be put in its place.
 class results_file_error : public failure::error {
 public:

@@ -2,6 +2,7 @@
 // players take, which lines are passed over, and the refusals that import nothing.
 #include "exchange/list_imports.h"
 #include "data/held_numbers.h"
+#include "platform/text/text.h"
 #include "exchange/list_text.h"
 #include "exchange_fixture.h"
 
@@ -138,6 +139,27 @@ TEST_F(list_imports_test, an_empty_list_or_a_header_alone_imports_nothing)
     EXPECT_EQ(import(read_tarnwell_type_list("")), 0);
     EXPECT_EQ(import(read_qelm_file("heading\n")), 0);
     EXPECT_TRUE(players().empty());
+}
+
+// A rating cell of plain digits reads as the general number rule reads it: the same
+// rating for a new and a known player, the same refusal past 32767.
+TEST_F(list_imports_test, plain_digit_ratings_read_as_the_number_rule_reads_them)
+{
+    for (const char* cell : {"0", "7", "007", "00000", "1500", "9999", "32767", "32768", "40000", "99999", "123456",
+                             "1500.4", "15e2", " 1500", "+12"}) {
+        const list_reading r = read_ratings_list(std::string("ID\tRating\n1\t") + cell + "\n");
+        const std::optional<int> expected =
+            text::reads_as_number(cell) && text::val(cell) >= 0 ? rating_number(cell) : std::optional<int>(0);
+        if (!expected) {
+            ASSERT_TRUE(r.refused) << cell;
+            EXPECT_EQ(r.refused->what, "the rating " + text::trim(cell) + " is outside 0 to 32767") << cell;
+            continue;
+        }
+        ASSERT_FALSE(r.refused) << cell;
+        ASSERT_EQ(r.lines.size(), 1u) << cell;
+        EXPECT_EQ(r.lines[0].on_add.rating, expected) << cell;
+        EXPECT_EQ(r.lines[0].on_update.rating, text::reads_as_number(cell) ? expected : std::nullopt) << cell;
+    }
 }
 
 TEST_F(list_imports_test, refusals_name_the_line_and_what_is_wrong)

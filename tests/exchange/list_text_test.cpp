@@ -1,5 +1,6 @@
 // Lines, cells and numbers of player lists, and the QELM file's reader and split.
 #include "exchange/list_text.h"
+#include "platform/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +322,34 @@ TEST(control_character_in, counts_stray_bytes_before_it_as_characters)
     for (const auto& c : cases)
         EXPECT_EQ(control_character_in(c.line, ""), c.expected ? std::optional<std::string>(c.expected) : std::nullopt)
             << c.line;
+}
+
+// Lines longer than a block of eight bytes: each byte value at each place of a 20-byte
+// line of plain letters, UTF-8 and allowed tabs is found (or passed over) where it stands.
+TEST(control_character_in, finds_every_byte_at_every_place_of_a_long_line)
+{
+    const std::string bases[] = {"abcdefghijklmnopqrst", "a\tb\tc\td\te\tf\tg\th\ti\tj\t",
+                                 "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"};
+    for (const std::string& base : bases) {
+        for (std::size_t place = 0; place < base.size(); ++place) {
+            for (int byte = 0; byte < 256; ++byte) {
+                std::string line = base;
+                line[place] = static_cast<char>(byte);
+                // The first byte below 32 or 127, a tab aside, by a plain walk.
+                std::optional<std::size_t> first;
+                for (std::size_t i = 0; i < line.size() && !first; ++i) {
+                    const auto c = static_cast<unsigned char>(line[i]);
+                    if ((c < 32 || c == 127) && c != '\t') first = i;
+                }
+                const auto found = control_character_in(line, "\t");
+                ASSERT_EQ(found.has_value(), first.has_value()) << place << " " << byte;
+                if (first)
+                    EXPECT_NE(found->find(" at position " + std::to_string(text::length(line.substr(0, *first)) + 1)),
+                              std::string::npos)
+                        << place << " " << byte << " " << *found;
+            }
+        }
+    }
 }
 
 TEST(membership_number, reads_whole_numbers_exactly_up_to_eight_digits)

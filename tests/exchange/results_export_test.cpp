@@ -38,6 +38,25 @@ TEST(results_export_forms, number_form_player_line_and_match_line)
     m.games = {5, 7, -9, 3};
     EXPECT_EQ(results_match_line(m, "12345", "999999"),
               "12345;999999; 5 , 7 ,-9 , 3 ,,,,, 4 , 2 , 1 ,R, 5 , 11 ");
+
+    // The closing words name the file and count what it holds, one and many alike.
+    const struct {
+        long players, matches, numbered;
+        const char* said;
+    } done[] = {
+        {0, 0, 0, "The results file c:\\t\\exptourn.txt was written with 0 players and 0 matches."},
+        {1, 1, 1, "The results file c:\\t\\exptourn.txt was written with 1 player and 1 match.\n"
+                  "1 temporary membership number was stored in the master list."},
+        {2, 12, 3, "The results file c:\\t\\exptourn.txt was written with 2 players and 12 matches.\n"
+                   "3 temporary membership numbers were stored in the master list."},
+    };
+    for (const auto& d : done) {
+        results_export_summary s;
+        s.players = d.players;
+        s.matches = d.matches;
+        s.numbered = d.numbered;
+        EXPECT_EQ(results_export_done(s, "c:\\t\\exptourn.txt"), d.said);
+    }
     m.matchstatep1 = "R";
     m.matchstatep2 = "L";
     EXPECT_EQ(results_match_line(m, "1", "2"), std::nullopt);
@@ -113,6 +132,8 @@ TEST_F(results_export_test, writes_the_whole_file_and_numbers_entrants_skipping_
     EXPECT_EQ(s.numbered, 2);
     EXPECT_EQ(s.players, 4);
     EXPECT_EQ(s.matches, 5);
+    EXPECT_EQ(results_export_done(s, path), "The results file c:\\quorvex\\exptourn.txt was written with 4 players and "
+                                            "5 matches.\n2 temporary membership numbers were stored in the master list.");
     const std::string expected = expected_file({"Adams, ;222;;", "Brown, Bob;999997;1500;",
                                                 "de Vries, Jan;12345;0;", "Zeta, Ann;999998;1500;"});
     EXPECT_EQ(file(path), expected);

@@ -89,7 +89,8 @@ void exports::export_results()
     }
     List1->clear_items();
     for (const std::string& line : summary.player_lines) List1->add_item(line);
-    ui::msgbox("Printed" + summary.notes.closing_note(tournament_path + std::string(exchange::results_file_name)));
+    const std::string written = tournament_path + std::string(exchange::results_file_name);
+    ui::msgbox(exchange::results_export_done(summary, written) + summary.notes.closing_note(written));
     close_screen();
 }
 

@@ -9,8 +9,9 @@ class exports : public ui::screen {
 public:
     exports();
 
-    // Continue: the whole export, "Printed", then the screen closes. A failure is shown
-    // and nothing is stored or written.
+    // Continue: the whole export, a message that names the file written, its players and
+    // matches and the temporary numbers stored, then the screen closes. A failure is
+    // shown and nothing is stored or written.
     void export_results();
 
     ui::label* Label1;

@@ -636,8 +636,10 @@ void cursor::update()
 
     const std::string& sql = adding ? t->sql_insert : t->update_sql(changed, by_key ? ix : nullptr);
     sqlite3_stmt* st = conn->acquire(sql, file());
-    keys.clear();
-    keys.reserve(buf.size());  // no key moves while the statement holds it
+    // The keys of the last update are written over (their room used again); none moves
+    // while the statement holds it.
+    keys.reserve(buf.size());
+    std::size_t keys_used = 0;
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
@@ -646,7 +648,9 @@ void cursor::update()
         if (t->key_column[i].empty()) continue;
         if (buf[i].kind() == value::kind_t::text) {
             // Kept until the statement has run, so SQLite need not copy it.
-            std::string& k = keys.emplace_back(text::collation_key(buf[i].text_view()));
+            if (keys_used == keys.size()) keys.emplace_back();
+            std::string& k = keys[keys_used++];
+            text::collation_key_into(buf[i].text_view(), k);
             sqlite3_bind_blob(st, p++, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
         } else {
             sqlite3_bind_null(st, p++);

@@ -599,9 +599,7 @@ std::string key_of(const std::string& path)
 
 void shutdown(connection& c)
 {
-    for (auto& [sql, list] : c.pool)
-        for (auto* st : list) sqlite3_finalize(st);
-    c.pool.clear();
+    c.finalize_pool();
     if (c.db) sqlite3_close_v2(c.db);
     c.db = nullptr;
 }
@@ -637,9 +635,7 @@ bool keep(const std::shared_ptr<connection>& c)
     if (r.ending || c->broken || c->files.empty() || c->files.front()->schema != "main") return false;
     if (c->files.size() > 1) {
         // Statements may read attached files: all go, and are prepared again when needed.
-        for (auto& [sql, list] : c->pool)
-            for (auto* st : list) sqlite3_finalize(st);
-        c->pool.clear();
+        c->finalize_pool();
         for (std::size_t i = 1; i < c->files.size(); ++i)
             if (run(c->db, "DETACH " + quote_schema(c->files[i]->schema)) != SQLITE_OK) return false;
         c->files.resize(1);
@@ -835,9 +831,27 @@ void release(database_state& s, bool by_error)
 
 connection::~connection() { shutdown(*this); }
 
+std::vector<sqlite3_stmt*>& connection::pooled(const std::string& sql)
+{
+    if (&sql != last_sql_) {
+        last_pooled_ = &pool[&sql];  // a node of the map: it stays where it is until the pool is emptied
+        last_sql_ = &sql;
+    }
+    return *last_pooled_;
+}
+
+void connection::finalize_pool()
+{
+    for (auto& [sql, list] : pool)
+        for (auto* st : list) sqlite3_finalize(st);
+    pool.clear();
+    last_sql_ = nullptr;
+    last_pooled_ = nullptr;
+}
+
 sqlite3_stmt* connection::acquire(const std::string& sql, const std::string& file)
 {
-    auto& list = pool[&sql];
+    auto& list = pooled(sql);
     if (!list.empty()) {
         sqlite3_stmt* st = list.back();
         list.pop_back();
@@ -853,7 +867,7 @@ sqlite3_stmt* connection::acquire(const std::string& sql, const std::string& fil
 void connection::release(const std::string& sql, sqlite3_stmt* st)
 {
     sqlite3_reset(st);
-    pool[&sql].push_back(st);
+    pooled(sql).push_back(st);
 }
 
 void connection::check_usable(const file_entry& f) const

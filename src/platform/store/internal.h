@@ -156,6 +156,17 @@ struct connection {
     ~connection();
     sqlite3_stmt* acquire(const std::string& sql, const std::string& file);
     void release(const std::string& sql, sqlite3_stmt* st);
+    // Finalizes every pooled statement and empties the pool.
+    void finalize_pool();
+
+private:
+    // The pooled statements of one SQL text; the last one asked for is found again without
+    // a look-up (a row written runs the same statement over and over).
+    std::vector<sqlite3_stmt*>& pooled(const std::string& sql);
+    const std::string* last_sql_ = nullptr;
+    std::vector<sqlite3_stmt*>* last_pooled_ = nullptr;
+
+public:
     void check_usable(const file_entry& f) const;  // throws when the transaction is lost
     void after_error();  // notes a transaction that SQLite rolled back by itself
 };

@@ -281,17 +281,24 @@ bool name_order(std::string_view a, std::string_view b)
 
 std::string collation_key(std::string_view s)
 {
+    std::string key;
+    collation_key_into(s, key);
+    return key;
+}
+
+void collation_key_into(std::string_view s, std::string& key)
+{
     // Plain ASCII (the common case): one weight a character and no accent marks, so the
     // key is the weights alone.
     const auto& w = ascii_weights();
-    std::string key(s.size(), '\0');
+    key.assign(s.size(), '\0');
     std::size_t i = 0;
     for (; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c & 0x80) break;
         key[i] = static_cast<char>(w[c]);
     }
-    if (i == s.size()) return key;
+    if (i == s.size()) return;
     key.clear();
     key.reserve(s.size() + 2);
     std::string secondaries;
@@ -314,7 +321,6 @@ std::string collation_key(std::string_view s)
         key.push_back(static_cast<char>(end_of_primary));
         key += secondaries;
     }
-    return key;
 }
 
 }  // namespace text

@@ -17,5 +17,7 @@ bool name_order(std::string_view a, std::string_view b);
 
 // A byte string whose plain byte order (memcmp) is the collation order of the input.
 std::string collation_key(std::string_view s);
+// The same key written into `key` (its room used again).
+void collation_key_into(std::string_view s, std::string& key);
 
 }  // namespace text

@@ -48,7 +48,12 @@ long length(std::string_view s)
     return n;
 }
 
-std::string left(std::string_view s, long n) { return std::string(s.substr(0, byte_offset(s, count(n)))); }
+std::string left(std::string_view s, long n)
+{
+    // No text has more characters than bytes: one no longer than n bytes stays whole.
+    if (s.size() <= count(n)) return std::string(s);
+    return std::string(s.substr(0, byte_offset(s, count(n))));
+}
 
 std::string right(std::string_view s, long n)
 {

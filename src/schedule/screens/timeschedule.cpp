@@ -5,6 +5,7 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
+#include "platform/files/files.h"
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
@@ -204,30 +205,37 @@ void timeschedule::read_settings()
         saved_ = settings();
 }
 
+std::optional<std::string> timeschedule::settings_save_refusal() const
+{
+    if (!file_read_)
+        return "The settings in " + tournament_path + timsch_file_name +
+               " could not be read, so they are not saved over. Read them with Settings > Read first.";
+    if (!file_found_ && timsch_file_present())
+        return "The settings file " + tournament_path + timsch_file_name +
+               " was not there when the settings were read and holds settings now, so they are not "
+               "saved over. Read them with Settings > Read first.";
+    return std::nullopt;
+}
+
+void timeschedule::store_settings(const schedule_settings& s)
+{
+    write_timsch_file(s);
+    saved_ = s;
+    file_found_ = true;
+}
+
 bool timeschedule::save_settings()
 {
-    if (!file_read_) {
-        ui::msgbox("The settings in " + tournament_path + timsch_file_name +
-                       " could not be read, so they are not saved over. Read them with Settings > Read first.",
-                   ui::buttons::ok, ui::icon::exclamation);
+    if (const auto refusal = settings_save_refusal()) {
+        ui::msgbox(*refusal, ui::buttons::ok, ui::icon::exclamation);
         return false;
     }
-    if (!file_found_ && timsch_file_present()) {
-        ui::msgbox("The settings file " + tournament_path + timsch_file_name +
-                       " was not there when the settings were read and holds settings now, so they are not "
-                       "saved over. Read them with Settings > Read first.",
-                   ui::buttons::ok, ui::icon::exclamation);
-        return false;
-    }
-    const schedule_settings s = settings();
     try {
-        write_timsch_file(s);
+        store_settings(settings());
     } catch (...) {
         ui::report_failure("The settings were not saved.\n", {}, ui::icon::exclamation);
         return false;
     }
-    saved_ = s;
-    file_found_ = true;
     ui::msgbox("Settings Saved");
     return true;
 }
@@ -303,13 +311,30 @@ void timeschedule::create_schedule()
     }
     const schedule_input input = read_schedule_input();
     const schedule_run run = create_schedule_rows(s, input);
-    if (!ui::attempt([&] { replace_timesch_file(timesch_file, run.outcome.rows); }, {},
-                     "\nThe schedule was not saved; " + tournament_path + timesch_file + " is as it was."))
+    // The settings the schedule is made with are saved with it, so that the grid views
+    // of a later opening draw it with them; the settings file is checked before the
+    // schedule is written, and written after it.
+    const std::string settings_file = tournament_path + timsch_file_name;
+    const std::optional<std::string> refusal = settings_save_refusal();
+    if (!ui::attempt(
+            [&] {
+                if (!refusal && !run.no_events)
+                    files::check_writable(settings_file);
+                replace_timesch_file(timesch_file, run.outcome.rows);
+            },
+            {}, "\nThe schedule was not saved; " + tournament_path + timesch_file + " is as it was."))
         return;
     if (run.no_events) {
         ui::msgbox(no_events_message);
         close_screen();
         return;
+    }
+    std::string settings_note = "\nThe settings it was made with were saved in " + settings_file + ".";
+    if (refusal) {
+        settings_note = "\n" + *refusal;
+    } else if (!ui::attempt([&] { store_settings(s); }, {},
+                            "\nThe settings were not saved; the schedule was.")) {
+        settings_note.clear();
     }
     // The schedule grid shows the first-round matches as they were placed.
     tsgrid& grid = ui::load_screen<tsgrid>();
@@ -322,7 +347,7 @@ void timeschedule::create_schedule()
             }
     });
     for (const auto& m : run.outcome.messages) ui::msgbox(m);
-    ui::msgbox(finished_message);
+    ui::msgbox(finished_message + settings_note);
 }
 
 void timeschedule::create_temp_schedule()

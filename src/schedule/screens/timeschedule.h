@@ -9,6 +9,8 @@
 #include "schedule/schedule_settings.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 class timeschedule : public ui::screen, public ui::stored_view {
@@ -36,7 +38,9 @@ public:
     // The frame "Individual Player Schedules".
     void fill_player_schedule_list();
     void search_players();
-    // The schedule and its grids.
+    // The schedule and its grids. Create Time Schedule saves the settings it was made
+    // with as Save does (the closing message says so, or why not), so leaving afterwards
+    // asks about nothing typed since.
     void create_schedule();
     void create_temp_schedule();
     void view_grid(int mode);
@@ -65,6 +69,10 @@ public:
 
 private:
     void build_controls();
+    // Why Save may not write the settings file now, or nothing.
+    std::optional<std::string> settings_save_refusal() const;
+    // Writes `s` to the settings file; they are the saved settings from then on.
+    void store_settings(const schedule_settings& s);
     schedule_settings saved_;   // the settings as loaded or last saved
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
     bool file_read_ = false;    // the settings file was read (or is not there) when last read

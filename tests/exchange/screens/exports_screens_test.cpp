@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(export_screens_test, results_export_continue_writes_says_printed_and_closes)
+TEST_F(export_screens_test, results_export_continue_writes_says_what_and_where_and_closes)
 {
     add_player(1, "Able", "Al");
     add_entry(1);
@@ -55,8 +55,9 @@ TEST_F(export_screens_test, results_export_continue_writes_says_printed_and_clos
     EXPECT_TRUE(s.List1->isHidden());
     EXPECT_NE(s.Label1->caption().find("\"exptourn.txt\" on your hard drive.  This file"), std::string::npos);
     screenshot(&s, "exports");
-    expect_message("Printed");
-    s.Command1->click();
+    expect_message("The results file c:\\quorvex\\exptourn.txt was written with 1 player and 0 matches.\n"
+                   "1 temporary membership number was stored in the master list.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\exptourn.txt"),
               "[GENERAL]\r\n\r\n[PLAYERS]\r\nAble, Al;999999;1500;\r\n[MATCHES]\r\n[PROCESS]\r\n\r\n"
               "[COMMENTS]\r\n");
@@ -123,7 +124,8 @@ TEST_F(export_screens_test, results_export_with_the_master_list_held_writes_noth
         EXPECT_EQ(files::read_bytes(results), "old\r\n");
         EXPECT_NE(ui::find_screen("exports"), nullptr);
     }
-    expect_message("Printed");
+    expect_message("The results file c:\\quorvex\\exptourn.txt was written with 2 players and 0 matches.\n"
+                   "1 temporary membership number was stored in the master list.");
     QTest::mouseClick(s.Command1, Qt::LeftButton);
     EXPECT_EQ(korbanum(1), "999999");
     EXPECT_EQ(files::read_bytes(results),
@@ -199,7 +201,8 @@ TEST_F(export_screens_test, closing_messages_name_the_values_changed_and_the_pla
 
     // The results file names both too: its separators are ";" and ",".
     auto& r = ui::show_screen<exports>();
-    expect_message("Printed\n\n" + two +
+    expect_message("The results file c:\\quorvex\\exptourn.txt was written with 2 players and 0 matches.\n"
+                   "2 temporary membership numbers were stored in the master list.\n\n" + two +
                    "Paweł Nowak: Paweł (\"ł\" written as \"?\")\n"
                    "Al O'Brien; \"Rocky\"~: O'Brien; \"Rocky\"~ (\";\" written as \" \")\n"
                    "The whole list is in c:\\quorvex\\exptourn-notes.txt.");

@@ -154,7 +154,7 @@ TEST_F(long_actions_test, every_long_action_lets_pending_events_run_once_while_t
     };
     const std::vector<action> actions = {
         {"club list", " 20 Records Printed.", [] { ui::show_screen<lab>().Command3->click(); }},
-        {"results export", "Printed", [] { ui::show_screen<exports>().Command1->click(); }},
+        {"results export", "exptourn.txt was written with", [] { ui::show_screen<exports>().Command1->click(); }},
         {"master.txt", "Export Complete.", [] { ui::show_screen<dbexp>().Command1->click(); }},
         {"tourney.txt", "Export Complete.", [] { ui::show_screen<dbexp2>().Command1->click(); }},
         {"first-name repair", "Finished", [] { ui::show_screen<imports>().Command6->click(); }},

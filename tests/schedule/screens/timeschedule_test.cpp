@@ -22,6 +22,8 @@
 #include "support/held_file.h"
 
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QTest>
 
 namespace {
 
@@ -123,6 +125,21 @@ protected:
         add_groups(2, 1, 4, {3, 4, 5, 6});
     }
     static std::string cell(const schedule_grid_screen& g, int r, int c) { return g.MSHFlexGrid1->text_matrix(r, c); }
+    // The closing message of Create Time Schedule when it saved the settings.
+    static std::string finished()
+    {
+        return "Time schedule routine finished.\nThe settings it was made with were saved in " + tournament_path +
+               "timsch.txt.";
+    }
+    // Clicks a top-level item of the screen's menu bar, as the mouse does.
+    static void click_menu_bar(ui::screen& s, const char* item)
+    {
+        QMenuBar* bar = s.menu_bar();
+        QAction* action = bar->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        ui::do_events();
+    }
 };
 
 TEST_F(timeschedule_screen, LoadsItsDefaultsAndTheSettingsFile)
@@ -284,7 +301,7 @@ TEST_F(timeschedule_screen, CreatesTheScheduleAndShowsItInBothViews)
     EXPECT_FALSE(file_exists(tournament_path + "timesch.mdb"));
 
     s.Text1[2]->set_text("4");
-    expect_message("Time schedule routine finished.");
+    expect_message(finished());
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     const auto rows = read_timesch_file(timesch_file);
     ASSERT_TRUE(rows);
@@ -358,7 +375,7 @@ TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOw
     small_tournament();
     auto& s = ui::show_screen<timeschedule>();
     s.Text1[2]->set_text("4");
-    expect_message("Time schedule routine finished.");
+    expect_message(finished());
     s.create_schedule();
     const auto before = read_timesch_file(timesch_file);
     // The estimate counts entries: 4 for event 1 (four matches), 4 for event 2 (two groups).
@@ -390,7 +407,7 @@ TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_l
     auto& s = ui::show_screen<timeschedule>();
     s.Text1[2]->setFocus();
     ui::send_keys(s.Text1[2], "^a4");
-    expect_message("Time schedule routine finished.");
+    expect_message(finished());
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     expect_message("Initial Time Schedule Created.");
     s.create_temp_schedule();
@@ -418,7 +435,7 @@ TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_l
         EXPECT_FALSE(file_exists(tournament_path + "~" + timesch_file));
         EXPECT_FALSE(file_exists(tournament_path + "~" + temp_timesch_file));
     }
-    expect_message("Time schedule routine finished.");
+    expect_message(finished());
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     EXPECT_EQ(read_timesch_file(timesch_file), rows);
 }
@@ -646,6 +663,66 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
     ASSERT_TRUE(ui::choose_menu_item(&t, "savesettings_menu"));
     EXPECT_EQ((*read_timsch_file())[setting::carpet_tables], "5");
     EXPECT_EQ((*read_timsch_file())[setting::durations], (*saved)[setting::durations]);
+}
+
+// Create Time Schedule saves the settings it was made with, so File > Exit right after it
+// asks nothing and the next opening shows them; where Save would be refused (the settings
+// file came after the load), the schedule is made, the message says why the settings were
+// not saved, the file stays as it was and leaving still asks.
+TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_asks_nothing)
+{
+    small_tournament();
+    MDIForm1& w = open_main_window<MDIForm1>();
+    int ends = 0;
+    set_program_end([&ends] { ++ends; });
+    auto& s = ui::show_screen<timeschedule>();
+    QTest::mouseClick(s.Text1[2], Qt::LeftButton);
+    ui::send_keys(s.Text1[2], "^a4");
+    QTest::mouseClick(s.Combo24[6], Qt::LeftButton);
+    ui::send_keys(s.Combo24[6], "^a3");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    ASSERT_TRUE(read_timesch_file(timesch_file));
+    // The file holds every setting as the screen shows it, as Save writes them.
+    std::string lines;
+    for (const std::string& line : timsch_lines(s.settings())) lines += line + "\r\n";
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), lines);
+    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    expect_message("Are you sure?", ui::answer::yes);
+    ASSERT_TRUE(ui::choose_menu_item(&w, "exit1"));
+    ui::do_events();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    set_program_end({});
+    w.show();
+
+    auto& again = ui::show_screen<timeschedule>();
+    EXPECT_EQ(again.Text1[2]->text(), "4");
+    EXPECT_EQ(again.Combo24[6]->text(), "3");
+    EXPECT_FALSE(again.has_unsaved_settings());
+    again.frame_widget()->close();
+    ui::do_events();
+
+    // timsch.txt away when the screen opens and back before Create Time Schedule.
+    const std::filesystem::path file = files::host_path(tournament_path + "timsch.txt");
+    const std::filesystem::path away = file.string() + ".away";
+    std::filesystem::rename(file, away);
+    auto& t = ui::show_screen<timeschedule>();
+    std::filesystem::rename(away, file);
+    const std::string kept = files::read_bytes(tournament_path + "timsch.txt");
+    QTest::mouseClick(t.Text1[2], Qt::LeftButton);
+    ui::send_keys(t.Text1[2], "^a5");
+    expect_message("Time schedule routine finished.\nThe settings file " + tournament_path +
+                   "timsch.txt was not there when the settings were read and holds settings now, so they are not "
+                   "saved over. Read them with Settings > Read first.");
+    click_menu_bar(t, "create_schedule");
+    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), kept);
+    EXPECT_TRUE(t.has_unsaved_settings());
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
+    t.frame_widget()->close();
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
 }
 
 }  // namespace
