@@ -753,6 +753,12 @@ void screen::close_screen()
         close();
 }
 
+void screen::close_settled()
+{
+    closing_ = true;  // settled: nothing is asked again
+    close_screen();
+}
+
 bool screen::event(QEvent* e)
 {
     switch (e->type()) {

@@ -186,6 +186,9 @@ public:
     // Closes the screen as its close box would; it is destroyed once control returns
     // to the event loop and leaves the registry at once.
     void close_screen();
+    // Closes the screen without asking about its typed work (query_close): for a screen
+    // whose work was settled just before.
+    void close_settled();
     bool is_closing() const { return closing_; }
 
     // Runs each time the screen becomes the active window of the program (see

@@ -96,8 +96,9 @@ void show_as_stored(const std::vector<reached>& on, const stored_change& c, bool
                 report_failure({}, "\n\nThe screen " + r.s->caption() + " closes.");
             }
         }
+        // Its typed work was settled before the change: closing asks nothing again.
         if (r.view ? !shown : made) {
-            if (r.s && !r.s->is_closing()) r.s->close_screen();
+            if (r.s && !r.s->is_closing()) r.s->close_settled();
         }
     }
 }

@@ -20,6 +20,8 @@
 #include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 
+#include <set>
+
 bool holds_tournament_files(std::string_view directory)
 {
     const std::string dir(directory);
@@ -54,6 +56,19 @@ std::string shown(std::string_view directory)
 std::string name_in(const std::string& path, const std::string& directory)
 {
     return path.compare(0, directory.size(), directory) == 0 ? path.substr(directory.size()) : path;
+}
+
+// The master list of `directory` is made again: the highest number it has given is kept
+// beside it first (mark_player_number_given), as Create Tables keeps it, so the new list
+// gives none of them a second time. A list that cannot be read has nothing to keep.
+void keep_player_numbers_given(const std::string& directory)
+{
+    const store::table_def& def = players_table_def();
+    if (rows_held(directory + table_file_of(def).file_name, def).rows == 0)
+        return;
+    const std::set<long> numbers = read_player_numbers();
+    if (!numbers.empty())
+        mark_player_number_given(*numbers.rbegin());
 }
 
 // What a failure part way left behind, after the failure's own words.
@@ -98,6 +113,7 @@ std::vector<own_file> create_tournament(std::string_view dir, std::string_view k
         check_new_tournament_place(path, own, folder);
         settings_there = files::exists(settings_file_path(path));
         use_data_paths(path, path);
+        keep_player_numbers_given(path);
         // The old tournament's draws, seedings and schedule go first: no event of the new
         // one may find them.
         move_own_files(path, own, folder, moved);

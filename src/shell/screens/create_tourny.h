@@ -37,10 +37,12 @@ public:
 };
 
 // Starts a new tournament in `dir` (as a directory box names it, without its ending
-// backslash): both data directories become it, the old tournament's own files there
-// (draws, seedings, time schedule) move into the new folder `kept_in` (ending in "\"),
-// the creation chain makes its tables, utils.dat gets the blank settings record, the
-// configuration names it in both halves, and the settings in memory are loaded from it.
+// backslash): both data directories become it, the highest number its master list has
+// given is kept beside the list made again (mark_player_number_given), the old
+// tournament's own files there (draws, seedings, time schedule) move into the new folder
+// `kept_in` (ending in "\"), the creation chain makes its tables, utils.dat gets the blank
+// settings record, the configuration names it in both halves, and the settings in memory
+// are loaded from it.
 // Every file is checked first (check_new_tournament_place), and the configuration is
 // written last: a failure throws tournament_not_made, leaves the configuration and the
 // directories in use as they were, and names every file it had already moved or

@@ -159,6 +159,34 @@ TEST_F(stored_change_test, a_cancel_stops_the_change_before_it_writes)
     EXPECT_EQ(third->reads, 1);
 }
 
+TEST_F(stored_change_test, a_screen_settled_before_the_change_closes_without_asking_again)
+{
+    // Its No lets nothing go (a settings screen whose file keeps what it holds): the typing
+    // stays in its box, and the screen, which cannot read again, closes all the same.
+    class keeps_typing : public viewing_screen {
+    public:
+        using viewing_screen::viewing_screen;
+        bool query_close() override
+        {
+            if (box->text() == shown) return true;
+            ++asked;
+            return ui::settle_unsaved_work("The settings are not saved. Save them first?", [] { return true; },
+                                           [] {});
+        }
+        int asked = 0;
+    };
+    auto* settings = new keeps_typing("settings", {part("Events")});
+    settings->rereads = false;
+    settings->show_modeless();
+    settings->box->set_text("typed");
+    QPointer<keeps_typing> alive(settings);
+
+    expect_message_containing("The settings are not saved.", ui::answer::no);
+    EXPECT_TRUE(ui::change_stored(change({part("Events")}), [] { return true; }));
+    EXPECT_EQ(settings->asked, 1);
+    EXPECT_TRUE(!alive || alive->is_closing());
+}
+
 TEST_F(stored_change_test, a_record_read_before_a_change_to_it_is_not_written)
 {
     ui::loaded_record draw, other, fresh;

@@ -493,6 +493,14 @@ TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_plac
         for (int i = 0; i < s.List->count(); ++i) v.push_back(entrant_line_number(s.List->item_text(i)));
         return v;
     };
+    // Ada Late's entry changed by another screen: the events she is entered in.
+    const auto enter_ada_in = [](const char* events) {
+        auto tourny = open_tourny();
+        tourny_rs.seek("=", 201);
+        tourny_rs.edit();
+        tourny_rs.set("Events", events);
+        tourny_rs.update();
+    };
     type_on(s, 1, 0, "i");
     ASSERT_TRUE(ui::is_shown(s.List));
     EXPECT_EQ(listed(), (std::vector<long>{200, 201}));
@@ -517,34 +525,16 @@ TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_plac
     ui::send_keys(s.List, "{ENTER}");
     EXPECT_EQ(group_rows(), placed);
     EXPECT_EQ(cell(s, 1, 0), a1);
-    {
-        auto tourny = open_tourny();
-        tourny_rs.seek("=", 201);
-        tourny_rs.edit();
-        tourny_rs.set("Events", "06");
-        tourny_rs.update();
-    }
+    enter_ada_in("06");
     // New Comer took the place of Last105, who now holds none.
     type_on(s, 1, 0, "i");
     EXPECT_EQ(listed(), std::vector<long>{105});
     ui::send_keys(s.List, "{ESC}");
     // The pick made from a list filled before the entry changed.
-    {
-        auto tourny = open_tourny();
-        tourny_rs.seek("=", 201);
-        tourny_rs.edit();
-        tourny_rs.set("Events", "05");
-        tourny_rs.update();
-    }
+    enter_ada_in("05");
     type_on(s, 1, 0, "i");
     ASSERT_EQ(listed(), (std::vector<long>{105, 201}));
-    {
-        auto tourny = open_tourny();
-        tourny_rs.seek("=", 201);
-        tourny_rs.edit();
-        tourny_rs.set("Events", "06");
-        tourny_rs.update();
-    }
+    enter_ada_in("06");
     expect_message("Ada Late is not entered in event 05.  Nothing was inserted.");
     click_row(s.List, 1);
     ui::send_keys(s.List, "{ENTER}");
@@ -552,13 +542,7 @@ TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_plac
 
     // Entered again: the question names the place and its player; No changes nothing,
     // Yes puts him in.
-    {
-        auto tourny = open_tourny();
-        tourny_rs.seek("=", 201);
-        tourny_rs.edit();
-        tourny_rs.set("Events", "05");
-        tourny_rs.update();
-    }
+    enter_ada_in("05");
     const long a1_player = place_row(5, 1, 0).player;
     const std::string a1_name = cell_name(a1).substr(1);
     for (const ui::answer a : {ui::answer::no, ui::answer::yes}) {

@@ -7,6 +7,7 @@
 
 #include "data/entry_row.h"
 #include "data/held_files.h"
+#include "data/held_numbers.h"
 #include "data/keys.h"
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
@@ -341,6 +342,26 @@ TEST_F(create_tourny, a_directory_holding_a_tournament_is_replaced_only_after_ye
     click_save(s);
     EXPECT_EQ(bytes_of(kept + " (2)\\SEevent05.idx"), "000001\r\n000002\r\n");
     EXPECT_EQ(bytes_of(kept + "\\SEevent01.idx"), own.at("SEevent01.idx"));
+}
+
+// The master list made again with the new tournament gives none of the numbers the list
+// it replaces gave, even where that list never kept a mark of them: the highest is kept.
+TEST_F(create_tourny, the_new_master_list_goes_on_above_the_numbers_the_old_one_gave)
+{
+    make_cup();
+    use_data_paths("c:\\cup\\", "c:\\cup\\");
+    add_player(3);
+    add_player(7);
+    ASSERT_EQ(player_numbers_given(), 0);
+    use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    expect_message_containing("already holds a tournament: 2 players and 1 event.", ui::answer::yes);
+    expect_message(saved);
+    click_save(s);
+    ASSERT_EQ(player_path, "c:\\cup\\");
+    EXPECT_EQ(rows_of("c:\\cup\\players.mdb", "Players"), 0);
+    EXPECT_EQ(player_numbers_given(), 7);
 }
 
 // A directory without tables that holds draw files of another tournament: the question
