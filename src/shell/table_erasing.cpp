@@ -192,8 +192,12 @@ std::vector<held_count> count_tournament(std::string_view directory)
         return r.recordid != rrgroups_header_key(r.eventnum) && r.groupnum > 0 &&
                groups.insert({r.eventnum, r.groupnum}).second;
     }));
-    out.push_back(count(held_kind::matches_played, scores_table_def(),
-                        [](const store::table& rs) { return holds_result(read_score_row(rs)); }));
+    // A walkover against an empty place (a group's bye, player 0, or an elimination draw's
+    // bye, a number below 0) is stored as a result but was never played.
+    out.push_back(count(held_kind::matches_played, scores_table_def(), [](const store::table& rs) {
+        const score_row r = read_score_row(rs);
+        return holds_result(r) && r.player1 > 0 && r.player2 > 0;
+    }));
     return out;
 }
 

@@ -34,7 +34,7 @@ enum class held_kind {
     entries,          // the people entered: the entries of pairs and teams left out
     pairs_and_teams,
     groups,           // round-robin groups, however many rows each takes
-    matches_played,   // stored results that hold a game or a side's state
+    matches_played,   // stored results that hold a game or a side's state, byes left out
 };
 
 struct held_count {

@@ -143,6 +143,25 @@ protected:
         store_result(scores_rs, r);
     }
 
+    // A walkover as the score screens store it against an empty place: player 0 in a
+    // group, a draw bye (a number below 0) in an elimination round.
+    static void add_walkover(int eventnum, const std::string& typematch, long first, long second)
+    {
+        score_row r;
+        r.recordid = key3(eventnum) + typematch + "1002" + std::to_string(first) + "/" + std::to_string(second);
+        r.eventnum = eventnum;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 2;
+        r.player1 = first;
+        r.player2 = second;
+        r.typematch = typematch;
+        r.matchstatep1 = first > 0 ? "W" : "D";
+        r.matchstatep2 = first > 0 ? "D" : "W";
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
     // Every file and directory on drive c: with its bytes, hidden ones included (the lock
     // by which a copy of the program holds its directory): what a save that replaces
     // nothing leaves exactly as it was.
@@ -700,7 +719,7 @@ TEST_F(create_tourny, double_clicks_into_a_folder_make_the_tournament_there)
 // it, counted in the picked directory: the people of the master list without the combined
 // players of its pairs and teams, the people entered without those players' entries, the
 // groups however many rows each takes, and the matches played without the matches stored
-// empty. Kinds it holds none of are left out; without its settings file it says nothing
+// empty or won against a bye. Kinds it holds none of are left out; without its settings file it says nothing
 // of settings. No leaves every file as it was.
 TEST_F(create_tourny, the_question_says_what_the_tournament_holds)
 {
@@ -724,6 +743,10 @@ TEST_F(create_tourny, the_question_says_what_the_tournament_holds)
     add_result(1, 1, 2);
     add_result(1, 1, 3, false);
     add_result(1, 2, 3, false);
+    // Walkovers against the byes of a group and of an elimination round were never played.
+    add_walkover(1, "R", 4, 0);
+    add_walkover(1, "S", 1, -2);
+    add_walkover(1, "S", -1, 4);
     use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
 
     auto& s = ui::show_screen<CreateTourny>();
