@@ -121,6 +121,7 @@ long write_lines(const line_source& each, const import_progress& progress)
     const long given_before = player_numbers_given();
     next_playernum = std::max(next_playernum, given_before);
     players_rs.set_index(players_by_membership);
+    player_row_writer writer(players_rs);
     static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
     each([&](const player_line& line) {
@@ -147,13 +148,13 @@ long write_lines(const line_source& each, const import_progress& progress)
             row.dblstm = row.team = 0;
             apply_values(row, line.on_add);
             players_rs.add_new();
-            write_player_row(players_rs, std::move(row));
+            writer.write(std::move(row));
         } else {
             // Only the fields the line supplies: the others keep what they hold, a field
             // without value included.
             const player_field_set supplied = apply_values(row, line.on_update);
             players_rs.edit();
-            write_player_fields(players_rs, std::move(row), supplied);
+            writer.write(std::move(row), supplied);
         }
         players_rs.update();
         ++written;
