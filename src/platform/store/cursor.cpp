@@ -524,6 +524,36 @@ void cursor::set_at(int f, value&& v)
         raise(error_kind::no_such_field, "field " + std::to_string(f + 1));
     const field_def& fd = t->def.fields[static_cast<std::size_t>(f)];
     if (mode == mode_t::none) raise(error_kind::not_editing, fd.name);
+    const auto at = static_cast<std::size_t>(f);
+    // The values a row writer sets most, taken as they are when the field holds them: a
+    // text no longer than its text field (no text has more characters than bytes), a
+    // whole number inside its integer field. Anything else goes the long way below.
+    switch (fd.type) {
+    case field_type::text: {
+        const std::string_view s = v.text_view();
+        if (v.kind() == value::kind_t::text && !s.empty() && s.size() <= static_cast<std::size_t>(fd.size)) {
+            buf[at] = std::move(v);
+            changed[at] = true;
+            return;
+        }
+        break;
+    }
+    case field_type::int16:
+    case field_type::int32:
+        if (v.kind() == value::kind_t::integer) {
+            const std::int64_t n = v.as_int();
+            const bool small = fd.type == field_type::int16;
+            if (n >= (small ? -32768 : std::numeric_limits<std::int32_t>::min()) &&
+                n <= (small ? 32767 : std::numeric_limits<std::int32_t>::max())) {
+                buf[at] = std::move(v);
+                changed[at] = true;
+                return;
+            }
+        }
+        break;
+    default:
+        break;
+    }
     auto refuse = [&](error_kind k, const std::string& detail = {}) {
         raise(k, fd.name, v.as_text(), detail);
     };
