@@ -128,6 +128,11 @@ player_row_writer::player_row_writer(store::table& rs) : players_(rs)
         position_[static_cast<std::size_t>(i)] = rs.field_position(fields_io[i].name);
 }
 
+void player_row_writer::set(player_field field, store::value&& v)
+{
+    players_.set_at(position_[static_cast<std::size_t>(field)], std::move(v));
+}
+
 void player_row_writer::write(player_row&& r, player_field_set fields)
 {
     for (int i = 0; i < player_field_count; ++i)

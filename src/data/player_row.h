@@ -137,6 +137,9 @@ public:
     explicit player_row_writer(store::table& players);
     // As write_player_fields(players, std::move(row), fields).
     void write(player_row&& row, player_field_set fields = player_field_set::all());
+    // One field of the row being added or edited, for a writer that has its values at
+    // hand without a row: a text as it is stored (never empty), a number.
+    void set(player_field field, store::value&& v);
 
 private:
     store::table& players_;
