@@ -122,6 +122,24 @@ void write_player_row(store::table& rs, player_row&& r)
     write_player_fields(rs, std::move(r), player_field_set::all());
 }
 
+player_row_writer::player_row_writer(store::table& rs) : players_(rs)
+{
+    for (int i = 0; i < player_field_count; ++i)
+        position_[static_cast<std::size_t>(i)] = rs.field_position(fields_io[i].name);
+}
+
+void player_row_writer::set(player_field field, store::value&& v)
+{
+    players_.set_at(position_[static_cast<std::size_t>(field)], std::move(v));
+}
+
+void player_row_writer::write(player_row&& r, player_field_set fields)
+{
+    for (int i = 0; i < player_field_count; ++i)
+        if (fields.has(static_cast<player_field>(i)))
+            players_.set_at(position_[static_cast<std::size_t>(i)], fields_io[i].hand_over(r));
+}
+
 std::optional<player_row> find_player(store::table& players, long playernum)
 {
     players.seek("=", playernum);

@@ -4,6 +4,7 @@
 // Player Entry Screen reads its own few fields for speed.
 #include "platform/store/store.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -127,6 +128,23 @@ void write_player_fields(store::table& players, const player_row& row, player_fi
 // The same, handing the row's texts over to the cursor (the row is left with empty texts).
 void write_player_row(store::table& players, player_row&& row);
 void write_player_fields(store::table& players, player_row&& row, player_field_set fields);
+
+// The same writes for many rows through one cursor: its fields are found by name once,
+// when the writer is made, and each row's values are handed over by position. The cursor
+// outlives the writer.
+class player_row_writer {
+public:
+    explicit player_row_writer(store::table& players);
+    // As write_player_fields(players, std::move(row), fields).
+    void write(player_row&& row, player_field_set fields = player_field_set::all());
+    // One field of the row being added or edited, for a writer that has its values at
+    // hand without a row: a text as it is stored (never empty), a number.
+    void set(player_field field, store::value&& v);
+
+private:
+    store::table& players_;
+    std::array<int, player_field_count> position_{};
+};
 
 // The player numbered `playernum` on `players` (a cursor on the primary key, left on
 // the row); nothing when there is none.

@@ -22,28 +22,27 @@ namespace exchange {
 
 namespace {
 
-// A value of a line and the member and field of the player's row it goes to.
+// A value of a line and the field of the player's row it goes to.
 struct value_field {
     std::optional<std::string> player_values::*value;
-    std::string player_row::*member;
     player_field field;
 };
 
 constexpr value_field value_fields[] = {
-    {&player_values::lname, &player_row::lname, player_field::lname},
-    {&player_values::fname, &player_row::fname, player_field::fname},
-    {&player_values::address1, &player_row::address1, player_field::address1},
-    {&player_values::address2, &player_row::address2, player_field::address2},
-    {&player_values::city, &player_row::city, player_field::city},
-    {&player_values::state, &player_row::state, player_field::state},
-    {&player_values::zip, &player_row::zip, player_field::zip},
-    {&player_values::telnum, &player_row::telnum, player_field::telnum},
-    {&player_values::club, &player_row::club, player_field::club},
-    {&player_values::sex, &player_row::sex, player_field::sex},
-    {&player_values::bday, &player_row::bday, player_field::bday},
-    {&player_values::edate, &player_row::edate, player_field::edate},
-    {&player_values::country, &player_row::country, player_field::country},
-    {&player_values::lplayed, &player_row::lplayed, player_field::lplayed}};
+    {&player_values::lname, player_field::lname},
+    {&player_values::fname, player_field::fname},
+    {&player_values::address1, player_field::address1},
+    {&player_values::address2, player_field::address2},
+    {&player_values::city, player_field::city},
+    {&player_values::state, player_field::state},
+    {&player_values::zip, player_field::zip},
+    {&player_values::telnum, player_field::telnum},
+    {&player_values::club, player_field::club},
+    {&player_values::sex, player_field::sex},
+    {&player_values::bday, player_field::bday},
+    {&player_values::edate, player_field::edate},
+    {&player_values::country, player_field::country},
+    {&player_values::lplayed, player_field::lplayed}};
 
 std::string fitted(std::string_view s, int width)
 {
@@ -53,9 +52,9 @@ std::string fitted(std::string_view s, int width)
     return out;
 }
 
-// The line's values in the player's row, each cut to its field; returns the fields they
-// fill.
-player_field_set apply_values(player_row& row, const player_values& v)
+// The line's values set on the row being added or edited, each cut to its field; a value
+// the line lacks is not set.
+void set_values(player_row_writer& writer, const player_values& v)
 {
     static const auto widths = [] {
         std::array<int, std::size(value_fields)> w{};
@@ -63,19 +62,13 @@ player_field_set apply_values(player_row& row, const player_values& v)
             w[i] = player_field_width(value_fields[i].field);
         return w;
     }();
-    player_field_set filled;
     for (std::size_t i = 0; i < std::size(value_fields); ++i) {
         const value_field& f = value_fields[i];
-        if (const auto& value = v.*f.value) {
-            row.*f.member = fitted(*value, widths[i]);
-            filled.add(f.field);
-        }
+        if (const auto& value = v.*f.value)
+            writer.set(f.field, store::value(fitted(*value, widths[i])));
     }
-    if (v.rating) {
-        row.rating = *v.rating;
-        filled.add(player_field::rating);
-    }
-    return filled;
+    if (v.rating)
+        writer.set(player_field::rating, store::value(*v.rating));
 }
 
 }  // namespace
@@ -121,6 +114,7 @@ long write_lines(const line_source& each, const import_progress& progress)
     const long given_before = player_numbers_given();
     next_playernum = std::max(next_playernum, given_before);
     players_rs.set_index(players_by_membership);
+    player_row_writer writer(players_rs);
     static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
     each([&](const player_line& line) {
@@ -136,24 +130,23 @@ long write_lines(const line_source& each, const import_progress& progress)
             players_rs.seek("=", key);
             added = players_rs.no_match();
         }
-        player_row row;
         if (added) {
-            // Above the highest number no row holds one but those this list added.
+            // Above the highest number no row holds one but those this list added. A new
+            // row holds no value in any field until one is set.
             next_playernum = first_unheld(next_playernum + 1, held);
-            row.playernum = next_playernum;
-            row.korbanum = key;
-            row.fullname = fitted(line.fullname, fullname_width);
-            row.ittf = row.tourn = 0;
-            row.dblstm = row.team = 0;
-            apply_values(row, line.on_add);
             players_rs.add_new();
-            write_player_row(players_rs, std::move(row));
+            writer.set(player_field::playernum, store::value(next_playernum));
+            writer.set(player_field::korbanum, store::value(std::move(key)));
+            writer.set(player_field::fullname, store::value(fitted(line.fullname, fullname_width)));
+            for (const player_field zero :
+                 {player_field::ittf, player_field::tourn, player_field::dblstm, player_field::team})
+                writer.set(zero, store::value(0));
+            set_values(writer, line.on_add);
         } else {
             // Only the fields the line supplies: the others keep what they hold, a field
             // without value included.
-            const player_field_set supplied = apply_values(row, line.on_update);
             players_rs.edit();
-            write_player_fields(players_rs, std::move(row), supplied);
+            set_values(writer, line.on_update);
         }
         players_rs.update();
         ++written;

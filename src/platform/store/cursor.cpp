@@ -508,8 +508,52 @@ void cursor::cancel_update()
 void cursor::set(std::string_view name, value&& v)
 {
     if (mode == mode_t::none) raise(error_kind::not_editing, std::string(name));
-    const int f = field_or_throw(name);
+    set_at(field_or_throw(name), std::move(v));
+}
+
+int cursor::field_position(std::string_view name) const
+{
+    const int f = t->field_index(name);
+    if (f < 0) raise(error_kind::no_such_field, std::string(name));
+    return f;
+}
+
+void cursor::set_at(int f, value&& v)
+{
+    if (f < 0 || static_cast<std::size_t>(f) >= t->def.fields.size())
+        raise(error_kind::no_such_field, "field " + std::to_string(f + 1));
     const field_def& fd = t->def.fields[static_cast<std::size_t>(f)];
+    if (mode == mode_t::none) raise(error_kind::not_editing, fd.name);
+    const auto at = static_cast<std::size_t>(f);
+    // The values a row writer sets most, taken as they are when the field holds them: a
+    // text no longer than its text field (no text has more characters than bytes), a
+    // whole number inside its integer field. Anything else goes the long way below.
+    switch (fd.type) {
+    case field_type::text: {
+        const std::string_view s = v.text_view();
+        if (v.kind() == value::kind_t::text && !s.empty() && s.size() <= static_cast<std::size_t>(fd.size)) {
+            buf[at] = std::move(v);
+            changed[at] = true;
+            return;
+        }
+        break;
+    }
+    case field_type::int16:
+    case field_type::int32:
+        if (v.kind() == value::kind_t::integer) {
+            const std::int64_t n = v.as_int();
+            const bool small = fd.type == field_type::int16;
+            if (n >= (small ? -32768 : std::numeric_limits<std::int32_t>::min()) &&
+                n <= (small ? 32767 : std::numeric_limits<std::int32_t>::max())) {
+                buf[at] = std::move(v);
+                changed[at] = true;
+                return;
+            }
+        }
+        break;
+    default:
+        break;
+    }
     auto refuse = [&](error_kind k, const std::string& detail = {}) {
         raise(k, fd.name, v.as_text(), detail);
     };
@@ -874,6 +918,8 @@ void table::counter_past(std::int64_t n) { cur(s_).counter_past(n); }
 value table::get(std::string_view field) const { return cur(s_).get(field); }
 void table::set(std::string_view field, const value& v) { cur(s_).set(field, value(v)); }
 void table::set(std::string_view field, value&& v) { cur(s_).set(field, std::move(v)); }
+int table::field_position(std::string_view field) const { return cur(s_).field_position(field); }
+void table::set_at(int position, value&& v) { cur(s_).set_at(position, std::move(v)); }
 
 void table::close()
 {

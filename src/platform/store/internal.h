@@ -269,6 +269,8 @@ struct cursor {
     void counter_past(std::int64_t n);
     value get(std::string_view field);
     void set(std::string_view field, value&& v);
+    int field_position(std::string_view field) const;
+    void set_at(int f, value&& v);
 
 private:
     int field_or_throw(std::string_view name);

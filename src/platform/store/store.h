@@ -237,6 +237,12 @@ public:
     void set(std::string_view field, const value& v);  // only while editing
     void set(std::string_view field, value&& v);       // the same, taking the value over
 
+    // A field's place among the table's fields, looked up once by name (no_such_field for
+    // a name the table lacks), for a writer that sets the same fields row after row:
+    // set_at then refuses exactly what set refuses for that field, naming it.
+    int field_position(std::string_view field) const;
+    void set_at(int position, value&& v);  // only while editing
+
     void close();
     bool is_open() const;
 
