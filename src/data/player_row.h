@@ -140,6 +140,8 @@ public:
     // One field of the row being added or edited, for a writer that has its values at
     // hand without a row: a text as it is stored (never empty), a number.
     void set(player_field field, store::value&& v);
+    // A text field of the row (never empty), copied into the cursor's edit buffer.
+    void set_text(player_field field, std::string_view text);
 
 private:
     store::table& players_;

@@ -44,12 +44,16 @@ constexpr value_field value_fields[] = {
     {&player_values::country, player_field::country},
     {&player_values::lplayed, player_field::lplayed}};
 
-std::string fitted(std::string_view s, int width)
+// A text set on a row: cut to its field's width, an empty one a single blank.
+void set_fitted(player_row_writer& writer, player_field field, std::string_view s, int width)
 {
-    std::string out = text::left(s, width);
-    if (out.empty())
-        out = " ";
-    return out;
+    // No text has more characters than bytes: one no longer than the width stays whole.
+    if (s.size() > static_cast<std::size_t>(width)) {
+        const std::string cut = text::left(s, width);
+        writer.set_text(field, cut.empty() ? " " : std::string_view(cut));
+        return;
+    }
+    writer.set_text(field, s.empty() ? " " : s);
 }
 
 // The line's values set on the row being added or edited, each cut to its field; a value
@@ -65,7 +69,7 @@ void set_values(player_row_writer& writer, const player_values& v)
     for (std::size_t i = 0; i < std::size(value_fields); ++i) {
         const value_field& f = value_fields[i];
         if (const auto& value = v.*f.value)
-            writer.set(f.field, store::value(fitted(*value, widths[i])));
+            set_fitted(writer, f.field, *value, widths[i]);
     }
     if (v.rating)
         writer.set(player_field::rating, store::value(*v.rating));
@@ -136,8 +140,8 @@ long write_lines(const line_source& each, const import_progress& progress)
             next_playernum = first_unheld(next_playernum + 1, held);
             players_rs.add_new();
             writer.set(player_field::playernum, store::value(next_playernum));
-            writer.set(player_field::korbanum, store::value(std::move(key)));
-            writer.set(player_field::fullname, store::value(fitted(line.fullname, fullname_width)));
+            writer.set_text(player_field::korbanum, key);
+            set_fitted(writer, player_field::fullname, line.fullname, fullname_width);
             for (const player_field zero :
                  {player_field::ittf, player_field::tourn, player_field::dblstm, player_field::team})
                 writer.set(zero, store::value(0));

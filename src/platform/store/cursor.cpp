@@ -484,8 +484,7 @@ void cursor::add_new()
     not_while_editing();
     settle();  // cancel_update leaves the cursor where the seek found it
     mode = mode_t::adding;
-    buf.assign(t->def.fields.size(), value());
-    changed.assign(t->def.fields.size(), false);
+    start_buffer();
 }
 
 void cursor::edit()
@@ -494,14 +493,21 @@ void cursor::edit()
     // After a waiting probe an unmatched key is refused by the update (no_current_row).
     if (!probe_pending && !on_row) raise(error_kind::no_current_row);
     mode = mode_t::editing;
-    buf.assign(t->def.fields.size(), value());
+    start_buffer();
+}
+
+// The edit buffer holds the fields set since add_new or edit (`changed`); the values of
+// the others are left from earlier rows, so a text set row after row takes the room its
+// field had before.
+void cursor::start_buffer()
+{
+    buf.resize(t->def.fields.size());
     changed.assign(t->def.fields.size(), false);
 }
 
 void cursor::cancel_update()
 {
     mode = mode_t::none;
-    buf.clear();
     changed.clear();
 }
 
@@ -516,6 +522,21 @@ int cursor::field_position(std::string_view name) const
     const int f = t->field_index(name);
     if (f < 0) raise(error_kind::no_such_field, std::string(name));
     return f;
+}
+
+void cursor::set_text_at(int f, std::string_view s)
+{
+    // A text its text field holds as it is goes straight into the buffer; anything else
+    // the long way, refused as set_at refuses it.
+    if (f >= 0 && static_cast<std::size_t>(f) < t->def.fields.size() && mode != mode_t::none) {
+        const field_def& fd = t->def.fields[static_cast<std::size_t>(f)];
+        if (fd.type == field_type::text && !s.empty() && s.size() <= static_cast<std::size_t>(fd.size)) {
+            buf[static_cast<std::size_t>(f)].assign_text(s);
+            changed[static_cast<std::size_t>(f)] = true;
+            return;
+        }
+    }
+    set_at(f, value(s));
 }
 
 void cursor::set_at(int f, value&& v)
@@ -687,7 +708,12 @@ void cursor::update()
     int p = 1;
     for (std::size_t i = 0; i < buf.size(); ++i) {
         if (static_cast<int>(i) == t->counter_field) continue;
-        if (!adding && !changed[i]) continue;
+        if (!changed[i]) {
+            if (!adding) continue;
+            sqlite3_bind_null(st, p++);  // a new row's field never set
+            if (!t->key_column[i].empty()) sqlite3_bind_null(st, p++);
+            continue;
+        }
         bind_value(st, p++, buf[i], false);
         if (t->key_column[i].empty()) continue;
         if (buf[i].kind() == value::kind_t::text) {
@@ -722,7 +748,7 @@ void cursor::update()
                     if (m.compare(m.size() - name.size() - 1, std::string::npos, "." + name) != 0) continue;
                     best = name.size() + 1;
                     field = field_name;
-                    shown = changed[k] || adding ? buf[k].as_text() : std::string();
+                    shown = changed[k] ? buf[k].as_text() : std::string();
                 }
             }
             raise(error_kind::duplicate_key, field, shown);
@@ -920,6 +946,7 @@ void table::set(std::string_view field, const value& v) { cur(s_).set(field, val
 void table::set(std::string_view field, value&& v) { cur(s_).set(field, std::move(v)); }
 int table::field_position(std::string_view field) const { return cur(s_).field_position(field); }
 void table::set_at(int position, value&& v) { cur(s_).set_at(position, std::move(v)); }
+void table::set_text_at(int position, std::string_view text) { cur(s_).set_text_at(position, text); }
 
 void table::close()
 {

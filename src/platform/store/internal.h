@@ -271,11 +271,13 @@ struct cursor {
     void set(std::string_view field, value&& v);
     int field_position(std::string_view field) const;
     void set_at(int f, value&& v);
+    void set_text_at(int f, std::string_view s);
 
 private:
     int field_or_throw(std::string_view name);
     int field_off_pattern(std::string_view name);  // field_or_throw off the remembered order
     void not_while_editing() const;
+    void start_buffer();  // add_new and edit: no field set yet
     void reset_chain();
     void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
     bool step();

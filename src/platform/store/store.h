@@ -95,6 +95,14 @@ public:
         const auto* s = std::get_if<std::string>(&v_);
         return s ? std::string_view(*s) : std::string_view();
     }
+    // Makes the value the text `s`, in the room of the text it holds (if it holds one).
+    void assign_text(std::string_view s)
+    {
+        if (auto* t = std::get_if<std::string>(&v_))
+            t->assign(s);
+        else
+            v_.emplace<std::string>(s);
+    }
     bool operator==(const value&) const = default;
 
 private:
@@ -242,6 +250,9 @@ public:
     // set_at then refuses exactly what set refuses for that field, naming it.
     int field_position(std::string_view field) const;
     void set_at(int position, value&& v);  // only while editing
+    // As set_at with a text, copied into the room the field's last text took in the edit
+    // buffer (a writer setting many rows allocates nothing for most of them).
+    void set_text_at(int position, std::string_view text);
 
     void close();
     bool is_open() const;
