@@ -374,6 +374,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         p.membership = *membership;
         if (!rating_field(p, supplied(c_rating), out))
             return out.refused;
+        if (!sink)
+            continue;  // checked
         // A date column the list lacks gives a new player the list's default date.
         auto date = [&](column f, const char* field, std::optional<std::string>& on_add,
                         std::optional<std::string>* on_update) {
@@ -533,6 +535,8 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         p.membership = *membership;
         if (!rating_field(p, field(12), out))
             return out.refused;
+        if (!sink)
+            continue;  // checked
         p.fullname = name.fullname;
         player_values& a = p.on_add;
         a.lname = name.lname;
@@ -619,6 +623,8 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
         p.membership = *membership;
         if (!rating_field(p, cell(3), out))
             return out.refused;
+        if (!sink)
+            continue;  // checked
         p.fullname = name.fullname;
         player_values& a = p.on_add;
         a.lname = name.lname;
@@ -671,6 +677,8 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         p.membership = *membership;
         if (!rating_field(p, field(13), out))
             return out.refused;
+        if (!sink)
+            continue;  // checked
         p.fullname = full_name(for_new(2), first_name);
         player_values& a = p.on_add;
         a.lname = for_new(2);

@@ -37,7 +37,8 @@ namespace exchange {
 // Each reading exists in two forms: one hands every checked line to a sink as it goes
 // and returns the refusal that stopped it (the lines handed over before it are then to
 // be dropped) and tells `notes`, when given, what the closing message says of the list;
-// the other collects the lines (none when refused) and the notes.
+// the other collects the lines (none when refused) and the notes. Handed an empty sink,
+// the first form only checks: it finds the same refusal and notes, and makes no line.
 
 // The governing body's ratings list: TAB-separated, a header line naming the columns.
 list_reading read_ratings_list(std::string_view bytes);

@@ -15,6 +15,7 @@
 #include <array>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
@@ -177,15 +178,25 @@ long write_player_lines(const std::vector<player_line>& lines, const import_prog
 checked_list check_list(const list_reader& read)
 {
     checked_list out;
-    out.refused = read([&](const player_line& line) { out.lines.add(line); });
-    if (out.refused)
-        out.lines = {};
+    out.refused = read(line_sink{});
+    if (!out.refused)
+        out.read = read;
     return out;
 }
 
-long write_checked_lines(const checked_lines& lines, const import_progress& progress)
+long write_checked_list(const checked_list& list, const import_progress& progress)
 {
-    return write_lines([&](const line_sink& sink) { lines.each(sink); }, progress);
+    if (list.refused || !list.read)
+        return 0;
+    return write_lines(
+        [&](const line_sink& sink) {
+            // The reading gives what its check found: a refusal now would be a fault of the
+            // reading itself, and leaves the action (nothing written).
+            if (const auto refused = list.read(sink))
+                throw std::logic_error("line " + std::to_string(refused->line) +
+                                       " of the list was refused when it was read again: " + refused->what);
+        },
+        progress);
 }
 
 long import_list(const list_reader& read, std::optional<line_refusal>& refused,
@@ -195,7 +206,7 @@ long import_list(const list_reader& read, std::optional<line_refusal>& refused,
     refused = list.refused;
     if (refused)
         return 0;
-    return write_checked_lines(list.lines, progress);
+    return write_checked_list(list, progress);
 }
 
 std::string unread_fields_path(std::string_view list_path)

@@ -81,26 +81,12 @@ using line_sink = std::function<void(const player_line&)>;
 // stopped it.
 using list_reader = std::function<std::optional<line_refusal>(const line_sink&)>;
 
-// The checked lines of a list, held packed until they are written: each value once, as
-// its length and bytes, a known player's value that repeats the new player's one as a
-// mark only. A list of 100,000 lines takes a few times the size of its file.
-class checked_lines {
-public:
-    void add(const player_line& line);
-    // Hands the lines to the sink in the order they were added, each unpacked as it was.
-    void each(const line_sink& sink) const;
-    std::size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-
-private:
-    std::string bytes_;
-    std::size_t count_ = 0;
-};
-
-// A list read and checked once: its lines, or the refusal that stops it (and no lines).
+// A list read and checked once, and read again as it is written: a line is made from
+// the list when it is written, so no line is kept meanwhile, and the lines written are
+// the ones the check read (the same reading of the same bytes).
 struct checked_list {
-    checked_lines lines;
-    std::optional<line_refusal> refused;
+    list_reader read;                     // the reading, run again to write the lines
+    std::optional<line_refusal> refused;  // the line that stops the list (nothing is written)
 };
 checked_list check_list(const list_reader& read);
 
@@ -122,8 +108,8 @@ using import_progress = std::function<void(const player_line&, bool added, long 
 // opened or a row cannot be written, files::error when a draw file cannot be read.
 long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress = {});
 
-// The same for the lines of a checked list.
-long write_checked_lines(const checked_lines& lines, const import_progress& progress = {});
+// The same for the lines of a checked list (none for a refused one).
+long write_checked_list(const checked_list& list, const import_progress& progress = {});
 
 // The same for a whole list: it is read and checked once (nothing is written when a line
 // is refused, and the refusal is returned in `refused`), then its checked lines are

@@ -17,6 +17,8 @@ struct importer {
     const char* name;
     std::function<list_reading(std::string_view)> read;
     std::string sample;
+    // The same reading handing its lines to a sink (an empty one: the check alone).
+    std::function<std::optional<line_refusal>(std::string_view, const line_sink&, list_notes*)> to_sink;
 };
 
 std::vector<importer> importers()
@@ -25,18 +27,25 @@ std::vector<importer> importers()
         {"ratings", [](std::string_view b) { return read_ratings_list(b); },
          "Member ID\tLast Name\tFirst Name\tAddress1\tCity\tState\tZip\tRating\tSex\tEDATE\tDOB\r\n"
          "123\tSmith\tJohn\t1 Main St\tSpringfield\tIL\t62701\t1500\tM\t12/31/2026\t1/2/1980\r\n"
-         "124\tD\xE9ja\tVu\tNULL\t\t\t\t-5\tF\r\n"},
+         "124\tD\xE9ja\tVu\tNULL\t\t\t\t-5\tF\r\n",
+         [](std::string_view b, const line_sink& s, list_notes* n) { return read_ratings_list(b, s, n); }},
         {"tarnwell", [](std::string_view b) { return read_tarnwell_type_list(b, {true, true}); },
          "123;Smith, John;1 Main;;Springfield;IL;62701;x;555;;;1500;12/31/2026;1/2/1980;;M;;;;;Club\n"
-         "124;Prince;;;;;;;;;;1600\n"},
+         "124;Prince;;;;;;;;;;1600\n",
+         [](std::string_view b, const line_sink& s, list_notes* n) {
+             return read_tarnwell_type_list(b, {true, true}, s, n);
+         }},
         {"ostrow", [](std::string_view b) { return read_ostrow_list(b); },
          "MemberID;LastName;FirstName;Country;Rating;ExpirationDate;LastPlayed;DOB\n"
-         "1;Doe;Jane;CAN;1650;1/5/2025;3/7/1985;LIFE\n2;Roe;Ray\n"},
+         "1;Doe;Jane;CAN;1650;1/5/2025;3/7/1985;LIFE\n2;Roe;Ray\n",
+         [](std::string_view b, const line_sink& s, list_notes* n) { return read_ostrow_list(b, s, n); }},
         {"qelm", [](std::string_view b) { return read_qelm_file(b); },
          "\"ID\",\"Name\"\r\n7,\"Smith, John\",\"1500\",\"IL\",\"60601\",\"1/2/1980\",\"M\",\"12/31/2025\"\r\n"
-         "8,\"Prince\",1600,NY\r\n"},
+         "8,\"Prince\",1600,NY\r\n",
+         [](std::string_view b, const line_sink& s, list_notes* n) { return read_qelm_file(b, s, n); }},
         {"fixed", [](std::string_view b) { return read_fixed_position_list(b); },
-         "100\tX\tY\tZ\t1 A St\t\tAcity\tnull\t12345\tx\tNULL\t1/1/1990\t1750\t12/31/2026\n"},
+         "100\tX\tY\tZ\t1 A St\t\tAcity\tnull\t12345\tx\tNULL\t1/1/1990\t1750\t12/31/2026\n",
+         [](std::string_view b, const line_sink& s, list_notes* n) { return read_fixed_position_list(b, s, n); }},
     };
 }
 
@@ -98,6 +107,16 @@ TEST_F(fuzz_test, every_reader_imports_cleanly_or_refuses_a_line)
             }
             const player_table before = players();
             const list_reading r = imp.read(bytes);
+            // The check alone (no sink) stops at the same line for the same reason and
+            // notes the same of the list.
+            list_notes checked_notes;
+            const std::optional<line_refusal> checked = imp.to_sink(bytes, line_sink{}, &checked_notes);
+            EXPECT_EQ(checked.has_value(), r.refused.has_value()) << imp.name << " round " << round;
+            if (checked && r.refused) {
+                EXPECT_EQ(checked->line, r.refused->line) << imp.name << " round " << round;
+                EXPECT_EQ(checked->what, r.refused->what) << imp.name << " round " << round;
+            }
+            EXPECT_EQ(checked_notes, r.notes) << imp.name << " round " << round;
             if (r.refused) {
                 EXPECT_GE(r.refused->line, 1) << imp.name;
                 EXPECT_FALSE(r.refused->what.empty()) << imp.name;

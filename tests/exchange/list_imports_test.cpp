@@ -822,11 +822,12 @@ TEST_F(list_imports_test, a_full_name_too_long_for_its_field_keeps_the_first_nam
     }
 }
 
-TEST_F(list_imports_test, checked_lines_give_back_every_line_as_it_was_read)
+TEST_F(list_imports_test, a_checked_list_writes_every_line_as_it_was_read)
 {
-    // Lists that hold what the packed form must keep: values a known player takes that
-    // differ from a new player's, values missing on either side, negative and large
-    // numbers, texts longer than 127 bytes, texts beyond ASCII and unread fields.
+    // Lists that hold values a known player takes that differ from a new player's, values
+    // missing on either side, negative and large numbers, long texts, texts beyond ASCII
+    // and unread fields: the check reads them without making lines, and the lines its
+    // reading gives again are the lines the list reads as.
     const std::string long_text(300, 'x');
     struct list_case {
         const char* kind;
@@ -859,14 +860,19 @@ TEST_F(list_imports_test, checked_lines_give_back_every_line_as_it_was_read)
         const list_reading expected = c.collected();
         ASSERT_FALSE(expected.refused) << c.kind;
         ASSERT_FALSE(expected.lines.empty()) << c.kind;
-        const checked_list checked = check_list(c.read);
+        long made = 0;
+        const checked_list checked = check_list([&](const line_sink& s) {
+            return c.read(s ? line_sink([&](const player_line& l) { ++made, s(l); }) : s);
+        });
         EXPECT_FALSE(checked.refused) << c.kind;
-        EXPECT_EQ(checked.lines.size(), expected.lines.size()) << c.kind;
+        EXPECT_EQ(made, 0) << c.kind;
         std::vector<player_line> back;
-        checked.lines.each([&](const player_line& l) { back.push_back(l); });
+        ASSERT_FALSE(checked.read(
+            [&](const player_line& l) { back.push_back(l); }))
+            << c.kind;
         EXPECT_EQ(back, expected.lines) << c.kind;
     }
-    // The lines written from the packed form are the lines written from the reading.
+    // The lines written from a checked list are the lines written from the reading.
     EXPECT_EQ(import(read_ratings_list(ratings)), 3);
     const player_table from_reading = players();
     clear_players();
@@ -885,7 +891,8 @@ TEST_F(list_imports_test, a_refused_list_keeps_no_lines_and_writes_nothing)
     ASSERT_TRUE(checked.refused);
     EXPECT_EQ(checked.refused->line, 4);
     EXPECT_EQ(checked.refused->what, "the rating 40000 is outside 0 to 32767");
-    EXPECT_TRUE(checked.lines.empty());
+    EXPECT_EQ(write_checked_list(checked), 0);
+    EXPECT_EQ(players(), before);
 
     std::optional<line_refusal> refused;
     EXPECT_EQ(import_list([&](const line_sink& s) { return read_ratings_list(list, s); }, refused), 0);

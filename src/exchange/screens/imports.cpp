@@ -218,8 +218,8 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
                 Label1[2]->set_caption(name);
             };
             try {
-                count = exchange::write_checked_lines(
-                    list.lines, [&](const exchange::player_line& line, bool added, long) {
+                count = exchange::write_checked_list(
+                    list, [&](const exchange::player_line& line, bool added, long) {
                         exchange::add_unread_fields(unread, line, added);
                         any = true;
                         rating = line.shown_rating;
