@@ -1,6 +1,8 @@
 // The ratings list import against plain SQLite: a list of 100,000 players read from its
 // file and imported into an empty master list, and again over a master list that holds
-// those players (every line an update).
+// those players (every line an update): the same list again (over_full: every value
+// already stored, which the program leaves unwritten) and the next list, in which every
+// player's rating has moved (over_full_changed: every row written).
 //
 // The store side runs the import's own rules: the file read, every line checked and
 // split, then written as one action through the keyed cursor (a seek on korbanm per line,
@@ -74,25 +76,35 @@ std::string make_name(std::mt19937& rng, int syllables)
     return s;
 }
 
-// The list file, as the governing body's spreadsheet writes it.
+// The list file, as the governing body's spreadsheet writes it; the next list holds the
+// same players with every rating moved.
+std::string make_list_file(bool next)
+{
+    std::mt19937 rng(4711);
+    std::string text =
+        "Member ID\tLast Name\tFirst Name\tAddress1\tAddress2\tCity\tState\tZip\tRating\tSex\tEDATE\tDOB\r\n";
+    for (int i = 0; i < player_count; ++i) {
+        text += std::to_string(10000 + i * 7) + "\t" + make_name(rng, 3) + "\t" + make_name(rng, 2) + "\t" +
+                std::to_string(rng() % 999) + " " + make_name(rng, 2) + " St\t\t" + make_name(rng, 3) +
+                "\tIL\t" + std::to_string(60000 + rng() % 999) + "\t" + std::to_string(rng() % 2800 + (next ? 7 : 0)) +
+                "\t" + (rng() % 2 ? "M" : "F") + "\t12/31/2026\t" + std::to_string(1 + rng() % 12) +
+                "/" + std::to_string(1 + rng() % 28) + "/19" + std::to_string(50 + rng() % 50) + "\r\n";
+    }
+    work_dir();
+    const std::string p = next ? "c:\\ratings-next.txt" : "c:\\ratings.txt";
+    files::write_bytes(p, text);
+    return p;
+}
+
 const std::string& list_file()
 {
-    static const std::string path = [] {
-        std::mt19937 rng(4711);
-        std::string text =
-            "Member ID\tLast Name\tFirst Name\tAddress1\tAddress2\tCity\tState\tZip\tRating\tSex\tEDATE\tDOB\r\n";
-        for (int i = 0; i < player_count; ++i) {
-            text += std::to_string(10000 + i * 7) + "\t" + make_name(rng, 3) + "\t" + make_name(rng, 2) + "\t" +
-                    std::to_string(rng() % 999) + " " + make_name(rng, 2) + " St\t\t" + make_name(rng, 3) +
-                    "\tIL\t" + std::to_string(60000 + rng() % 999) + "\t" + std::to_string(rng() % 2800) +
-                    "\t" + (rng() % 2 ? "M" : "F") + "\t12/31/2026\t" + std::to_string(1 + rng() % 12) +
-                    "/" + std::to_string(1 + rng() % 28) + "/19" + std::to_string(50 + rng() % 50) + "\r\n";
-        }
-        work_dir();
-        const std::string p = "c:\\ratings.txt";
-        files::write_bytes(p, text);
-        return p;
-    }();
+    static const std::string path = make_list_file(false);
+    return path;
+}
+
+const std::string& next_list_file()
+{
+    static const std::string path = make_list_file(true);
     return path;
 }
 
@@ -110,9 +122,9 @@ void fresh_master_list()
     make_table_file(table_file_of(players_table_def()), player_path);
 }
 
-long run_import()
+long run_import(const std::string& file = list_file())
 {
-    const std::string bytes = files::read_bytes(list_file());
+    const std::string bytes = files::read_bytes(file);
     std::optional<exchange::line_refusal> refused;
     const long n = exchange::import_list(
         [&](const exchange::line_sink& sink) { return exchange::read_ratings_list(bytes, sink); }, refused);
@@ -145,6 +157,20 @@ void over_full_store(benchmark::State& state)
     fresh_master_list();
     run_import();
     bench::timed_work(state, cold_start, [] { return run_import() == player_count; }, store::release_connections);
+}
+
+void over_full_changed_store(benchmark::State& state)
+{
+    list_file();
+    next_list_file();
+    bench::timed_work(
+        state,
+        [] {
+            fresh_master_list();
+            run_import();
+            cold_start();
+        },
+        [] { return run_import(next_list_file()) == player_count; }, store::release_connections);
 }
 
 void import_screen(benchmark::State& state)
@@ -216,9 +242,9 @@ std::vector<std::vector<std::string>> plain_lines(const std::string& bytes)
 }
 
 // Reads the list and writes it through `p`, opened on the file here; the caller closes it.
-long plain_import(bool update, std::unique_ptr<plain_db>& db)
+long plain_import(bool update, std::unique_ptr<plain_db>& db, const std::string& file = list_file())
 {
-    const auto lines = plain_lines(files::read_bytes(list_file()));
+    const auto lines = plain_lines(files::read_bytes(file));
     db = std::make_unique<plain_db>(plain_file());
     plain_db& p = *db;
     p.exec("BEGIN");
@@ -294,6 +320,22 @@ void over_full_plain(benchmark::State& state)
         state, bench::settle_memory, [&db] { return plain_import(true, db) == player_count; }, [&db] { db.reset(); });
 }
 
+void over_full_changed_plain(benchmark::State& state)
+{
+    list_file();
+    next_list_file();
+    std::unique_ptr<plain_db> db;
+    bench::timed_work(
+        state,
+        [&db] {
+            fresh_plain();
+            plain_import(false, db);
+            db.reset();
+            bench::settle_memory();
+        },
+        [&db] { return plain_import(true, db, next_list_file()) == player_count; }, [&db] { db.reset(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -304,6 +346,7 @@ int main(int argc, char** argv)
         {
          pair_spec{"into_empty", into_empty_store, into_empty_plain, 1},
          pair_spec{"over_full", over_full_store, over_full_plain, 1},
+         pair_spec{"over_full_changed", over_full_changed_store, over_full_changed_plain, 1},
          pair_spec{"import_screen", import_screen, into_empty_plain, 1}});
     files::set_drive_root({});
     std::error_code ec;

@@ -60,6 +60,7 @@ std::string plain_number(std::string_view s)
 cursor::cursor(std::shared_ptr<connection> c, table_info* table) : conn(std::move(c)), t(table), ix(&table->natural)
 {
     t->cursors.push_back(this);
+    removals_seen = t->removals;
     // A new cursor reads at once what the cursors before it came to read in this order.
     wanted = ix->wanted;
     const std::size_t n = t->def.fields.size();
@@ -763,6 +764,7 @@ void cursor::update()
             sqlite3_bind_int64(del, 1, rid);
             sqlite3_step(del);
             conn->release(t->sql_delete, del);
+            ++t->removals;
             if (t->count >= 0) --t->count;
             raise(error_kind::out_of_range, t->def.fields[static_cast<std::size_t>(t->counter_field)].name,
                   std::to_string(rid), "no more numbers");
@@ -777,7 +779,8 @@ void cursor::update()
         // The row keeps its key: the probe still finds it, when it is asked for.
         row_ready = false;
         return;
-    } else if (sqlite3_changes(conn->db) == 0) {
+    } else if (sqlite3_changes(conn->db) == 0 && !row_still_there()) {
+        // The row was removed meanwhile (through another cursor).
         cancel_update();
         on_row = false;
         removed = true;
@@ -799,6 +802,24 @@ void cursor::update()
     anchor_ready = true;
     row_ready = false;
     cancel_update();
+}
+
+// After an edit of the current row that wrote nothing (each field it sets already held
+// the value: update_sql): whether the row is still there. A row no cursor has removed
+// since this one was made is.
+bool cursor::row_still_there()
+{
+    if (t->removals == removals_seen) return true;
+    sqlite3_stmt* st = conn->acquire(t->sql_by_rid, file());
+    sqlite3_bind_int64(st, 1, rid);
+    const int rc = sqlite3_step(st);
+    const std::string m = rc == SQLITE_ROW || rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
+    conn->release(t->sql_by_rid, st);
+    if (!m.empty()) {
+        conn->after_error();
+        throw error(kind_of(rc), file(), table_name(), {}, {}, m);
+    }
+    return rc == SQLITE_ROW;
 }
 
 // An edit after a waiting probe can be written by the sought key when the edit leaves
@@ -828,6 +849,7 @@ void cursor::remove()
         throw error(kind_of(rc), file(), table_name(), {}, {}, m);
     }
     const bool gone_already = sqlite3_changes(conn->db) == 0;
+    ++t->removals;
     on_row = false;
     removed = true;
     row_ready = false;

@@ -962,6 +962,18 @@ const std::string& table_info::update_sql_by_mask(const std::vector<bool>& chang
         }
     }
     sql += " WHERE " + (by ? by->key : rid) + " = ?" + std::to_string(p + 1);
+    // The current row is written only where a field changes: an edit that gives each field
+    // the value it holds writes nothing (a list read again over the rows it wrote).
+    if (!by) {
+        std::string differs;
+        int q = 0;
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (!changed[i]) continue;
+            differs += (differs.empty() ? "" : " OR ") + column[i] + " IS NOT ?" + std::to_string(q + 1);
+            q += key_column[i].empty() ? 1 : 2;
+        }
+        if (!differs.empty()) sql += " AND (" + differs + ")";
+    }
     return sql_update.emplace(mask, std::move(sql)).first->second;
 }
 

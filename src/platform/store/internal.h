@@ -122,6 +122,7 @@ struct table_info {
     };
     std::unordered_map<update_key, const std::string*, update_key_hash> sql_update_by_bits;
     std::int64_t count = -1;          // rows, once counted
+    std::uint64_t removals = 0;       // rows removed through the cursors on it so far
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
 
     int field_index(std::string_view name) const;  // -1 when there is none
@@ -243,6 +244,7 @@ struct cursor {
     std::vector<value> buf;
     std::vector<bool> changed;
     std::vector<std::string> keys;  // the collation keys an update binds, kept while it runs
+    std::uint64_t removals_seen = 0;  // the table's removals when this cursor was made
 
     cursor(std::shared_ptr<connection> c, table_info* table);
     ~cursor();
@@ -290,6 +292,7 @@ private:
     void finish_seek(bool equal, bool null_key, bool forward);
     void stand_on_no_match();
     bool can_update_by_key() const;
+    bool row_still_there();  // after an edit of the current row that wrote nothing
     void writing();  // every cursor on the table lets go before a write
 };
 

@@ -3,6 +3,9 @@
 // after adding, editing and removing rows.
 #include "store_fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace store_test;
@@ -366,6 +369,88 @@ TEST_F(store_cursor, removing_the_current_row_lets_the_walk_go_on)
     rs.remove();
     rs.move_previous();
     EXPECT_EQ(rs.get("playernum").as_int(), 1);
+}
+
+// An edit that gives each field it sets the value the row holds writes nothing (the file
+// stays byte for byte as it was) and leaves the cursor where it was; one that changes a
+// field writes. Either way a row removed meanwhile through another cursor is refused.
+TEST_F(store_cursor, an_edit_that_changes_nothing_writes_nothing)
+{
+    fill({{1, "A"}, {2, "B"}, {3, "C"}});
+    rs.set_index("Name");
+    rs.seek("=", "b");
+    rs.edit();
+    rs.set("rating", 1500);
+    rs.update();
+    db.close();
+    auto bytes = [&] {
+        store::release_connections();
+        std::ifstream in(path("players.mdb"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+
+    struct edit_case {
+        const char* name;
+        int rating;
+        bool writes;
+    };
+    for (const edit_case c : {edit_case{"B", 1500, false}, edit_case{"B", 1501, true}, edit_case{"b", 1500, true}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.rating));
+        db = store::database::open(path("players.mdb"));
+        rs = db.open_table("players");
+        rs.set_index("PrimaryKey");
+        rs.move_first();
+        rs.move_next();
+        rs.edit();
+        rs.set("fullname", c.name);
+        rs.set("rating", c.rating);
+        rs.set("lname", value());  // Null as it was
+        rs.update();
+        EXPECT_EQ(rs.get("playernum").as_int(), 2);
+        rs.move_next();
+        EXPECT_EQ(rs.get("playernum").as_int(), 3);
+        db.close();
+        EXPECT_EQ(bytes() != before, c.writes);
+        if (c.writes) {  // back as it was
+            db = store::database::open(path("players.mdb"));
+            rs = db.open_table("players");
+            rs.set_index("PrimaryKey");
+            rs.seek("=", 2);
+            rs.edit();
+            rs.set("fullname", "B");
+            rs.set("rating", 1500);
+            rs.update();
+            db.close();
+        }
+    }
+
+    for (const int rating : {1500, 1600}) {
+        SCOPED_TRACE(rating);
+        db = store::database::open(path("players.mdb"));
+        rs = db.open_table("players");
+        rs.set_index("PrimaryKey");
+        auto other = db.open_table("players");
+        other.set_index("PrimaryKey");
+        rs.seek("=", 2);
+        EXPECT_FALSE(rs.no_match());
+        other.seek("=", 2);
+        other.remove();
+        rs.edit();
+        rs.set("playernum", 2);  // (the primary value set: the row itself is not read before the write)
+        rs.set("rating", rating);
+        EXPECT_EQ(error_of([&] { rs.update(); }).kind(), error_kind::no_current_row);
+        EXPECT_EQ(error_of([&] { rs.update(); }).kind(), error_kind::not_editing);  // the edit is dropped
+        EXPECT_EQ(error_of([&] { rs.get("fullname"); }).kind(), error_kind::no_current_row);
+        EXPECT_EQ(walk(rs, "fullname"), (std::vector<std::string>{"A", "C"}));
+        db.close();
+        // The removal is not kept: the database closed without an action commits it, so
+        // the row comes back for the next round.
+        db = store::database::open(path("players.mdb"));
+        rs = db.open_table("players");
+        add(rs, {{"playernum", 2}, {"fullname", "B"}, {"rating", 1500}});
+        db.close();
+    }
 }
 
 TEST_F(store_cursor, two_handles_on_one_file_see_each_others_writes)
