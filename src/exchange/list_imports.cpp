@@ -70,6 +70,8 @@ std::optional<std::string> stored_date_cell(std::string_view cell, const date_re
 void date_field(player_line& p, const char* field, cell_text cell, const date_reading& r,
                 std::optional<std::string>& on_add, std::optional<std::string>* on_update)
 {
+    if (on_update)
+        on_update->reset();
     if (!cell) {
         on_add = std::string(blank);
         return;
@@ -108,6 +110,7 @@ std::optional<int> plain_rating_digits(std::string_view cell)
 bool rating_field(player_line& p, cell_text cell, list_reading& out)
 {
     p.on_add.rating = 0;
+    p.on_update.rating.reset();
     if (!cell)
         return true;
     if (const auto plain = plain_rating_digits(*cell)) {
@@ -342,6 +345,9 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         layout.rewrite_dates, notes);
 
     std::vector<std::string_view> cells;
+    // One line made over and over: every value below is set for each line (its texts
+    // keep their room from line to line).
+    player_line p;
     while (records.next(cells)) {
         const long number = records.line();
         note_record(records, notes);
@@ -351,9 +357,10 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         // What the line supplies for a field: nothing when the list has no such column
         // or the line stops short of it.
         std::array<cell_text, column_count> given;
+        const auto cell_count = static_cast<int>(cells.size());
         for (int f = 0; f < column_count; ++f)
-            if (columns[f] != 0)
-                given[f] = filled_cell(cells, columns[f]);
+            if (columns[f] != 0 && columns[f] <= cell_count)
+                given[f].emplace(filled(cells[static_cast<std::size_t>(columns[f] - 1)]));
         auto supplied = [&](column f) { return given[f]; };
         // A new player's value: the cell, a blank past the end of the line, the
         // default when the list has no such column.
@@ -369,9 +376,9 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         if (*membership == 0)
             continue;
 
-        player_line p;
         p.line = number;
         p.membership = *membership;
+        p.unread.clear();
         if (!rating_field(p, supplied(c_rating), out))
             return out.refused;
         if (!sink)
@@ -379,9 +386,11 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         // A date column the list lacks gives a new player the list's default date.
         auto date = [&](column f, const char* field, std::optional<std::string>& on_add,
                         std::optional<std::string>* on_update) {
-            if (columns[f] == 0)
+            if (columns[f] == 0) {
                 on_add = stored_date_cell(no_date, dates);
-            else
+                if (on_update)
+                    on_update->reset();
+            } else
                 date_field(p, field, supplied(f), dates, on_add, on_update);
         };
         player_values& a = p.on_add;
@@ -409,6 +418,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         date(c_bday, "birth date", a.bday, &u.bday);
         if (layout.stores_extras)
             date(c_lplayed, "last played", a.lplayed, nullptr);
+        else
+            a.lplayed.reset();
 
         p.shown_rating = shown_rating(p, *a.rating);
         p.shown_name = supplied(c_fname).value_or(blank);
