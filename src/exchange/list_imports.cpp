@@ -41,6 +41,25 @@ cell_text known(cell_text cell)
     return cell;
 }
 
+// Sets a value of a line made over and over, in the room its text had on the line
+// before; nothing leaves it without value.
+void put(std::optional<std::string>& value, std::string_view text)
+{
+    if (value) {
+        value->clear();
+        value->append(text.data(), text.size());
+    } else {
+        value.emplace(text);
+    }
+}
+void put(std::optional<std::string>& value, cell_text text)
+{
+    if (text)
+        put(value, *text);
+    else
+        value.reset();
+}
+
 // How a list stores the dates of its cells.
 struct date_reading {
     date_order order = date_order::month_first;
@@ -394,26 +413,26 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
                 date_field(p, field, supplied(f), dates, on_add, on_update);
         };
         player_values& a = p.on_add;
-        a.lname = for_new(c_lname, "N/A");
-        a.fname = for_new(c_fname, blank);
-        a.address1 = for_new(c_address1, blank);
-        a.address2 = for_new(c_address2, blank);
-        a.city = for_new(c_city, blank);
-        a.state = for_new(c_state, blank);
-        a.zip = for_new(c_zip, blank);
-        a.telnum = blank;
-        a.club = blank;
-        a.sex = for_new(c_sex, blank);
-        a.country = layout.stores_extras ? for_new(c_country, blank) : blank;
+        put(a.lname, for_new(c_lname, "N/A"));
+        put(a.fname, for_new(c_fname, blank));
+        put(a.address1, for_new(c_address1, blank));
+        put(a.address2, for_new(c_address2, blank));
+        put(a.city, for_new(c_city, blank));
+        put(a.state, for_new(c_state, blank));
+        put(a.zip, for_new(c_zip, blank));
+        put(a.telnum, blank);
+        put(a.club, blank);
+        put(a.sex, for_new(c_sex, blank));
+        put(a.country, layout.stores_extras ? for_new(c_country, blank) : blank);
         p.fullname = full_name(*a.lname, *a.fname);
 
         player_values& u = p.on_update;
-        u.address1 = known(supplied(c_address1));
-        u.address2 = known(supplied(c_address2));
-        u.city = known(supplied(c_city));
-        u.state = known(supplied(c_state));
-        u.zip = known(supplied(c_zip));
-        u.sex = known(supplied(c_sex));
+        put(u.address1, known(supplied(c_address1)));
+        put(u.address2, known(supplied(c_address2)));
+        put(u.city, known(supplied(c_city)));
+        put(u.state, known(supplied(c_state)));
+        put(u.zip, known(supplied(c_zip)));
+        put(u.sex, known(supplied(c_sex)));
         date(c_edate, "expiration date", a.edate, &u.edate);
         date(c_bday, "birth date", a.bday, &u.bday);
         if (layout.stores_extras)
@@ -422,7 +441,9 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
             a.lplayed.reset();
 
         p.shown_rating = shown_rating(p, *a.rating);
-        p.shown_name = supplied(c_fname).value_or(blank);
+        const std::string_view shown_name = supplied(c_fname).value_or(blank);
+        p.shown_name.clear();
+        p.shown_name.append(shown_name.data(), shown_name.size());
         sink(p);
     }
     return end_of(records);

@@ -98,9 +98,10 @@ public:
     // Makes the value the text `s`, in the room of the text it holds (if it holds one).
     void assign_text(std::string_view s)
     {
-        if (auto* t = std::get_if<std::string>(&v_))
-            t->assign(s);
-        else
+        if (auto* t = std::get_if<std::string>(&v_)) {
+            t->clear();  // (appended, the text is copied without the checks of a replacement)
+            t->append(s.data(), s.size());
+        } else
             v_.emplace<std::string>(s);
     }
     bool operator==(const value&) const = default;
