@@ -133,11 +133,6 @@ void player_row_writer::set(player_field field, store::value&& v)
     players_.set_at(position_[static_cast<std::size_t>(field)], std::move(v));
 }
 
-void player_row_writer::set_text(player_field field, std::string_view text)
-{
-    players_.set_text_at(position_[static_cast<std::size_t>(field)], text);
-}
-
 void player_row_writer::write(player_row&& r, player_field_set fields)
 {
     for (int i = 0; i < player_field_count; ++i)

@@ -141,7 +141,10 @@ public:
     // hand without a row: a text as it is stored (never empty), a number.
     void set(player_field field, store::value&& v);
     // A text field of the row (never empty), copied into the cursor's edit buffer.
-    void set_text(player_field field, std::string_view text);
+    void set_text(player_field field, std::string_view text)
+    {
+        players_.set_text_at(position_[static_cast<std::size_t>(field)], text);
+    }
 
 private:
     store::table& players_;

@@ -36,7 +36,11 @@ cell_text filled_cell(const std::vector<std::string_view>& cells, int position)
 // so the stored value stays.
 cell_text known(cell_text cell)
 {
-    if (!cell || cell->find_first_not_of(' ') == std::string_view::npos)
+    if (!cell || cell->empty())
+        return std::nullopt;
+    if (cell->front() != ' ')
+        return cell;
+    if (cell->find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
     return cell;
 }
@@ -69,17 +73,29 @@ struct date_reading {
 // What a date cell stores: a blank cell and "LIFE" as they stand, a date that reads in
 // the list's order as written or rewritten "mm/dd/yyyy"; nothing for a cell that is no
 // date, which is never stored as some other day.
-std::optional<std::string> stored_date_cell(std::string_view cell, const date_reading& r)
+// The text is the cell itself or, rewritten, held in `rewritten`.
+std::optional<std::string_view> stored_date_text(std::string_view cell, const date_reading& r,
+                                                 std::string& rewritten)
 {
     const std::string_view t = text::trim_view(cell);
     if (t.empty() || text::equal_ignoring_case(t, "LIFE"))
-        return std::string(cell);
+        return cell;
     const auto d = date_in_cell(t, r.order);
     if (!d)
         return std::nullopt;
-    if (r.rewrite || r.order == date_order::day_first)
-        return text::format_date(*d, "mm/dd/yyyy");
-    return std::string(cell);
+    if (r.rewrite || r.order == date_order::day_first) {
+        rewritten = text::format_date(*d, "mm/dd/yyyy");
+        return rewritten;
+    }
+    return cell;
+}
+
+std::optional<std::string> stored_date_cell(std::string_view cell, const date_reading& r)
+{
+    std::string rewritten;
+    if (const auto t = stored_date_text(cell, r, rewritten))
+        return std::string(*t);
+    return std::nullopt;
 }
 
 // A date field of a line: a new player takes the cell's date (a blank past the end of the
@@ -92,18 +108,19 @@ void date_field(player_line& p, const char* field, cell_text cell, const date_re
     if (on_update)
         on_update->reset();
     if (!cell) {
-        on_add = std::string(blank);
+        put(on_add, blank);
         return;
     }
-    auto stored = stored_date_cell(*cell, r);
+    std::string rewritten;
+    const auto stored = stored_date_text(*cell, r, rewritten);
     if (!stored) {
         p.unread.push_back({p.line, field, std::string(*cell)});
-        on_add = std::string(blank);
+        put(on_add, blank);
         return;
     }
     if (on_update && known(cell))
-        *on_update = *stored;
-    on_add = std::move(stored);
+        put(*on_update, *stored);
+    put(on_add, *stored);
 }
 
 // The rating of a line: a new player takes the cell's whole number (0 past the end of the
@@ -254,8 +271,8 @@ std::optional<std::int64_t> line_membership(cell_text cell, long number,
 // A new player's full name, made of the names as the master list stores them (each cut to
 // its field): the last name without its surrounding blanks, a blank, the first name. Where
 // the whole is longer than the full-name field, the last name gives up its end, so that
-// the first name stays whole.
-std::string full_name(std::string_view last, std::string_view first)
+// the first name stays whole. Made in `name`, in the room it had.
+void full_name_into(std::string& name, std::string_view last, std::string_view first)
 {
     static const auto last_width = static_cast<std::size_t>(player_field_width(player_field::lname));
     static const auto first_width = static_cast<std::size_t>(player_field_width(player_field::fname));
@@ -269,11 +286,18 @@ std::string full_name(std::string_view last, std::string_view first)
         first = first_cut = text::left(first, static_cast<long>(first_width));
     const std::string_view l = text::trim_view(last);
     if (static_cast<long>(l.size() + 1 + first.size()) > full_width &&
-        text::length(l) + 1 + text::length(first) > full_width)
-        return text::rtrim(text::left(l, full_width - 1 - text::length(first))) + " " + std::string(first);
-    std::string name;
-    name.reserve(l.size() + 1 + first.size());
+        text::length(l) + 1 + text::length(first) > full_width) {
+        name = text::rtrim(text::left(l, full_width - 1 - text::length(first))) + " " + std::string(first);
+        return;
+    }
+    name.clear();
     name.append(l).append(" ").append(first);
+}
+
+std::string full_name(std::string_view last, std::string_view first)
+{
+    std::string name;
+    full_name_into(name, last, first);
     return name;
 }
 
@@ -424,7 +448,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         put(a.club, blank);
         put(a.sex, for_new(c_sex, blank));
         put(a.country, layout.stores_extras ? for_new(c_country, blank) : blank);
-        p.fullname = full_name(*a.lname, *a.fname);
+        full_name_into(p.fullname, *a.lname, *a.fname);
 
         player_values& u = p.on_update;
         put(u.address1, known(supplied(c_address1)));

@@ -12,6 +12,7 @@
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <vector>
 #include <array>
 #include <iterator>
 #include <set>
@@ -95,6 +96,28 @@ std::string membership_key(std::int64_t membership)
 
 namespace {
 
+// The membership numbers an import has added so far. A list is mostly in the order of its
+// numbers: a number above every one before it is kept in a rising run, and only the
+// others are hashed.
+class numbers_added {
+public:
+    // Adds `n`; false when it was added before.
+    bool insert(std::uint64_t n)
+    {
+        if (rising_.empty() || n > rising_.back()) {
+            rising_.push_back(n);
+            return true;
+        }
+        if (std::binary_search(rising_.begin(), rising_.end(), n))
+            return false;
+        return others_.insert(n).second;
+    }
+
+private:
+    std::vector<std::uint64_t> rising_;
+    std::unordered_set<std::uint64_t> others_;
+};
+
 // Hands every line of a source to the sink, in order.
 using line_source = std::function<void(const line_sink&)>;
 
@@ -110,7 +133,7 @@ long write_lines(const line_source& each, const import_progress& progress)
     // added: those numbers are kept here (as the whole numbers their keys spell), and no
     // other line needs a seek.
     const bool started_empty = players_rs.eof();
-    std::unordered_set<std::uint64_t> added_keys;
+    numbers_added added_keys;
     if (!started_empty) {
         players_rs.move_last();
         next_playernum = read_player_row(players_rs).playernum;
@@ -126,7 +149,7 @@ long write_lines(const line_source& each, const import_progress& progress)
         std::string key = membership_key(line.membership);
         bool added = true;
         if (started_empty) {
-            added = added_keys.insert(membership_magnitude(line.membership)).second;
+            added = added_keys.insert(membership_magnitude(line.membership));
             if (!added) {
                 players_rs.seek("=", key);
                 added = players_rs.no_match();

@@ -2,6 +2,7 @@
 // import. Its table must be the one the row writer gives when the same lines are turned
 // into whole rows and written by name: every field of every row compared.
 #include "data/create.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_row.h"
@@ -162,23 +163,35 @@ TEST_F(import_rows, the_import_writes_the_table_whole_rows_written_by_name_give)
         "8\t" + long_last + "\tÉmile\t3 Oak\tFlat 2\tRiverton\tOR\t97001\tx12\tM\tLIFE\t1/2/1980\r\n"
         "7\tSmith\tAgain\t4 Elm\t\tTown\tWI\t53000\t1700\tF\t01/01/2027\t05/05/1990\r\n"
         "0\tPassed over\r\n"
-        "99999999\tLast\tOne\t\t\t\t\t\t2800\r\n";
+        "99999999\tLast\tOne\t\t\t\t\t\t2800\r\n"
+        "200\tTwo\tHundred\t5 Ash\r\n";
 
     const list_reading reading = read_ratings_list(list);
     ASSERT_FALSE(reading.refused);
-    ASSERT_EQ(reading.lines.size(), 6u);
+    ASSERT_EQ(reading.lines.size(), 7u);
 
-    known_players();
-    write_by_rows(reading.lines);
-    const auto by_rows = whole_table();
-    ASSERT_EQ(by_rows.size(), 3u + 3u);  // numbers 7, 8 and 99999999 added
+    // Over known players and into an empty master list (where the numbers met before, in
+    // their order or out of it, are the import's own to remember).
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "over known players" : "into an empty master list");
+        // A master list that never gave a number (the last round's import gave some).
+        if (files::exists(player_path + player_numbers_file))
+            files::remove_file(player_path + player_numbers_file);
+        make_table_file(table_file_of(players_table_def()), player_path);
+        if (known)
+            known_players();
+        write_by_rows(reading.lines);
+        const auto by_rows = whole_table();
+        ASSERT_EQ(by_rows.size(), known ? 3u + 3u : 5u);  // 7, 8 and 99999999 added (and 100, 200)
 
-    make_table_file(table_file_of(players_table_def()), player_path);
-    known_players();
-    std::optional<line_refusal> refused;
-    EXPECT_EQ(import_list([&](const line_sink& s) { return read_ratings_list(list, s); }, refused), 6);
-    EXPECT_FALSE(refused);
-    EXPECT_EQ(whole_table(), by_rows);
+        make_table_file(table_file_of(players_table_def()), player_path);
+        if (known)
+            known_players();
+        std::optional<line_refusal> refused;
+        EXPECT_EQ(import_list([&](const line_sink& s) { return read_ratings_list(list, s); }, refused), 7);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(whole_table(), by_rows);
+    }
 }
 
 }  // namespace
