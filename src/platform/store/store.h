@@ -101,8 +101,9 @@ public:
         if (auto* t = std::get_if<std::string>(&v_)) {
             t->clear();  // (appended, the text is copied without the checks of a replacement)
             t->append(s.data(), s.size());
-        } else
+        } else {
             v_.emplace<std::string>(s);
+        }
     }
     bool operator==(const value&) const = default;
 
@@ -230,6 +231,7 @@ public:
     // Edits the current row (unchanged fields keep their values). Right after an "="
     // seek on a unique index the row is found when the edit is written: a key no row
     // holds is then refused by update (no_current_row, the edit dropped, no_match true).
+    // An edit that gives each field it sets the value the row holds writes nothing.
     void edit();
     void update();         // write the buffer; the written row becomes current, in its place
     void cancel_update();
