@@ -25,7 +25,7 @@ std::string_view filled(std::string_view cell)
 }
 
 // The cell at a position, filled; nothing past the end of the line.
-cell_text filled_cell(const std::vector<std::string_view>& cells, int position)
+[[gnu::always_inline]] inline cell_text filled_cell(const std::vector<std::string_view>& cells, int position)
 {
     if (auto c = cell_at(cells, position))
         return filled(*c);
@@ -88,14 +88,6 @@ std::optional<std::string_view> stored_date_text(std::string_view cell, const da
         return rewritten;
     }
     return cell;
-}
-
-std::optional<std::string> stored_date_cell(std::string_view cell, const date_reading& r)
-{
-    std::string rewritten;
-    if (const auto t = stored_date_text(cell, r, rewritten))
-        return std::string(*t);
-    return std::nullopt;
 }
 
 // A date field of a line: a new player takes the cell's date (a blank past the end of the
@@ -400,10 +392,9 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         // What the line supplies for a field: nothing when the list has no such column
         // or the line stops short of it.
         std::array<cell_text, column_count> given;
-        const auto cell_count = static_cast<int>(cells.size());
         for (int f = 0; f < column_count; ++f)
-            if (columns[f] != 0 && columns[f] <= cell_count)
-                given[f].emplace(filled(cells[static_cast<std::size_t>(columns[f] - 1)]));
+            if (columns[f] != 0)
+                given[f] = filled_cell(cells, columns[f]);
         auto supplied = [&](column f) { return given[f]; };
         // A new player's value: the cell, a blank past the end of the line, the
         // default when the list has no such column.
@@ -430,7 +421,8 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
         auto date = [&](column f, const char* field, std::optional<std::string>& on_add,
                         std::optional<std::string>* on_update) {
             if (columns[f] == 0) {
-                on_add = stored_date_cell(no_date, dates);
+                std::string rewritten;
+                put(on_add, *stored_date_text(no_date, dates, rewritten));  // a date in any order
                 if (on_update)
                     on_update->reset();
             } else
