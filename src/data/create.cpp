@@ -1,5 +1,7 @@
 #include "data/create.h"
 
+#include "data/stored_parts.h"
+
 #include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -32,6 +34,7 @@ std::string directory_of(const table_file& f)
 
 void create_database_file(const std::string& path, const store::table_def& def)
 {
+    stored::set_part_rules();
     try {
         // The file and its table are made together: a failure part way leaves no file
         // behind that would pass for a made one.

@@ -1,5 +1,7 @@
 #include "data/open.h"
 
+#include "data/stored_parts.h"
+
 #include "data/paths.h"
 #include "data/tournament_files.h"
 #include "platform/files/files.h"
@@ -39,6 +41,7 @@ bool file_exists(const std::string& path) { return files::exists(path); }
 
 store::database open_database(const std::string& path)
 {
+    stored::set_part_rules();
     try {
         return store::database::open(files::host_path(path).string());
     } catch (const store::error& e) {

@@ -5,6 +5,8 @@
 // is every row under the parts given before it.
 #include "platform/ui/stored_change.h"
 
+#include <string>
+
 namespace stored {
 
 namespace detail {
@@ -49,6 +51,14 @@ inline ui::stored_part elimination_draw(int eventnum = 0) { return detail::part(
 inline ui::stored_part pairs(int eventnum = 0) { return detail::part("teams", {eventnum}); }
 // The membership types.
 inline ui::stored_part memberships() { return detail::part("member", {}); }
+
+// Tells the table store which part each row of the tournament's tables belongs to, so that
+// what it writes names the parts above. Set once; every open and creation of a table file
+// sets it first.
+void set_part_rules();
+// Tells the open screens that the elimination draw file of event `eventnum` at `path` was
+// written, replaced or removed.
+void draw_written(int eventnum, const std::string& path);
 
 // Every part of a tournament and its master list: what a new tournament replaces.
 inline ui::stored_parts everything()

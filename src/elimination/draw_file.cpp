@@ -1,5 +1,7 @@
 #include "elimination/draw_file.h"
 
+#include "data/stored_parts.h"
+
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/paths.h"
@@ -87,7 +89,9 @@ std::vector<long> read_draw_file(int eventnum)
 
 void write_draw_file(int eventnum, const std::vector<long>& draw, bye_form form)
 {
-    files::write_lines(path_of(draw_file_name(eventnum)), lines_of(draw, form));
+    const std::string path = path_of(draw_file_name(eventnum));
+    files::write_lines(path, lines_of(draw, form));
+    stored::draw_written(eventnum, path);
 }
 
 void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form)
@@ -109,6 +113,7 @@ void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, 
     }
     if (!copy) {
         file.close();
+        stored::draw_written(eventnum, path_of(draw_file_name(eventnum)));
         return;
     }
     const std::optional<std::string> old_copy =
@@ -128,6 +133,7 @@ void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, 
         }
         throw;
     }
+    stored::draw_written(eventnum, path_of(draw_file_name(eventnum)));
 }
 
 void check_draw_files_writable(int eventnum, bool with_copy)
@@ -140,5 +146,7 @@ void check_draw_files_writable(int eventnum, bool with_copy)
 void delete_draw_file(int eventnum)
 {
     const std::string path = path_of(draw_file_name(eventnum));
-    if (files::exists(path)) files::remove_file(path);
+    if (!files::exists(path)) return;
+    files::remove_file(path);
+    stored::draw_written(eventnum, path);
 }

@@ -8,6 +8,7 @@
 #include "elimination/draw_file.h"
 #include "elimination/rounds.h"
 #include "elimination/screens/sescores.h"
+#include "events/screens/eventscr2.h"
 #include "platform/files/files.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
@@ -21,12 +22,23 @@
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/score_screen.h"
+#include "platform/ui/failures.h"
+#include "platform/ui/file_boxes.h"
+#include "platform/ui/grid.h"
+#include "players/pairs_rules.h"
 #include "shell/screens/create_tables.h"
+#include "shell/screens/masterpath.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <map>
 #include <set>
@@ -128,6 +140,10 @@ protected:
 
     static constexpr const char* round_question = "The scores typed for round 1 are not saved. Save them now?";
     static constexpr const char* new_draw_note = "The new draw replaces every group of event 02.";
+    // What the elimination drawn from the groups is told of a new draw of them.
+    static constexpr const char* elimination_note =
+        "The new draw of the groups of event 02 deletes the elimination draw made from them, and the results "
+        "stored on it.";
 };
 
 // The round screen open across a new draw of the groups is asked first, then shows what is
@@ -146,14 +162,14 @@ TEST_F(stored_screens, a_round_open_across_a_new_group_draw_stores_nothing_for_t
     ASSERT_TRUE(draws);
     // Cancel on the round's question: no draw, the typing stays.
     const auto groups_before = group_rows();
-    expect_message(std::string(new_draw_note) + "\n\n" + round_question, ui::answer::cancel);
+    expect_message(std::string(elimination_note) + "\n\n" + round_question, ui::answer::cancel);
     QTest::mouseClick(draws->createdraw, Qt::LeftButton);
     EXPECT_EQ(group_rows(), groups_before);
     EXPECT_TRUE(draw_file_exists(2));
     EXPECT_TRUE(round.has_unsaved_scores());
 
     // No drops the typing; Yes to the draw deletes the elimination draw made from the groups.
-    expect_message(std::string(new_draw_note) + "\n\n" + round_question, ui::answer::no);
+    expect_message(std::string(elimination_note) + "\n\n" + round_question, ui::answer::no);
     expect_message_containing("A new draw deletes it. Make the new draw?", ui::answer::yes);
     QTest::mouseClick(draws->createdraw, Qt::LeftButton);
     ui::do_events();
@@ -354,6 +370,364 @@ TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
     ASSERT_EQ(ui::find_screen<doubles>(), d);
     EXPECT_EQ(d->List1->count(), 0);
     EXPECT_EQ(d->player_lst[0]->items(), free_before);
+}
+
+}  // namespace
+
+namespace {
+
+// Player Entry on player 101, with `paid` typed as his payment.
+master& player_entry_typing(const std::string& paid)
+{
+    master& m = ui::show_screen<master>();
+    QTest::mouseClick(m.name2, Qt::LeftButton);
+    QTest::keyClicks(m.name2, "Last101");
+    EXPECT_TRUE(ui::is_shown(m.List1));
+    QTest::keyClick(m.List1, Qt::Key_Return);
+    EXPECT_EQ(current_playernum, 101);
+    QTest::mouseClick(m.totalpd, Qt::LeftButton);
+    QTest::keyClick(m.totalpd, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m.totalpd, ui::qstr(paid));
+    return m;
+}
+
+std::string stored_payment(const std::string& directory, long playernum)
+{
+    const std::string kept = tournament_path;
+    tournament_path = directory;
+    std::string paid = "(none)";
+    {
+        auto tourny = open_tourny();
+        tourny_rs.set_index("PrimaryKey");
+        tourny_rs.seek("=", playernum);
+        if (!tourny_rs.no_match()) paid = tourny_rs.get("totalpaid").as_text();
+    }
+    tournament_path = kept;
+    return paid;
+}
+
+constexpr const char* entry_question = "The entry of First Last101 has changes that are not saved.\n\nSave the entry first?";
+
+// Save Tournament Data Path with a payment typed on Player Entry: the typing is settled in
+// the tournament it was typed for (Yes saves it there, No drops it, Cancel keeps it and the
+// tournament), and nothing of it reaches the other tournament.
+TEST_F(stored_screens, a_path_save_settles_the_typing_where_it_was_read)
+{
+    // Another tournament, a copy of this one, in c:\other.
+    const auto from = files::host_path("c:\\quorvex");
+    const auto other = files::host_path("c:\\other");
+    std::filesystem::create_directories(other);
+    for (const char* f : {"events.mdb", "tourny.mdb", "players.mdb", "scores.mdb", "rrgroups.mdb", "teams.mdb",
+                          "membshp.mdb"})
+        if (std::filesystem::exists(from / f)) std::filesystem::copy_file(from / f, other / f);
+    const std::string question = "Save Tournament Data Path switches the program to the tournament in c:\\other.\n\n" +
+                                 std::string(entry_question);
+
+    for (ui::answer reply : {ui::answer::cancel, ui::answer::no, ui::answer::yes}) {
+        SCOPED_TRACE(static_cast<int>(reply));
+        tournament_path = "c:\\quorvex\\";
+        store_settings_record(empty_settings_record());
+        master& m = player_entry_typing("50");
+        QPointer<master> alive(&m);
+        auto& setup = ui::show_screen<masterpath>();
+        setup.control<ui::directory_box>("Dir2")->set_path("c:\\other");
+        expect_message(question, reply);
+        if (reply == ui::answer::yes) expect_message("Player Events Saved.");
+        if (reply != ui::answer::cancel) expect_message("Tournament Data Path Saved");
+        QTest::mouseClick(setup.control<QWidget>("save_tournament"), Qt::LeftButton);
+        ui::do_events();
+        EXPECT_NE(stored_payment("c:\\other\\", 101), "50");
+        EXPECT_EQ(stored_payment("c:\\quorvex\\", 101), reply == ui::answer::yes ? "50" : "");
+        if (reply == ui::answer::cancel) {
+            EXPECT_EQ(tournament_path, "c:\\quorvex\\");
+            ASSERT_TRUE(alive);
+            EXPECT_EQ(m.totalpd->text(), "50");
+        } else {
+            EXPECT_EQ(tournament_path, "c:\\other\\");
+            // Player Entry shows the other tournament's entry, or closed.
+            EXPECT_TRUE(!alive || alive->is_closing() || alive->totalpd->text() != "50");
+            // Its save stores nothing typed for the tournament it left.
+            if (alive && !alive->is_closing()) {
+                expect_message("Player Events Saved.");
+                QTest::mouseClick(alive->Command3, Qt::LeftButton);
+                EXPECT_NE(stored_payment("c:\\other\\", 101), "50");
+            }
+        }
+        for (ui::screen* s : ui::open_screens()) s->close_settled();
+        ui::do_events();
+    }
+}
+
+// No to "Save first?" and No to the action's own question: nothing changed, and the typing
+// stays, both on Player Entry across Create Tables and on the elimination round across a new
+// draw of its groups.
+TEST_F(stored_screens, no_to_save_first_and_no_to_the_action_keep_the_typing)
+{
+    {
+        master& m = player_entry_typing("50");
+        expect_message("Create Tables makes the tourny table again: every row of it is erased.\n\n" +
+                           std::string(entry_question),
+                       ui::answer::no);
+        expect_message_containing("The tourny table holds", ui::answer::no);
+        QTest::mouseClick(create_tables().control<QWidget>("Command5"), Qt::LeftButton);
+        ui::do_events();
+        EXPECT_EQ(m.totalpd->text(), "50");
+        EXPECT_TRUE(m.has_unsaved_entry_work());
+        expect_message(entry_question, ui::answer::no);
+        m.close_screen();
+        ui::do_events();
+    }
+    draw_groups();
+    sescores& round = open_round();
+    type_games(round, 1);
+    rrgroups& g = open_groups();
+    QTest::mouseClick(g.Command1, Qt::LeftButton);
+    auto* draws = ui::find_screen<rrdraws>();
+    ASSERT_TRUE(draws);
+    const auto groups_before = group_rows();
+    expect_message(std::string(elimination_note) + "\n\n" + round_question, ui::answer::no);
+    expect_message_containing("A new draw deletes it. Make the new draw?", ui::answer::no);
+    QTest::mouseClick(draws->createdraw, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(group_rows(), groups_before);
+    EXPECT_TRUE(draw_file_exists(2));
+    EXPECT_TRUE(round.has_unsaved_scores());
+}
+
+// A pair made on the open pair screen after Change Player on Player Entry takes the member's
+// name and rating as stored at the save, and the event's rating limit is checked against it.
+TEST_F(stored_screens, a_pair_made_after_change_player_takes_the_stored_name_and_rating)
+{
+    add_event(3, "MEN'S DOUBLES", 0, 1);
+    add_entrant(121, "Irwin", "Ian", 1100, "03");
+    add_entrant(122, "Jones", "Jack", 1500, "03");
+    open_pair_screen(3);
+    doubles* d = ui::find_screen<doubles>();
+    ASSERT_TRUE(d);
+
+    master& m = ui::show_screen<master>();
+    QTest::mouseClick(m.name2, Qt::LeftButton);
+    QTest::keyClicks(m.name2, "Irwin");
+    ASSERT_TRUE(ui::is_shown(m.List1));
+    QTest::keyClick(m.List1, Qt::Key_Return);
+    ASSERT_EQ(current_playernum, 121);
+    for (auto [box, text] : {std::pair{m.name2, "Irvine"}, std::pair{m.rating, "2600"}}) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+    expect_message_containing("Player Information Saved");
+    QTest::mouseClick(m.chg, Qt::LeftButton);
+    ui::do_events();
+
+    ui::activate(d);
+    for (int list = 0; list < 2; ++list) {
+        auto* l = d->player_lst[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l->count(); ++i)
+            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
+    }
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    ASSERT_EQ(d->List1->count(), 1);
+    auto teams = open_teams();
+    ASSERT_EQ(teams_rs.record_count(), 1);
+    EXPECT_EQ(teams_rs.get("teamrating").as_int(), 4100);
+    EXPECT_NE(teams_rs.get("teamname").as_text().find("Irvine"), std::string::npos) << teams_rs.get("teamname").as_text();
+}
+
+// A screen that shows every stored part and notes each write it is shown, for the writes of
+// the actions.
+class write_probe : public ui::screen, public ui::stored_view {
+public:
+    write_probe() : ui::screen("write_probe") { set_caption("Probe"); }
+    ui::stored_parts shown_parts() const override { return stored::everything(); }
+    bool show_as_stored(const ui::stored_change& c, bool) override
+    {
+        seen.insert(seen.end(), c.parts.begin(), c.parts.end());
+        return true;
+    }
+    bool saw(const ui::stored_part& p) const
+    {
+        return std::any_of(seen.begin(), seen.end(), [&](const ui::stored_part& q) { return q.meets(p); });
+    }
+    ui::stored_parts seen;
+};
+
+// Writes through the store, as another screen's action would, declaring nothing.
+void edit_row(store::table& rs, const char* index, const store::value& key, const char* field,
+              const store::value& v)
+{
+    rs.set_index(index);
+    rs.seek("=", key);
+    ASSERT_FALSE(rs.no_match());
+    rs.edit();
+    rs.set(field, v);
+    rs.update();
+}
+
+// What a screen shows: the texts of its boxes, labels, lists and grids, by control.
+std::vector<std::string> shown_texts(const ui::screen& s)
+{
+    std::vector<std::string> out;
+    for (const QWidget* w : s.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&s)) continue;
+        const std::string name = ui::str(w->objectName()) + ": ";
+        if (const auto* b = qobject_cast<const QLineEdit*>(w)) out.push_back(name + ui::str(b->text()));
+        else if (const auto* l = qobject_cast<const QLabel*>(w)) out.push_back(name + ui::str(l->text()));
+        else if (const auto* list = qobject_cast<const QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i) out.push_back(name + ui::str(list->item(i)->text()));
+        } else if (const auto* g = qobject_cast<const ui::grid*>(w)) {
+            const ui::sheet& sh = g->sheet();
+            for (int r = 0; r < sh.rows(); ++r)
+                for (int c = 0; c < sh.cols(); ++c) out.push_back(name + sh.cell(r, c));
+        }
+    }
+    return out;
+}
+
+// Every write reaches the open screens that show it, whatever its road: a row written through
+// the store with no change declared, under every kind of screen the program registers, one
+// part at a time, leaves each one that shows the part closed or showing what a fresh opening
+// of it shows; a screen that does not show the part stays open.
+TEST_F(stored_screens, an_undeclared_write_reaches_every_screen_kind)
+{
+    draw_groups();
+    finish_groups();
+    write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
+    const std::map<std::string, std::string> says_on_opening = {
+        {"masterpath", "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"
+                       "Update Tournament Data stores what the screen shows as this tournament's settings."},
+    };
+    current_eventnum = 2;
+    rr_eventnum = 2;
+    int round = 0;
+    const std::vector<std::pair<ui::stored_part, std::function<void()>>> writes = {
+        {stored::players(101), [&] {
+             auto players = open_players();
+             edit_row(players_rs, "PrimaryKey", 101, "city", "Town" + std::to_string(++round));
+         }},
+        {stored::entries(101), [&] {
+             auto tourny = open_tourny();
+             edit_row(tourny_rs, "PrimaryKey", 101, "notes", "Note" + std::to_string(++round));
+         }},
+        {stored::events(2), [&] {
+             auto events = open_events();
+             edit_row(events_rs, "PrimaryKey", 2, "EventName", "OPEN SINGLES " + std::to_string(++round));
+         }},
+        {stored::results(2, 1), [&] {
+             auto scores = open_scores();
+             scores_rs.add_new();
+             scores_rs.set("recordid", "probe" + std::to_string(++round));
+             scores_rs.set("eventnum", 2);
+             scores_rs.set("groupnum", 1);
+             scores_rs.set("typematch", "R");
+             scores_rs.update();
+         }},
+    };
+    auto open_kind = [&](const std::string& kind) -> ui::screen* {
+        if (const auto said = says_on_opening.find(kind);
+            said != says_on_opening.end() && !files::exists("c:\\quorvex\\utils.dat"))
+            expect_message(said->second);
+        ui::screen* s = nullptr;
+        if (ui::is_screen_opener_registered(kind)) {
+            ui::open_screen(kind, 2);
+            s = ui::find_screen(kind);
+        } else {
+            s = ui::load_registered_screen(kind);
+        }
+        if (!s || s->is_closing()) return nullptr;
+        if (auto* scores = dynamic_cast<score_screen*>(s); scores && kind == "rrscores") scores->show_group({2, 1, 4, 5});
+        return s;
+    };
+    for (const std::string& kind : ui::registered_screens()) {
+        for (const auto& [part, write] : writes) {
+            SCOPED_TRACE(kind + " " + part.table);
+            ui::screen* s = open_kind(kind);
+            if (!s) break;
+            QPointer<ui::screen> alive(s);
+            auto* view = dynamic_cast<ui::stored_view*>(s);
+            const bool shows = !view || ui::parts_meet(view->shown_parts(), {part});
+            {
+                // Written by a handler of no screen shown here (another window's).
+                const ui::handler_scope elsewhere;
+                write();
+            }
+            ui::do_events();
+            const bool closed = !alive || alive->is_closing();
+            if (!shows) {
+                EXPECT_FALSE(closed) << "closed by a write to what it does not show";
+            } else if (!closed) {
+                const std::vector<std::string> followed = shown_texts(*alive);
+                alive->close_screen();
+                ui::do_events();
+                ui::screen* fresh = open_kind(kind);
+                ASSERT_TRUE(fresh);
+                EXPECT_EQ(followed, shown_texts(*fresh)) << "shows what was stored before the write";
+                alive = fresh;
+            }
+            if (alive && !alive->is_closing()) alive->close_screen();
+            ui::do_events();
+        }
+    }
+}
+
+// Each action that writes stored data, done through its screen's controls, reaches an open
+// screen that shows what it writes, with the part it wrote, though none of them names it.
+TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
+{
+    add_event(3, "MEN'S DOUBLES", 0, 1);
+    add_entrant(121, "Able", "Ann", 900, "03");
+    add_entrant(122, "Baker", "Bob", 800, "03");
+    draw_groups();
+    struct action {
+        const char* name;
+        ui::stored_part wrote;
+        std::function<void()> act;
+    };
+    const std::vector<action> actions = {
+        {"Save Event Information", stored::entries(101),
+         [this] {
+             master& m = player_entry_typing("7");
+             expect_message("Player Events Saved.");
+             QTest::mouseClick(m.Command3, Qt::LeftButton);
+         }},
+        {"Change Player", stored::players(101),
+         [this] {
+             master& m = ui::show_screen<master>();
+             QTest::mouseClick(m.name2, Qt::LeftButton);
+             QTest::keyClicks(m.name2, "Last101");
+             QTest::keyClick(m.List1, Qt::Key_Return);
+             QTest::mouseClick(m.city, Qt::LeftButton);
+             QTest::keyClick(m.city, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(m.city, "Ibadan");
+             expect_message_containing("Player Information Saved");
+             QTest::mouseClick(m.chg, Qt::LeftButton);
+         }},
+        {"Create Team", stored::pairs(3),
+         [] {
+             open_pair_screen(3);
+             doubles* d = ui::find_screen<doubles>();
+             for (int list = 0; list < 2; ++list) {
+                 auto* l = d->player_lst[static_cast<std::size_t>(list)];
+                 for (int i = 0; i < l->count(); ++i)
+                     if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
+             }
+             QTest::mouseClick(d->Command1, Qt::LeftButton);
+         }},
+    };
+    for (const action& a : actions) {
+        SCOPED_TRACE(a.name);
+        auto* probe = new write_probe;
+        probe->show_modeless();
+        QPointer<write_probe> alive(probe);
+        a.act();
+        ui::do_events();
+        ASSERT_TRUE(alive);
+        std::string seen;
+        for (const ui::stored_part& p : probe->seen) seen += p.table + " ";
+        EXPECT_TRUE(probe->saw(a.wrote)) << "the probe was not told of the write; it saw " << seen;
+        for (ui::screen* s : ui::open_screens()) s->close_settled();
+        ui::do_events();
+    }
 }
 
 }  // namespace

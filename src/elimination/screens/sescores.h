@@ -24,6 +24,7 @@ public:
     // still the one shown; the list shows in place of a draw the event no longer has.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
+    bool holds_typed_work() const override { return has_unsaved_scores(); }
 
     void activated() override;
     bool query_close() override;
@@ -154,8 +155,8 @@ private:
     std::vector<std::string> place_texts_;
     // Whether the saved results of the round shown were read: a round whose results could
     // not be read is not saved over them.
-    ui::loaded_record scores_loaded_;
+    ui::loaded_record scores_loaded_{this};
     // The draw shown, as read from the event's draw file: the results typed on it are not
     // saved once the file holds another draw.
-    ui::loaded_record draw_loaded_;
+    ui::loaded_record draw_loaded_{this};
 };

@@ -15,6 +15,7 @@ class eventscr2 : public ui::screen, public ui::stored_view {
 public:
     // The events: a change to them asks about the typed event, then closes the screen.
     ui::stored_parts shown_parts() const override { return {stored::events()}; }
+    bool holds_typed_work() const override { return has_unsaved_work(); }
     eventscr2();
 
     // Loads event `eventnum` as a double click on its line of the event list does, with

@@ -673,8 +673,9 @@ void cursor::update()
     if (mode == mode_t::none) raise(error_kind::not_editing);
     const bool adding = mode == mode_t::adding;
     // After a waiting probe the update finds the row by the sought key itself, when it
-    // needs nothing else of the row.
-    if (!adding && !can_update_by_key()) settle();
+    // needs nothing else of the row (the part it belongs to included).
+    const part_rule* rule = t->part_rule_now();
+    if (!adding && (!can_update_by_key() || (rule && part_needs_row()))) settle();
     const bool by_key = !adding && probe_pending;
     if (!adding && !by_key && !on_row) {
         cancel_update();  // the seek found no row to edit
@@ -696,6 +697,12 @@ void cursor::update()
         settle();  // nothing to write, but a key no row holds is still refused
         if (!on_row) raise(error_kind::no_current_row);
         return;
+    }
+    // The parts the row belonged to and belongs to, read before the write moves the cursor.
+    std::vector<long> part_before, part_after;
+    if (rule) {
+        part_after = part_of_row(true);
+        if (!adding) part_before = part_of_row(false);
     }
     writing();  // every cursor on the table keeps its place and lets go
     const value old_key = adding || by_key ? value() : key_of_current();
@@ -735,6 +742,7 @@ void cursor::update()
     int rc = sqlite3_step(st);
     std::string m = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(conn->db);
     conn->release(sql, st);
+    bool wrote = true;
     if (rc != SQLITE_DONE) {
         conn->after_error();
         if ((rc & 0xFF) == SQLITE_CONSTRAINT) {
@@ -776,16 +784,21 @@ void cursor::update()
             stand_on_no_match();
             raise(error_kind::no_current_row);
         }
+        note_row_written(rule, part_before, part_after);
         // The row keeps its key: the probe still finds it, when it is asked for.
         row_ready = false;
         return;
-    } else if (sqlite3_changes(conn->db) == 0 && !row_still_there()) {
-        // The row was removed meanwhile (through another cursor).
-        cancel_update();
-        on_row = false;
-        removed = true;
-        raise(error_kind::no_current_row);
+    } else if (sqlite3_changes(conn->db) == 0) {
+        if (!row_still_there()) {
+            // The row was removed meanwhile (through another cursor).
+            cancel_update();
+            on_row = false;
+            removed = true;
+            raise(error_kind::no_current_row);
+        }
+        wrote = false;  // it held every value set already
     }
+    if (wrote) note_row_written(rule, part_before, part_after);
 
     // The written row is the current one, in its (possibly new) place in the index.
     value new_key;
@@ -838,6 +851,8 @@ void cursor::remove()
     not_while_editing();
     settle();
     if (!on_row) raise(error_kind::no_current_row);
+    const part_rule* rule = t->part_rule_now();
+    const std::vector<long> part = rule ? part_of_row(false) : std::vector<long>();
     writing();
     sqlite3_stmt* st = conn->acquire(t->sql_delete, file());
     sqlite3_bind_int64(st, 1, rid);
@@ -855,6 +870,52 @@ void cursor::remove()
     row_ready = false;
     if (gone_already) raise(error_kind::no_current_row);
     if (t->count >= 0) --t->count;
+    note_row_written(rule, part, {});
+}
+
+// ---- what was written --------------------------------------------------------------------
+
+// Whether the part of the row an edit writes needs a field of the row that a probe not yet
+// run does not know: neither set by the edit nor the sought key (a whole number).
+bool cursor::part_needs_row()
+{
+    for (int f : t->rule_fields) {
+        if (f < 0 || changed[static_cast<std::size_t>(f)]) continue;
+        if (probe_pending && f == ix->field && !ix->text_key) continue;
+        return true;
+    }
+    return false;
+}
+
+std::vector<long> cursor::part_of_row(bool as_written)
+{
+    const part_rule* rule = t->rule;
+    rule_values.resize(t->rule_fields.size());
+    for (std::size_t i = 0; i < t->rule_fields.size(); ++i) {
+        const int f = t->rule_fields[i];
+        const auto fi = static_cast<std::size_t>(f);
+        if (f < 0)
+            rule_values[i] = value();
+        else if (as_written && mode != mode_t::none && changed[fi])
+            rule_values[i] = buf[fi];
+        else if (mode == mode_t::adding)
+            rule_values[i] = value();
+        else if (probe_pending && f == ix->field && !ix->text_key)
+            rule_values[i] = chain_key;
+        else
+            rule_values[i] = current_value(f);
+    }
+    return rule->part(rule_values);
+}
+
+void cursor::note_row_written(const part_rule* rule, const std::vector<long>& before, const std::vector<long>& after)
+{
+    if (!rule) {
+        t->note_whole();
+        return;
+    }
+    t->note_written(after);
+    if (!before.empty() && before != after) t->note_written(before);
 }
 
 void cursor::counter_past(std::int64_t n)

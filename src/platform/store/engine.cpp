@@ -552,6 +552,52 @@ void upgrade(sqlite3* db, const std::string& schema, const std::string& path)
     run_or_throw(db, "PRAGMA " + s + ".user_version=" + std::to_string(format_version), path);
 }
 
+// ---- What was written ---------------------------------------------------------------
+
+struct part_rules {
+    std::vector<std::pair<std::string, std::unique_ptr<part_rule>>> by_table;
+    std::uint64_t generation = 1;
+};
+part_rules& rules()
+{
+    static part_rules* r = new part_rules;
+    return *r;
+}
+
+std::function<void(const written_tables&)>& written_hook()
+{
+    static std::function<void(const written_tables&)> hook;
+    return hook;
+}
+
+// More parts than this in one table and one transaction: the table is told as written whole.
+constexpr std::size_t parts_told_apart = 64;
+
+// What a transaction wrote, taken from its files' logs (which start empty again).
+written_tables take_written(connection& c)
+{
+    written_tables out;
+    for (auto& f : c.files)
+        for (auto& t : f->tables) {
+            if (!t->written.touched) continue;
+            out.push_back({f->path, t->def.name, t->written.whole, std::move(t->written.parts)});
+            t->written = {};
+        }
+    return out;
+}
+
+void forget_written(connection& c)
+{
+    for (auto& f : c.files)
+        for (auto& t : f->tables) t->written = {};
+}
+
+void tell_written(const written_tables& w)
+{
+    if (w.empty() || !written_hook()) return;
+    written_hook()(w);
+}
+
 // ---- The process-wide registry of open files ---------------------------------------
 
 struct registry_t {
@@ -716,8 +762,16 @@ void finish(const std::shared_ptr<connection>& c, bool commit)
     }
     bool rolled_back = !commit || problem;
     if (rolled_back && !sqlite3_get_autocommit(c->db)) run(c->db, "ROLLBACK");
+    written_tables written;
+    if (rolled_back)
+        forget_written(*c);
+    else
+        written = take_written(*c);
     // A rollback may have undone tables this connection knows: only a commit is kept.
-    if (!rolled_back && keep(c)) return;
+    if (!rolled_back && keep(c)) {
+        tell_written(written);
+        return;
+    }
     std::vector<std::string> created;
     for (auto& f : c->files)
         if (f->created) created.push_back(f->path);
@@ -729,6 +783,7 @@ void finish(const std::shared_ptr<connection>& c, bool commit)
         }
     }
     if (problem) throw *problem;
+    tell_written(written);
 }
 
 std::shared_ptr<connection> new_connection(const std::string& path, bool create, file_entry*& out)
@@ -1194,6 +1249,7 @@ void database::create_table(const table_def& def)
         throw;
     }
     f.tables.push_back(detail::make_table_info(&f, seq, def));  // kept as given, names as spelled
+    f.tables.back()->note_whole();  // made new: every part of it
 }
 
 table database::open_table(std::string_view name)
@@ -1329,6 +1385,51 @@ void action::rollback() { registry().action_rollback = true; }
 void release_connections() { detail::release_all_kept(); }
 
 void set_wait_hook(std::function<void()> on_wait) { detail::wait_hook() = std::move(on_wait); }
+
+void set_part_rule(const std::string& table, part_rule rule)
+{
+    auto& r = detail::rules();
+    std::erase_if(r.by_table, [&](const auto& p) { return detail::same_name(p.first, table); });
+    if (rule.part) r.by_table.emplace_back(table, std::make_unique<part_rule>(std::move(rule)));
+    ++r.generation;
+}
+
+void set_written_hook(std::function<void(const written_tables&)> on_written)
+{
+    detail::written_hook() = std::move(on_written);
+}
+
+void report_written(const written_tables& written) { detail::tell_written(written); }
+
+namespace detail {
+
+const part_rule* table_info::part_rule_now()
+{
+    const auto& r = rules();
+    if (rule_generation == r.generation) return rule;
+    rule_generation = r.generation;
+    rule = nullptr;
+    rule_fields.clear();
+    for (const auto& [name, p] : r.by_table)
+        if (same_name(name, def.name)) rule = p.get();
+    if (rule)
+        for (const std::string& f : rule->fields) rule_fields.push_back(field_index(f));
+    return rule;
+}
+
+void table_info::note_written(const std::vector<long>& part)
+{
+    written.touched = true;
+    if (written.whole) return;
+    if (std::find(written.parts.begin(), written.parts.end(), part) != written.parts.end()) return;
+    if (written.parts.size() == parts_told_apart) {
+        note_whole();
+        return;
+    }
+    written.parts.push_back(part);
+}
+
+}  // namespace detail
 
 void check_not_held(const std::string& path)
 {

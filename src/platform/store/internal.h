@@ -125,6 +125,23 @@ struct table_info {
     std::uint64_t removals = 0;       // rows removed through the cursors on it so far
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
 
+    // What the transaction under way wrote of the table, told when it commits.
+    struct write_log {
+        bool touched = false;
+        bool whole = false;
+        std::vector<std::vector<long>> parts;
+    } written;
+    // The table's part rule (set_part_rule), and its fields' positions; looked up once.
+    const part_rule* rule = nullptr;
+    std::vector<int> rule_fields;
+    std::uint64_t rule_generation = 0;
+
+    // The rule, looked up again when the rules changed since.
+    const part_rule* part_rule_now();
+    // The rows of parts `parts` (the key path of each) were written.
+    void note_written(const std::vector<long>& part);
+    void note_whole() { written.touched = written.whole = true; written.parts.clear(); }
+
     int field_index(std::string_view name) const;  // -1 when there is none
     // The update of the changed fields of the row with a given number, or (with `by`) of
     // the row whose key in that unique index is a given one.
@@ -244,6 +261,7 @@ struct cursor {
     std::vector<value> buf;
     std::vector<bool> changed;
     std::vector<std::string> keys;  // the collation keys an update binds, kept while it runs
+    std::vector<value> rule_values;  // the fields a part is read from, kept from row to row
     std::uint64_t removals_seen = 0;  // the table's removals when this cursor was made
 
     cursor(std::shared_ptr<connection> c, table_info* table);
@@ -269,6 +287,11 @@ struct cursor {
     void cancel_update();
     void remove();
     void counter_past(std::int64_t n);
+    // The part of the current row (as it stands) or of the row the edit buffer makes
+    // (`as_written`), by the table's rule; empty when the table has none.
+    std::vector<long> part_of_row(bool as_written);
+    bool part_needs_row();
+    void note_row_written(const part_rule* rule, const std::vector<long>& before, const std::vector<long>& after);
     value get(std::string_view field);
     void set(std::string_view field, value&& v);
     int field_position(std::string_view field) const;

@@ -295,6 +295,39 @@ private:
 void release_connections();                  // every kept connection (data directories changed)
 void release_file(const std::string& path);  // the one of this file, before it is deleted or replaced
 
+// ---- What was written --------------------------------------------------------------
+
+// The parts of a table a committed transaction wrote. A table's rows belong to parts by the
+// rule given for it (set_part_rule): a part is a path of whole numbers, the outermost first
+// (an event, then a group of it). A table with no rule, one made in the transaction, or one
+// where more rows were written than are told apart one by one, is written `whole`.
+struct written_table {
+    std::string file;   // the path of its file, as the writer opened it
+    std::string table;  // the table's name, as created
+    bool whole = false;
+    std::vector<std::vector<long>> parts;  // each part once, when not whole
+};
+using written_tables = std::vector<written_table>;
+
+// Which part of a table a row belongs to: `fields` are read from the row (as it was before
+// an edit or removal, and as it is after an edit or addition) and handed, in that order, to
+// `part`.
+struct part_rule {
+    std::vector<std::string> fields;
+    std::function<std::vector<long>(const std::vector<value>& fields)> part;
+};
+// Sets the rule of the tables of that name (compared without regard to case), in every
+// file; an empty rule removes it.
+void set_part_rule(const std::string& table, part_rule rule);
+
+// Called, on the committing thread, after each transaction that wrote rows has committed
+// (the files already released), with what it wrote. It must not throw. An empty function
+// (the default) calls nothing.
+void set_written_hook(std::function<void(const written_tables&)> on_written);
+// Reports a write made beside the store (a file the caller keeps itself) through the same
+// hook, at once.
+void report_written(const written_tables& written);
+
 // ---- Waiting for a held file ----------------------------------------------------
 
 // A file another program holds is waited for a while (an open a moment, a write or a

@@ -4,6 +4,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -31,6 +32,22 @@ application::application(int& argc, char** argv) : QApplication(argc, argv)
     // A still screen while a file another program holds is waited for shows the busy
     // pointer.
     store::set_wait_hook(busy_until_idle);
+    // What the store commits is followed by the open screens.
+    store::set_written_hook([](const store::written_tables& written) {
+        stored_parts parts;
+        for (const store::written_table& t : written) {
+            if (t.whole) {
+                parts.push_back({t.table, {}});
+                continue;
+            }
+            for (const std::vector<long>& key : t.parts) parts.push_back({t.table, key});
+        }
+        try {
+            stored_written(parts);
+        } catch (...) {
+            report_failure();
+        }
+    });
 }
 
 bool application::notify(QObject* receiver, QEvent* e)

@@ -58,7 +58,7 @@ void label::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (on_click_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        on_click_();
+        on_click_.from(this);
 }
 
 frame::frame(QWidget* parent)
@@ -83,7 +83,7 @@ command_button::command_button(QWidget* parent)
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] {
         if (on_click_)
-            on_click_();
+            on_click_.from(this);
     });
 }
 
@@ -127,7 +127,7 @@ check_box::check_box(QWidget* parent)
 {
     connect(this, &QCheckBox::stateChanged, this, [this] {
         if (on_click_)
-            on_click_();
+            on_click_.from(this);
     });
 }
 
@@ -205,7 +205,7 @@ option_button::option_button(QWidget* parent)
                 if (other != this && other->isChecked())
                     other->setChecked(false);
         if (on_click_)
-            on_click_();
+            on_click_.from(this);
     });
 }
 
@@ -261,11 +261,11 @@ up_down::up_down(QWidget* parent)
     }
     connect(up_, &QToolButton::clicked, this, [this] {
         if (on_up_)
-            on_up_();
+            on_up_.from(this);
     });
     connect(down_, &QToolButton::clicked, this, [this] {
         if (on_down_)
-            on_down_();
+            on_down_.from(this);
     });
 }
 

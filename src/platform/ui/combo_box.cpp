@@ -42,7 +42,7 @@ void combo_box::set_style(style s)
         auto* box = new text_box(this);
         box->set_paste_gate([this](int& code) {
             if (on_key_press_)
-                on_key_press_(code);
+                on_key_press_.from(this, code);
         });
         setLineEdit(box);
         setInsertPolicy(QComboBox::NoInsert);
@@ -50,7 +50,7 @@ void combo_box::set_style(style s)
         lineEdit()->installEventFilter(this);
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (on_change_)
-                on_change_();
+                on_change_.from(this);
         });
     } else {
         setEditable(false);
@@ -141,7 +141,7 @@ void combo_box::set_text(std::string_view t)
             setCurrentIndex(match);
         setEditText(text);
         if (on_change_)
-            on_change_();
+            on_change_.from(this);
         return;
     }
     int match = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -165,7 +165,7 @@ void combo_box::choose_item(int index)
 void combo_box::run_click()
 {
     if (on_click_)
-        on_click_();
+        on_click_.from(this);
 }
 
 bool combo_box::filter_key(QObject* target, QKeyEvent* e)

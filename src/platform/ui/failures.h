@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 
+class QObject;
+
 namespace ui {
 
 // The words of a failure: what() of a std::exception (for a failure::error, a message
@@ -44,6 +46,26 @@ bool attempt(F&& action, std::string_view before = {}, std::string_view after = 
     }
 }
 
+// Every handler of a control runs inside a scope. The screen of the control is the one
+// acting for what the handler writes, and when the outermost scope ends, the other open
+// screens follow what was written meanwhile (stored_change.h). A scope without a control
+// acts for the screen of the scope around it, if any.
+class handler_scope {
+public:
+    explicit handler_scope(const QObject* control = nullptr);
+    ~handler_scope();
+    handler_scope(const handler_scope&) = delete;
+    handler_scope& operator=(const handler_scope&) = delete;
+};
+
+// Runs `f` as a handler of `control` (inside its scope).
+template <class F>
+void run_for(const QObject* control, F&& f)
+{
+    const handler_scope scope(control);
+    std::forward<F>(f)();
+}
+
 // A handler as a control keeps it: calling it runs the callable, and a failure it
 // throws is reported instead of leaving the control (and Qt's event dispatch).
 template <class Signature>
@@ -60,10 +82,13 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(f_); }
 
-    void operator()(Args... args) const
+    void operator()(Args... args) const { from(nullptr, std::forward<Args>(args)...); }
+    // The same, for the control `control` (its screen acts).
+    void from(const QObject* control, Args... args) const
     {
         if (!f_)
             return;
+        const handler_scope scope(control);
         try {
             f_(std::forward<Args>(args)...);
         } catch (...) {

@@ -1,5 +1,7 @@
 #include "platform/ui/file_boxes.h"
 
+#include "platform/ui/failures.h"
+
 #include "platform/files/files.h"
 #include "platform/text/collation.h"
 #include "platform/ui/dialogs.h"
@@ -160,7 +162,7 @@ box_result drive_box::set_drive(std::string_view name)
     quiet.unblock();
     if (index != current_) {
         current_ = index;
-        if (on_change_) on_change_();
+        if (on_change_) run_for(this, on_change_);
     }
     return {};
 }
@@ -180,7 +182,7 @@ void drive_box::picked(int index)
         return;
     }
     current_ = index;
-    if (on_change_) on_change_();
+    if (on_change_) run_for(this, on_change_);
 }
 
 // ---- directory box ------------------------------------------------------------------------
@@ -189,7 +191,7 @@ directory_box::directory_box(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new tree_indent(this));
-    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) on_click_(); });
+    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) run_for(this, on_click_); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { open_entry(row(item)); });
     (void)set_path("c:\\");  // a box that cannot read the drive shows nothing until set
@@ -204,7 +206,7 @@ box_result directory_box::set_path(std::string_view path)
     chain_ = chain_of(path_);
     subdirs_ = std::move(d.subdirs);
     rebuild();
-    if (moved && on_change_) on_change_();
+    if (moved && on_change_) run_for(this, on_change_);
     return {};
 }
 
@@ -282,8 +284,8 @@ file_box::file_box(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new tree_indent(this));
-    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) on_click_(); });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { if (on_double_click_) on_double_click_(); });
+    connect(this, &QListWidget::itemClicked, this, [this] { if (on_click_) run_for(this, on_click_); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { if (on_double_click_) run_for(this, on_double_click_); });
     (void)load("c:\\", pattern_);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -418,6 +419,7 @@ void grid::move_current(int row, int col, bool by_user)
     if (row == this->row() && col == this->col()) return;
     sheet_.set_current(row, col);
     viewport()->update();
+    const handler_scope scope(this);
     if (on_current_cell_change_) on_current_cell_change_(row, col);
 }
 
@@ -714,6 +716,7 @@ void grid::keyPressEvent(QKeyEvent* event)
             return;
         }
         if (key == key_enter && !closed) select_current();
+        const handler_scope scope(this);
         if (on_key_typed_) on_key_typed_(key);
         return;
     }
@@ -748,6 +751,7 @@ void grid::mouseReleaseEvent(QMouseEvent* event)
     if (pressed_row_ < 0) return;
     const int r = pressed_row_, c = pressed_col_;
     pressed_row_ = pressed_col_ = -1;
+    const handler_scope scope(this);
     if (on_cell_click_) on_cell_click_(r, c);
 }
 
@@ -764,6 +768,7 @@ void grid::mouseDoubleClickEvent(QMouseEvent* event)
         event->accept();
         if (sheet_.closed(r, c)) return;  // nothing to edit there
         select_current();
+        const handler_scope scope(this);
         if (on_cell_double_click_) on_cell_double_click_(r, c);
     }
 }

@@ -33,11 +33,11 @@ list_box::list_box(QWidget* parent)
     // the row current before it selects it), so it reads the row the user picked.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (on_click_)
-            on_click_();
+            on_click_.from(this);
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] {
         if (on_double_click_)
-            on_double_click_();
+            on_double_click_.from(this);
     });
 }
 
@@ -150,7 +150,7 @@ void list_box::set_list_index(int index)
         }
         viewport()->update();
         if (before != list_index() && on_click_)
-            on_click_();
+            on_click_.from(this);
         return;
     }
     const int before = currentRow();
@@ -160,7 +160,7 @@ void list_box::set_list_index(int index)
     }
     viewport()->update();
     if (before != currentRow() && on_click_)
-        on_click_();
+        on_click_.from(this);
 }
 
 std::string list_box::text() const
@@ -238,7 +238,7 @@ void list_box::double_click_item(int index)
     if (selection_ != selection::simple || !selected(index))
         click_item(index);
     if (on_double_click_)
-        on_double_click_();
+        on_double_click_.from(this);
 }
 
 void list_box::mouseDoubleClickEvent(QMouseEvent* e)
@@ -283,7 +283,7 @@ void list_box::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         search_.clear();
         if (on_enter_)
-            on_enter_();
+            on_enter_.from(this);
         if (on_enter_ || on_key_press_)
             e->accept();
         else
@@ -292,7 +292,7 @@ void list_box::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_Delete && on_delete_key_) {
         search_.clear();
-        on_delete_key_();
+        on_delete_key_.from(this);
         e->accept();
         return;
     }

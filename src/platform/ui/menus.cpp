@@ -35,7 +35,7 @@ void add_items(QWidget* container, const std::vector<menu_item>& items)
         if (!item.shortcut.empty())
             a->setShortcut(QKeySequence(qstr(item.shortcut)));
         if (item.action)
-            QObject::connect(a, &QAction::triggered, a, [f = handler<void()>(item.action)] { f(); });
+            QObject::connect(a, &QAction::triggered, a, [a, f = handler<void()>(item.action)] { f.from(a); });
     }
 }
 

@@ -74,6 +74,7 @@ void child_activated(screen* s)
     if (!s || s->is_closing() || last_activated == s)
         return;
     last_activated = s;
+    const handler_scope scope(s);
     attempt([s] { s->activated(); });
 }
 
@@ -89,6 +90,7 @@ void fire_activation(QWidget* w)
         if (s->is_closing())
             return;
         last_activated = s;
+        const handler_scope scope(s);
         attempt([s] { s->activated(); });
         return;
     }
@@ -303,10 +305,12 @@ screen::screen(std::string name, kind k)
     client_->setObjectName("client");
     setAttribute(Qt::WA_DeleteOnClose);
     registry().push_back(this);
+    screen_loading(this);
 }
 
 screen::~screen()
 {
+    screen_shown(this);
     unregister(this);
 }
 
@@ -664,6 +668,7 @@ bool screen::has_control(std::string_view name) const
 
 void screen::show_modeless()
 {
+    screen_shown(this);
     if (closing_)
         return;
     main_frame* frame = main_window();
@@ -703,6 +708,7 @@ void screen::show_modeless()
 
 void screen::show_modal()
 {
+    screen_shown(this);
     if (is_child())
         throw std::logic_error("screen " + name_ + " is a child window and cannot be shown modally");
     if (closing_)
@@ -828,6 +834,11 @@ screen* find_screen(std::string_view name)
         if (same_name(s->name(), name))
             return s;
     return nullptr;
+}
+
+screen* last_activated_screen()
+{
+    return qobject_cast<screen*>(last_activated.data());
 }
 
 std::vector<screen*> open_screens()

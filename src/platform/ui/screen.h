@@ -269,6 +269,8 @@ private:
 screen* find_screen(std::string_view name);
 // Every open screen, in the order they were loaded.
 std::vector<screen*> open_screens();
+// The screen whose activation ran last, if it is still open.
+screen* last_activated_screen();
 
 template <class T>
 T* find_screen()

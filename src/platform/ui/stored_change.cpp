@@ -3,7 +3,9 @@
 #include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -21,10 +23,77 @@ bool same_name(const std::string& a, const std::string& b)
 }
 
 // Every change made, by its count: what a screen read before one of them may be gone.
+// `authors`: the screens whose handlers were running when it was written (their own
+// reads stand).
 struct made_change {
     std::uint64_t number;
     stored_parts parts;
+    std::vector<const void*> authors;
 };
+
+// A write of the store not yet followed by the open screens: the screens whose handlers
+// wrote it, and the screens a change_stored around it already showed it to.
+struct pending_write {
+    stored_parts parts;
+    std::vector<QPointer<screen>> authors;
+    std::vector<QPointer<screen>> shown;
+    std::vector<QPointer<screen>> open;  // the screens open when it was written (a later one read it)
+};
+std::vector<pending_write>& pending_writes()
+{
+    static std::vector<pending_write> pending;
+    return pending;
+}
+
+// The screens whose handlers run now, the innermost last (nullptr for a handler of no screen).
+std::vector<QPointer<screen>>& handlers_running()
+{
+    static std::vector<QPointer<screen>> running;
+    return running;
+}
+QPointer<screen> loading_screen;
+bool follow_posted = false;
+bool following = false;
+
+// The screen a control stands on.
+screen* screen_of(const QObject* o)
+{
+    for (; o; o = o->parent())
+        if (auto* s = qobject_cast<const screen*>(o)) return const_cast<screen*>(s);
+    return nullptr;
+}
+
+// The screens acting now: those whose handlers run (a screen opened from another's handler
+// acts for it).
+std::vector<QPointer<screen>> acting_screens()
+{
+    std::vector<QPointer<screen>> acting;
+    for (const QPointer<screen>& s : handlers_running())
+        if (s) acting.push_back(s);
+    // Outside any handler (a timer, a call of the program's own): the screen loading, or
+    // else the one the user works on.
+    if (handlers_running().empty()) {
+        if (loading_screen)
+            acting.push_back(loading_screen);
+        else if (screen* s = last_activated_screen())
+            acting.push_back(s);
+    }
+    return acting;
+}
+
+bool among(const std::vector<QPointer<screen>>& list, const screen* s)
+{
+    return std::any_of(list.begin(), list.end(), [&](const QPointer<screen>& x) { return x == s; });
+}
+
+// What a screen's caption ends with while it holds typed work over what has changed since.
+const std::string changed_mark = " - changed elsewhere since it was read";
+
+// Whether a change is settling the open screens' typed work now.
+bool settling_change = false;
+// Whether the screens asked before a change that was made show what is stored now: the
+// typing they hold was answered No, and goes without a question.
+bool showing_made_change = false;
 std::vector<made_change>& made_changes()
 {
     static std::vector<made_change> made;
@@ -83,10 +152,19 @@ bool settle(const reached& r, const stored_change& c)
     return r.s->query_close();
 }
 
+bool has_changed_mark(const std::string& caption)
+{
+    return caption.size() >= changed_mark.size() &&
+           caption.compare(caption.size() - changed_mark.size(), changed_mark.size(), changed_mark) == 0;
+}
+
 void show_as_stored(const std::vector<reached>& on, const stored_change& c, bool made)
 {
     for (const reached& r : on) {
         if (!r.s || r.s->is_closing()) continue;
+        // What it shows now is what is stored: the caption no longer says otherwise.
+        if (const std::string caption = r.s->caption(); has_changed_mark(caption))
+            r.s->set_caption(caption.substr(0, caption.size() - changed_mark.size()));
         bool shown = false;
         if (r.view) {
             try {
@@ -130,34 +208,147 @@ bool stored_view::settle_before_change(const stored_change&, const std::string& 
 bool change_stored(const stored_change& c, const std::function<bool()>& act, const screen* acting)
 {
     const std::vector<reached> on = screens_reached(c, acting);
-    for (std::size_t i = 0; i < on.size(); ++i) {
-        if (!on[i].s || on[i].s->is_closing() || settle(on[i], c)) continue;
-        // A Cancel: the screens asked before it, whose work was saved or dropped, show what
-        // is stored; the rest keep what they hold.
-        show_as_stored({on.begin(), on.begin() + static_cast<std::ptrdiff_t>(i)}, c, false);
-        return false;
+    {
+        const bool was = std::exchange(settling_change, true);
+        struct restore {
+            bool was;
+            ~restore() { settling_change = was; }
+        } const back{was};
+        for (const reached& r : on) {
+            if (!r.s || r.s->is_closing()) continue;
+            // A Cancel: nothing is changed, and the typing answered No stays.
+            if (!settle(r, c)) return false;
+        }
     }
-    bool made = false;
-    try {
-        made = act();
-    } catch (...) {
-        show_as_stored(on, c, false);
-        throw;
+    const std::size_t pending_before = pending_writes().size();
+    const bool made = act();
+    if (!made) return false;
+    // The screens asked show what is stored now (the typing answered No goes with the
+    // change), and are not asked again about the writes of the change.
+    auto& pending = pending_writes();
+    for (std::size_t i = pending_before; i < pending.size(); ++i)
+        for (const reached& r : on) pending[i].shown.push_back(r.s);
+    made_changes().push_back({++changes_made, c.parts, {acting}});
+    {
+        const bool was = std::exchange(showing_made_change, true);
+        struct restore {
+            bool was;
+            ~restore() { showing_made_change = was; }
+        } const back{was};
+        show_as_stored(on, c, true);
     }
-    if (made) made_changes().push_back({++changes_made, c.parts});
-    show_as_stored(on, c, made);
-    return made;
+    return true;
+}
+
+void stored_written(const stored_parts& parts)
+{
+    if (parts.empty()) return;
+    std::vector<QPointer<screen>> authors = acting_screens();
+    std::vector<const void*> by;
+    for (const QPointer<screen>& a : authors) by.push_back(a.data());
+    made_changes().push_back({++changes_made, parts, std::move(by)});
+    std::vector<QPointer<screen>> open;
+    for (screen* s : open_screens()) open.push_back(s);
+    pending_writes().push_back({parts, std::move(authors), {}, std::move(open)});
+    // A write outside any handler is followed once the program waits for the user again.
+    if (handlers_running().empty() && !follow_posted && QCoreApplication::instance()) {
+        follow_posted = true;
+        QTimer::singleShot(0, [] {
+            follow_posted = false;
+            if (handlers_running().empty()) follow_stored_writes();
+        });
+    }
+}
+
+void follow_stored_writes()
+{
+    if (following || pending_writes().empty()) return;
+    following = true;
+    struct done {
+        ~done() { following = false; }
+    } const end;
+    while (!pending_writes().empty()) {
+        const std::vector<pending_write> writes = std::move(pending_writes());
+        pending_writes().clear();
+        for (screen* s : open_screens()) {
+            QPointer<screen> alive(s);
+            if (s->is_closing()) continue;
+            auto* view = dynamic_cast<stored_view*>(s);
+            const stored_parts shown = view ? view->shown_parts() : stored_parts{stored_part{}};
+            if (view && shown.empty()) continue;
+            stored_parts met;
+            for (const pending_write& w : writes) {
+                if (!among(w.open, s) || among(w.authors, s) || among(w.shown, s)) continue;
+                for (const stored_part& p : w.parts)
+                    if (!view || std::any_of(shown.begin(), shown.end(), [&](const stored_part& q) { return q.meets(p); }))
+                        met.push_back(p);
+            }
+            if (met.empty()) continue;
+            const stored_change c{met, {}};
+            if (!view) {
+                // It says nothing of what it shows, so it knows no way of showing what is
+                // stored now.
+                s->close_settled();
+                continue;
+            }
+            if (view->holds_typed_work()) {
+                view->changed_under_typing(c);
+                continue;
+            }
+            show_as_stored({{alive, view, met.front()}}, c, true);
+        }
+    }
 }
 
 std::uint64_t stored_changes_made() { return changes_made; }
 
-bool changed_since(std::uint64_t since, const stored_parts& parts)
+bool changed_since(std::uint64_t since, const stored_parts& parts, const void* reader)
 {
     for (const made_change& m : made_changes())
-        if (m.number > since && parts_meet(m.parts, parts)) return true;
+        if (m.number > since && (!reader || std::find(m.authors.begin(), m.authors.end(), reader) == m.authors.end()) &&
+            parts_meet(m.parts, parts))
+            return true;
     return false;
 }
 
+void stored_view::changed_under_typing(const stored_change&)
+{
+    // Said where the user looks, without stopping the user's work on another screen: the
+    // screen's caption. Its save then refuses, naming what changed (loaded_record).
+    auto* s = dynamic_cast<screen*>(this);
+    if (!s) return;
+    const std::string caption = s->caption();
+    if (!has_changed_mark(caption)) s->set_caption(caption + changed_mark);
+}
+
+void screen_loading(screen* s) { loading_screen = s; }
+
+void screen_shown(const screen* s)
+{
+    if (loading_screen == s) loading_screen = nullptr;
+}
+
+handler_scope::handler_scope(const QObject* control)
+{
+    screen* s = control ? screen_of(control) : nullptr;
+    handlers_running().push_back(s);
+}
+
+handler_scope::~handler_scope()
+{
+    handlers_running().pop_back();
+    if (!handlers_running().empty()) return;
+    try {
+        follow_stored_writes();
+    } catch (...) {
+        report_failure();
+    }
+}
+
 const std::string& change_note() { return current_note; }
+
+bool drop_waits_for_change() { return settling_change; }
+
+bool drop_answered_typing() { return showing_made_change; }
 
 }  // namespace ui

@@ -49,6 +49,12 @@ public:
     virtual ~stored_view() = default;
     // What the screen shows now; empty when it shows nothing stored.
     virtual stored_parts shown_parts() const = 0;
+    // Whether the screen holds typed work that is not saved (none by default).
+    virtual bool holds_typed_work() const { return false; }
+    // Another screen wrote `c` while this one holds typed work on it: the screen keeps the
+    // typing and says that what it shows has changed; its save then refuses to write over
+    // it (loaded_record). By default a message naming the screen.
+    virtual void changed_under_typing(const stored_change& c);
     // Before `c` writes: asks about the screen's typed work, the question beginning with
     // `note`. Yes saves it, No drops it; false (Cancel, a refused save) stops the change.
     // By default the screen's own question on leaving (query_close).
@@ -69,20 +75,44 @@ public:
 // true when it made the change. `acting`, the screen whose handler runs it, is neither
 // asked nor read again nor closed: it shows the result itself. Before `act`, every other
 // open screen showing a part of `c` settles its typed work, in the order they were
-// loaded; a Cancel there stops the change (the screens asked before it show what is
-// stored, the rest keep what they hold) and gives false. After `act` (also when it
-// throws, the failure then going on), each screen asked shows what is stored or, when it
-// cannot, closes; one that says nothing of what it shows closes only when the change was
-// made. True when the change was made.
+// loaded: Yes saves it at once; No lets it go only once the change is made (a No to the
+// action's own question, a refusal or a failure keeps the typing). A Cancel there stops
+// the change and gives false. When the change is made, each screen asked shows what is
+// stored or, when it cannot, closes (one that says nothing of what it shows closes).
+// True when the change was made.
 bool change_stored(const stored_change& c, const std::function<bool()>& act, const screen* acting = nullptr);
 
-// A count of the changes made through change_stored, and whether one made after the
-// count `since` changed a part of `parts`: what a screen read at `since` may be gone.
+// What the store wrote is followed by the open screens, whatever road wrote it: after the
+// outermost handler that wrote ends (or, for a write outside any handler, once the program
+// waits for the user again), each open screen other than the one that wrote, that shows a
+// part written, shows what is stored now, read again, or closes; one that holds typed work
+// keeps it and is told (changed_under_typing). A screen that says nothing of what it shows
+// closes. Writes that change_stored settled are not followed again.
+//
+// Called by the store after a commit (and for the files written beside it) with the parts
+// written, the table names as the parts name them.
+void stored_written(const stored_parts& parts);
+// Follows every write not yet followed (what a handler scope does as it ends).
+void follow_stored_writes();
+// A screen is loading (from its construction until it is first shown): what is written
+// outside any handler meanwhile is its own.
+void screen_loading(screen* s);
+void screen_shown(const screen* s);
+
+// A count of the changes made (through the store or change_stored), and whether one made
+// after the count `since` changed a part of `parts`: what a screen read at `since` may be
+// gone. The changes `reader` wrote itself do not count.
 std::uint64_t stored_changes_made();
-bool changed_since(std::uint64_t since, const stored_parts& parts);
+bool changed_since(std::uint64_t since, const stored_parts& parts, const void* reader = nullptr);
 
 // While a change settles the typed work of a screen that asks its own question on leaving,
 // the note the question begins with (empty otherwise); settle_unsaved_work puts it first.
 const std::string& change_note();
+// While a change settles the screens' typed work: the typing answered No stays on the
+// screen until the change is made (the screen then shows what is stored).
+bool drop_waits_for_change();
+// Once the change is made, while the screens asked show what is stored: the typing they
+// still hold was answered No, and a question about it lets it go unasked.
+bool drop_answered_typing();
 
 }  // namespace ui

@@ -31,7 +31,7 @@ text_box::text_box(QWidget* parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (on_change_)
-            on_change_();
+            on_change_.from(this);
     });
 }
 
@@ -116,7 +116,7 @@ void text_box::focusInEvent(QFocusEvent* e)
         select_after_press_ = e->reason() == Qt::MouseFocusReason;
     }
     if (on_got_focus_ && entered)
-        on_got_focus_();
+        on_got_focus_.from(this);
 }
 
 void text_box::mousePressEvent(QMouseEvent* e)
@@ -184,7 +184,7 @@ void text_box::focusOutEvent(QFocusEvent* e)
     QLineEdit::focusOutEvent(e);
     if (on_lost_focus_ && e->reason() != Qt::ActiveWindowFocusReason &&
         e->reason() != Qt::PopupFocusReason)
-        on_lost_focus_();
+        on_lost_focus_.from(this);
 }
 
 }  // namespace ui

@@ -11,12 +11,16 @@ bool leaving = false;
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
                          const std::function<void()>& drop, icon i)
 {
+    if (drop_answered_typing()) {
+        drop();
+        return true;
+    }
     const std::string& note = change_note();
     switch (msgbox(note.empty() ? std::string(question) : note + "\n\n" + std::string(question),
                    buttons::yes_no_cancel, i)) {
     case answer::yes: return save();
     case answer::no:
-        if (!leaving)
+        if (!leaving && !drop_waits_for_change())
             drop();
         return true;
     default: return false;
@@ -39,7 +43,7 @@ void loaded_record::read(stored_parts parts, std::string name)
 
 bool loaded_record::may_write(bool as_read) const
 {
-    if (is_read() && as_read && !changed_since(read_at_, parts_))
+    if (is_read() && as_read && !changed_since(read_at_, parts_, owner_))
         return true;
     if (is_read()) {
         msgbox((name_.empty() ? std::string("The record") : name_) +

@@ -39,6 +39,10 @@ private:
 // read: one an action has since changed (change_stored) or the screen finds otherwise.
 class loaded_record {
 public:
+    // `owner`: the screen that shows the record; what it writes itself does not change what
+    // it read.
+    explicit loaded_record(const screen* owner = nullptr) : owner_(owner) {}
+
     // The record is read, or the screen shows none (so there is nothing to write over).
     void read()
     {
@@ -63,6 +67,7 @@ private:
     std::string name_;
     stored_parts parts_;
     std::uint64_t read_at_ = 0;
+    const screen* owner_ = nullptr;
 };
 
 }  // namespace ui

@@ -207,6 +207,10 @@ void doubles::create_pair_or_team()
     // The members' whole names for a team's line, as the line of a stored team shows them.
     std::array<std::string, team_places> member_names;
     member_names.fill(std::string(missing_member_name));
+    // The members' names and ratings as stored now, not as the lists showed them: a player
+    // renamed, re-rated or taken from the event since the lists were read counts as stored.
+    pair_lists stored_now;
+    if (!ui::attempt([&] { stored_now = read_pair_lists(*ev); })) return;
     for (int i = 0; i < lists_in_use(); ++i) {
         const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
         const int row = chosen_row(list);
@@ -215,11 +219,23 @@ void doubles::create_pair_or_team()
             ratings.push_back(0);
             continue;
         }
-        const std::string text = list.item_text(row);
-        p.members[static_cast<std::size_t>(i)] = row_playernum(text);
-        short_names.push_back(row_short_name(text));
-        ratings.push_back(row_rating(text));
-        member_names[static_cast<std::size_t>(i)] = row_member_name(text);
+        const long playernum = row_playernum(list.item_text(row));
+        if (playernum == 0) {
+            // The empty place: its row is the screen's own, not a stored player's.
+            const std::string text = list.item_text(row);
+            short_names.push_back(row_short_name(text));
+            ratings.push_back(row_rating(text));
+            member_names[static_cast<std::size_t>(i)] = row_member_name(text);
+            continue;
+        }
+        const auto stored_row = std::find_if(stored_now.member_rows.begin(), stored_now.member_rows.end(),
+                                             [&](const std::string& r) { return row_playernum(r) == playernum; });
+        // One no longer free keeps the row shown: the checks below refuse him, naming him.
+        const std::string row_text = stored_row == stored_now.member_rows.end() ? list.item_text(row) : *stored_row;
+        p.members[static_cast<std::size_t>(i)] = playernum;
+        short_names.push_back(row_short_name(row_text));
+        ratings.push_back(row_rating(row_text));
+        member_names[static_cast<std::size_t>(i)] = row_member_name(row_text);
     }
     for (int i = 0; i < team_places; ++i)
         for (int j = i + 1; j < team_places; ++j)

@@ -147,7 +147,9 @@ void master::clear_clicked()
 
 ui::stored_parts master::shown_parts() const
 {
-    return {stored::players(), stored::entries(), stored::events()};
+    // The player shown and his entry, and the events his entry lists.
+    if (current_playernum <= 0) return {stored::events()};
+    return {stored::players(current_playernum), stored::entries(current_playernum), stored::events()};
 }
 
 bool master::show_as_stored(const ui::stored_change&, bool)

@@ -27,6 +27,10 @@ public:
     // or the blank screen cleared; a player gone from the master list closes the screen.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
+    bool holds_typed_work() const override
+    {
+        return has_unsaved_entry_work() || has_unsaved_record_work(unsaved_scope::everything);
+    }
 
     // ---- operations (buttons, menus and other screens run these)
     void clear_screen();              // the blank screen
@@ -197,6 +201,6 @@ private:
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
     std::string entry_player_;  // the player's name then
-    ui::loaded_record entry_loaded_;  // whether the shown player's entry was read
+    ui::loaded_record entry_loaded_{this};  // whether the shown player's entry was read
     bool lookup_failed_ = false;  // the latest look-up could not read the master list, and said so
 };

@@ -84,6 +84,7 @@ void printteam::activated() { filter_->activated(); }
 
 void printteam::build_team_list()
 {
+    built_ = true;
     List->clear_items();
     List1->clear_items();
     const event_flags selected = filter_->selection(filter_numbering::by_position);

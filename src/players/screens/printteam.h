@@ -19,7 +19,8 @@ public:
     ui::stored_parts shown_parts() const override { return {stored::pairs(), stored::players(), stored::events()}; }
     bool show_as_stored(const ui::stored_change&, bool made) override
     {
-        if (made) build_team_list();
+        // A list not yet built shows nothing stored to build again.
+        if (made && built_) build_team_list();
         return true;
     }
 
@@ -50,4 +51,7 @@ private:
     std::unique_ptr<event_filter> filter_;
     files::field_notes list_notes_;  // the names of the list changed to stand in the file
     ui::busy_flag busy_;
+
+private:
+    bool built_ = false;  // the list shows the pairs and teams as read
 };

@@ -14,6 +14,7 @@ class membtype : public ui::screen, public ui::stored_view {
 public:
     // The membership types: a change to them asks about the typed type, then closes the screen.
     ui::stored_parts shown_parts() const override { return {stored::memberships()}; }
+    bool holds_typed_work() const override { return has_unsaved_type(); }
     membtype();
 
     // "Add": a new type under the next free code. Without the types listed (their last

@@ -1,5 +1,6 @@
 #include "roundrobin/screens/edited_groups.h"
 
+#include "data/keys.h"
 #include "data/score_row.h"
 #include "data/stored_parts.h"
 #include "roundrobin/screens/score_screen.h"
@@ -38,6 +39,14 @@ ui::stored_change drawn_groups_change(const group_edit& e)
     // says so. Whether any is saved is read when the first screen is asked.
     auto no_results_yet = std::make_shared<std::optional<bool>>();
     c.note = [e, no_results_yet](const ui::stored_part& shown) {
+        // The elimination drawn from the groups goes with a new draw of them: its screen is
+        // told so.
+        const bool elimination = shown.meets(stored::elimination_draw()) ||
+                                 (shown.meets(stored::results()) && shown.key.size() > 1 &&
+                                  shown.key[1] == stored::elimination_key);
+        if (elimination && e.what == group_edit::kind::new_draw)
+            return "The new draw of the groups of event " + event_code(e.event) +
+                   " deletes the elimination draw made from them, and the results stored on it.";
         // A group's own part names the group; another screen's the event's first.
         const int group = shown.key.size() > 1 && shown.key[1] > 0 ? static_cast<int>(shown.key[1])
                           : e.groups.empty()                       ? 1

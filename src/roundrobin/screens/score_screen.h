@@ -76,6 +76,10 @@ public:
     ui::stored_parts shown_parts() const override;
     bool settle_before_change(const ui::stored_change& c, const std::string& note) override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
+    bool holds_typed_work() const override
+    {
+        return has_unsaved_scores() || has_typed_advancers() || !typed_boxes_part().empty();
+    }
     // Stores the Adv. column as the group's advance order (once the screen has loaded).
     void update_advancers();
 
@@ -163,7 +167,7 @@ protected:
     bool ready_ = false;
     // Whether the group's stored scores were read: a group whose load failed shows none
     // of them, and no save writes over them.
-    ui::loaded_record group_loaded_;
+    ui::loaded_record group_loaded_{this};
     // Each match row's typed cells as loaded or last saved (typed_rows from typed_from).
     std::vector<std::string> saved_rows_;
 

@@ -18,6 +18,7 @@ public:
     // The events and their draws the schedule is made from: a change to them asks about the typed
     // settings, then closes the screen.
     ui::stored_parts shown_parts() const override { return {stored::events(), stored::groups(), stored::elimination_draw()}; }
+    bool holds_typed_work() const override { return has_unsaved_settings(); }
     timeschedule();
 
     // Settings.

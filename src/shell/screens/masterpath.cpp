@@ -5,6 +5,7 @@
 
 #include "data/paths.h"
 #include "data/settings.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/unsaved_work.h"
 
 #include <QMenuBar>
+
+#include <functional>
 
 namespace {
 
@@ -315,21 +318,43 @@ std::string masterpath::checked_directory(const ui::directory_box* box)
     return dir;
 }
 
+namespace {
+
+// Another data directory is a change of everything the open screens show: each settles its
+// typed work where it was read first, then reads the new files or closes.
+bool switch_data_directory(const std::string& from, const std::string& to, const std::string& note,
+                           const std::function<bool()>& act, const ui::screen* acting)
+{
+    if (text::upper(text::trim(from)) == text::upper(text::trim(to))) return act();
+    const ui::stored_change c{stored::everything(), [note](const ui::stored_part&) { return note; }};
+    return ui::change_stored(c, act, acting);
+}
+
+}  // namespace
+
 bool masterpath::store_player_path()
 {
     const std::string dir = checked_directory(dir1_);
     if (dir.empty() || !read_halves())
         return false;
-    try {
-        write_configuration(tournament_half_, dir);
-    } catch (...) {
-        ui::report_failure();
+    const bool switched = switch_data_directory(
+        player_path, dir + "\\", "Save Player Data Path switches the program to the master list in " + dir + ".",
+        [&] {
+            try {
+                write_configuration(tournament_half_, dir);
+            } catch (...) {
+                ui::report_failure();
+                return false;
+            }
+            use_data_paths(tournament_path, dir + "\\");
+            return true;
+        },
+        this);
+    if (!switched)
         return false;
-    }
     player_half_ = text::pad_right(dir, data_path_half_len);
     label1_->set_caption(dir);
     player_dir_shown_ = dir1_->path();
-    use_data_paths(tournament_path, dir + "\\");
     ui::msgbox("Master List Data Path Saved");
     return true;
 }
@@ -365,22 +390,30 @@ bool masterpath::store_tournament_path()
     const std::string dir = checked_directory(dir2_);
     if (dir.empty() || !read_halves())
         return false;
-    try {
-        write_configuration(dir, player_half_);
-    } catch (...) {
-        ui::report_failure();
+    const bool switched = switch_data_directory(
+        tournament_path, dir + "\\", "Save Tournament Data Path switches the program to the tournament in " + dir + ".",
+        [&] {
+            try {
+                write_configuration(dir, player_half_);
+            } catch (...) {
+                ui::report_failure();
+                return false;
+            }
+            use_data_paths(dir + "\\", player_path);
+            // The running program now works on the new tournament, with its own settings.
+            try {
+                load_settings_record(tournament_settings);
+            } catch (...) {
+                ui::report_failure();
+            }
+            return true;
+        },
+        this);
+    if (!switched)
         return false;
-    }
     tournament_half_ = text::pad_right(dir, data_path_half_len);
     label4_->set_caption(dir);
     tournament_dir_shown_ = dir2_->path();
-    use_data_paths(dir + "\\", player_path);
-    // The running program now works on the new tournament, with its own settings.
-    try {
-        load_settings_record(tournament_settings);
-    } catch (...) {
-        ui::report_failure();
-    }
     ui::msgbox("Tournament Data Path Saved");
     load_setup_screen();
     return true;

@@ -61,7 +61,7 @@ private:
     tie_group group_;
     long row_team_ = 0, col_team_ = 0;  // the tie selected last, as its cross-table cell names it
     // Whether the tie selected last was read: until then nothing of it is saved.
-    ui::loaded_record tie_loaded_;
+    ui::loaded_record tie_loaded_{this};
     // The picks as the singles last took them (or as the tie was shown), picker 0 first.
     std::array<std::string, 6> applied_picks_;
 };

@@ -142,21 +142,29 @@ TEST_F(stored_change_test, a_cancel_stops_the_change_before_it_writes)
     bool acted = false;
     EXPECT_FALSE(ui::change_stored(change({part("Players")}), [&] { return acted = true; }));
     EXPECT_FALSE(acted);
-    // The screen asked before the Cancel shows what is stored; the rest keep their typing.
-    EXPECT_EQ(first->reads, 1);
-    EXPECT_FALSE(first->last_made);
-    EXPECT_EQ(first->box->text(), "");
+    // Nothing changed: every screen keeps its typing, the one answered No included.
+    for (viewing_screen* v : {first, third}) EXPECT_EQ(v->reads, 0);
+    EXPECT_EQ(first->box->text(), "a");
     EXPECT_FALSE(second->is_closing());
     EXPECT_EQ(second->box->text(), "b");
-    EXPECT_EQ(third->reads, 0);
     EXPECT_EQ(third->box->text(), "c");
 
-    // A change not made (its own question answered No) closes no screen that says nothing.
+    // A change not made (its own question answered No) keeps the typing answered No, closes
+    // no screen that says nothing, and reads no screen again.
+    expect_message_containing("The text a is not saved.", ui::answer::no);
     expect_message_containing("The text b is not saved.", ui::answer::yes);
     expect_message_containing("The text c is not saved.", ui::answer::yes);
     EXPECT_FALSE(ui::change_stored(change({part("Players", {12})}), [] { return false; }));
     EXPECT_FALSE(second->is_closing());
-    EXPECT_EQ(third->reads, 1);
+    EXPECT_EQ(first->box->text(), "a");
+    EXPECT_EQ(third->saved, std::vector<std::string>{"c"});
+    EXPECT_EQ(third->reads, 0);
+
+    // Made, the typing answered No goes: the screen shows what is stored.
+    expect_message_containing("The text a is not saved.", ui::answer::no);
+    EXPECT_TRUE(ui::change_stored(change({part("Players", {12})}), [] { return true; }));
+    EXPECT_EQ(first->reads, 1);
+    EXPECT_TRUE(first->last_made);
 }
 
 TEST_F(stored_change_test, a_screen_settled_before_the_change_closes_without_asking_again)

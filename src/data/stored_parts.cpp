@@ -1,0 +1,65 @@
+#include "data/stored_parts.h"
+
+#include "data/entry_row.h"
+#include "data/event_row.h"
+#include "data/player_row.h"
+#include "data/rrgroups_row.h"
+#include "data/tables.h"
+#include "platform/store/store.h"
+
+#include <string>
+
+namespace stored {
+
+namespace {
+
+long whole(const store::value& v) { return static_cast<long>(v.as_int()); }
+
+// The key path of one part, by a table's own fields, as the parts above name them.
+store::part_rule by_fields(std::vector<std::string> fields)
+{
+    return {std::move(fields), [](const std::vector<store::value>& v) {
+                std::vector<long> key;
+                for (const store::value& x : v) {
+                    if (x.is_null() || whole(x) == 0) break;
+                    key.push_back(whole(x));
+                }
+                return key;
+            }};
+}
+
+}  // namespace
+
+void set_part_rules()
+{
+    static const bool set = [] {
+        store::set_part_rule(players().table, by_fields({player_fields::playernum}));
+        store::set_part_rule(entries().table, by_fields({entry_fields::playernum}));
+        store::set_part_rule(events().table, by_fields({event_fields::eventnum}));
+        // The draw's header row (its group count and size) is the event's whole draw.
+        store::set_part_rule(groups().table, {{"eventnum", "groupnum", "recordid"},
+                                              [](const std::vector<store::value>& v) {
+                                                  const int event = static_cast<int>(whole(v[0]));
+                                                  if (v[2].as_text() == rrgroups_header_key(event))
+                                                      return groups(event).key;
+                                                  return groups(event, static_cast<int>(whole(v[1]))).key;
+                                              }});
+        store::set_part_rule(pairs().table, by_fields({"eventnum"}));
+        // A result belongs to its group, or to its event's elimination.
+        store::set_part_rule(results().table, {{"eventnum", "groupnum", "typematch"},
+                                               [](const std::vector<store::value>& v) {
+                                                   const int event = static_cast<int>(whole(v[0]));
+                                                   if (v[2].as_text() == "S") return elimination_results(event).key;
+                                                   return results(event, static_cast<int>(whole(v[1]))).key;
+                                               }});
+        return true;
+    }();
+    (void)set;
+}
+
+void draw_written(int eventnum, const std::string& path)
+{
+    store::report_written({{path, elimination_draw().table, false, {elimination_draw(eventnum).key}}});
+}
+
+}  // namespace stored
