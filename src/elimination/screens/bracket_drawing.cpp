@@ -10,6 +10,12 @@ namespace {
 constexpr double name_gap = 0.05;
 // The blank kept between a name's second line and what stands over it.
 constexpr double line_gap = 0.01;
+// On paper the blank between an entry's foot and its line, and between a match's upper
+// line and the number under it: together with the entry's box (9 points) and the
+// number's (8 points) they fill the first column's spacing, so neither stands beside the
+// other.
+constexpr double paper_entry_foot = 0.0015;
+constexpr double paper_number_below = 0.002;
 
 bracket_geometry make_screen(double left0, const std::array<double, 5>& closing)
 {
@@ -52,6 +58,8 @@ const bracket_geometry& paper_geometry()
         p.caption_top = p.closing_caption_top = 0.95;
         p.number_left = -0.25;  // from the right end: see draw_bracket_frame
         p.number_drop = -0.07;
+        p.first_number_below = paper_number_below;
+        p.entries_on_line = true;
         p.closing_length = 1.25;
         p.closing_height = {1.65, 1.8, 2.25, 3.15, 4.9};
         return p;
@@ -83,6 +91,8 @@ const bracket_geometry& seedings_paper_geometry()
     static const bracket_geometry g = [] {
         bracket_geometry s = paper_geometry();
         s.number_drop = 0;
+        s.first_number_below = -1;
+        s.entries_on_line = false;
         s.closing_caption_top = 0.9;
         s.winner_caption = false;
         return s;
@@ -99,8 +109,16 @@ double match_number_left(const bracket_geometry& g, int c)
 
 double first_names_right(const bracket_geometry& g) { return match_number_left(g, 0) - name_gap; }
 
-void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, std::string_view text, double least)
+double bracket_entry_top(const print::surface& p, const bracket_geometry& g, int j)
 {
+    const double line = g.first_line[0] + g.spacing * j;
+    return g.entries_on_line ? line - paper_entry_foot - p.text_height() : line - g.entry_rise;
+}
+
+void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, double left, std::string_view text,
+                         double least)
+{
+    p.at(left, bracket_entry_top(p, g, j));
     const double line_above = g.first_line[0] + g.spacing * (j - 1);
     // Each of its lines runs on to the column's match numbers where they stand beside it,
     // else to the join at the column's end.
@@ -137,7 +155,8 @@ void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std:
         int match = col.first_match;
         for (int i = 0; i + 1 < col.lines; i += 2) {
             p.line(x + w, y0 + d * i, x + w, y0 + d * (i + 1));
-            p.at(match_number_left(g, c), y0 + d * i + d / 3 + g.number_drop);
+            const double below = c == 0 && g.first_number_below >= 0 ? g.first_number_below : d / 3 + g.number_drop;
+            p.at(match_number_left(g, c), y0 + d * i + below);
             p.text(text::str(match++));
         }
         closing_x = x + w;

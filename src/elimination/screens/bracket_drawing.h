@@ -27,6 +27,14 @@ struct bracket_geometry {
     bool winner_caption = true;   // a closing caption reading "Winner" is printed
     double number_left = 1.25;    // match number, from the column's left end
     double number_drop = -0.04;   // below line i + spacing / 3
+    // Where set (0 or more), the first column's match numbers stand this far under the
+    // match's upper line instead, clear of the lower entry standing on its line: that entry
+    // then has its line's whole length as the upper one has (paper).
+    double first_number_below = -1;
+    // A first-round entry stands with its top this far above its line; or, where
+    // `entries_on_line`, with its foot at the set size just over its line (paper).
+    double entry_rise = 0.16;
+    bool entries_on_line = false;
     double closing_length = 1.5;
     // The closing line's height by the column count (1 to 5).
     std::array<double, 5> closing_height{};
@@ -51,10 +59,17 @@ double first_names_right(const bracket_geometry& g);
 void draw_bracket_frame(print::surface& p, const bracket_geometry& g, const std::vector<bracket_column>& columns,
                         int rounds, const std::string& closing_caption);
 
-// Prints the text of the j-th first-round place of a page (from 0) at the print position,
-// placed over its line: whole and readable in its line's space, from just under the line
-// above down to its own line, and before the column's match numbers and its end.
-void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, std::string_view text, double least);
+// Where the text of the j-th first-round place of a page (from 0) begins, over its line,
+// at the surface's set font: the top of its box, in inches (the scale of the bracket).
+double bracket_entry_top(const print::surface& p, const bracket_geometry& g, int j);
+
+// Prints the text of the j-th first-round place of a page (from 0) from `left` at its
+// place over its line (bracket_entry_top): whole and readable in its line's space, from
+// just under the line above down to its own line, and before what stands beside it (a
+// match number) and the column's end. A text that fits prints on one line at the set
+// size; a longer one breaks only between words, at a blank or after a hyphen.
+void print_bracket_entry(print::surface& p, const bracket_geometry& g, int j, double left, std::string_view text,
+                         double least);
 
 // Where the winners of each result column are written (name at left, top + step x
 // (line), the result line 0.2 lower): one row for each result column from 1.

@@ -162,9 +162,8 @@ void prtsedraw::draw_bracket_page()
             const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
             const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
             const std::string prefix = " (" + text::zero_pad(seed, 3) + ") ";
-            p.at(0.1, 0.12 + 0.22 * (j + 1));
             p.bold(!player);
-            print_bracket_entry(p, screen_page_geometry(), j,
+            print_bracket_entry(p, screen_page_geometry(), j, 0.1,
                                 player ? prefix + rating_text(player->rating) + " " + text::rtrim(player->fname) +
                                              " " + text::rtrim(player->lname)
                                 : v > 0 ? prefix + missing_player_label(v)
@@ -339,9 +338,8 @@ void prtsedraw::print_bracket_pages(int from, int to)
                 const int seed = order[static_cast<std::size_t>(page_position(n_, page, j) - 1)];
                 const long v = draw_lines_[static_cast<std::size_t>(seed - 1)];
                 const auto player = v > 0 ? find_player_for_place(players_rs, v) : std::nullopt;
-                p.at(0.1, 1.05 + 0.275 * (j + 1));
                 p.bold(!player);
-                print_bracket_entry(p, paper_geometry(), j,
+                print_bracket_entry(p, paper_geometry(), j, 0.1,
                                     player ? rating_text(player->rating) + " " + text::rtrim(player->fname) + " " +
                                                  text::rtrim(player->lname)
                                     : v > 0 ? missing_player_label(v)

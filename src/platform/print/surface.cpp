@@ -459,8 +459,10 @@ double surface::room_above(double gap, const std::vector<area>& kept) const
 
 namespace {
 
-// Where a line may be broken in two, from the most to the least wished for.
-enum class break_kind { none, blank, hyphen, letter };
+// Where a line may be broken in two, from the most to the least wished for. A word is
+// never broken between two of its letters: only at a blank, or after a hyphen or a slash
+// (a pair's two names).
+enum class break_kind { none, blank, hyphen };
 
 // A line laid into a cell: where it starts, what it prints, and the whole line it is a
 // part of where the cell broke or cut it.
@@ -480,7 +482,7 @@ std::vector<std::pair<std::size_t, std::size_t>> break_places(std::string_view i
         if (c == ' ') {
             places.push_back({at, next});
         } else if (next < ink.size() && ink[next] != ' ') {
-            if ((allowed >= break_kind::hyphen && (c == '-' || c == '/')) || allowed == break_kind::letter)
+            if (allowed >= break_kind::hyphen && (c == '-' || c == '/'))
                 places.push_back({next, next});
         }
         at = next;
@@ -596,7 +598,7 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
     double points = set_size;
     std::optional<std::vector<laid_line>> laid;
     const double floor_size = std::min(least > 0 ? least : smallest_cell_points, set_size);
-    for (break_kind allowed : {break_kind::blank, break_kind::hyphen, break_kind::letter}) {
+    for (break_kind allowed : {break_kind::blank, break_kind::hyphen}) {
         for (points = set_size;; points = std::max(floor_size, points - 0.5)) {
             if ((laid = lay_out(points, allowed)) || points <= floor_size) break;
         }
@@ -606,12 +608,12 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
         // Whole at any size: smaller still, until it fits.
         constexpr double tiniest = 0.25;
         for (points = floor_size * 0.95; points > tiniest; points *= 0.95)
-            if ((laid = lay_out(points, break_kind::letter))) break;
+            if ((laid = lay_out(points, break_kind::hyphen))) break;
         if (!laid) points = tiniest;
     }
     if (!laid) {
-        // Cut: each line in as many lines as the cell's height holds (two at the most),
-        // the last one cut after its last character that fits.
+        // Cut: each line in as many lines as the cell's height holds (two at the most,
+        // broken where a line may be), the last one cut after its last character that fits.
         const font_spec spec{font_name_, points, bold_, italic_, underline_};
         const double h = line_height(points);
         const bool two = foot - h * 2.0 * static_cast<double>(parts.size()) >= top_in - same_place_in;
@@ -625,7 +627,7 @@ void surface::wrapped_text(std::string_view s, const std::function<double(double
             std::string_view rest = p.ink;
             std::vector<laid_line> mine;
             if (two && text_width_in(spec, rest) > room) {
-                const auto places = break_places(rest, break_kind::letter);
+                const auto places = break_places(rest, break_kind::hyphen);
                 for (std::size_t k = places.size(); k-- > 0;) {
                     const auto [first, second] = parts_at(rest, places[k]);
                     if (!first.empty() && text_width_in(spec, first) <= room) {

@@ -203,12 +203,12 @@ public:
     // to `right` and up to `top`, and its foot is where the text's lines end at the set
     // size (so a text stands on the line it was placed over). A text that fits prints as
     // text() prints it. Otherwise each too wide line takes a second line, broken at a blank
-    // between words where it can (else after a hyphen or a slash, else between letters),
-    // and the text takes the largest size, down to `least` points, at which its lines fit
-    // the cell's width and height together, standing on the cell's foot; at equal size one
-    // line goes before two. A text that fits at no size down to `least` is cut there after
-    // its last character that fits (`whole` holds the whole line), or with `least`
-    // whole_at_any_size goes smaller still and is never cut. The font size is the set one
+    // between words where it can, else after a hyphen or a slash, never between two letters
+    // of a word, and the text takes the largest size, down to `least` points, at which its
+    // lines fit the cell's width and height together, standing on the cell's foot; at equal
+    // size one line goes before two. A text that fits at no size down to `least` is cut
+    // there after its last character that fits (`whole` holds the whole line), or with
+    // `least` whole_at_any_size goes smaller still and is never cut. The font size is the set one
     // again afterwards; the position ends after the last line printed.
     void wrapped_text(std::string_view s, double right, double top, double least = smallest_cell_points);
     // The same for a cell whose right edge depends on the height of each line:

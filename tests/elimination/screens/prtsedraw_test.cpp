@@ -147,7 +147,12 @@ TEST_F(bracket_view, a_draw_of_64_with_two_rounds_saved)
     EXPECT_NE(sheet.find("SINGLE ELIMINATION DRAW"), nullptr);
     EXPECT_NE(sheet.find("Page  2"), nullptr);
     EXPECT_NE(sheet.find("MENS SINGLES"), nullptr);
-    EXPECT_EQ(text_at_or_none(sheet, 0.1, 1.05 + 0.275), "1997 First3 Last3");
+    // The first place stands on the first line (1.5), its foot just over it.
+    const print::text_item* first_place = sheet.find("1997 First3 Last3");
+    ASSERT_NE(first_place, nullptr) << sheet.dump();
+    EXPECT_EQ(first_place->left_in, 0.1);
+    EXPECT_NEAR(first_place->top_in + first_place->height_in, 1.5, 0.002);
+    EXPECT_LT(first_place->top_in + first_place->height_in, 1.5);
     // On paper a winner stands 0.1 after the left end of his next column (1.6).
     EXPECT_EQ(text_at_or_none(sheet, 1.7, 1.43), "First3 Last3");
     EXPECT_EQ(text_at_or_none(sheet, 1.7, 1.63), "5,6,7");
@@ -574,3 +579,181 @@ TEST_P(bracket_longest_names_shown, whole_readable_and_clear_of_the_page_control
 }
 
 INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_longest_names_shown, ::testing::Values(8, 64));
+
+// Long names on paper break only between words, as on the window: every printed line of a
+// name is a run of whole words of it, the break at a blank or after a hyphen (or the slash
+// between a pair's two names), never inside a word; and each prints whole at a readable
+// size, the entries standing beside a match number (seeds 2 and 4, the lower places of
+// their matches) as well as those above them (seeds 1 and 3). On every page of draws of
+// 8, 32 and 64 and on the finals sheet.
+namespace {
+
+class bracket_names_break_between_words : public bracket_view, public ::testing::WithParamInterface<int> {
+protected:
+    // Where the printed `parts` (a line or a line broken in two) fail to be `expected` broken
+    // between its words; empty when they are.
+    static std::string break_fault(const std::vector<std::string>& parts, const std::string& expected)
+    {
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            if (k > 0) {
+                const bool after_blank = at < expected.size() && expected[at] == ' ';
+                const bool after_hyphen = at > 0 && (expected[at - 1] == '-' || expected[at - 1] == '/');
+                if (!after_blank && !after_hyphen)
+                    return "broken inside a word: \"" + parts[k - 1] + "\" / \"" + parts[k] + "\"";
+                while (at < expected.size() && expected[at] == ' ') ++at;
+            }
+            if (expected.compare(at, parts[k].size(), parts[k]) != 0)
+                return "\"" + parts[k] + "\" is not the next part of \"" + expected + "\"";
+            at += parts[k].size();
+        }
+        return at == expected.size() ? std::string() : "\"" + expected + "\" not printed whole";
+    }
+};
+
+}  // namespace
+
+TEST(bracket_name_breaks, the_check_sees_a_word_broken_in_two)
+{
+    struct check_case {
+        std::vector<std::string> parts;
+        bool sound;
+    };
+    const std::string name = "2300 Bartholomew-Christopher Albert Wolfeschlegelsteinhausenberger";
+    const check_case cases[] = {
+        {{name}, true},
+        {{"2300 Bartholomew-Christopher", "Albert Wolfeschlegelsteinhausenberger"}, true},
+        {{"2300 Bartholomew-", "Christopher Albert Wolfeschlegelsteinhausenberger"}, true},
+        {{"2300 Bartholomew-Christopher Alb", "ert Wolfeschlegelsteinhausenberger"}, false},
+        {{"2300 Bartholomew-Christopher", "Albert Wolfeschlegel"}, false},
+    };
+    struct probe : bracket_names_break_between_words {
+        using bracket_names_break_between_words::break_fault;
+    };
+    for (const check_case& c : cases)
+        EXPECT_EQ(probe::break_fault(c.parts, name).empty(), c.sound) << c.parts.front();
+}
+
+TEST_P(bracket_names_break_between_words, on_every_sheet_in_every_round)
+{
+    struct entrant {
+        long number;
+        int rating;
+        std::string fname, lname;
+    };
+    const entrant entrants[] = {
+        {1, 1999, "Anneliese-Wilhelmina-Konstanze", "Oosterhuizen-Vanderbergh-Smits"},
+        {2, 2300, "Bartholomew-Christopher Albert", "Wolfeschlegelsteinhausenberger"},
+        {3, 2105, "Wolfgang Amadeus", "Featherstonehaugh Cholmondeley"},
+        {4, 1880, "Maximilian", "Vanderbergh-Oosterhuizen"},
+    };
+    const int n = GetParam();
+    make_draw(n, round_count(n));
+    for (const entrant& e : entrants) rename(e.number, e.fname, e.lname, e.rating);
+    prtsedraw& v = open_view();
+    ASSERT_TRUE(v.loaded());
+    const std::size_t before = printed().count();
+    ASSERT_TRUE(ui::choose_menu_item(&v, "printall_menu"));
+    if (n > bracket_page_places) {
+        v.Command1->click();
+        v.Command3->click();
+        v.Command1->click();
+    }
+    ASSERT_EQ(printed().count(), before + static_cast<std::size_t>(v.page_count()) + (n > bracket_page_places));
+    std::map<long, int> entries;
+    for (std::size_t j = before; j < printed().count(); ++j) {
+        const print::recording& sheet = printed().job(j);
+        SCOPED_TRACE("sheet " + std::to_string(j - before + 1));
+        const auto& texts = sheet.texts();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const print::text_item& t = texts[i];
+            // A line broken in two is printed as its two parts one after the other.
+            std::vector<const print::text_item*> parts{&t};
+            if (!t.broken.empty() && i + 1 < texts.size() && texts[i + 1].broken == t.broken) parts.push_back(&texts[++i]);
+            for (const entrant& e : entrants) {
+                const std::string name = e.fname + " " + e.lname;
+                const std::string whole = t.broken.empty() ? (t.whole.empty() ? t.text : t.whole) : t.broken;
+                if (whole.find(e.fname) == std::string::npos) continue;
+                const bool entry = t.left_in == 0.1;
+                entries[e.number] += entry;
+                const std::string expected = entry ? text::zero_pad(e.rating, 4) + " " + name : name;
+                std::vector<std::string> lines;
+                for (const print::text_item* part : parts) {
+                    lines.push_back(part->text);
+                    EXPECT_TRUE(part->whole.empty()) << "cut: \"" << part->text << "\"";
+                    // A first-round place has the first column's length; a winner's line is
+                    // shorter than a word of 30 letters at a readable size, and that word
+                    // goes smaller rather than in two.
+                    if (entry)
+                        EXPECT_GE(part->font_size, print::smallest_cell_points) << part->text << " at y " << part->top_in;
+                    else
+                        EXPECT_GT(part->font_size, 0) << part->text;
+                }
+                const std::string fault = break_fault(lines, expected);
+                EXPECT_TRUE(fault.empty()) << fault << " at x " << t.left_in << ", y " << t.top_in;
+            }
+        }
+        for (const std::string& fault : print_boxes::faults_of(sheet, "")) ADD_FAILURE() << fault;
+        for (const std::string& fault : print_boxes::rule_faults_of(sheet, "", print::letter_printable_width_in))
+            ADD_FAILURE() << fault;
+    }
+    for (const entrant& e : entrants) EXPECT_EQ(entries[e.number], 1) << e.lname;
+    keep_pdf_of_page(v, "prtsedraw_" + std::to_string(n) + "_broken_between_words.pdf");
+}
+
+INSTANTIATE_TEST_SUITE_P(draw_sizes, bracket_names_break_between_words, ::testing::Values(8, 32, 64));
+
+// A doubles bracket of 32 pairs whose places read as 22 characters (the rating, two blanks
+// and a pair's name of 16): every one prints on one line at the entries' 9 points, the
+// lower place of each match, beside its match number, as the upper one, each clear of the
+// number, of the other texts and of the lines.
+TEST_F(bracket_view, every_22_character_pair_name_stays_on_one_line_at_the_entries_size)
+{
+    const char* pairs[] = {
+        "Mendoza/McDowell", "McDowell/Delgado", "Watkins/McDowell", "Mendoza/Kowalski", "Schmidt/McGregor",
+        "McDowell/Ivanova", "Watkins/Hoffmann", "Whitmore/Schmidt", "Wilkinson/Nguyen", "Mueller/McGregor",
+        "Delgado/Moreland", "Romano/Lindqvist", "Delgado/Kowalski", "Andersen/Delgado", "Watkins/Kowalski",
+        "Dubois/Bergstrom", "Ivanova/Moreland", "Watkins/Morrison", "Fitzroy/McGregor", "Moreau/Gallagher",
+        "Okafor/Wilkinson", "Park/Chamberlain", "Whitmore/Fitzroy", "Whitfield/Moreau", "Takahashi/Abbott",
+        "Gallagher/Dubois", "Moreland/Fitzroy", "Whitfield/Dubois", "Okafor/Lindqvist", "Morrison/Fitzroy",
+        "Delgado/Castillo", "Ivanova/Castillo"};
+    make_draw(32, 1);
+    std::map<std::string, long> by_place;
+    for (long k = 1; k <= 32; ++k) {
+        rename(k, " ", pairs[k - 1], 2100 + static_cast<int>(k));
+        by_place[text::zero_pad(2100 + k, 4) + "  " + pairs[k - 1]] = k;
+        ASSERT_EQ(std::prev(by_place.end())->first.size(), 22u);
+    }
+    prtsedraw& v = open_view();
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const print::recording& sheet = printed().job(0);
+    const bracket_geometry& g = paper_geometry();
+    std::map<long, int> shown;
+    int beside_number = 0;
+    for (const print::text_item& t : sheet.texts()) {
+        if (t.left_in != 0.1) continue;
+        const auto place = by_place.find(t.text);
+        EXPECT_NE(place, by_place.end()) << "not a whole place: \"" << t.text << "\"";
+        if (place == by_place.end()) continue;
+        ++shown[place->second];
+        EXPECT_EQ(t.font_size, 9) << t.text;
+        EXPECT_TRUE(t.broken.empty() && t.whole.empty()) << t.text;
+        // The lower place of a match (an odd line) has its match number beside it, between
+        // the match's two lines (a long place runs on under it).
+        const int line = static_cast<int>(std::lround((t.top_in + t.height_in - g.first_line[0]) / g.spacing));
+        if (line % 2 == 0) continue;
+        const double upper = g.first_line[0] + g.spacing * (line - 1), lower = upper + g.spacing;
+        for (const print::text_item& number : sheet.texts())
+            if (number.text == " " + std::to_string(line / 2 + 1) && number.left_in > t.left_in &&
+                number.left_in < g.left[1] && number.top_in > upper && number.top_in < lower) {
+                ++beside_number;
+                break;
+            }
+    }
+    EXPECT_EQ(shown.size(), 32u) << sheet.dump();
+    for (const auto& [number, count] : shown) EXPECT_EQ(count, 1) << number;
+    EXPECT_EQ(beside_number, 16);
+    for (const std::string& fault : print_boxes::faults_of(sheet, "")) ADD_FAILURE() << fault;
+    keep_pdf_of_page(v, "prtsedraw_32_pairs_of_22.pdf");
+}

@@ -254,3 +254,49 @@ TEST_F(export_screens_test, label_screen_checks_its_boxes_and_writes_labels_and_
 }
 
 }  // namespace
+
+namespace {
+
+// Types `text` into a box as a user does: a click into it, Ctrl+A, then the keys.
+void retype(ui::text_box* box, const std::string& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromStdString(text));
+}
+
+}  // namespace
+
+// The expiration range holds both its bounds: From and To typed as one day write the
+// players expiring that day and no other, and only a From later than the To, by a day, is
+// refused, before anything is written.
+TEST_F(export_screens_test, label_range_of_one_day_holds_that_day)
+{
+    add_player(1, "Able", "Al", {{"edate", "06/30/2031"}});
+    add_player(2, "Baker", "Bo", {{"edate", "07/01/2031"}});
+    add_player(3, "Cole", "Cy", {{"edate", "06/29/2031"}});
+    const std::string able = "\"Al Able\",\"\",\"Town NJ \",\"\",\"20310630\"\r\n";
+    const std::string baker = "\"Bo Baker\",\"\",\"Town NJ \",\"\",\"20310701\"\r\n";
+    auto& s = ui::show_screen<lab>();
+    struct range_case {
+        const char *from, *to;
+        std::string message, file;  // the file as it stands afterwards
+    };
+    const range_case cases[] = {
+        {"06/30/2031", "06/30/2031", " 1 Records Printed. ", able},
+        {"07/01/2031", "07/01/2031", " 1 Records Printed. ", baker},
+        {"07/01/2031", "06/30/2031", "Invalid Date Range", "old"},
+        {"06/30/2031", "07/01/2031", " 2 Records Printed. ", able + baker},
+    };
+    for (const range_case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        files::write_bytes("c:\\quorvex\\labels.txt", "old");
+        retype(s.Text3, c.from);
+        retype(s.Text5, c.to);
+        ASSERT_EQ(s.Text3->text(), c.from);
+        ASSERT_EQ(s.Text5->text(), c.to);
+        expect_message(c.message);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+        EXPECT_EQ(files::read_bytes("c:\\quorvex\\labels.txt"), c.file);
+    }
+}

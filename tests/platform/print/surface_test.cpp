@@ -410,8 +410,8 @@ double height_at(double points)
 
 // A text at (1.0, 1.0) in 9 points of Times New Roman, in a cell from there to `right` and
 // up to `top`: printed as it stands when it fits, else on a second line (at a blank before
-// a hyphen, at a hyphen before letters) and smaller where it must, standing on the foot of
-// its one line at 9 points; cut at the least size, or whole below it.
+// a hyphen, never between the letters of a word) and smaller where it must, standing on the
+// foot of its one line at 9 points; cut at the least size, or whole below it.
 TEST(print_surface, a_wrapped_text_takes_a_second_line_before_a_smaller_size_and_stands_on_its_foot)
 {
     const double h9 = height_at(9);
@@ -424,6 +424,7 @@ TEST(print_surface, a_wrapped_text_takes_a_second_line_before_a_smaller_size_and
         std::vector<std::string> lines;  // as printed, top to bottom
         double points;
         bool cut;
+        std::size_t cut_lines = 0;  // of a cut text
     };
     const wrap_case cases[] = {
         {"fits", name, 1.0 + width_at(9, name) + 0.001, 0.5, 6, {name}, 9, false},
@@ -439,9 +440,12 @@ TEST(print_surface, a_wrapped_text_takes_a_second_line_before_a_smaller_size_and
         {"a blank at a smaller size before a hyphen", "Ann Vanderbergh-Oosterhuizen",
          1.0 + width_at(7, "Vanderbergh-Oosterhuizen") + 0.001, foot - 2 * h9, 6, {"Ann", "Vanderbergh-Oosterhuizen"}, 7,
          false},
-        {"letters broken", "WWWWWWWWWW", 1.0 + width_at(9, "WWWWW") + 0.001, foot - 2 * h9, 6, {"WWWWW", "WWWWW"}, 9,
-         false},
-        {"cut at the least size", std::string(40, 'W'), 2.0, foot - 2 * h9, 6, {}, 6, true},
+        {"a word without a blank or hyphen smaller on one line, not broken between letters", "WWWWWWWWWW",
+         1.0 + width_at(7, "WWWWWWWWWW") + 0.001, foot - 2 * h9, 6, {"WWWWWWWWWW"}, 7, false},
+        {"cut at the least size, its word whole on one line", std::string(40, 'W'), 2.0, foot - 2 * h9, 6, {}, 6, true,
+         1},
+        {"cut at the least size, broken at its blank", "WWWWW " + std::string(40, 'W'), 2.0, foot - 2 * h9, 6, {}, 6,
+         true, 2},
         {"whole below the least size", std::string(40, 'W'), 2.0, foot - 2 * h9, print::whole_at_any_size, {}, 0, false},
     };
     for (const wrap_case& c : cases) {
@@ -470,7 +474,8 @@ TEST(print_surface, a_wrapped_text_takes_a_second_line_before_a_smaller_size_and
         if (c.points > 0) EXPECT_EQ(texts[0].font_size, c.points);
         if (c.cut) {
             EXPECT_LT(letters.size(), c.text.size());
-            EXPECT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts.size(), c.cut_lines);
+            if (texts.size() == 2) EXPECT_EQ(texts[0].text, "WWWWW");
         } else {
             std::string ink = c.text;
             ink.erase(std::remove(ink.begin(), ink.end(), ' '), ink.end());

@@ -582,3 +582,49 @@ TEST_F(screens, a_screen_maximised_before_it_had_a_size_is_restored_within_the_w
     bare->close_screen();
     ui::do_events();
 }
+
+// A screen given its size (by its own layout, or with a place as well) and maximised
+// before it is shown fills the work area, and restored, by the program or by its title
+// bar's button, it takes that size and place again: not three quarters of the work area,
+// which only a screen that never had a size of its own is given.
+TEST_F(screens, a_screen_sized_and_maximised_before_it_is_shown_is_restored_to_its_own_size)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    const QSize three_quarters(work.width() * 3 / 4, work.height() * 3 / 4);
+    struct restoring {
+        const char* how;
+        bool placed;  // given a place as well as a size before it is shown
+        std::function<void(demo&)> restore;
+    };
+    const restoring cases[] = {
+        {"sized by its layout, restored by the program", false, [](demo& d) { d.set_state(ui::window_state::normal); }},
+        {"sized and placed, restored by the program", true, [](demo& d) { d.set_state(ui::window_state::normal); }},
+        {"sized and placed, restored by its title bar", true,
+         [](demo& d) { d.windowHandle()->setWindowStates(Qt::WindowMaximized); }},
+    };
+    for (const restoring& c : cases) {
+        SCOPED_TRACE(c.how);
+        demo& d = ui::load_screen<demo>();
+        if (c.placed) d.move_twips(1500, 700, 7500, 4500);
+        const QRect own(d.pos(), d.size());
+        ASSERT_NE(own.size(), three_quarters);
+        d.set_state(ui::window_state::maximised);
+        d.show_modeless();
+        ui::do_events();
+        ASSERT_EQ(d.state(), ui::window_state::maximised);
+        ASSERT_EQ(d.frameGeometry(), work);
+        c.restore(d);
+        ui::do_events();
+        EXPECT_EQ(d.state(), ui::window_state::normal);
+        EXPECT_EQ(d.size(), own.size());
+        if (c.placed) {
+            EXPECT_EQ(d.pos(), own.topLeft());
+        }
+        d.close_screen();
+        ui::do_events();
+    }
+}
