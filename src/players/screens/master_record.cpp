@@ -159,9 +159,9 @@ void master::lookup_players()
         // go on into the name box he is typing in, not into the message.
         Label16->set_caption(lookup_failed_caption);
         // Nothing shows as if it were the list: the look-up is tried again by itself until
-        // it reads the file (or the list is put away or emptied).
-        if (!lookup_retry_.isActive())
-            lookup_retry_.start();
+        // it reads the file (or the list is put away or emptied), once the director stops
+        // typing for a moment (each key looks up for itself meanwhile).
+        lookup_retry_.start();
         if (!lookup_failed_) {
             lookup_failed_ = true;
             // The keys typed while the list was waited for land in the box before the
