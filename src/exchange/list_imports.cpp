@@ -246,9 +246,10 @@ std::optional<line_refusal> end_of(const list_record_reader& records)
 }
 
 // The membership number of a line: nothing when it stops the list (refused is set),
-// 0 when the line is passed over.
+// 0 when the line is passed over; a cell that holds something and reads 0 is named in
+// the notes.
 std::optional<std::int64_t> line_membership(cell_text cell, long number,
-                                            list_reading& out)
+                                            list_reading& out, list_notes* notes)
 {
     if (!cell)
         return 0;
@@ -257,6 +258,11 @@ std::optional<std::int64_t> line_membership(cell_text cell, long number,
         out.refused = line_refusal{number, "the membership number " + text::trim(*cell) +
                                                " has more than " +
                                                std::to_string(membership_digits) + " digits"};
+    else if (*n == 0 && notes) {
+        const std::string shown = text::trim(files::one_line(*cell));
+        if (!shown.empty())
+            notes->passed_over.push_back("line " + std::to_string(number) + ": " + shown);
+    }
     return n;
 }
 
@@ -404,7 +410,7 @@ std::optional<line_refusal> read_headed_list(std::string_view bytes, const heade
             return supplied(f).value_or(blank);
         };
 
-        const auto membership = line_membership(supplied(c_member), number, out);
+        const auto membership = line_membership(supplied(c_member), number, out, notes);
         if (!membership)
             return out.refused;
         if (*membership == 0)
@@ -539,6 +545,23 @@ std::string joined_lines_note(const list_notes& notes)
            "line ends.";
 }
 
+std::string passed_over_path(std::string_view list_path)
+{
+    return files::beside_path(list_path, "-passed-over.txt");
+}
+
+std::string passed_over_note(const list_notes& notes, std::string_view file, std::string_view file_failure)
+{
+    const std::size_t n = notes.passed_over.size();
+    if (n == 0)
+        return {};
+    const std::string heading =
+        n == 1 ? "1 line of the list was passed over, since its membership number is no number above 0:"
+               : std::to_string(n) + " lines of the list were passed over, since their membership numbers are no "
+                                     "numbers above 0:";
+    return files::listed_note(heading, notes.passed_over, file, file_failure);
+}
+
 std::string blanked_cells_path(std::string_view list_path)
 {
     return files::beside_path(list_path, "-blanked.txt");
@@ -571,7 +594,7 @@ std::optional<line_refusal> read_tarnwell_type_list(std::string_view bytes, tarn
         auto field = [&](int n) { return filled_cell(cells, n); };
         auto for_new = [&](int n) { return field(n).value_or(blank); };
 
-        const auto membership = line_membership(field(1), number, out);
+        const auto membership = line_membership(field(1), number, out, notes);
         if (!membership)
             return out.refused;
         if (*membership == 0)
@@ -659,7 +682,7 @@ std::optional<line_refusal> read_qelm_file(std::string_view bytes, const line_si
             return cells[static_cast<std::size_t>(n - 1)];
         };
 
-        const auto membership = line_membership(cells[0], number, out);
+        const auto membership = line_membership(cells[0], number, out, notes);
         if (!membership)
             return out.refused;
         if (*membership == 0)
@@ -713,7 +736,7 @@ std::optional<line_refusal> read_fixed_position_list(std::string_view bytes, con
         auto for_new = [&](int n) { return field(n).value_or(blank); };
         auto reads_null = [](cell_text c) { return c && text::equal_ignoring_case(*c, "NULL"); };
 
-        const auto membership = line_membership(field(1), number, out);
+        const auto membership = line_membership(field(1), number, out, notes);
         if (!membership)
             return out.refused;
         if (*membership == 0)

@@ -3,7 +3,8 @@
 // (write_player_lines). Every reading checks the whole file first: the first bad line
 // stops it with a refusal naming the line, and lines whose membership number reads 0
 // (blank lines among them) are passed over, since they would find the players typed in
-// by hand without a number.
+// by hand without a number; those whose number cell holds something are named in the
+// notes (list_notes::passed_over).
 //
 // A new player takes every value the line supplies (an empty cell as a single blank) and
 // the list's default for a column the list lacks or a cell past the end of a short line.
@@ -89,6 +90,12 @@ std::string date_order_note(const list_notes& notes);
 // The closing message's sentence on the lines joined to the line before them, where a
 // quoted cell ran over a line end; empty for none.
 std::string joined_lines_note(const list_notes& notes);
+
+// The closing message's sentence on the lines passed over for a membership number that
+// is no number, the first few named, and the file beside the list that names them all
+// (or why it could not be written); empty for none.
+std::string passed_over_path(std::string_view list_path);
+std::string passed_over_note(const list_notes& notes, std::string_view file, std::string_view file_failure = {});
 
 // The file beside a list that names the cells stored with a blank for a tab or line break:
 // the list's name without its extension, followed by "-blanked.txt".

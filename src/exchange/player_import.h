@@ -65,6 +65,10 @@ struct list_notes {
     files::field_notes blanked_cells;
     // The lines read as part of the line before them (a quoted cell over a line end).
     long joined_lines = 0;
+    // The lines passed over because their membership number cell holds no number above 0
+    // ("ABC", "0"), each as the closing message names it ("line 4: ABC"). Lines whose cell
+    // is empty or blank (blank lines among them) are passed over without a word.
+    std::vector<std::string> passed_over;
     bool operator==(const list_notes&) const = default;
 };
 

@@ -137,6 +137,12 @@ std::string insert_question(std::string_view entrant_name, int group, int positi
            (now.bye ? std::string("the bye") : now.name) + "?";
 }
 
+std::string nobody_to_insert_message(int eventnum)
+{
+    return "There is nobody left to insert: every entrant of event " + event_code(eventnum) +
+           " already stands in a place of its groups.";
+}
+
 namespace {
 
 std::string results_phrase(long n, const char* kind)

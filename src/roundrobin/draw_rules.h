@@ -104,6 +104,9 @@ struct place_occupant {
     std::string name;  // for an entrant
 };
 std::string insert_question(std::string_view entrant_name, int group, int position, const place_occupant& now);
+// What key I says in place of an empty entrant list: every entrant of the event that the
+// groups show already stands in one of its places.
+std::string nobody_to_insert_message(int eventnum);
 // What a new draw of an event deletes besides its old groups: the saved results of its
 // groups (or team ties), and the elimination draw imported from those groups with the
 // results of its rounds.

@@ -965,3 +965,88 @@ TEST_F(list_imports_test, a_quote_that_frames_no_cell_swallows_no_player)
     EXPECT_EQ(r.lines[rows - 3].on_add.address1, "1 Rd");
     EXPECT_EQ(r.notes.joined_lines, 0);
 }
+
+// A line whose membership number cell holds something that is no number above 0 ("ABC",
+// "0", a value left in its quotes) is passed over and named against its line, in every
+// kind of list; a blank line or a blank cell is passed over without a word, and a cell
+// that begins with a number is that number. The notes are the reading's own: read again
+// (as the import reads a list to write it), they name each line once.
+TEST_F(list_imports_test, a_membership_number_that_is_no_number_passes_its_line_over_and_names_it)
+{
+    const auto tarnwell = +[](std::string_view b) { return read_tarnwell_type_list(b); };
+    const struct {
+        const char* kind;
+        list_reading (*read)(std::string_view);
+        std::string bytes;
+        std::vector<std::int64_t> read_numbers;
+        std::vector<std::string> passed_over;
+    } cases[] = {
+        {"TAB", read_ratings_list,
+         "ID\tLAST NAME\tFIRST NAME\r\n"
+         "ABC\tNo\tNumber\r\n"
+         "7\tLee\tAnn\r\n"
+         "\r\n"
+         "\tBlank\tId\r\n"
+         "0\tZero\tId\r\n"
+         " N/A \tMore\tText\r\n"
+         "12a\tLetter\tAfter\r\n"
+         "NULL\tNull\tCell\r\n",
+         {7, 12},
+         {"line 2: ABC", "line 6: 0", "line 7: N/A"}},
+        {";", read_ostrow_list,
+         "MEMBERID;LASTNAME;FIRSTNAME\n"
+         "x-1;Roe;Ray\n"
+         "8;Poe;Ed\n"
+         "  ;Blank;Id\n",
+         {8},
+         {"line 2: x-1"}},
+        {"Tarnwell", tarnwell,
+         "X1;Smith, John\n"
+         "5;Roe, Ray\n"
+         ";Blank, Id\n"
+         "-;Dash, Only\n",
+         {5},
+         {"line 1: X1", "line 4: -"}},
+        {"QELM", read_qelm_file,
+         "heading\n"
+         "\"9\",\"Doe, Jo\"\n"
+         "10,\"Lee, Ann\"\n"
+         "\n",
+         {10},
+         {"line 2: \"9"}},
+        {"fixed-position", read_fixed_position_list,
+         "none\tLee\tAnn\r\n"
+         "11\tRoe\tRay\r\n",
+         {11},
+         {"line 1: none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const list_reading r = c.read(c.bytes);
+        ASSERT_FALSE(r.refused) << r.refused->what;
+        std::vector<std::int64_t> numbers;
+        for (const player_line& l : r.lines) numbers.push_back(l.membership);
+        EXPECT_EQ(numbers, c.read_numbers);
+        EXPECT_EQ(r.notes.passed_over, c.passed_over);
+        EXPECT_EQ(c.read(c.bytes).notes, r.notes);
+    }
+}
+
+TEST_F(list_imports_test, the_note_on_lines_passed_over_counts_them_and_names_the_first_five)
+{
+    list_notes none;
+    EXPECT_EQ(passed_over_note(none, "c:\\temp\\r-passed-over.txt"), "");
+    list_notes one;
+    one.passed_over = {"line 2: ABC"};
+    EXPECT_EQ(passed_over_note(one, "c:\\temp\\r-passed-over.txt"),
+              "1 line of the list was passed over, since its membership number is no number above 0:\n"
+              "line 2: ABC\n"
+              "The whole list is in c:\\temp\\r-passed-over.txt.");
+    list_notes six;
+    for (int i = 1; i <= 6; ++i) six.passed_over.push_back("line " + std::to_string(i) + ": X");
+    EXPECT_EQ(passed_over_note(six, "c:\\temp\\r-passed-over.txt", "c:\\temp\\r-passed-over.txt is in use."),
+              "6 lines of the list were passed over, since their membership numbers are no numbers above 0:\n"
+              "line 1: X\nline 2: X\nline 3: X\nline 4: X\nline 5: X\n...\n"
+              "The list could not be written: c:\\temp\\r-passed-over.txt is in use.");
+    EXPECT_EQ(passed_over_path("c:\\temp\\ratings.txt"), "c:\\temp\\ratings-passed-over.txt");
+}

@@ -245,6 +245,12 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         for (const std::string& note : {exchange::date_order_note(notes), exchange::joined_lines_note(notes)})
             if (!note.empty())
                 message += "\n\n" + note;
+        if (!notes.passed_over.empty()) {
+            // The lines not read for want of a number are named, and listed beside the file.
+            const std::string list_path = exchange::passed_over_path(*path);
+            message += "\n\n" + exchange::passed_over_note(notes, list_path,
+                                                           files::write_list_told(list_path, notes.passed_over));
+        }
         if (!unread.empty()) {
             // The players are in; the list of what did not read goes beside the file.
             const std::string list_path = exchange::unread_fields_path(*path);
@@ -260,7 +266,8 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
             message += "\n\n" + exchange::blanked_cells_note(notes, list_path,
                                                              files::write_list_told(list_path, notes.blanked_cells.lines()));
         }
-        ui::msgbox(message, ui::buttons::ok, unread.empty() && !blanked ? ui::icon::none : ui::icon::exclamation);
+        ui::msgbox(message, ui::buttons::ok,
+                   unread.empty() && !blanked && notes.passed_over.empty() ? ui::icon::none : ui::icon::exclamation);
         show_state(state_idle);
     } catch (...) {
         show_state(state_idle);

@@ -1052,7 +1052,15 @@ std::shared_ptr<database_state> open_file(const std::string& path, bool create)
         detail::shutdown(*kept);
         kept.reset();
     }
-    if (kept && (create || detail::run(kept->db, "BEGIN IMMEDIATE") != SQLITE_OK)) {
+    // Taking up a kept connection is an open: a file another program holds is waited for
+    // as long as any open waits, not as long as a write.
+    bool taken_up = false;
+    if (kept && !create) {
+        detail::wait_at_most(kept->db, detail::busy_open_ms);
+        taken_up = detail::run(kept->db, "BEGIN IMMEDIATE") == SQLITE_OK;
+        detail::wait_at_most(kept->db, detail::busy_work_ms);
+    }
+    if (kept && !taken_up) {
         detail::shutdown(*kept);
         kept.reset();
     }

@@ -51,6 +51,9 @@ master::master()
     set_client_size_twips(14595, 6120);
     setFixedSize(size());
 
+    lookup_retry_.setInterval(lookup_retry_ms);
+    connect(&lookup_retry_, &QTimer::timeout, this, [this] { retry_lookup(); });
+
     // Load: the look-up list covers the entry area, and the screen starts empty.
     place(List1, 120, 2040, 14055, 3000);
     clear_screen();

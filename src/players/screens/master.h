@@ -12,6 +12,8 @@
 #include "platform/ui/stored_change.h"
 #include "platform/ui/unsaved_work.h"
 
+#include <QTimer>
+
 #include <array>
 #include <map>
 #include <optional>
@@ -66,6 +68,10 @@ public:
     // Under the look-up list: how to pick a player, or that the master list cannot be read.
     static constexpr const char* lookup_caption = "Double Click Name to Select";
     static constexpr const char* lookup_failed_caption = "The player list cannot be read.";
+    // While the master list cannot be read, the look-up list tries it again this often by
+    // itself, and fills as soon as the file is free.
+    static constexpr int lookup_retry_ms = 1000;
+    bool retrying_lookup() const { return lookup_retry_.isActive(); }
 
     // ---- controls
     ui::command_button *Command2, *Command1, *chg, *Command3, *Command4, *Exit;
@@ -203,4 +209,7 @@ private:
     std::string entry_player_;  // the player's name then
     ui::loaded_record entry_loaded_{this};  // whether the shown player's entry was read
     bool lookup_failed_ = false;  // the latest look-up could not read the master list, and said so
+    // Runs the look-up again while the list says the master list cannot be read.
+    QTimer lookup_retry_;
+    void retry_lookup();
 };

@@ -158,6 +158,10 @@ void master::lookup_players()
         // read; the message comes once, and the keys the director types on while it shows
         // go on into the name box he is typing in, not into the message.
         Label16->set_caption(lookup_failed_caption);
+        // Nothing shows as if it were the list: the look-up is tried again by itself until
+        // it reads the file (or the list is put away or emptied), once the director stops
+        // typing for a moment (each key looks up for itself meanwhile).
+        lookup_retry_.start();
         if (!lookup_failed_) {
             lookup_failed_ = true;
             // The keys typed while the list was waited for land in the box before the
@@ -167,12 +171,17 @@ void master::lookup_players()
             ui::do_events();
             if (!lookup_failed_)
                 return;
-            ui::typing_goes_on keys(name3->hasFocus() ? name3 : name2->hasFocus() ? name2 : nullptr);
-            try {
-                std::rethrow_exception(failure);
-            } catch (...) {
-                ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+            {
+                ui::typing_goes_on keys(name3->hasFocus() ? name3 : name2->hasFocus() ? name2 : nullptr);
+                try {
+                    std::rethrow_exception(failure);
+                } catch (...) {
+                    ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+                }
             }
+            // OK read: the file may be free by now, so the look-up of what the boxes hold
+            // is tried at once.
+            retry_lookup();
         }
         return;
     }
@@ -180,7 +189,23 @@ void master::lookup_players()
         lookup_failed_ = false;
         Label16->set_caption(lookup_caption);
     }
+    if (!lookup_failed_)
+        lookup_retry_.stop();
     lookup_busy = false;
+}
+
+void master::retry_lookup()
+{
+    // Only while the list shows a look-up that could not be read; an empty look-up text
+    // reads nothing, so the next key typed looks up instead.
+    if (!lookup_failed_ || !ui::is_shown(List1) || findname->text().empty()) {
+        lookup_retry_.stop();
+        return;
+    }
+    // A look-up or a rewrite of the name boxes under way: the next tick.
+    if (lookup_busy)
+        return;
+    lookup_players();
 }
 
 void master::load_selected_player()

@@ -115,10 +115,16 @@ void rrgroups::remove_to_bye()
 
 void rrgroups::fill_entrant_list()
 {
+    const std::vector<std::string> lines = insert_list_lines(shown_event());
+    // An empty list would look like a list that failed to fill: say why there is none.
+    if (lines.empty()) {
+        ui::msgbox(nobody_to_insert_message(shown_event()));
+        return;
+    }
     insert_cell_text_ = MSFlexGrid1->text_matrix(key_row_, key_col_);
     place_list();
     List->clear_items();
-    for (const std::string& line : insert_list_lines(shown_event())) List->add_item(line);
+    for (const std::string& line : lines) List->add_item(line);
     List->show();
     List->raise();
     List->setFocus();

@@ -277,6 +277,64 @@ TEST_F(imports_test, the_closing_message_names_fields_that_did_not_read_and_list
               "line 5, expiration date: 30/02/2028 (kept)\r\n");
 }
 
+// A list line whose membership number is no number is passed over, and the closing
+// message says so after the count, naming the line and its cell, with the whole list
+// beside the file; a blank line says nothing. The lines with numbers are imported as
+// ever.
+TEST_F(imports_test, the_closing_message_names_lines_passed_over_for_a_membership_number_that_is_no_number)
+{
+    files::make_directory("c:\\temp");
+    const struct {
+        const char* kind;
+        ui::command_button* imports::*button;
+        const char* file;
+        std::string bytes;
+        std::string heading;
+        std::vector<std::string> named;
+    } cases[] = {
+        {"TAB", &imports::Command4, "c:\\temp\\ratings.txt",
+         "ID\tLAST NAME\tFIRST NAME\r\n"
+         "1\tLee\tAnn\r\n"
+         "ABC\tNo\tNumber\r\n"
+         "\r\n"
+         "2\tRoe\tRay\r\n"
+         "0\tZero\tZed\r\n",
+         "2 lines of the list were passed over, since their membership numbers are no numbers above 0:",
+         {"line 3: ABC", "line 6: 0"}},
+        {"QELM", &imports::Command3, "c:\\temp\\qelm.txt",
+         "heading\n"
+         "3,\"Poe, Ed\"\n"
+         "\"4\",\"Quoted, Quin\"\n"
+         "5,\"Fox, Flo\"\n",
+         "1 line of the list was passed over, since its membership number is no number above 0:",
+         {"line 3: \"4"}},
+    };
+    imports& s = screen();
+    long players = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        files::write_bytes(c.file, c.bytes);
+        const std::string beside = std::string(c.file).substr(0, std::string(c.file).size() - 4) + "-passed-over.txt";
+        std::string shown, listed = "\xEF\xBB\xBF";
+        for (const std::string& l : c.named) {
+            shown += "\n" + l;
+            listed += l + "\r\n";
+        }
+        expect_input(c.file);
+        expect_message(" 2 players have been imported to master list sucessfully.\n\n" + c.heading + shown +
+                       "\nThe whole list is in " + beside + ".");
+        QTest::mouseClick(s.*c.button, Qt::LeftButton);
+        EXPECT_EQ(dialogs().history().back().icon, ui::icon::exclamation);
+        players += 2;
+        EXPECT_EQ(player_count(), players);
+        EXPECT_EQ(files::read_bytes(beside), listed);
+    }
+    EXPECT_EQ(field(1, "fullname"), "Lee Ann");
+    EXPECT_EQ(field(2, "fullname"), "Roe Ray");
+    EXPECT_EQ(field(3, "korbanum"), "3");
+    EXPECT_EQ(field(4, "korbanum"), "5");
+}
+
 // A tab inside a spreadsheet cell is stored as a blank, and the closing message names the
 // cell, with the whole list beside the file.
 TEST_F(imports_test, the_closing_message_names_cells_whose_tab_was_stored_as_a_blank)

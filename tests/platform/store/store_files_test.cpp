@@ -6,6 +6,7 @@
 #include "platform/store/held.h"
 #include "platform/text/collation.h"
 
+#include <chrono>
 #include <fstream>
 #include <optional>
 
@@ -340,6 +341,34 @@ TEST_F(store_names, a_file_of_the_earlier_made_up_names_is_refused_as_such)
 }
 
 class store_kept : public store_dir {};
+
+// A file another program holds, opened again where this process keeps a connection to
+// it: refused as in use after the wait of an open (a quarter of a second), not after the
+// seconds a write waits; the file given back, it opens as ever.
+TEST_F(store_kept, a_held_file_behind_a_kept_connection_is_refused_after_the_wait_of_an_open)
+{
+    const auto file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto rs = db.open_table("Players");
+        add(rs, {{"playernum", 1}, {"lname", "First"}});
+        db.close();  // kept
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(error_of([&] { store::database::open(file); }).kind(), error_kind::file_in_use);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // Two waits of an open at most (the kept connection's and a new one's), with room for
+    // a busy machine; a write's wait is five seconds.
+    EXPECT_LT(waited, std::chrono::milliseconds(2500));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    auto db = store::database::open(file);
+    auto rs = db.open_table("Players");
+    EXPECT_EQ(walk(rs, "lname"), std::vector<std::string>{"First"});
+}
 
 TEST_F(store_kept, a_file_deleted_or_replaced_behind_a_kept_connection_is_read_afresh)
 {

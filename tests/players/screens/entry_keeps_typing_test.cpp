@@ -3,6 +3,7 @@
 // for a player still in the master list, and a look-up of a master list that cannot be
 // read says so once and keeps the keys typed.
 #include "players/screens/master.h"
+#include "players/lookup.h"
 #include "players/list_screens/show_player_entry.h"
 #include "players/register.h"
 #include "players_fixture.h"
@@ -486,4 +487,103 @@ TEST_F(entry_keeps_typing, keys_typed_while_the_look_up_waits_and_while_it_says_
     EXPECT_NE(told[0].find("players.mdb"), std::string::npos) << told[0];
     EXPECT_EQ(s.Label16->caption(), "The player list cannot be read.");
     EXPECT_EQ(s.List1->count(), 0);
+}
+
+// The master list held by another program (or gone for a moment) while a name is typed,
+// then given back: the look-up list fills by itself, without another key, with every key
+// typed while it was held in the boxes; the list says again how to pick a player, and the
+// screen stops trying. Nothing more is said.
+TEST_F(entry_keeps_typing, a_look_up_of_a_held_master_list_fills_by_itself_once_the_file_is_free)
+{
+    master& s = open_master();
+    for (file_hold how : {file_hold::locked, file_hold::missing}) {
+        SCOPED_TRACE(hold_name(how));
+        const std::size_t told_before = dialog_texts().size();
+        held_file held(player_path + "players.mdb", how);
+        expect_message_containing("The player list cannot be searched.");
+        QTest::mouseClick(s.name2, Qt::LeftButton);
+        QTest::keyClicks(s.name2, "Oka");
+        come_back_to(s);
+        QTest::keyClicks(s.name2, "for");
+        QTest::mouseClick(s.name3, Qt::LeftButton);
+        QTest::keyClicks(s.name3, "A");
+        ASSERT_EQ(s.List1->count(), 0);
+        EXPECT_EQ(s.Label16->caption(), "The player list cannot be read.");
+        EXPECT_TRUE(s.retrying_lookup());
+        // Still held a while: the tries that fail meanwhile say nothing more.
+        QTest::qWait(master::lookup_retry_ms * 2 + 200);
+        EXPECT_EQ(s.List1->count(), 0);
+        EXPECT_EQ(dialog_texts().size(), told_before + 1);
+
+        held.release();
+        QTRY_COMPARE_WITH_TIMEOUT(s.List1->count(), 1, master::lookup_retry_ms * 4);
+        EXPECT_EQ(lookup_line_playernum(s.List1->item_text(0)), 5);
+        EXPECT_EQ(s.name2->text(), "Okafor");
+        EXPECT_EQ(s.name3->text(), "A");
+        EXPECT_EQ(s.Label16->caption(), "Double Click Name to Select");
+        EXPECT_FALSE(s.retrying_lookup());
+        EXPECT_EQ(dialog_texts().size(), told_before + 1);
+        QTest::keyClick(s.List1, Qt::Key_Return);
+        EXPECT_EQ(current_playernum, 5);
+        QTest::mouseClick(s.Command2, Qt::LeftButton);
+        EXPECT_FALSE(s.retrying_lookup());
+    }
+}
+
+// The list put away (Esc) or the name emptied while the master list is held: the screen
+// stops trying, and nothing shows in the list after the file is free.
+TEST_F(entry_keeps_typing, a_look_up_put_away_while_the_master_list_is_held_is_not_tried_again)
+{
+    master& s = open_master();
+    held_file held(player_path + "players.mdb", file_hold::locked);
+    expect_message_containing("The player list cannot be searched.");
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    QTest::keyClicks(s.name2, "O");
+    come_back_to(s);
+    ASSERT_TRUE(s.retrying_lookup());
+    QTest::keyClick(s.name2, Qt::Key_Escape);
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    held.release();
+    QTest::qWait(master::lookup_retry_ms * 2 + 200);
+    EXPECT_FALSE(s.retrying_lookup());
+    EXPECT_FALSE(ui::is_shown(s.List1));
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.name2->text(), "O");
+}
+
+// The master list given back while the message says it cannot be searched: OK on the
+// message looks up what the box holds at once, the keys typed while the message showed
+// included, and no try is left waiting.
+TEST_F(entry_keeps_typing, ok_on_the_message_looks_up_again_at_once)
+{
+    master& s = open_master();
+    held_file held(player_path + "players.mdb", file_hold::locked);
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), s.name2);
+
+    auto scripted = ui::set_dialogs(nullptr);  // real message boxes
+    std::vector<std::string> told;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("seen").toBool()) return;
+        box->setProperty("seen", true);
+        told.push_back(box->text().toStdString());
+        typed_on(box->windowHandle(), "ka");  // into the last name box, not the message
+        held.release();
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    watch.start();
+    QTest::keyClick(s.name2, 'O');
+    watch.stop();
+    ui::set_dialogs(std::move(scripted));
+
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("The player list cannot be searched.\n", 0), 0u) << told[0];
+    EXPECT_EQ(s.name2->text(), "Oka");
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(lookup_line_playernum(s.List1->item_text(0)), 5);
+    EXPECT_EQ(s.Label16->caption(), "Double Click Name to Select");
+    EXPECT_FALSE(s.retrying_lookup());
 }

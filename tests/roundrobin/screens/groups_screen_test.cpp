@@ -561,6 +561,40 @@ TEST_F(groups_screen, the_insert_list_offers_the_event_s_entrants_without_a_plac
     (void)rows;
 }
 
+// Key I on a place when every entrant of the event stands in its groups already: a word
+// says there is nobody to insert, and no empty list opens; the groups stay as stored.
+// With a place freed (D), I offers the list again.
+TEST_F(groups_screen, key_i_with_nobody_left_to_insert_says_so_and_opens_no_list)
+{
+    add_entrant(202, "-Hidden", "Hal", 900, "05");  // hidden players are never offered
+    draw(5, 4, draw_kind::snake);
+    rrgroups& s = open_on(5);
+    const auto rows = group_rows();
+    const std::string a1 = cell(s, 1, 0);
+    const long a1_player = place_row(5, 1, 0).player;
+    ASSERT_GT(a1_player, 0);
+    // "i" and "I" alike.
+    for (const Qt::KeyboardModifiers shift : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        expect_message("There is nobody left to insert: every entrant of event 05 already stands in a place of "
+                       "its groups.");
+        click_cell(s.MSFlexGrid1, 1, 0);
+        QTest::keyClick(s.MSFlexGrid1, Qt::Key_I, shift);
+        EXPECT_FALSE(ui::is_shown(s.List));
+        EXPECT_EQ(s.List->count(), 0);
+        EXPECT_EQ(cell(s, 1, 0), a1);
+        EXPECT_EQ(group_rows(), rows);
+    }
+    // A place made a bye frees its player: I offers him.
+    expect_message("Remove " + a1.substr(5, a1.find('\n') - 5) + " from this draw?", ui::answer::yes);
+    expect_message("Player Removed.");
+    click_cell(s.MSFlexGrid1, 1, 0);
+    QTest::keyClick(s.MSFlexGrid1, Qt::Key_D);
+    QTest::keyClick(s.MSFlexGrid1, Qt::Key_I);
+    ASSERT_TRUE(ui::is_shown(s.List));
+    ASSERT_EQ(s.List->count(), 1);
+    EXPECT_EQ(entrant_line_number(s.List->item_text(0)), a1_player);
+}
+
 // A place marked with S on one event is no mark on another: X there swaps nothing.
 TEST_F(groups_screen, a_mark_belongs_to_the_event_it_was_made_on)
 {
