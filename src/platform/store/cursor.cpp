@@ -199,7 +199,7 @@ void cursor::reset_chain()
     next_stage = stage_count = 0;
 }
 
-void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward)
+void cursor::start(std::initializer_list<stmt_kind> kinds, value&& key, std::int64_t r, bool forward)
 {
     reset_chain();
     if (!proj) proj = &ix->projection_for(*t, wanted);

@@ -122,9 +122,10 @@ struct table_info {
     };
     std::unordered_map<update_key, const std::string*, update_key_hash> sql_update_by_bits;
     struct {
-        update_key key;
+        std::vector<char> changed;
+        const index_info* by = nullptr;
         const std::string* sql = nullptr;
-    } last_update;  // the statement found last in sql_update_by_bits
+    } last_update;  // the statement update_sql gave last, and for what
     std::int64_t count = -1;          // rows, once counted
     std::uint64_t removals = 0;       // rows removed through the cursors on it so far
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
@@ -285,7 +286,7 @@ private:
     void not_while_editing() const;
     void start_buffer();  // add_new and edit: no field set yet
     void reset_chain();
-    void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
+    void start(std::initializer_list<stmt_kind> kinds, value&& key, std::int64_t r, bool forward);
     bool step();
     void bind_key(sqlite3_stmt* st, int i) const;  // the chain's key
     value key_of_current();
