@@ -199,7 +199,7 @@ void cursor::reset_chain()
     next_stage = stage_count = 0;
 }
 
-void cursor::start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward)
+void cursor::start(std::initializer_list<stmt_kind> kinds, value&& key, std::int64_t r, bool forward)
 {
     reset_chain();
     if (!proj) proj = &ix->projection_for(*t, wanted);
@@ -397,7 +397,7 @@ void cursor::seek(std::string_view op, const value& key)
     }
     const bool null_key = k.is_null();
     bool forward = true;
-    k = ix->index_form(std::move(k));  // handed to the chain below and not used after
+    if (ix->text_key) k = ix->index_form(std::move(k));  // handed to the chain below and not used after
     if (op == "=") {
         // Only rows with this key can match; the rest of the walk joins on after a match.
         start({null_key ? fwd_null_same : fwd_same}, std::move(k), rid_min, true);
@@ -502,14 +502,16 @@ void cursor::edit()
 // field had before.
 void cursor::start_buffer()
 {
-    buf.resize(t->def.fields.size());
-    changed.assign(t->def.fields.size(), false);
+    const std::size_t n = t->def.fields.size();
+    if (changed.size() == n) return;  // sized by an earlier row; cancel_update cleared the flags
+    buf.resize(n);
+    changed.assign(n, false);
 }
 
 void cursor::cancel_update()
 {
     mode = mode_t::none;
-    changed.clear();
+    std::fill(changed.begin(), changed.end(), false);  // in the room they had, for the next row
 }
 
 void cursor::set(std::string_view name, value&& v)

@@ -983,21 +983,29 @@ int table_info::field_index(std::string_view name) const
     return -1;
 }
 
-const std::string& table_info::update_sql(const std::vector<bool>& changed, const index_info* by)
+const std::string& table_info::update_sql(const std::vector<char>& changed, const index_info* by)
 {
+    // A row writer writes the same fields row after row: the last update is found first.
+    if (last_update.sql && last_update.by == by && last_update.changed == changed) return *last_update.sql;
     const bool by_bits = changed.size() <= 64;
     update_key bits{0, by};
+    const std::string* sql = nullptr;
     if (by_bits) {
         for (std::size_t i = 0; i < changed.size(); ++i)
             if (changed[i]) bits.changed |= std::uint64_t{1} << i;
-        if (auto known = sql_update_by_bits.find(bits); known != sql_update_by_bits.end()) return *known->second;
+        if (auto known = sql_update_by_bits.find(bits); known != sql_update_by_bits.end()) sql = known->second;
     }
-    const std::string& sql = update_sql_by_mask(changed, by);
-    if (by_bits) sql_update_by_bits.emplace(bits, &sql);
-    return sql;
+    if (!sql) {
+        sql = &update_sql_by_mask(changed, by);
+        if (by_bits) sql_update_by_bits.emplace(bits, sql);
+    }
+    last_update.changed = changed;
+    last_update.by = by;
+    last_update.sql = sql;
+    return *sql;
 }
 
-const std::string& table_info::update_sql_by_mask(const std::vector<bool>& changed, const index_info* by)
+const std::string& table_info::update_sql_by_mask(const std::vector<char>& changed, const index_info* by)
 {
     std::string mask(changed.size(), '0');
     for (std::size_t i = 0; i < changed.size(); ++i)

@@ -121,6 +121,11 @@ struct table_info {
         }
     };
     std::unordered_map<update_key, const std::string*, update_key_hash> sql_update_by_bits;
+    struct {
+        std::vector<char> changed;
+        const index_info* by = nullptr;
+        const std::string* sql = nullptr;
+    } last_update;  // the statement update_sql gave last, and for what
     std::int64_t count = -1;          // rows, once counted
     std::uint64_t removals = 0;       // rows removed through the cursors on it so far
     std::vector<cursor*> cursors;     // open cursors on this table (of any handle)
@@ -145,8 +150,8 @@ struct table_info {
     int field_index(std::string_view name) const;  // -1 when there is none
     // The update of the changed fields of the row with a given number, or (with `by`) of
     // the row whose key in that unique index is a given one.
-    const std::string& update_sql(const std::vector<bool>& changed, const index_info* by = nullptr);
-    const std::string& update_sql_by_mask(const std::vector<bool>& changed, const index_info* by);
+    const std::string& update_sql(const std::vector<char>& changed, const index_info* by = nullptr);
+    const std::string& update_sql_by_mask(const std::vector<char>& changed, const index_info* by);
 };
 
 struct file_entry {
@@ -259,7 +264,7 @@ struct cursor {
     // Edit buffer.
     mode_t mode = mode_t::none;
     std::vector<value> buf;
-    std::vector<bool> changed;
+    std::vector<char> changed;  // per field: set since add_new or edit (a byte each: read on every row written)
     std::vector<std::string> keys;  // the collation keys an update binds, kept while it runs
     std::vector<value> rule_values;  // the fields a part is read from, kept from row to row
     std::uint64_t removals_seen = 0;  // the table's removals when this cursor was made
@@ -304,7 +309,7 @@ private:
     void not_while_editing() const;
     void start_buffer();  // add_new and edit: no field set yet
     void reset_chain();
-    void start(std::initializer_list<stmt_kind> kinds, value key, std::int64_t r, bool forward);
+    void start(std::initializer_list<stmt_kind> kinds, value&& key, std::int64_t r, bool forward);
     bool step();
     void bind_key(sqlite3_stmt* st, int i) const;  // the chain's key
     value key_of_current();
