@@ -260,18 +260,9 @@ held_under held_under_event_numbers(const number_holders& h, const std::set<long
 
 held_under read_event_held(int eventnum)
 {
+    // Every result of one event is of its own event, whatever kind of event it is: the
+    // event's kind changes none of what count_held counts under its number.
     number_holders h;
-    bool team_event = false;
-    if (const auto ev = read_event(eventnum)) team_event = ev->tem == 1;
-    {
-        auto rrgroups = open_rrgroups();
-        rrgroups_rs.seek(">=", key3(eventnum));
-        for (; !rrgroups_rs.no_match() && !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
-            const rrgroups_row row = read_rrgroups_row(rrgroups_rs);
-            if (row.eventnum != eventnum) break;
-            hold_group_row(h, row, team_event);
-        }
-    }
-    for_each_event_result(eventnum, [&](const score_row& row) { hold_result(h, row, team_event); });
+    for_each_event_result(eventnum, [&](const score_row& row) { hold_result(h, row, false); });
     return count_held(h, {.events = {eventnum}});
 }

@@ -183,6 +183,6 @@ held_under held_under_player_numbers(const number_holders& h, const std::set<lon
 held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams);
 held_under held_under_event_numbers(const number_holders& h, const std::set<long>& events);
 
-// What one event holds of its groups and matches played, read from its stored results
-// and its rows of the round-robin groups (opens and closes them), counted by count_held.
+// The matches played of one event, in its groups and in its elimination rounds, read
+// from its stored results alone (opens and closes them) and counted by count_held.
 held_under read_event_held(int eventnum);

@@ -19,7 +19,7 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -289,13 +289,13 @@ TEST_F(held_numbers, what_is_held_under_event_numbers_is_counted_by_kind)
         EXPECT_EQ(u, c.expected) << c.what << ": " << shown(u);
         EXPECT_EQ(u.any(), !(c.expected == held_under{})) << c.what;
     }
-    // One event read alone counts its groups and matches played as the whole tournament's
+    // One event's results read alone count its matches played as the whole tournament's
     // holders count them.
     for (int e : {3, 7, 12, 24}) {
         const held_under all = held_under_event_numbers(h, {e});
         const held_under one = read_event_held(e);
-        EXPECT_EQ(std::make_tuple(one.groups, one.group_matches, one.elimination_matches),
-                  std::make_tuple(all.groups, all.group_matches, all.elimination_matches))
+        EXPECT_EQ(std::make_pair(one.group_matches, one.elimination_matches),
+                  std::make_pair(all.group_matches, all.elimination_matches))
             << e;
     }
 }
