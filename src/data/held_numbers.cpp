@@ -6,6 +6,10 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/player_marks.h"
+#include "data/player_row.h"
+#include "data/create.h"
+#include "data/tables.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
 #include "data/timesch_table.h"
@@ -17,6 +21,31 @@
 #include <algorithm>
 #include <cstdlib>
 
+void hold_entry(number_holders& h, long playernum, std::string_view events)
+{
+    h.entries.push_back(playernum);
+    std::vector<int>& list = h.entry_events.emplace_back();
+    for (const std::string& code : entry_event_slices(std::string(events)))
+        if (const auto n = parse_event_code(code); n && *n > 0) list.push_back(*n);
+}
+
+void hold_group_row(number_holders& h, const rrgroups_row& row, bool team_event)
+{
+    h.group_row_events.push_back(row.eventnum);
+    // An event's header row is none of its groups.
+    if (row.recordid == rrgroups_header_key(row.eventnum)) return;
+    if (row.groupnum > 0) h.groups.insert({row.eventnum, row.groupnum});
+    if (row.player > 0) h.places.push_back({row.eventnum, row.groupnum, row.player, team_event});
+}
+
+void hold_result(number_holders& h, const score_row& row, bool team_event)
+{
+    const bool tie = row.typematch != "S" && team_event;
+    const bool elimination = row.typematch == "S";
+    h.results.push_back(
+        {row.eventnum, row.groupnum, row.player1, row.player2, tie, holds_result(row), is_match_played(row), elimination});
+}
+
 number_holders read_number_holders()
 {
     number_holders h;
@@ -24,10 +53,7 @@ number_holders read_number_holders()
         auto tourny = open_tourny();
         for (; !tourny_rs.eof(); tourny_rs.move_next()) {
             const entry_row row = read_entry_row(tourny_rs);
-            h.entries.push_back(row.playernum);
-            std::vector<int>& events = h.entry_events.emplace_back();
-            for (const std::string& code : entry_event_slices(row.events))
-                if (const auto n = parse_event_code(code); n && *n > 0) events.push_back(*n);
+            hold_entry(h, row.playernum, row.events);
         }
     }
     {
@@ -44,17 +70,14 @@ number_holders read_number_holders()
         auto rrgroups = open_rrgroups();
         for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
             const rrgroups_row row = read_rrgroups_row(rrgroups_rs);
-            h.group_row_events.push_back(row.eventnum);
-            if (row.player <= 0 || row.recordid == rrgroups_header_key(row.eventnum)) continue;
-            h.places.push_back({row.eventnum, row.groupnum, row.player, team_events.count(row.eventnum) > 0});
+            hold_group_row(h, row, team_events.count(row.eventnum) > 0);
         }
     }
     {
         auto scores = open_scores();
         for (; !scores_rs.eof(); scores_rs.move_next()) {
             const score_row row = read_score_row(scores_rs);
-            const bool tie = row.typematch != "S" && team_events.count(row.eventnum) > 0;
-            h.results.push_back({row.eventnum, row.groupnum, row.player1, row.player2, tie, holds_result(row)});
+            hold_result(h, row, team_events.count(row.eventnum) > 0);
         }
     }
     for (const char* file : {timesch_file, temp_timesch_file})
@@ -68,6 +91,18 @@ number_holders read_number_holders()
             if (n > 0) h.draw_lines.push_back(n);
     }
     return h;
+}
+
+void read_combined_entries(number_holders& h)
+{
+    if (h.entries.empty() || !file_exists(player_path + table_file_of(players_table_def()).file_name)) return;
+    auto players = open_players();
+    for (long n : h.entries) {
+        players_rs.seek("=", n);
+        if (!players_rs.no_match() &&
+            is_combined_player(read_player_fields(players_rs, {player_field::playernum, player_field::fname}).fname))
+            h.combined.insert(n);
+    }
 }
 
 std::set<long> held_player_numbers(const number_holders& h)
@@ -173,56 +208,61 @@ long free_event_number(store::table& events, long from, const std::set<long>& he
     return free_number(events, from, held);
 }
 
-held_under& held_under::operator+=(const held_under& o)
+held_under count_held(const number_holders& h, const held_reach& reach)
 {
-    entries += o.entries;
-    pairs += o.pairs;
-    places += o.places;
-    results += o.results;
-    draw_lines += o.draw_lines;
-    group_rows += o.group_rows;
-    schedule_cells += o.schedule_cells;
-    files.insert(files.end(), o.files.begin(), o.files.end());
-    return *this;
+    held_under u;
+    const auto player = [&](long n) { return n > 0 && (reach.everything || reach.players.count(n) > 0); };
+    const auto event = [&](int n) { return reach.everything || reach.events.count(n) > 0; };
+    const auto team = [&](long n) { return reach.everything || reach.teams.count(n) > 0; };
+    for (std::size_t i = 0; i < h.entries.size(); ++i) {
+        const long n = h.entries[i];
+        if (h.combined.count(n)) continue;
+        const std::vector<int>& events = h.entry_events[i];
+        u.entries += player(n) || std::any_of(events.begin(), events.end(), event);
+    }
+    for (const auto& t : h.teams)
+        u.pairs += team(t.recordnum) || event(t.eventnum) || std::any_of(t.members.begin(), t.members.end(), player);
+    // The groups reached: by their event, or by a place that holds a number reached.
+    std::set<number_holders::group> groups;
+    for (const auto& g : h.groups)
+        if (event(g.eventnum)) groups.insert(g);
+    std::set<number_holders::group> team_groups;  // the groups of team events whose places hold a team reached
+    for (const auto& p : h.places) {
+        if (p.team_event ? team(p.number) : player(p.number)) groups.insert({p.eventnum, p.groupnum});
+        if (p.team_event && team(p.number)) team_groups.insert({p.eventnum, p.groupnum});
+    }
+    u.groups = static_cast<long>(groups.size());
+    for (const auto& r : h.results)
+        if (r.played && (event(r.eventnum) || player(r.player1) || player(r.player2) ||
+                         (r.tie && team_groups.count({r.eventnum, r.groupnum}))))
+            ++(r.elimination ? u.elimination_matches : u.group_matches);
+    for (long n : h.draw_lines) u.draw_lines += player(n);
+    for (const auto& c : h.schedule_cells) u.schedule_cells += event(c.eventnum) || player(c.player1) || player(c.player2);
+    for (const auto& f : h.event_files)
+        if (event(f.eventnum)) u.files.push_back(f.name);
+    return u;
 }
 
 held_under held_under_player_numbers(const number_holders& h, const std::set<long>& numbers)
 {
-    held_under u;
-    const auto in = [&](long n) { return n > 0 && numbers.count(n) > 0; };
-    for (long n : h.entries) u.entries += in(n);
-    for (const auto& t : h.teams) u.pairs += std::any_of(t.members.begin(), t.members.end(), in);
-    for (const auto& p : h.places) u.places += !p.team_event && in(p.number);
-    for (const auto& r : h.results) u.results += r.holds && (in(r.player1) || in(r.player2));
-    for (long n : h.draw_lines) u.draw_lines += in(n);
-    for (const auto& c : h.schedule_cells) u.schedule_cells += in(c.player1) || in(c.player2);
-    return u;
+    return count_held(h, {.players = numbers});
 }
 
 held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams)
 {
-    held_under u;
-    std::set<std::pair<int, int>> groups;  // the groups whose places hold one of the teams
-    for (const auto& t : h.teams) u.pairs += teams.count(t.recordnum) > 0;
-    for (const auto& p : h.places)
-        if (p.team_event && teams.count(p.number)) {
-            ++u.places;
-            groups.insert({p.eventnum, p.groupnum});
-        }
-    for (const auto& r : h.results) u.results += r.tie && r.holds && groups.count({r.eventnum, r.groupnum}) > 0;
-    return u;
+    return count_held(h, {.teams = teams});
 }
 
 held_under held_under_event_numbers(const number_holders& h, const std::set<long>& events)
 {
-    held_under u;
-    const auto in = [&](long n) { return events.count(n) > 0; };
-    for (const auto& list : h.entry_events) u.entries += std::any_of(list.begin(), list.end(), in);
-    for (const auto& t : h.teams) u.pairs += in(t.eventnum);
-    for (int n : h.group_row_events) u.group_rows += in(n);
-    for (const auto& r : h.results) u.results += r.holds && in(r.eventnum);
-    for (const auto& c : h.schedule_cells) u.schedule_cells += in(c.eventnum);
-    for (const auto& f : h.event_files)
-        if (in(f.eventnum)) u.files.push_back(f.name);
-    return u;
+    return count_held(h, {.events = std::set<int>(events.begin(), events.end())});
+}
+
+held_under read_event_held(int eventnum)
+{
+    // Every result of one event is of its own event, whatever kind of event it is: the
+    // event's kind changes none of what count_held counts under its number.
+    number_holders h;
+    for_each_event_result(eventnum, [&](const score_row& row) { hold_result(h, row, false); });
+    return count_held(h, {.events = {eventnum}});
 }

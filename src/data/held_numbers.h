@@ -20,11 +20,14 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace store {
 class table;
 }
+struct rrgroups_row;
+struct score_row;
 
 struct number_holders {
     // The player number of every entry.
@@ -50,10 +53,22 @@ struct number_holders {
         int eventnum = 0;
         int groupnum = 0;
         long player1 = 0, player2 = 0;
-        bool tie = false;    // a singles of a tie: a group result of a team event
-        bool holds = false;  // it holds a game or a side's state (holds_result)
+        bool tie = false;          // a singles of a tie: a group result of a team event
+        bool holds = false;        // it holds a game or a side's state (holds_result)
+        bool played = false;       // a match played (is_match_played)
+        bool elimination = false;  // a result of an elimination round
     };
     std::vector<result> results;
+    // Every group of every round-robin draw, each once (from its rows, byes included).
+    struct group {
+        int eventnum = 0;
+        int groupnum = 0;
+        auto operator<=>(const group&) const = default;
+    };
+    std::set<group> groups;
+    // The entered numbers that are the combined players of pairs and teams, not persons
+    // (read_combined_entries; empty until it has run).
+    std::set<long> combined;
     // The numbers of every line of every elimination draw file but the byes.
     std::vector<long> draw_lines;
     // The event numbers of each entry's event list, in the order of `entries`.
@@ -76,6 +91,18 @@ struct number_holders {
 // (list_event_files: the draws, their copies and the seedings) in the tournament data
 // directory, with the lines of each elimination draw file (SEevent<NN>.idx).
 number_holders read_number_holders();
+
+// What one row of each table adds to the holders: an entry, a row of the round-robin
+// groups (its event a team event or not), a stored result. Every reader of the holders
+// reads its rows through these, so each thing is held, and counted, one way.
+void hold_entry(number_holders& h, long playernum, std::string_view events);
+void hold_group_row(number_holders& h, const rrgroups_row& row, bool team_event);
+void hold_result(number_holders& h, const score_row& row, bool team_event);
+
+// Finds which of the entered numbers are the combined players of pairs and teams (their
+// first name a blank in the master list), for the counts of the entries. Nothing is found
+// when there is no master list.
+void read_combined_entries(number_holders& h);
 
 // Every player number they hold: each entry, each member of a pair or team, each place
 // of a group of an event other than a team event, each line of a draw and both sides of
@@ -112,33 +139,50 @@ void mark_player_number_given(long n);
 // table's primary key) has and `held` (held_event_numbers) does not hold.
 long free_event_number(store::table& events, long from, const std::set<long>& held);
 
-// What the holders hold under some numbers.
+// What a destructive action reaches, as its director counts it: one count for one thing,
+// the same in every question that asks before it.
 struct held_under {
-    long entries = 0;     // entries
-    long pairs = 0;       // pairs and teams
-    long places = 0;      // group places
-    long results = 0;     // stored results (those holding a game or a state)
-    long draw_lines = 0;  // lines of the elimination draws
-    long group_rows = 0;  // rows of the round-robin groups, headers and byes included
-    long schedule_cells = 0;         // cells of the schedule
+    long entries = 0;              // entries of players: the pairs' and teams' own entries left out
+    long pairs = 0;                // pairs and teams
+    long groups = 0;               // round-robin groups, however many rows each takes
+    long group_matches = 0;        // matches played in the groups (a tie's singles each one)
+    long elimination_matches = 0;  // matches played in the elimination rounds
+    long draw_lines = 0;           // lines of the elimination draws
+    long schedule_cells = 0;       // cells of the schedule
     std::vector<std::string> files;  // files of events, by name
+    long matches_played() const { return group_matches + elimination_matches; }
     bool any() const
     {
-        return entries + pairs + places + results + draw_lines + group_rows + schedule_cells > 0 || !files.empty();
+        return entries + pairs + groups + matches_played() + draw_lines + schedule_cells > 0 || !files.empty();
     }
-    held_under& operator+=(const held_under& o);
     bool operator==(const held_under&) const = default;
 };
 
+// What an action reaches: the things that hold one of these player numbers, team numbers
+// or event numbers, or everything.
+struct held_reach {
+    std::set<long> players;
+    std::set<long> teams;
+    std::set<int> events;
+    bool everything = false;
+};
+
+// The one count of what the holders hold where `reach` reaches; each thing reached by more
+// than one of its numbers is counted once.
 // Under player numbers: their entries, the pairs and teams that have one of them as a
-// member, the places that hold one of them in the groups of events other than team
-// events, the results that name one of them as a side, the draw lines and the cells of
-// the schedule that name one of them.
-held_under held_under_player_numbers(const number_holders& h, const std::set<long>& numbers);
-// Under team numbers: the pairs and teams stored under them, the places of team events
-// that hold one of them, and the ties played in the groups of those places.
-held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams);
-// Under event numbers: the entries whose event list holds one of them, the pairs and
-// teams of those events, their rows of the groups, their stored results, their cells of
+// member, the groups whose places hold one of them (events other than team events), the
+// matches played with one of them as a side, the draw lines and the cells of the schedule
+// that name one of them. Under team numbers: the pairs and teams stored under them, the
+// groups of team events whose places hold one of them, and the singles of the ties played
+// in those groups. Under event numbers: the entries whose event list holds one of them,
+// the pairs and teams of those events, their groups, their matches played, their cells of
 // the schedule and their files.
+held_under count_held(const number_holders& h, const held_reach& reach);
+
+held_under held_under_player_numbers(const number_holders& h, const std::set<long>& numbers);
+held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams);
 held_under held_under_event_numbers(const number_holders& h, const std::set<long>& events);
+
+// The matches played of one event, in its groups and in its elimination rounds, read
+// from its stored results alone (opens and closes them) and counted by count_held.
+held_under read_event_held(int eventnum);

@@ -122,13 +122,9 @@ void for_each_event_result(int eventnum, const std::function<void(const score_ro
         visit(read_score_row(scores_rs));
 }
 
-event_result_counts count_event_results_by_kind(int eventnum)
+bool is_match_played(const score_row& row)
 {
-    event_result_counts n;
-    for_each_event_result(eventnum, [&n](const score_row& row) {
-        if (holds_result(row)) ++(row.typematch == "S" ? n.elimination : n.group);
-    });
-    return n;
+    return row.player1 > 0 && row.player2 > 0 && (row.matchstatep1 == "W" || row.matchstatep2 == "W");
 }
 
 bool holds_result(const score_row& row)

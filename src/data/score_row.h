@@ -75,14 +75,10 @@ void for_each_event_result(int eventnum, const std::function<void(const score_ro
 // does.
 bool holds_result(const score_row& row);
 
-// The results of an event that hold something (holds_result), told apart: those of the
-// groups and team ties ("R") and those of the elimination rounds ("S"). What the
-// questions before a new group draw and before Initialize Draw count.
-struct event_result_counts {
-    long group = 0;
-    long elimination = 0;
-};
-event_result_counts count_event_results_by_kind(int eventnum);
+// Whether a saved row is a match played, as a director counts them: between two entrants
+// (a bye, a negative number, or an empty place, 0, is none) and won by a side (marked
+// "W"). A bye's default and a row stored undecided are no match played.
+bool is_match_played(const score_row& row);
 
 // Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
 // does.

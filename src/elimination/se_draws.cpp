@@ -1,5 +1,7 @@
 #include "elimination/se_draws.h"
 
+#include "data/held_numbers.h"
+
 #include "data/entrants.h"
 #include "data/event_row.h"
 #include "data/keys.h"
@@ -114,9 +116,9 @@ std::string initialize_question(int eventnum)
     std::string label;
     if (const auto ev = read_event(eventnum)) label = event_code(eventnum) + " " + text::pad_right(ev->name, 30);
     std::string q = "Are you sure you want to initialize the SE Draw for Event #" + label;
-    if (const long results = count_event_results_by_kind(eventnum).elimination; results > 0)
-        q += "\nThis deletes the " + std::to_string(results) + " saved result" + (results == 1 ? "" : "s") +
-             " of this event.";
+    if (const long played = read_event_held(eventnum).elimination_matches; played > 0)
+        q += std::string(played == 1 ? "\nThis deletes the result of " : "\nThis deletes the results of ") +
+             std::to_string(played) + (played == 1 ? " match" : " matches") + " played in this event.";
     return q;
 }
 

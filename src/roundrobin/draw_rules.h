@@ -107,16 +107,16 @@ std::string insert_question(std::string_view entrant_name, int group, int positi
 // What key I says in place of an empty entrant list: every entrant of the event that the
 // groups show already stands in one of its places.
 std::string nobody_to_insert_message(int eventnum);
-// What a new draw of an event deletes besides its old groups: the saved results of its
-// groups (or team ties), and the elimination draw imported from those groups with the
-// results of its rounds.
+// What a new draw of an event deletes besides its old groups: the results of the matches
+// played in its groups (or team ties), and the elimination draw imported from those groups
+// with the results of the matches played in its rounds (read_event_held counts them).
 struct redraw_loss {
-    long group_results = 0;
-    long elimination_results = 0;
+    long group_results = 0;        // matches played
+    long elimination_results = 0;  // matches played
     bool elimination_draw = false;
     bool any() const { return group_results > 0 || elimination_results > 0 || elimination_draw; }
 };
-// The question before such a draw, naming each of them and how many results go.
+// The question before such a draw, naming each of them and how many matches played go.
 std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss);
 // A new draw whose groups are stored and whose results are deleted, but a file made from
 // the old groups could not be deleted after them: what was done (the files `deleted`),

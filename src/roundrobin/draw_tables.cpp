@@ -1,5 +1,7 @@
 #include "roundrobin/draw_tables.h"
 
+#include "data/held_numbers.h"
+
 #include "data/elimination_draw_file.h"
 #include "data/entrants.h"
 #include "data/entry_row.h"
@@ -126,8 +128,8 @@ draw_plan plan_draw(int eventnum, int largest_size)
 
 redraw_loss read_redraw_loss(int eventnum)
 {
-    const event_result_counts n = count_event_results_by_kind(eventnum);
-    return {n.group, n.elimination, elimination_draw_file_exists(eventnum)};
+    const held_under held = read_event_held(eventnum);
+    return {held.group_matches, held.elimination_matches, elimination_draw_file_exists(eventnum)};
 }
 
 namespace {
@@ -178,16 +180,33 @@ void write_draw_tables(int eventnum, int largest_size, draw_kind kind, const std
 
 }  // namespace
 
-void write_draw(int eventnum, int largest_size, draw_kind kind,
-                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
-                place_key key, const std::vector<std::string>& old_files)
+namespace {
+
+// The files made from the old groups of the event that are there, by their names.
+std::vector<std::string> old_draw_files_there(int eventnum, const std::vector<std::string>& old_files)
 {
-    // The files made from the old groups that are there, by their names.
     std::vector<std::string> there;
     std::vector<std::string> names{elimination_draw_file_name(eventnum)};
     names.insert(names.end(), old_files.begin(), old_files.end());
     for (const std::string& name : names)
         if (files::exists(tournament_path + name)) there.push_back(name);
+    return there;
+}
+
+}  // namespace
+
+void check_draw_files(int eventnum, const std::vector<std::string>& old_files)
+{
+    std::vector<std::string> paths;
+    for (const std::string& name : old_draw_files_there(eventnum, old_files)) paths.push_back(tournament_path + name);
+    check_files_replaceable(paths, {rrgroups_file_path(), scores_file_path()});
+}
+
+void write_draw(int eventnum, int largest_size, draw_kind kind,
+                const std::vector<draw_entrant>& list, const std::vector<group_place>& places,
+                place_key key, const std::vector<std::string>& old_files)
+{
+    const std::vector<std::string> there = old_draw_files_there(eventnum, old_files);
     std::vector<std::string> paths;
     for (const std::string& name : there) paths.push_back(tournament_path + name);
     check_files_replaceable(paths, {rrgroups_file_path(), scores_file_path()});

@@ -50,6 +50,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Checks, changing nothing, every file a new draw of the event changes, as write_draw
+// checks them before its first write: the first it could not change is thrown.
+void check_draw_files(int eventnum, const std::vector<std::string>& old_files = {});
+
 // Writes a new draw of the event, all or none. First every file it changes is checked
 // (rrgroups.mdb and scores.mdb written, held by no other program; the elimination draw
 // file and the files `old_files` names in the tournament data directory, those there,

@@ -33,11 +33,10 @@ held_under held_beyond(numbered_table t, const number_holders& h, const std::set
         u.entries = 0;
         break;
     case numbered_table::rrgroups: {
-        std::set<long> players, teams;
-        for (const auto& p : h.places) (p.team_event ? teams : players).insert(p.number);
-        u = held_under_player_numbers(h, players);
-        u += held_under_team_numbers(h, teams);
-        u.places = 0;
+        held_reach reach;
+        for (const auto& p : h.places) (p.team_event ? reach.teams : reach.players).insert(p.number);
+        u = count_held(h, reach);
+        u.groups = 0;
         break;
     }
     case numbered_table::teams: {
@@ -170,34 +169,55 @@ std::vector<held_count> count_tournament(std::string_view directory)
         }
         return c;
     };
-    // A pair or team stands in the master list, and is entered, as a combined player.
-    std::set<long> combined;
-    std::set<std::pair<int, int>> groups;
+    // What the tables hold, read into the holders row by row as every other count reads
+    // them, and counted by the one count of what an action reaches.
+    number_holders h;
+    std::set<int> team_events;
     std::vector<held_count> out;
     out.push_back(count(held_kind::players, players_table_def(), [&](const store::table& rs) {
         const player_row p = read_player_fields(rs, {player_field::playernum, player_field::fname});
+        // A pair or team stands in the master list, and is entered, as a combined player.
         if (!is_combined_player(p.fname))
             return true;
-        combined.insert(p.playernum);
+        h.combined.insert(p.playernum);
         return false;
     }));
-    out.push_back(count(held_kind::events, events_table_def(), [](const store::table&) { return true; }));
+    out.push_back(count(held_kind::events, events_table_def(), [&](const store::table& rs) {
+        const event_row ev = read_event_row(rs);
+        if (ev.tem == 1) team_events.insert(ev.eventnum);
+        return true;
+    }));
     out.push_back(count(held_kind::entries, tourny_table_def(), [&](const store::table& rs) {
-        return combined.count(read_entry_row(rs).playernum) == 0;
+        const entry_row row = read_entry_row(rs);
+        hold_entry(h, row.playernum, row.events);
+        return false;
     }));
-    out.push_back(count(held_kind::pairs_and_teams, teams_table_def(), [](const store::table&) { return true; }));
+    out.push_back(count(held_kind::pairs_and_teams, teams_table_def(), [&](const store::table& rs) {
+        const team_row row = read_team_row(rs);
+        h.teams.push_back({row.recordnum, row.members, row.eventnum});
+        return false;
+    }));
     out.push_back(count(held_kind::groups, rrgroups_table_def(), [&](const store::table& rs) {
-        const rrgroups_row r = read_rrgroups_row(rs);
-        // An event's header row is none of its groups.
-        return r.recordid != rrgroups_header_key(r.eventnum) && r.groupnum > 0 &&
-               groups.insert({r.eventnum, r.groupnum}).second;
+        const rrgroups_row row = read_rrgroups_row(rs);
+        hold_group_row(h, row, team_events.count(row.eventnum) > 0);
+        return false;
     }));
-    // A walkover against an empty place (a group's bye, player 0, or an elimination draw's
-    // bye, a number below 0) is stored as a result but was never played.
-    out.push_back(count(held_kind::matches_played, scores_table_def(), [](const store::table& rs) {
-        const score_row r = read_score_row(rs);
-        return holds_result(r) && r.player1 > 0 && r.player2 > 0;
+    out.push_back(count(held_kind::matches_played, scores_table_def(), [&](const store::table& rs) {
+        const score_row row = read_score_row(rs);
+        hold_result(h, row, team_events.count(row.eventnum) > 0);
+        return false;
     }));
+    const held_under all = count_held(h, {.everything = true});
+    for (held_count& c : out) {
+        if (!c.unreadable.empty()) continue;
+        switch (c.kind) {
+        case held_kind::entries: c.count = all.entries; break;
+        case held_kind::pairs_and_teams: c.count = all.pairs; break;
+        case held_kind::groups: c.count = all.groups; break;
+        case held_kind::matches_played: c.count = all.matches_played(); break;
+        default: break;
+        }
+    }
     return out;
 }
 
@@ -269,9 +289,8 @@ std::string erase_question(std::string_view table, const erase_facts& facts)
         };
         name(beyond.entries, "entry", "entries");
         name(beyond.pairs, "pair or team", "pairs and teams");
-        name(beyond.places, "group place", "group places");
-        name(beyond.group_rows, "row of round-robin groups", "rows of round-robin groups");
-        name(beyond.results, "stored result", "stored results");
+        name(beyond.groups, "round-robin group", "round-robin groups");
+        name(beyond.matches_played(), "match played", "matches played");
         name(beyond.draw_lines, "line of the elimination draws", "lines of the elimination draws");
         name(beyond.schedule_cells, "cell of the time schedule", "cells of the time schedule");
         if (!beyond.files.empty())
@@ -286,7 +305,11 @@ std::string erase_question(std::string_view table, const erase_facts& facts)
     if (facts.kept.players > 0) {
         q += "The pairs and teams stand in the master list as " +
              counted(facts.kept.players, "combined player", "combined players");
-        if (facts.kept.entries > 0) q += " with " + counted(facts.kept.entries, "entry", "entries");
+        // Their entries are the pairs' and teams' own, no entries of players: told apart.
+        if (facts.kept.entries > 0)
+            q += facts.kept.entries < facts.kept.players ? ", " + std::to_string(facts.kept.entries) + " of them entered"
+                 : facts.kept.players == 1                ? ", entered"
+                                                          : ", all entered";
         q += ": " + std::string(facts.kept.players == 1 ? "it stays" : "they stay") +
              ", and a pair or team made again under its name in its event takes its own back. ";
     }

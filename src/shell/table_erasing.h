@@ -34,7 +34,7 @@ enum class held_kind {
     entries,          // the people entered: the entries of pairs and teams left out
     pairs_and_teams,
     groups,           // round-robin groups, however many rows each takes
-    matches_played,   // stored results that hold a game or a side's state, byes left out
+    matches_played,   // stored results of matches played (is_match_played): byes and undecided rows left out
 };
 
 struct held_count {
@@ -74,7 +74,8 @@ enum class numbered_table {
 };
 
 // Under the numbers the table's rows carry, what the other tables and files hold (the
-// table's own rows not counted). `row_numbers` are the numbers of the table's rows, read
+// table's own rows not counted), as count_held counts it; the entries of pairs' and
+// teams' combined players are left out once `h` knows them (read_combined_entries). `row_numbers` are the numbers of the table's rows, read
 // only for the events and players tables (read_event_numbers, read_player_numbers).
 held_under held_beyond(numbered_table t, const number_holders& h, const std::set<long>& row_numbers = {});
 

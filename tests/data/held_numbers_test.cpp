@@ -19,6 +19,8 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 
+#include <utility>
+
 namespace {
 
 class held_numbers : public data_test {
@@ -47,6 +49,8 @@ protected:
         place(12, 2, 0, 2);
         result(key3(3) + "R1001000001000040", 3, "R", 1, 1, 40, "W", "");
         result(key3(3) + "R1001000002000040", 3, "R", 1, 2, 40, "", "");  // saved with nothing in it
+        result(key3(3) + "R1001000002000000", 3, "R", 1, 2, bye_player, "W", "D");  // the bye's default
+        result(key3(3) + "R1001000001000002", 3, "R", 1, 1, 2, "", "", {5});      // a game, undecided
         result(key3(7) + "S1001000050000051", 7, "S", 1, 50, 51, "W", "L");
         result(key3(12) + "R1001000003000060", 12, "R", 1, 3, 60, "W", "L");  // a tie of group 1
         result(key3(12) + "R1002000004000061", 12, "R", 2, 4, 61, "L", "W");  // a tie of group 2
@@ -133,7 +137,7 @@ protected:
         rrgroups_rs.update();
     }
     static void result(const std::string& key, int eventnum, const std::string& type, int group, long p1, long p2,
-                       const std::string& s1, const std::string& s2)
+                       const std::string& s1, const std::string& s2, match_games games = {})
     {
         score_row r;
         r.recordid = key;
@@ -146,6 +150,7 @@ protected:
         r.typematch = type;
         r.matchstatep1 = s1;
         r.matchstatep2 = s2;
+        r.games = games;
         auto scores = open_scores();
         store_result(scores_rs, r);
     }
@@ -190,22 +195,30 @@ TEST_F(held_numbers, a_new_number_steps_over_the_held_ones_and_the_rows)
     for (const auto& c : rows) EXPECT_EQ(free_player_number(players_rs, c.from, held), c.free) << c.from;
 }
 
-// What is held under some numbers: the counts a player's or team's number meets, then
-// those only an event's number meets (the rows of its groups, the cells of the schedule,
-// its files).
-held_under counts(long entries, long pairs, long places, long results, long draw_lines, long group_rows = 0,
-                  long cells = 0, std::vector<std::string> files = {})
+// What is held under some numbers, as a director counts it: entries, pairs and teams,
+// groups, matches played in groups and in elimination rounds, draw lines, cells of the
+// schedule and files.
+held_under counts(long entries, long pairs, long groups, long group_matches, long elimination_matches,
+                  long draw_lines = 0, long cells = 0, std::vector<std::string> files = {})
 {
     held_under u;
     u.entries = entries;
     u.pairs = pairs;
-    u.places = places;
-    u.results = results;
+    u.groups = groups;
+    u.group_matches = group_matches;
+    u.elimination_matches = elimination_matches;
     u.draw_lines = draw_lines;
-    u.group_rows = group_rows;
     u.schedule_cells = cells;
     u.files = std::move(files);
     return u;
+}
+
+std::string shown(const held_under& u)
+{
+    return std::to_string(u.entries) + " " + std::to_string(u.pairs) + " " + std::to_string(u.groups) + " " +
+           std::to_string(u.group_matches) + " " + std::to_string(u.elimination_matches) + " " +
+           std::to_string(u.draw_lines) + " " + std::to_string(u.schedule_cells) + " " +
+           std::to_string(u.files.size());
 }
 
 TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
@@ -215,29 +228,29 @@ TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
         const char* what;
         std::set<long> numbers;
         bool teams;
-        held_under expected;  // entries, pairs, places, results, draw lines
+        held_under expected;
     } cases[] = {
-        {"a player entered, on the pair, placed in a group, with one result", {1}, false, counts(1, 1, 1, 1, 0)},
-        {"a result saved with nothing in it is no result", {2}, false, counts(1, 1, 1, 0, 0)},
+        {"a player entered, on the pair, placed in a group, with one match played", {1}, false, counts(1, 1, 1, 1, 0)},
+        {"a bye's default, a row saved blank and one undecided are no match played", {2}, false,
+         counts(1, 1, 1, 0, 0)},
         {"a team member who played a tie", {3}, false, counts(1, 1, 0, 1, 0)},
         {"a number only the groups and results hold", {40}, false, counts(0, 0, 1, 1, 0)},
-        {"the draw and its played match", {50, 51, 52}, false, counts(0, 0, 0, 1, 3)},
+        {"two places of one group: one group", {1, 40}, false, counts(1, 1, 1, 1, 0)},
+        {"the draw and its played match", {50, 51, 52}, false, counts(0, 0, 0, 0, 1, 3)},
         {"an entry whose player row has gone", {30}, false, counts(1, 0, 0, 0, 0)},
-        {"a team number of a player's place is no player's", {9}, false, counts(0, 0, 0, 0, 0)},
+        {"a team number of a player's place is no player's", {9}, false, {}},
         {"nothing", {99}, false, {}},
         {"members who have no entry of their own", {80, 81}, false, counts(0, 1, 0, 0, 0)},
-        {"a team in two groups: its row, its places and the ties of both groups", {2}, true, counts(0, 1, 2, 2, 0)},
-        {"a team whose row has gone: its place and the tie of its group", {9}, true, counts(0, 0, 1, 1, 0)},
+        {"a team in two groups: its row, both groups and the ties of both", {2}, true, counts(0, 1, 2, 2, 0)},
+        {"a team whose row has gone: its group and the tie of its group", {9}, true, counts(0, 0, 1, 1, 0)},
+        {"two teams of one group: the group and its tie once", {2, 9}, true, counts(0, 1, 2, 2, 0)},
         {"a team in no group", {3}, true, counts(0, 1, 0, 0, 0)},
         {"a player's place number is no team's", {40}, true, {}},
     };
     for (const auto& c : cases) {
         const held_under u = c.teams ? held_under_team_numbers(h, c.numbers) : held_under_player_numbers(h, c.numbers);
-        EXPECT_EQ(u, c.expected) << c.what << ": " << u.entries << " " << u.pairs << " " << u.places << " "
-                                 << u.results << " " << u.draw_lines;
-        EXPECT_EQ(u.any(), c.expected.entries + c.expected.pairs + c.expected.places + c.expected.results +
-                               c.expected.draw_lines > 0)
-            << c.what;
+        EXPECT_EQ(u, c.expected) << c.what << ": " << shown(u);
+        EXPECT_EQ(u.any(), !(c.expected == held_under{})) << c.what;
     }
     // Both players of one cell of the schedule: one cell.
     const held_under cell = held_under_player_numbers(h, {90, 91});
@@ -248,35 +261,66 @@ TEST_F(held_numbers, what_is_held_under_some_numbers_is_counted_by_kind)
 TEST_F(held_numbers, what_is_held_under_event_numbers_is_counted_by_kind)
 {
     const number_holders h = read_number_holders();
-    // Entries, pairs, rows of groups, results, cells and files: no place or draw line.
-    const auto under = [](long entries, long pairs, long group_rows, long results, long cells,
-                          std::vector<std::string> files) {
-        return counts(entries, pairs, 0, results, 0, group_rows, cells, std::move(files));
+    const auto under = [](long entries, long pairs, long groups, long group_matches, long elimination_matches,
+                          long cells, std::vector<std::string> files) {
+        return counts(entries, pairs, groups, group_matches, elimination_matches, 0, cells, std::move(files));
     };
     struct tc {
         const char* what;
         std::set<long> events;
         held_under expected;
     } cases[] = {
-        {"a header, three places and a bye; one result, one saved with nothing; a group's cell",
-         {3}, under(0, 0, 5, 1, 1, {})},
-        {"a pair, the final and the draw", {7}, under(0, 1, 0, 1, 0, {"SEevent07.idx"})},
-        {"three teams, two groups and their ties", {12}, under(0, 2, 4, 2, 0, {})},
-        {"an entry's list", {21}, under(1, 0, 0, 0, 0, {})},
-        {"a pair whose members have no entry", {22}, under(0, 1, 0, 0, 0, {})},
-        {"a header alone", {23}, under(0, 0, 1, 0, 0, {})},
-        {"a result saved with nothing in it is no result", {24}, under(0, 0, 0, 0, 0, {})},
+        {"one group of three places and a bye; one match played, a bye's default, one saved with nothing, one "
+         "undecided; a group's cell",
+         {3}, under(0, 0, 1, 1, 0, 1, {})},
+        {"a pair, the final and the draw", {7}, under(0, 1, 0, 0, 1, 0, {"SEevent07.idx"})},
+        {"three teams, two groups and their ties", {12}, under(0, 2, 2, 2, 0, 0, {})},
+        {"an entry's list", {21}, under(1, 0, 0, 0, 0, 0, {})},
+        {"a pair whose members have no entry", {22}, under(0, 1, 0, 0, 0, 0, {})},
+        {"a header alone is no group", {23}, {}},
+        {"a result saved with nothing in it is no match played", {24}, {}},
         {"every other file of an event, by kind", {25, 26, 27, 28},
-         under(0, 0, 0, 0, 0, {"SEevent26.txt", "RRevent25.sdg", "TMRRevent27.sdg"})},
-        {"a cell of the schedule and one of the estimate", {29, 30}, under(0, 0, 0, 0, 2, {})},
+         under(0, 0, 0, 0, 0, 0, {"SEevent26.txt", "RRevent25.sdg", "TMRRevent27.sdg"})},
+        {"a cell of the schedule and one of the estimate", {29, 30}, under(0, 0, 0, 0, 0, 2, {})},
         {"nothing", {99}, {}},
     };
     for (const auto& c : cases) {
         const held_under u = held_under_event_numbers(h, c.events);
-        EXPECT_EQ(u, c.expected) << c.what << ": " << u.entries << " " << u.pairs << " " << u.group_rows << " "
-                                 << u.results << " " << u.schedule_cells << " " << u.files.size();
+        EXPECT_EQ(u, c.expected) << c.what << ": " << shown(u);
         EXPECT_EQ(u.any(), !(c.expected == held_under{})) << c.what;
     }
+    // One event's results read alone count its matches played as the whole tournament's
+    // holders count them.
+    for (int e : {3, 7, 12, 24}) {
+        const held_under all = held_under_event_numbers(h, {e});
+        const held_under one = read_event_held(e);
+        EXPECT_EQ(std::make_pair(one.group_matches, one.elimination_matches),
+                  std::make_pair(all.group_matches, all.elimination_matches))
+            << e;
+    }
+}
+
+// An entered number that is a pair's or team's combined player (a blank first name in the
+// master list) is no entry a director counts; a person's is, and so is one whose player
+// row has gone.
+TEST_F(held_numbers, the_entries_of_pairs_and_teams_are_not_counted_as_entries)
+{
+    for (long n : {1L, 30L}) {
+        player_row p;
+        p.playernum = n;
+        p.lname = p.fullname = "P" + std::to_string(n);
+        p.fname = n == 30 ? " " : "Ann";
+        auto players = open_players();
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+    }
+    number_holders h = read_number_holders();
+    EXPECT_TRUE(h.combined.empty());
+    read_combined_entries(h);
+    EXPECT_EQ(h.combined, std::set<long>{30});
+    EXPECT_EQ(held_under_player_numbers(h, {1, 2, 30}).entries, 2);
+    EXPECT_EQ(count_held(h, {.everything = true}).entries, 7);  // 1-6 and 31
 }
 
 TEST_F(held_numbers, a_new_event_steps_over_the_held_event_numbers_and_the_rows)

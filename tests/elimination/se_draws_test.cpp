@@ -1,4 +1,5 @@
 #include "elimination/se_draws.h"
+#include "data/held_numbers.h"
 
 #include "data/rrgroups_row.h"
 #include "elimination/draw_file.h"
@@ -220,13 +221,14 @@ TEST_F(se_draws, a_draw_whose_copy_cannot_be_written_leaves_no_draw_file)
     std::filesystem::create_directories(files::host_path(copy));
     EXPECT_THROW(initialize_draw(1), files::error);
     EXPECT_EQ(files::read_bytes(file), before);
-    EXPECT_EQ(count_event_results_by_kind(1).elimination, 1);
+    EXPECT_EQ(read_event_held(1).elimination_matches, 1);
 }
 
 // The question before a new group draw and the one before Initialize Draw count the same
-// things: saved rows that hold a game or a state. A bye's default counts; a row stored
-// with nothing (a pair saved blank, a later round's empty match) does not.
-TEST_F(se_draws, the_redraw_and_initialize_questions_count_the_same_results)
+// things: matches played, between two entrants and won by a side. A bye's default, a row
+// stored with nothing (a pair saved blank, a later round's empty match) and a match stored
+// undecided are none.
+TEST_F(se_draws, the_redraw_and_initialize_questions_count_the_same_matches_played)
 {
     add_event(1, "MENS SINGLES", 0, 0);
     const auto add = [](const std::string& key, const char* type, int round, int match, long p1, long p2,
@@ -252,12 +254,16 @@ TEST_F(se_draws, the_redraw_and_initialize_questions_count_the_same_results)
     add(se_match_key(2, 1, 1, 21, 22), "S", 1, 1, 21, 22, "W", "L", {5, 5, 5});  // another event
     ASSERT_EQ(score_rows(), 8);
 
+    add(se_match_key(1, 1, 3, 14, 15), "S", 1, 3, 14, 15, "", "", {5, -5});  // two games, undecided
     const redraw_loss loss = read_redraw_loss(1);
-    EXPECT_EQ(loss.group_results, 3);
-    EXPECT_EQ(loss.elimination_results, 2);
-    EXPECT_NE(redraw_question(1, "MENS SINGLES", loss).find("2 saved elimination results"), std::string::npos);
+    EXPECT_EQ(loss.group_results, 1);
+    EXPECT_EQ(loss.elimination_results, 1);
+    EXPECT_EQ(redraw_question(1, "MENS SINGLES", loss),
+              "Event 01 MENS SINGLES has 1 group match played and 1 elimination match played. A new draw deletes "
+              "them all. Make the new draw?");
     EXPECT_EQ(initialize_question(1), "Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" +
-                                          std::string(18, ' ') + "\nThis deletes the 2 saved results of this event.");
+                                          std::string(18, ' ') +
+                                          "\nThis deletes the result of 1 match played in this event.");
 }
 
 TEST_F(se_draws, the_insert_list_leaves_out_pairs_hidden_and_blank_names)

@@ -65,8 +65,12 @@ struct rr_table_helpers {
         scores_rs.add_new();
         scores_rs.set("recordid", recordid);
         scores_rs.set("eventnum", eventnum);
-        scores_rs.set("matchstatep1", "W");  // a decided match: a saved result
+        scores_rs.set("matchstatep1", "W");  // a decided match between the key's two players: a match played
         scores_rs.set("matchstatep2", "L");
+        if (recordid.size() >= 12) {
+            scores_rs.set("player1", std::stol(recordid.substr(recordid.size() - 12, 6)));
+            scores_rs.set("player2", std::stol(recordid.substr(recordid.size() - 6)));
+        }
         scores_rs.update();
     }
 

@@ -94,7 +94,7 @@ TEST(erase_question, says_what_stays_of_the_pairs_and_teams)
 {
     const std::string go_on = " Creating the table again erases every row. Go on?";
     held_under places;
-    places.places = 2;
+    places.groups = 1;
     struct row {
         const char* what;
         held_under beyond;
@@ -104,15 +104,18 @@ TEST(erase_question, says_what_stays_of_the_pairs_and_teams)
     const row rows[] = {
         {"none kept", {}, {}, "The teams table holds 4 rows." + go_on},
         {"one", {}, {1, 1},
-         "The teams table holds 4 rows. The pairs and teams stand in the master list as 1 combined player with 1 "
-         "entry: it stays, and a pair or team made again under its name in its event takes its own back." + go_on},
+         "The teams table holds 4 rows. The pairs and teams stand in the master list as 1 combined player, "
+         "entered: it stays, and a pair or team made again under its name in its event takes its own back." + go_on},
+        {"many, all entered", {}, {3, 3},
+         "The teams table holds 4 rows. The pairs and teams stand in the master list as 3 combined players, all "
+         "entered: they stay, and a pair or team made again under its name in its event takes its own back." + go_on},
         {"many, no entries", {}, {3, 0},
          "The teams table holds 4 rows. The pairs and teams stand in the master list as 3 combined players: they "
          "stay, and a pair or team made again under its name in its event takes its own back." + go_on},
         {"after what the numbers hold", places, {4, 2},
-         "The teams table holds 4 rows. Under their numbers the tournament still holds 2 group places: they stay "
+         "The teams table holds 4 rows. Under their numbers the tournament still holds 1 round-robin group: they stay "
          "as they are, and no new player, pair or team is given one of those numbers. The pairs and teams stand in "
-         "the master list as 4 combined players with 2 entries: they stay, and a pair or team made again under its "
+         "the master list as 4 combined players, 2 of them entered: they stay, and a pair or team made again under its "
          "name in its event takes its own back." + go_on},
     };
     for (const row& r : rows) EXPECT_EQ(erase_question("teams", 4, r.beyond, r.kept), r.question) << r.what;

@@ -196,15 +196,19 @@ void group_draw_screen::create_rr_draw()
     // Typed work on a score screen of the event is settled first: scores saved then are
     // among the results the question below names.
     const bool drawn = edit_drawn_groups(new_draw_edit(event_), [&] {
-        if (const redraw_loss loss = read_redraw_loss(event_); loss.any()) {
-            const draw_event e = read_draw_event(event_);
-            // No is the default: a reflexive Enter keeps the saved work.
-            if (ui::msgbox(redraw_question(event_, e.name, loss), ui::buttons::yes_no, ui::icon::question, {}, 2) !=
-                ui::answer::yes)
-                return false;
-        }
         const draw_kind how = method.selected() == 0 ? draw_kind::straight : draw_kind::snake;
+        // Whatever file stops the draw (held by another program, a directory in its place),
+        // it is named before the question, in the same words, nothing is changed, and this
+        // screen stays open for another try.
         try {
+            check_draw_files(event_, {setup_.old_draw_file(event_)});
+            if (const redraw_loss loss = read_redraw_loss(event_); loss.any()) {
+                const draw_event e = read_draw_event(event_);
+                // No is the default: a reflexive Enter keeps the saved work.
+                if (ui::msgbox(redraw_question(event_, e.name, loss), ui::buttons::yes_no, ui::icon::question, {},
+                               2) != ui::answer::yes)
+                    return false;
+            }
             write_draw(event_, m, how, plan.list,
                        place_groups(how, plan.entrants, m, plan.counts.full, plan.counts.short_groups), setup_.key,
                        {setup_.old_draw_file(event_)});

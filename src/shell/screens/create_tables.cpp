@@ -161,7 +161,12 @@ bool Create_tables::confirm_erasing(table t)
         numbers = read_event_numbers();
         facts.new_ones = "event";
     }
-    if (const auto numbered = numbered_table_of(t)) facts.beyond = held_beyond(*numbered, read_number_holders(), numbers);
+    if (const auto numbered = numbered_table_of(t)) {
+        number_holders holders = read_number_holders();
+        // Entries are counted as the director knows them: a pair's or team's own left out.
+        read_combined_entries(holders);
+        facts.beyond = held_beyond(*numbered, holders, numbers);
+    }
     // The pairs' and teams' rows in the master list and their entries are no part of
     // their table: they stay, and the question says so.
     if (t == table::teams) facts.kept = read_kept_combined();

@@ -381,7 +381,7 @@ TEST_F(sescores_screen, typed_scores_are_not_dropped_unseen)
 
 // A result typed on a match that has an empty place is refused before anything is written;
 // a corrected round-1 winner asks before his final is deleted (No as the default button);
-// Initialize Draw counts the saved results it deletes and defaults to No.
+// Initialize Draw counts the matches played whose results it deletes and defaults to No.
 TEST_F(sescores_screen, corrections_empty_places_and_initialize_say_what_goes)
 {
     add_event(1, "MENS SINGLES", 1, 1);
@@ -444,10 +444,10 @@ TEST_F(sescores_screen, corrections_empty_places_and_initialize_say_what_goes)
     EXPECT_EQ(number_at(s, 1, col_player1, 2), seed4);
     EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "");
 
-    // Initialize Draw names the two saved results and defaults to No.
+    // Initialize Draw names the two matches played and defaults to No.
     s.UpDown1->click_down();
     expect_message("Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" + std::string(18, ' ') +
-                       "\nThis deletes the 2 saved results of this event.",
+                       "\nThis deletes the results of 2 matches played in this event.",
                    ui::answer::no);
     s.Command2->click();
     EXPECT_EQ(dialogs().history().back().default_button, 2);

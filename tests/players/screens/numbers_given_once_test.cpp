@@ -132,30 +132,31 @@ TEST_F(numbers_given_once, create_tables_names_what_the_tournament_holds_under_t
         const char* button;
         std::string question;
     } cases[] = {
-        // Six players and the four combined players: ten entries, every pair and team has
-        // members among them, the final and the tie name them, the draw holds 8 and 7;
-        // and the master list has given the numbers up to 10.
-        {"Command3", "The Players table holds 10 rows. Under their numbers the tournament still holds 10 entries, "
-                     "4 pairs and teams, 2 stored results and 2 lines of the elimination draws: they stay as they "
+        // Six players entered (the four combined players' entries are the pairs' and
+        // teams' own), every pair and team has members among them, the final and the tie
+        // name them, the draw holds 8 and 7; and the master list has given the numbers up
+        // to 10.
+        {"Command3", "The Players table holds 10 rows. Under their numbers the tournament still holds 6 entries, "
+                     "4 pairs and teams, 2 matches played and 2 lines of the elimination draws: they stay as they "
                      "are, and no new player, pair or team is given one of those numbers. The master list has given "
                      "the player numbers up to 10: none of them is given again. " + erases},
         // Events 7 and 12: every entry lists them, the pairs and teams are theirs, the
-        // team event's header and places, the final and the tie, and the doubles draw.
-        {"Command1", "The Events table holds 2 rows. Under their numbers the tournament still holds 10 entries, "
-                     "4 pairs and teams, 3 rows of round-robin groups, 2 stored results and the file "
+        // team event's group, the final and the tie, and the doubles draw.
+        {"Command1", "The Events table holds 2 rows. Under their numbers the tournament still holds 6 entries, "
+                     "4 pairs and teams, 1 round-robin group, 2 matches played and the file "
                      "SEevent07.idx: they stay as they are, and no new event is given one of those numbers. " +
                          erases},
         {"Command5", "The tourny table holds 10 rows. Under their numbers the tournament still holds 4 pairs and "
-                     "teams, 2 stored results and 2 lines of the elimination draws" + tail},
+                     "teams, 2 matches played and 2 lines of the elimination draws" + tail},
         // The header and the two places of the team event: the teams stored under them,
         // and the tie played in their group.
         {"Command8", "The RRGroups table holds 3 rows. Under their numbers the tournament still holds 2 pairs and "
-                     "teams and 1 stored result" + tail},
+                     "teams and 1 match played" + tail},
         // The pairs' and teams' combined players and their entries are no part of the table.
-        {"Command2", "The teams table holds 4 rows. Under their numbers the tournament still holds 2 group places "
-                     "and 1 stored result: they stay as they are, and no new player, pair or team is given one of "
-                     "those numbers. The pairs and teams stand in the master list as 4 combined players with 4 "
-                     "entries: they stay, and a pair or team made again under its name in its event takes its own "
+        {"Command2", "The teams table holds 4 rows. Under their numbers the tournament still holds 1 round-robin "
+                     "group and 1 match played: they stay as they are, and no new player, pair or team is given one of "
+                     "those numbers. The pairs and teams stand in the master list as 4 combined players, all "
+                     "entered: they stay, and a pair or team made again under its name in its event takes its own "
                      "back. Creating the table again erases every row. Go on?"},
     };
     for (const auto& c : cases) {

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <QScrollBar>
 #include <QTest>
@@ -112,7 +113,7 @@ TEST_F(draw_screen, create_draw_replaces_draw_results_and_seedings)
     auto* s = ui::find_screen<rrdraws>();
     s->method.select(0);
     // No keeps everything
-    expect_message("Event 05 MEN'S SINGLES has 2 saved results. A new draw deletes them. Make the new draw?",
+    expect_message("Event 05 MEN'S SINGLES has 2 matches played. A new draw deletes their results. Make the new draw?",
                    ui::answer::no);
     s->createdraw->click();
     EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
@@ -121,7 +122,7 @@ TEST_F(draw_screen, create_draw_replaces_draw_results_and_seedings)
     EXPECT_TRUE(seedings_file_exists(5));
     EXPECT_EQ(ui::find_screen<rrdraws>(), s);
 
-    expect_message_containing("has 2 saved results", ui::answer::yes);
+    expect_message_containing("has 2 matches played", ui::answer::yes);
     s->createdraw->click();
     ui::do_events();
     EXPECT_EQ(count_event_results(5), 0);
@@ -153,7 +154,13 @@ TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups
         scores_rs.set("recordid", key);
         scores_rs.set("eventnum", event);
         scores_rs.set("typematch", "S");
-        scores_rs.set("game1", 5);  // a game played: a saved result
+        scores_rs.set("player1", std::stol(key.substr(key.size() - 12, 6)));
+        scores_rs.set("player2", std::stol(key.substr(key.size() - 6)));
+        scores_rs.set("game1", 5);
+        scores_rs.set("game2", 5);
+        scores_rs.set("game3", 5);
+        scores_rs.set("matchstatep1", "W");  // a match played
+        scores_rs.set("matchstatep2", "L");
         scores_rs.update();
     };
     add_elimination_result("005S1001000101000104", 5);
@@ -165,8 +172,8 @@ TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups
     rrdraws::show_for_event(5);
     auto* s = ui::find_screen<rrdraws>();
     const std::string question =
-        "Event 05 MEN'S SINGLES has 1 saved group result, the elimination draw SEevent05.idx made from its "
-        "groups and 2 saved elimination results. A new draw deletes them all. Make the new draw?";
+        "Event 05 MEN'S SINGLES has 1 group match played, the elimination draw SEevent05.idx made from its "
+        "groups and 2 elimination matches played. A new draw deletes them all. Make the new draw?";
     expect_message(question, ui::answer::no);
     s->createdraw->click();
     EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
@@ -193,10 +200,12 @@ TEST_F(draw_screen, a_new_draw_removes_the_elimination_draw_made_from_the_groups
     EXPECT_FALSE(files::exists(tournament_path + "SEevent05.idx"));
 }
 
-// Every file a new draw changes is checked before its first write: an elimination draw
-// or seedings file it could not delete (a directory in its place), or a table another
-// program holds, refuses the draw, naming the file, and the old groups, results and files
-// stay whole; the screen stays open. Once the way is clear, the same click draws.
+// Every file a new draw changes is checked before the question and before its first
+// write: an elimination draw or seedings file it could not delete (a directory in its
+// place), or a table another program holds (a second connection inside BEGIN EXCLUSIVE:
+// the groups, or the results the question counts), refuses the draw the one way: the file
+// named, "Nothing was changed", the old groups, results and files whole, and the screen
+// open for another try. Once the way is clear, the same click draws.
 TEST_F(draw_screen, a_draw_whose_files_cannot_all_change_writes_nothing)
 {
     add_event(5, "MEN'S SINGLES");
@@ -217,7 +226,11 @@ TEST_F(draw_screen, a_draw_whose_files_cannot_all_change_writes_nothing)
         std::filesystem::remove(files::host_path(path));
         files::write_lines(path, {"000101"});
     };
+    std::optional<held_file> held;
     const std::string not_made = "\n\nNothing was changed: the new draw of event 05 was not made.";
+    const auto in_use = [](const std::string& file) {
+        return "The file " + tournament_path + file + " is in use by another program.";
+    };
     struct {
         const char* what;
         std::function<void()> arrange, undo;
@@ -227,33 +240,27 @@ TEST_F(draw_screen, a_draw_whose_files_cannot_all_change_writes_nothing)
          "Cannot write " + draw_file + ": it is a directory" + not_made},
         {"the seedings file a directory", [&] { in_place_of(seedings); }, [&] { file_again(seedings); },
          "Cannot write " + seedings + ": it is a directory" + not_made},
+        {"rrgroups.mdb held", [&] { held.emplace(tournament_path + "rrgroups.mdb", file_hold::locked); },
+         [&] { held.reset(); }, in_use("rrgroups.mdb") + not_made},
+        {"scores.mdb held", [&] { held.emplace(tournament_path + "scores.mdb", file_hold::locked); },
+         [&] { held.reset(); }, in_use("scores.mdb") + not_made},
     };
     rrdraws::show_for_event(5);
     auto* s = ui::find_screen<rrdraws>();
     ASSERT_TRUE(s);
-    const auto whole = [&](const char* what) {
-        EXPECT_EQ(group_rows(), groups) << what;
-        EXPECT_EQ(result_keys(), results) << what;
-        EXPECT_TRUE(files::exists(draw_file)) << what;
-        EXPECT_TRUE(files::exists(seedings)) << what;
-        EXPECT_EQ(ui::find_screen<rrdraws>(), s) << what;
-    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         c.arrange();
-        expect_message_containing("Make the new draw?", ui::answer::yes);
+        // Refused before the question: the director is not asked about a draw that cannot be made.
         expect_message(c.refusal);
         QTest::mouseClick(s->createdraw, Qt::LeftButton);
-        whole(c.what);
+        ui::do_events();
         c.undo();
-    }
-    {
-        held_file held(tournament_path + "rrgroups.mdb", file_hold::locked);
-        expect_message_containing("Make the new draw?", ui::answer::yes);
-        expect_message_containing("rrgroups.mdb");
-        QTest::mouseClick(s->createdraw, Qt::LeftButton);
-        EXPECT_NE(dialogs().history().back().text.find(not_made), std::string::npos) << dialogs().history().back().text;
-        held.release();
-        whole("rrgroups.mdb held");
+        EXPECT_EQ(group_rows(), groups);
+        EXPECT_EQ(result_keys(), results);
+        EXPECT_TRUE(files::exists(draw_file));
+        EXPECT_TRUE(files::exists(seedings));
+        EXPECT_EQ(ui::find_screen<rrdraws>(), s);
     }
 
     expect_message_containing("Make the new draw?", ui::answer::yes);

@@ -302,7 +302,7 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
     EXPECT_EQ(players_of(2), now);
     EXPECT_EQ(entry_rows(s), fresh_entry_rows(now));
 
-    type_on(s.MSFlexGrid1, 2, 3, "7");  // A-C
+    for (int game : {3, 4, 5}) type_on(s.MSFlexGrid1, 2, game, "7");  // A-C, won by A in three
     const rows typed = entry_rows(s);
     expect_message("Remove  " + name(three[0]) + " from this draw?", ui::answer::yes);
     expect_message("Player Removed.");
@@ -326,7 +326,8 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
     // Yes stores the typed scores under the places they were typed for; No to the draw.
     expect_message(joined(typed_question(note, 2)), ui::answer::yes);
     expect_message("All scores updated.");
-    expect_message("Event 05 MEN'S SINGLES has 5 saved results. A new draw deletes them. Make the new draw?",
+    // The byes' defaults are no match played: one is.
+    expect_message("Event 05 MEN'S SINGLES has 1 match played. A new draw deletes its result. Make the new draw?",
                    ui::answer::no);
     QTest::mouseClick(draws->createdraw, Qt::LeftButton);
     EXPECT_EQ(group_rows(), drawn);
@@ -339,8 +340,9 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
     rows expected;
     for (std::size_t i = 0; i < now.size(); ++i)
         for (std::size_t j = i + 1; j < now.size(); ++j) {
-            const char* p1 = now[j] == 0 ? "W" : now[i] == 0 ? "D" : "";
-            const char* p2 = now[j] == 0 ? "D" : now[i] == 0 ? "W" : "";
+            const bool a_c = i == 0 && j == 2;  // typed and won by A
+            const char* p1 = now[j] == 0 ? "W" : now[i] == 0 ? "D" : a_c ? "W" : "";
+            const char* p2 = now[j] == 0 ? "D" : now[i] == 0 ? "W" : a_c ? "L" : "";
             expected.push_back({"recordid=" + rr_match_key(5, 2, now[i], now[j]),
                                 "player1=" + std::to_string(now[i]), "player2=" + std::to_string(now[j]),
                                 std::string("matchstatep1=") + p1, std::string("matchstatep2=") + p2,
@@ -352,7 +354,7 @@ TEST_F(edited_groups, a_removal_and_a_new_draw_ask_first_and_the_score_screen_sh
     EXPECT_EQ(stored, expected);
 
     // Yes to the draw: nothing typed is left to ask about; the group shows as drawn anew.
-    expect_message("Event 05 MEN'S SINGLES has 5 saved results. A new draw deletes them. Make the new draw?",
+    expect_message("Event 05 MEN'S SINGLES has 1 match played. A new draw deletes its result. Make the new draw?",
                    ui::answer::yes);
     QTest::mouseClick(draws->createdraw, Qt::LeftButton);
     ui::do_events();

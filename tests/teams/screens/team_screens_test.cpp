@@ -288,7 +288,7 @@ TEST_F(team_screens, create_draw_writes_the_loaded_event_and_asks_before_deletin
     teamsrrdraws::show_for_event(5);
     s = ui::find_screen<teamsrrdraws>();
     s->method.select(0);
-    const std::string question = "Event 05 TEAMS has 1 saved result. A new draw deletes it. Make the new draw?";
+    const std::string question = "Event 05 TEAMS has 1 match played. A new draw deletes its result. Make the new draw?";
     expect_message(question, ui::answer::no);
     s->createdraw->click();
     EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
