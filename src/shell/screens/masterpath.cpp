@@ -331,6 +331,7 @@ bool masterpath::store_player_path()
     player_dir_shown_ = dir1_->path();
     use_data_paths(tournament_path, dir + "\\");
     ui::msgbox("Master List Data Path Saved");
+    mark_earlier_master_list();
     return true;
 }
 

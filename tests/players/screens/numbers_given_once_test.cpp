@@ -199,6 +199,25 @@ TEST_F(numbers_given_once, after_the_master_list_is_made_again_a_new_player_take
     EXPECT_FALSE(entry_row(11));
 }
 
+// Players of the master list who entered nothing hold their numbers nowhere else, and
+// another tournament sharing the list may have entered them: the list made again keeps
+// every number up to its highest one given.
+TEST_F(numbers_given_once, the_list_made_again_keeps_the_numbers_of_players_without_entries_given)
+{
+    add_player(20, "Free", "Agent", 1200);
+    add_player(25, "Loose", "End", 1100);
+    ASSERT_EQ(player_numbers_given(), 0);  // added by no road that gives a number
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message_containing("The master list has given the player numbers up to 25: none of them is given again.",
+                              ui::answer::yes);
+    expect_message("Table created");
+    press(s, "Command3");
+    s.close_screen();
+    ASSERT_EQ(player_count(), 0);
+    EXPECT_EQ(player_numbers_given(), 25);
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 26);
+}
+
 TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_no_held_team_number)
 {
     make_play();
