@@ -736,6 +736,8 @@ TEST_F(event_screen, add_steps_over_a_number_a_row_has_and_takes_a_lower_one_lef
             EXPECT_EQ(std::count(items.begin(), items.end(), event_code(c.added) + " - NEW"), 1);
         } else {
             EXPECT_EQ(open_at_message, std::vector<bool>{false});  // closed before the word
+            EXPECT_EQ(s.name2->text(), "NEW");                       // kept for another try
+            expect_message("The new event NEW is not added.\n\nAdd the event first?", ui::answer::no);
         }
         EXPECT_EQ(numbers, want);
         s.close_screen();
