@@ -218,6 +218,37 @@ TEST_F(numbers_given_once, the_list_made_again_keeps_the_numbers_of_players_with
     EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 26);
 }
 
+// A damaged mark stops Add Player in words the director can act on: what the program can
+// set it to, and a Yes (No by default) that sets it. The next Add goes on above it.
+TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_offered)
+{
+    {
+        store::database db = open_database(player_path + "players.mdb");
+        store::table t = db.open_table("NumbersGiven");
+        t.move_first();
+        t.remove();
+        t.close();
+        db.close();
+    }
+    master& s = ui::show_screen<master>();
+    ui::activate(&s);
+    click(s.Command2);  // Clear
+    ui::send_keys(s.name2, "Zack");
+    ui::send_keys(s.name3, "Zed");
+    ui::send_keys(s.List1, "{ESC}");
+    expect_question("The player was not added.\nThe mark of the player numbers the master list " + player_path +
+                        "players.mdb has given is damaged: it holds no number where one whole number belongs. No "
+                        "player number can be given until the list has its mark. The program can set it to 6, the "
+                        "highest player number the master list and this tournament know; a number another "
+                        "tournament sharing the list holds above it is not known here.\n\nSet the mark to 6?",
+                    ui::answer::yes);
+    click(s.Command1);
+    expect_no_by_default();
+    EXPECT_EQ(player_count(), 6);  // nothing added
+    EXPECT_EQ(player_numbers_given(), 6);
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 7);
+}
+
 TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_no_held_team_number)
 {
     make_play();
