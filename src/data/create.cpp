@@ -3,6 +3,7 @@
 #include "data/stored_parts.h"
 
 #include "data/held_files.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
@@ -32,7 +33,8 @@ std::string directory_of(const table_file& f)
     return f.directory == data_directory::player ? player_path : tournament_path;
 }
 
-void create_database_file(const std::string& path, const store::table_def& def)
+// `given`: for the master list, the mark of the numbers it has given (held_numbers.h).
+void create_database_file(const std::string& path, const store::table_def& def, long given = 0)
 {
     stored::set_part_rules();
     try {
@@ -41,6 +43,14 @@ void create_database_file(const std::string& path, const store::table_def& def)
         store::action act;
         store::database db = store::create_database(files::host_path(path).string());
         db.create_table(def);
+        if (&def == &players_table_def()) {
+            db.create_table(numbers_given_table_def());
+            store::table mark = db.open_table(numbers_given_table_def().name);
+            mark.add_new();
+            mark.set(numbers_given_fields::highest, given);
+            mark.update();
+            mark.close();
+        }
         db.close();
     } catch (const failure::error& e) {
         throw creation_error(path, e.what());
@@ -54,6 +64,9 @@ void make_table_file(const table_file& file, std::string_view directory)
     const std::string path = std::string(directory) + file.file_name;
     // A file another program holds is not taken from under it.
     check_files_not_held({path});
+    // A master list made again gives none of the numbers the old one gave.
+    long given = 0;
+    if (&file.def == &players_table_def() && directory == player_path) given = player_numbers_to_keep();
     if (file_exists(path)) {
         try {
             // The file's kept connection ends first: it is the old file that goes.
@@ -63,7 +76,7 @@ void make_table_file(const table_file& file, std::string_view directory)
             throw creation_error(path, e.what());
         }
     }
-    create_database_file(path, file.def);
+    create_database_file(path, file.def, given);
 }
 
 bool make_membership_file(std::string_view directory)

@@ -57,6 +57,9 @@ void make_teams_table();
 // One file, no chain: deletes `directory` + file name when it exists and makes the file
 // with its empty table. `directory` ends in "\". A file another program holds is left
 // as it is (store::error, file_in_use, naming it).
+// The master list (players.mdb) is made with its mark of the numbers given: in the player
+// data directory, the old list's (player_numbers_to_keep, whose damaged mark stops it
+// before the old file goes); elsewhere, 0.
 void make_table_file(const table_file& file, std::string_view directory);
 
 // Makes membshp.mdb in `directory` with the given membership types (the default ones

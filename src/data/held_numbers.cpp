@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 void hold_entry(number_holders& h, long playernum, std::string_view events)
 {
@@ -171,8 +172,6 @@ long free_number(store::table& table, long from, const std::set<long>& held)
     }
 }
 
-std::string player_numbers_path() { return player_path + player_numbers_file; }
-
 }  // namespace
 
 long free_player_number(store::table& players, long from, const std::set<long>& held)
@@ -180,27 +179,216 @@ long free_player_number(store::table& players, long from, const std::set<long>& 
     return free_number(players, std::max(from, player_numbers_given() + 1), held);
 }
 
+namespace {
+
+std::string players_file_path() { return player_path + table_file_of(players_table_def()).file_name; }
+
+// Sets the mark of the list at `path` to `n`, making its table where there is none.
+void set_mark(const std::string& path, long n);
+
+// The mark as the list's file holds it.
+struct mark_read {
+    enum { ok, missing, damaged } state = ok;
+    long value = 0;
+    std::string found;  // what a damaged mark holds, in words
+};
+
+mark_read read_mark(store::database& db)
+{
+    const store::table_def& def = numbers_given_table_def();
+    const std::vector<std::string> names = db.table_names();
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& n) { return text::upper(n) == text::upper(def.name); }))
+        return {mark_read::missing};
+    store::table t = db.open_table(def.name);
+    const long rows = t.record_count();
+    if (rows != 1) {
+        t.close();
+        return {mark_read::damaged, 0, rows == 0 ? "no number" : std::to_string(rows) + " numbers"};
+    }
+    store::value v;
+    try {
+        v = t.get(numbers_given_fields::highest);
+    } catch (const store::error& e) {
+        if (e.kind() != store::error_kind::no_such_field) throw;
+        t.close();
+        return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest)};
+    }
+    t.close();
+    if (v.is_null()) return {mark_read::damaged, 0, "no number"};
+    if (v.kind() != store::value::kind_t::integer || v.as_int() < 0 || v.as_int() > 2147483647)
+        return {mark_read::damaged, 0, v.as_text()};
+    return {mark_read::ok, static_cast<long>(v.as_int())};
+}
+
+// The highest player number the list holds (0 for none).
+long highest_listed(store::database& db)
+{
+    store::table t = db.open_table(players_table_def().name);
+    t.set_index("PrimaryKey");
+    long highest = 0;
+    if (t.record_count() > 0) {
+        t.move_last();
+        highest = static_cast<long>(t.get(player_fields::playernum).as_int());
+    }
+    t.close();
+    return highest;
+}
+
+// What the file earlier versions kept beside the list holds, when it is one whole number.
+std::optional<long> earlier_mark()
+{
+    const std::string path = player_path + earlier_player_numbers_file;
+    try {
+        if (!files::exists(path)) return std::nullopt;
+        const std::vector<std::string> lines = files::read_lines(path);
+        const std::string digits = lines.size() == 1 ? text::trim(lines[0]) : std::string();
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::strtol(digits.c_str(), nullptr, 10);
+    } catch (const files::error&) {
+        return std::nullopt;  // a file that cannot be read proposes nothing
+    }
+}
+
+// Where the proposal's number comes from, in words.
+std::string known_to_proposal()
+{
+    return earlier_mark() ? "the master list, this tournament and " + std::string(earlier_player_numbers_file)
+                          : "the master list and this tournament";
+}
+
+// The mark read, a missing or damaged one refused in words the director can act on.
+long mark_of(store::database& db)
+{
+    const mark_read m = read_mark(db);
+    if (m.state == mark_read::ok) return m.value;
+    db.close();
+    const std::string path = players_file_path();
+    const long n = player_numbers_proposal();
+    const std::string known = known_to_proposal();
+    std::string what =
+        m.state == mark_read::missing
+            ? "The master list " + path +
+                  " was made by an earlier version of the program and keeps no mark of the player numbers it has "
+                  "given."
+            : "The mark of the player numbers the master list " + path + " has given is damaged: it holds " +
+                  m.found + " where one whole number belongs.";
+    what += " No player number can be given until the list has its mark. The program can set it to " +
+            std::to_string(n) + ", the highest player number " + known +
+            " know; a number another tournament sharing the list holds above it is not known here.";
+    // The repair sets the mark of this list, whatever list is in use by then.
+    throw player_numbers_mark_error(
+        what, failure::repair{"Set the mark to " + std::to_string(n) + "?", [path, n] { set_mark(path, n); }});
+}
+
+}  // namespace
+
 long player_numbers_given()
 {
-    const std::string path = player_numbers_path();
-    if (!files::exists(path)) return 0;
-    const std::vector<std::string> lines = files::read_lines(path);
-    // One line: the number, blanks around it allowed.
-    const std::string digits = lines.size() == 1 ? text::trim(lines[0]) : std::string();
-    const bool whole = !digits.empty() && digits.size() <= 9 &&
-                       digits.find_first_not_of("0123456789") == std::string::npos;
-    if (!whole)
-        throw files::error("The file " + path +
-                               " should hold the highest player number the master list has given, and holds "
-                               "something else. No player number can be given until it holds that number.",
-                           path);
-    return std::strtol(digits.c_str(), nullptr, 10);
+    const std::string path = players_file_path();
+    if (!file_exists(path)) return 0;
+    store::database db = open_database(path);
+    const long n = mark_of(db);
+    db.close();
+    return n;
 }
 
 void mark_player_number_given(long n)
 {
-    if (n <= player_numbers_given()) return;
-    files::write_lines(player_numbers_path(), {std::to_string(n)});
+    store::database db = open_database(players_file_path());
+    if (n > mark_of(db)) {
+        store::table t = db.open_table(numbers_given_table_def().name);
+        t.move_first();
+        t.edit();
+        t.set(numbers_given_fields::highest, n);
+        t.update();
+        t.close();
+    }
+    db.close();
+}
+
+long player_numbers_proposal()
+{
+    long n = earlier_mark().value_or(0);
+    {
+        store::database db = open_database(players_file_path());
+        n = std::max(n, highest_listed(db));
+        db.close();
+    }
+    const std::set<long> held = held_player_numbers(read_number_holders());
+    if (!held.empty()) n = std::max(n, *held.rbegin());
+    return n;
+}
+
+void set_player_numbers_given(long n) { set_mark(players_file_path(), n); }
+
+namespace {
+
+void set_mark(const std::string& path, long n)
+{
+    store::action act;
+    store::database db = open_database(path);
+    const store::table_def& def = numbers_given_table_def();
+    const std::vector<std::string> names = db.table_names();
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& name) { return text::upper(name) == text::upper(def.name); }))
+        db.create_table(def);
+    store::table t = db.open_table(def.name);
+    while (t.record_count() > 0) {
+        t.move_first();
+        t.remove();
+    }
+    t.add_new();
+    t.set(numbers_given_fields::highest, n);
+    t.update();
+    t.close();
+    db.close();
+}
+
+}  // namespace
+
+std::optional<std::string> mark_earlier_list()
+{
+    const std::string path = players_file_path();
+    if (!file_exists(path)) return std::nullopt;
+    try {
+        store::database db = open_database(path);
+        const bool missing = read_mark(db).state == mark_read::missing;
+        db.close();
+        if (!missing) return std::nullopt;
+    } catch (const store::error&) {
+        return std::nullopt;
+    }
+    const long n = player_numbers_proposal();
+    set_mark(path, n);
+    return "The master list " + path +
+           " was made by an earlier version of the program, which kept the mark of the player numbers it has "
+           "given apart from it. The list now keeps its mark itself: " +
+           std::to_string(n) + ", the highest player number " + known_to_proposal() +
+           " know. New players are numbered above it.";
+}
+
+long player_numbers_to_keep()
+{
+    const std::string path = players_file_path();
+    if (!file_exists(path)) return 0;
+    store::database db;
+    long highest = 0;
+    try {
+        db = open_database(path);
+        highest = highest_listed(db);
+    } catch (const store::error&) {
+        return 0;  // a file that is no list keeps nothing
+    }
+    const mark_read m = read_mark(db);
+    if (m.state == mark_read::missing) {
+        db.close();
+        return std::max(highest, earlier_mark().value_or(0));
+    }
+    const long given = mark_of(db);
+    db.close();
+    return std::max(given, highest);
 }
 
 long free_event_number(store::table& events, long from, const std::set<long>& held)

@@ -16,8 +16,10 @@
 // Reading never guesses: a table or file that cannot be read throws (store::error or
 // files::error naming it), so an unreadable draw is never taken for no draw.
 #include "data/team_row.h"
+#include "platform/failure/failure.h"
 #include "data/tournament_files.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -124,16 +126,49 @@ long first_unheld(long from, const std::set<long>& held);
 long free_player_number(store::table& players, long from, const std::set<long>& held);
 
 // The master list's own mark of the numbers it has given: the highest player number any
-// tournament has been given from it, kept in player_numbers_file beside players.mdb in
-// the player data directory, so that every tournament sharing the list and a list made
-// again keep it. 0 when there is no such file; one that holds anything but a whole
-// number throws files::error naming it.
-inline constexpr const char* player_numbers_file = "playnum.txt";
+// tournament has been given from it. It lives in the list's own file, players.mdb in the
+// player data directory (the one row of its second table, numbers_given_table_def), so it
+// goes wherever the list goes, every tournament sharing the list keeps it, and a list made
+// again starts from it (player_numbers_to_keep).
+//
+// 0 where there is no list. A list that holds no mark (one an earlier version made) or a
+// mark that is not one whole number from 0 up throws player_numbers_mark_error: no number
+// is given until the director has set the mark, and the error's words say what the
+// program can set it to (player_numbers_proposal) and offer to do so.
+class player_numbers_mark_error : public failure::error {
+public:
+    using failure::error::error;
+};
 long player_numbers_given();
-// Raises the mark to `n`; nothing when it stands at `n` or above. Written before the
-// action that gives the number stores its rows, so a failed action leaves the mark ahead
-// (a number skipped), never behind (a number given twice).
+// Raises the mark to `n`; nothing when it stands at `n` or above. Written through the
+// list's file, so it lands in the transaction of the action that gives the number (the
+// action's, or that of the list's open handle): a failed action leaves it as it was.
+// Refuses a missing or damaged mark as player_numbers_given does.
 void mark_player_number_given(long n);
+
+// What the mark can be set to where it is missing or damaged: the highest player number
+// the list holds, the open tournament holds (held_player_numbers) and the text file
+// earlier versions kept the mark in beside the list (when it holds one whole number).
+long player_numbers_proposal();
+// Sets the mark to `n`, making its table where the list has none; its own action.
+void set_player_numbers_given(long n);
+// A master list an earlier version made, taken up by the program (at start-up, or as the
+// player data directory changes), is given its mark at once: the proposal, written into
+// the list, which then gives numbers above it. Returns the words that tell the director
+// so; nullopt where the list has its mark already, or there is no list or none that opens
+// (the roads that use it name that file). A tournament that cannot be read throws,
+// naming its file, and the list stays without its mark.
+std::optional<std::string> mark_earlier_list();
+// The file earlier versions kept the mark in, beside players.mdb; read only for the
+// proposal and for a list of theirs made again.
+inline constexpr const char* earlier_player_numbers_file = "playnum.txt";
+
+// The mark a master list made again starts from: the old list's mark, raised to the
+// highest number the old list holds (a player without an entry holds his number nowhere
+// else). For a list an earlier version made, with no mark: that number raised to what
+// earlier_player_numbers_file holds. 0 where there is no list or one that cannot be read
+// as a table (there is nothing to keep); a damaged mark throws as player_numbers_given.
+long player_numbers_to_keep();
 
 // The first number from `from` up that no row of `events` (a cursor on the Events
 // table's primary key) has and `held` (held_event_numbers) does not hold.

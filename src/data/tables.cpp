@@ -117,6 +117,12 @@ const store::table_def& teams_table_def()
     return def;
 }
 
+const store::table_def& numbers_given_table_def()
+{
+    static const store::table_def def{"NumbersGiven", {i32(numbers_given_fields::highest)}, {}};
+    return def;
+}
+
 const std::vector<table_file>& table_files()
 {
     static const std::vector<table_file> files{

@@ -16,6 +16,13 @@ const store::table_def& rrgroups_table_def();
 const store::table_def& membership_table_def();
 const store::table_def& teams_table_def();
 
+// The master list's mark: a second table in players.mdb, beside Players, holding one row,
+// the highest player number the list has ever given (held_numbers.h says how it is kept).
+namespace numbers_given_fields {
+inline constexpr const char* highest = "highest";
+}
+const store::table_def& numbers_given_table_def();
+
 // The size in characters of text field `field` (any letter case) of `def`; throws
 // std::out_of_range naming the table and field when it has no text field of that name.
 int text_field_size(const store::table_def& def, std::string_view field);

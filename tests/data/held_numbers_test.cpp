@@ -19,6 +19,8 @@
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -334,14 +336,27 @@ TEST_F(held_numbers, a_new_event_steps_over_the_held_event_numbers_and_the_rows)
     for (const auto& c : steps) EXPECT_EQ(free_event_number(events_rs, c.from, held), c.free) << c.from;
 }
 
-TEST_F(held_numbers, the_master_list_keeps_the_highest_number_it_has_given)
+// The mark as any SQLite tool finds it in players.mdb: the rows of NumbersGiven.
+std::vector<store::value> stored_mark()
 {
-    const std::string file = player_path + player_numbers_file;
+    store::database db = open_database(player_path + "players.mdb");
+    store::table t = db.open_table("NumbersGiven");
+    std::vector<store::value> rows;
+    for (; !t.eof(); t.move_next()) rows.push_back(t.get("highest"));
+    t.close();
+    db.close();
+    return rows;
+}
+
+TEST_F(held_numbers, the_master_list_keeps_the_highest_number_it_has_given_in_its_own_file)
+{
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{0});
     EXPECT_EQ(player_numbers_given(), 0);
     mark_player_number_given(12);
-    EXPECT_EQ(files::read_lines(file), std::vector<std::string>{"12"});
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{12});
     mark_player_number_given(5);  // never lowered
     EXPECT_EQ(player_numbers_given(), 12);
+    EXPECT_FALSE(files::exists(player_path + "playnum.txt"));
     {
         // An empty list: from 1 up, above what was given and over the held numbers.
         auto players = open_players();
@@ -349,26 +364,133 @@ TEST_F(held_numbers, the_master_list_keeps_the_highest_number_it_has_given)
         EXPECT_EQ(free_player_number(players_rs, 20, {}), 20);
         EXPECT_EQ(free_player_number(players_rs, 1, {13, 14}), 15);
     }
-    // The file as another program may leave it: a number read whole, anything else named.
-    struct tc {
-        std::vector<std::string> lines;
-        long given;  // -1: refused
-    } cases[] = {{{" 17 "}, 17}, {{"0"}, 0}, {{""}, -1}, {{"x"}, -1}, {{"-3"}, -1}, {{"4 5"}, -1},
-                 {{"4", "5"}, -1}, {{"9999999999"}, -1}};
-    for (const auto& c : cases) {
-        files::write_lines(file, c.lines);
-        if (c.given >= 0) {
-            EXPECT_EQ(player_numbers_given(), c.given) << c.lines[0];
-            continue;
-        }
-        try {
-            player_numbers_given();
-            ADD_FAILURE() << c.lines[0] << " read as a number";
-        } catch (const files::error& e) {
-            EXPECT_EQ(e.path(), file);
-            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
-        }
+    // The mark lands with the action that gives the number, or not at all.
+    try {
+        store::action act;
+        auto players = open_players();
+        mark_player_number_given(40);
+        throw std::runtime_error("the action fails");
+    } catch (const std::runtime_error&) {
     }
+    EXPECT_EQ(player_numbers_given(), 12);
+}
+
+// A mark that is not one whole number from 0 up is refused in words that say what the
+// program can set it to: the highest number the list (110), the tournament (96, a result
+// of a pair of event 24) and the earlier versions' playnum.txt know; Yes sets it.
+TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can_be_set_to)
+{
+    {
+        auto players = open_players();
+        player_row p;
+        p.playernum = 110;
+        p.lname = "LISTED";
+        players_rs.add_new();
+        write_player_row(players_rs, p);
+        players_rs.update();
+    }
+    const std::string list = player_path + "players.mdb";
+    const auto rewrite_mark = [&](const std::vector<store::value>& rows) {
+        store::database db = open_database(list);
+        store::table t = db.open_table("NumbersGiven");
+        while (!t.eof()) t.remove(), t.move_first();
+        for (const store::value& v : rows) {
+            t.add_new();
+            t.set("highest", v);
+            t.update();
+        }
+        t.close();
+        db.close();
+    };
+    struct tc {
+        std::vector<store::value> rows;
+        std::string playnum;  // playnum.txt, when there is one
+        std::string holds;    // what the message says the mark holds
+        long proposed;
+    } cases[] = {
+        {{}, "", "no number", 110},
+        {{store::value()}, "", "no number", 110},
+        {{4, 5}, "", "2 numbers", 110},
+        {{-3}, "", "-3", 110},
+        {{-1}, "130", "-1", 130},   // playnum.txt knows more
+        {{-1}, " 17 ", "-1", 110},  // and less
+        {{-1}, "x", "-1", 110},     // and nothing
+    };
+    for (const auto& c : cases) {
+        rewrite_mark(c.rows);
+        if (!c.playnum.empty()) files::write_lines(player_path + "playnum.txt", {c.playnum});
+        for (const auto& give : std::vector<std::function<void()>>{
+                 [] { player_numbers_given(); }, [] { mark_player_number_given(200); },
+                 [] {
+                     auto players = open_players();
+                     free_player_number(players_rs, 1, {});
+                 }}) {
+            try {
+                give();
+                ADD_FAILURE() << c.holds << ": a number was given";
+            } catch (const player_numbers_mark_error& e) {
+                const std::string n = std::to_string(c.proposed);
+                const bool playnum_known = c.playnum == "130" || c.playnum == " 17 ";
+                EXPECT_EQ(e.what(),
+                          "The mark of the player numbers the master list " + list + " has given is damaged: it holds " +
+                              c.holds +
+                              " where one whole number belongs. No player number can be given until the list has "
+                              "its mark. The program can set it to " +
+                              n + ", the highest player number " +
+                              (playnum_known ? "the master list, this tournament and playnum.txt know"
+                                             : "the master list and this tournament know") +
+                              "; a number another tournament sharing the list holds above it is not known here.")
+                    << c.holds;
+                ASSERT_NE(e.offered(), nullptr);
+                EXPECT_EQ(e.offered()->question, "Set the mark to " + n + "?");
+            }
+        }
+        EXPECT_EQ(stored_mark(), c.rows) << c.holds;  // nothing written
+        if (files::exists(player_path + "playnum.txt")) files::remove_file(player_path + "playnum.txt");
+    }
+    // Yes sets it, and numbers are given from there on.
+    try {
+        player_numbers_given();
+    } catch (const player_numbers_mark_error& e) {
+        e.offered()->run();
+    }
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{110});
+    auto players = open_players();
+    EXPECT_EQ(free_player_number(players_rs, 1, {}), 111);
+}
+
+// A list an earlier version made keeps no mark: it is refused the same way, and a Yes
+// gives it its mark table.
+TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
+{
+    const std::string list = player_path + "players.mdb";
+    store::release_file(files::host_path(list).string());
+    files::remove_file(list);
+    {
+        store::database db = store::create_database(files::host_path(list).string());
+        db.create_table(players_table_def());
+        db.close();
+    }
+    files::write_lines(player_path + "playnum.txt", {"97"});
+    try {
+        player_numbers_given();
+        ADD_FAILURE() << "a list without a mark gave numbers";
+    } catch (const player_numbers_mark_error& e) {
+        EXPECT_EQ(e.what(), "The master list " + list +
+                                " was made by an earlier version of the program and keeps no mark of the player "
+                                "numbers it has given. No player number can be given until the list has its mark. "
+                                "The program can set it to 97, the highest player number the master list, this "
+                                "tournament and playnum.txt know; a number another tournament sharing the list "
+                                "holds above it is not known here.");
+        ASSERT_NE(e.offered(), nullptr);
+        e.offered()->run();
+    }
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{97});
+    EXPECT_EQ(player_numbers_given(), 97);
+    // Made again, the list keeps it (and a list whose mark is behind its rows is raised).
+    EXPECT_EQ(player_numbers_to_keep(), 97);
+    make_players_table();
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{97});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The files of a fresh tournament read with plain SQLite, as a director's SQLite tool
 // would: every table, field and index under the name the program gives it.
+#include "data/held_numbers.h"
 #include "data/create.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -47,6 +48,7 @@ TEST_F(readable_files, a_fresh_tournament_reads_by_the_programs_names)
         players_rs.set("lname", "Okafor");
         players_rs.set("fullname", "Okafor Ada");
         players_rs.update();
+        mark_player_number_given(17);
         auto events = open_events();
         events_rs.add_new();
         events_rs.set("EventNum", 3);
@@ -59,6 +61,8 @@ TEST_F(readable_files, a_fresh_tournament_reads_by_the_programs_names)
     const auto players = host(player_path + "players.mdb");
     const auto events = host(tournament_path + "events.mdb");
     EXPECT_EQ(column_of(players, "SELECT Players.lname FROM Players"), std::vector<std::string>{"Okafor"});
+    // The list's mark of the numbers it has given, in the list's own file.
+    EXPECT_EQ(column_of(players, "SELECT highest FROM NumbersGiven"), std::vector<std::string>{"17"});
     EXPECT_EQ(column_of(events, "SELECT Events.EventName FROM Events"), std::vector<std::string>{"Open Singles"});
 
     // Every file of the tournament: its table, its fields in order and its indexes, named
@@ -69,7 +73,8 @@ TEST_F(readable_files, a_fresh_tournament_reads_by_the_programs_names)
         const auto& def = f.def;
         EXPECT_EQ(column_of(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'store\\_%'"
                                   " ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
-                  std::vector<std::string>{def.name});
+                  (f.file_name == "players.mdb" ? std::vector<std::string>{def.name, "NumbersGiven"}
+                                                : std::vector<std::string>{def.name}));
         std::vector<std::string> fields, indexes;
         bool counter = false;
         for (const auto& fd : def.fields) counter = counter || fd.type == store::field_type::counter;

@@ -121,7 +121,19 @@ TEST_F(creation_chain, makes_every_table_as_defined_each_in_its_own_directory)
         EXPECT_TRUE(file_exists(dir + e.file));
         EXPECT_FALSE(file_exists(other + e.file));
         store::database db = open_database(dir + e.file);
-        ASSERT_EQ(db.table_names(), std::vector<std::string>{e.table});
+        // The master list also holds its mark of the numbers given: one row, 0 when new.
+        if (std::string(e.file) == "players.mdb") {
+            ASSERT_EQ(db.table_names(), (std::vector<std::string>{e.table, "NumbersGiven"}));
+            const store::table_def mark = db.describe("NumbersGiven");
+            EXPECT_EQ(words(describe_fields(mark)), words("highest:i32"));
+            EXPECT_EQ(describe_indexes(mark), "");
+            store::table t = db.open_table("NumbersGiven");
+            ASSERT_EQ(t.record_count(), 1);
+            EXPECT_EQ(t.get("highest"), store::value(0));
+            t.close();
+        } else {
+            ASSERT_EQ(db.table_names(), std::vector<std::string>{e.table});
+        }
         const store::table_def d = db.describe(e.table);
         db.close();
         EXPECT_EQ(d.name, e.table);

@@ -175,9 +175,8 @@ TEST_F(import_rows, the_import_writes_the_table_whole_rows_written_by_name_give)
     for (const bool known : {true, false}) {
         SCOPED_TRACE(known ? "over known players" : "into an empty master list");
         // A master list that never gave a number (the last round's import gave some).
-        if (files::exists(player_path + player_numbers_file))
-            files::remove_file(player_path + player_numbers_file);
         make_table_file(table_file_of(players_table_def()), player_path);
+        set_player_numbers_given(0);
         if (known)
             known_players();
         write_by_rows(reading.lines);
@@ -185,6 +184,7 @@ TEST_F(import_rows, the_import_writes_the_table_whole_rows_written_by_name_give)
         ASSERT_EQ(by_rows.size(), known ? 3u + 3u : 5u);  // 7, 8 and 99999999 added (and 100, 200)
 
         make_table_file(table_file_of(players_table_def()), player_path);
+        set_player_numbers_given(0);
         if (known)
             known_players();
         std::optional<line_refusal> refused;

@@ -44,8 +44,7 @@ protected:
             for (; !players_rs.eof(); players_rs.move_next())
                 players_rs.remove();
         }
-        const std::string given = player_path + player_numbers_file;
-        if (files::exists(given)) files::remove_file(given);
+        set_player_numbers_given(0);
     }
 
     static player_row with(player_row row, const player_row& changes)

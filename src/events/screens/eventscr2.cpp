@@ -416,15 +416,15 @@ bool eventscr2::add_event()
         const std::set<long> held = held_event_numbers(read_number_holders());
         auto events = open_events();
         const long rows = events_rs.record_count();
-        events_rs.seek("=", rows + 1);
-        const bool next_in_use = !events_rs.no_match();
-        const long number = free_event_number(events_rs, rows + 1, held);
+        // The next free number: from one above the row count, stepping over the numbers
+        // rows have and the erased events hold; where that runs past the last number, a
+        // lower one left free.
+        long number = free_event_number(events_rs, rows + 1, held);
+        if (number > max_events) number = free_event_number(events_rs, 1, held);
         // Event numbers are two-digit codes in entries and file names.
         if (rows >= max_events) {
             refusal = "A tournament can hold at most " + std::to_string(max_events) +
                       " events; the event was not added";
-        } else if (next_in_use) {
-            refusal = "Event number " + std::to_string(rows + 1) + " is already in use; the event was not added";
         } else if (number > max_events) {
             refusal = "Every event number up to " + std::to_string(max_events) +
                       " is taken by an event or still held by the entries, pairs or teams, groups, results or "

@@ -113,7 +113,8 @@ long import_old_master(const legacy_progress& progress)
     const std::vector<legacy_record> records = read_legacy_file(layout, tournament_path);
     store::action all_or_nothing;
     // A player takes his record's number, which the old entries refer to: a number the
-    // tournament still holds without its player is refused before anything is added.
+    // tournament still holds without its player, or one the master list gave before, is
+    // refused before anything is added.
     const std::set<long> held = held_player_numbers(read_number_holders());
     for (const legacy_record& r : records)
         if (!text::trim(r.text(player_fields::lname)).empty() && held.count(r.number()))
@@ -121,7 +122,19 @@ long import_old_master(const legacy_progress& progress)
                                     "the player number " + std::to_string(r.number()) +
                                         " is still held by an entry, a pair or team, a draw or a stored "
                                         "result of the tournament");
+    // Nor a number the master list gave before and no row holds now: another tournament
+    // sharing the list may hold it.
+    const long given = player_numbers_given();
     auto players = open_players();
+    for (const legacy_record& r : records) {
+        if (text::trim(r.text(player_fields::lname)).empty() || r.number() > given) continue;
+        players_rs.seek("=", r.number());
+        if (players_rs.no_match())
+            throw legacy_file_error(file, r.number(),
+                                    "the master list has given the player number " + std::to_string(r.number()) +
+                                        " before (it has given the numbers up to " + std::to_string(given) +
+                                        "), and another tournament sharing the list may hold it");
+    }
     long added = 0;
     long highest = 0;
     for (const legacy_record& r : records) {

@@ -28,7 +28,9 @@ namespace ui {
 std::string failure_text(const std::exception_ptr& failure);
 
 // Shows the exception being handled (call it inside a catch block) in a message box:
-// `before`, its words, then `after`.
+// `before`, its words, then `after`. A failure that offers a repair (failure::repair)
+// asks its question after them, No by default; a Yes runs the repair, and a failure of
+// the repair is shown in its turn.
 void report_failure(std::string_view before = {}, std::string_view after = {},
                     icon i = icon::none);
 

@@ -155,8 +155,9 @@ bool Create_tables::confirm_erasing(table t)
     std::set<long> numbers;
     if (t == table::players) {
         numbers = read_player_numbers();
-        // Numbers the list gave that another tournament sharing it may hold.
-        facts.numbers_given = std::max(player_numbers_given(), numbers.empty() ? 0L : *numbers.rbegin());
+        // Numbers the list gave that another tournament sharing it may hold: the list
+        // made again keeps them given (make_table_file).
+        facts.numbers_given = player_numbers_to_keep();
     } else if (t == table::events) {
         numbers = read_event_numbers();
         facts.new_ones = "event";
@@ -172,8 +173,6 @@ bool Create_tables::confirm_erasing(table t)
     if (t == table::teams) facts.kept = read_kept_combined();
     if (ui::msgbox(erase_question(def.name, facts), ui::buttons::yes_no, ui::icon::question, {}, 2) != ui::answer::yes)
         return false;
-    // The list made again goes on above every number this one gave.
-    if (t == table::players) mark_player_number_given(facts.numbers_given);
     return true;
 }
 

@@ -26,9 +26,9 @@ public:
     // question naming it, their count and what the other tables and files hold under
     // their numbers (erase_question), No by default; a file that could not be read only
     // after a question that says so (erase_unreadable_question). A file another program
-    // holds stops the button, naming it. Before the master list is erased, the highest
-    // number it has given is kept beside it (mark_player_number_given), so the list made
-    // again gives none of its numbers a second time. Every open screen that shows the
+    // holds stops the button, naming it. The master list made again keeps the mark of the
+    // numbers the old one gave, raised to its highest number (player_numbers_to_keep), so
+    // it gives none of them a second time. Every open screen that shows the
     // table is asked about its typed work before (Cancel stops the button) and shows what
     // is stored after, or closes.
     void recreate(table t);

@@ -7,6 +7,7 @@
 
 #include "data/create.h"
 #include "data/held_files.h"
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
@@ -58,17 +59,12 @@ std::string name_in(const std::string& path, const std::string& directory)
     return path.compare(0, directory.size(), directory) == 0 ? path.substr(directory.size()) : path;
 }
 
-// The master list of `directory` is made again: the highest number it has given is kept
-// beside it first (mark_player_number_given), as Create Tables keeps it, so the new list
-// gives none of them a second time. A list that cannot be read has nothing to keep.
-void keep_player_numbers_given(const std::string& directory)
+// The master list of `directory` is made again by the chain, keeping the mark of the
+// numbers it has given (make_table_file): a damaged mark stops the new tournament here,
+// before any file is moved or replaced.
+void check_player_numbers_given()
 {
-    const store::table_def& def = players_table_def();
-    if (rows_held(directory + table_file_of(def).file_name, def).rows == 0)
-        return;
-    const std::set<long> numbers = read_player_numbers();
-    if (!numbers.empty())
-        mark_player_number_given(*numbers.rbegin());
+    player_numbers_to_keep();
 }
 
 // What a failure part way left behind, after the failure's own words.
@@ -113,7 +109,7 @@ std::vector<own_file> create_tournament(std::string_view dir, std::string_view k
         check_new_tournament_place(path, own, folder);
         settings_there = files::exists(settings_file_path(path));
         use_data_paths(path, path);
-        keep_player_numbers_given(path);
+        check_player_numbers_given();
         // The old tournament's draws, seedings and schedule go first: no event of the new
         // one may find them.
         move_own_files(path, own, folder, moved);
@@ -124,9 +120,17 @@ std::vector<own_file> create_tournament(std::string_view dir, std::string_view k
     } catch (...) {
         if (tournament_path != old_tournament || player_path != old_player)
             use_data_paths(old_tournament, old_player);
-        throw tournament_not_made(ui::failure_text(std::current_exception()) + "\n" +
+        const std::string words = ui::failure_text(std::current_exception()) + "\n" +
                                   left_behind(path, folder, moved, done, settings_there && settings_written,
-                                              settings_written));
+                                              settings_written);
+        // A failure that offers a repair (a damaged mark of the master list) keeps its offer.
+        try {
+            throw;
+        } catch (const failure::error& e) {
+            if (e.offered()) throw tournament_not_made(words, *e.offered());
+        } catch (...) {
+        }
+        throw tournament_not_made(words);
     }
     // The new tournament is not charged the old one's fees nor shown under its name.
     load_settings_record(tournament_settings);

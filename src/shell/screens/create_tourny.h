@@ -38,7 +38,7 @@ public:
 
 // Starts a new tournament in `dir` (as a directory box names it, without its ending
 // backslash): both data directories become it, the highest number its master list has
-// given is kept beside the list made again (mark_player_number_given), the old
+// given stays with the list made again (player_numbers_to_keep), the old
 // tournament's own files there (draws, seedings, time schedule) move into the new folder
 // `kept_in` (ending in "\"), the creation chain makes its tables, utils.dat gets the blank
 // settings record, the configuration names it in both halves, and the settings in memory

@@ -1,10 +1,13 @@
 #include "shell/screens/data_paths.h"
 
+#include "data/held_numbers.h"
 #include "data/paths.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 
 #include <filesystem>
 #include <system_error>
@@ -80,6 +83,15 @@ bool use_data_paths(std::string tournament, std::string player)
         // tables reports the directory itself.
     }
     return held;
+}
+
+void mark_earlier_master_list()
+{
+    try {
+        if (const auto notice = mark_earlier_list()) ui::msgbox(*notice);
+    } catch (...) {
+        ui::report_failure({}, "\nThe master list keeps no mark of the player numbers it has given yet.");
+    }
 }
 
 std::string data_path_problem(std::string_view dir)

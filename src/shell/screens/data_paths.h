@@ -9,6 +9,11 @@
 // does, and returns what it returns.
 bool use_data_paths(std::string tournament, std::string player);
 
+// Gives a master list an earlier version made its mark of the numbers given
+// (mark_earlier_list) and tells the director so; a tournament that cannot be read for it
+// is named, and the list is left without its mark (its roads then offer one).
+void mark_earlier_master_list();
+
 // Holds the tournament data directory, and the player data directory when it is another
 // one, against a second copy of the program started on the same data; a copy that ended
 // (also by a crash) holds nothing. False when another copy holds one of them: this copy

@@ -356,6 +356,7 @@ bool masterpath::store_player_path()
     label1_->set_caption(dir);
     player_dir_shown_ = dir1_->path();
     ui::msgbox("Master List Data Path Saved");
+    mark_earlier_master_list();
     return true;
 }
 

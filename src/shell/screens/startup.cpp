@@ -145,5 +145,6 @@ bool start_up(const std::function<void()>& show_main_window)
         }
         offer_import();
     }
+    mark_earlier_master_list();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "support/held_file.h"
+#include "data/create.h"
 #include "data/elimination_draw_file.h"
+#include "data/held_numbers.h"
 #include "data/keys.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
@@ -20,7 +22,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <functional>
 
 namespace {
@@ -672,21 +676,72 @@ TEST_F(event_screen, the_hundredth_event_is_refused)
     EXPECT_EQ(s.name2->text(), "ONE TOO MANY");  // nothing reset
 }
 
-TEST_F(event_screen, a_number_already_used_is_refused)
+// Add takes the next free number: one above the row count where no row has it, else the
+// next one up; past 99, the lowest number left free; with none left, a word, given once
+// the table is closed again.
+TEST_F(event_screen, add_steps_over_a_number_a_row_has_and_takes_a_lower_one_left_free_at_the_end)
 {
-    store_events({sample_event(2, "TWO")});  // one row, numbered 2 by another path
-    auto& s = open_screen();
-    s.name2->set_text("NEW");
-    expect_message("Event number 2 is already in use; the event was not added");
-    std::vector<bool> open_at_message;
-    {
-        const auto watch = events_table_watch::install(open_at_message);
-        s.addbut->click();  // the new number is one above the row count: 2
+    struct tc {
+        std::vector<int> stored;
+        bool first_held = false;  // an entry of an erased event 01 holds 1
+        int added;                // 0: refused
+    } cases[] = {
+        {{2}, false, 3},  // one above the row count is 2, which the row has
+        {{}, false, 1},
+        {{1, 2, 3}, false, 4},
+    };
+    std::vector<tc> all(std::begin(cases), std::end(cases));
+    tc gap{{}, false, 51};  // 1-50 and 60-99: 91 up are taken
+    for (int n = 1; n <= 99; ++n)
+        if (n <= 50 || n >= 60) gap.stored.push_back(n);
+    all.push_back(gap);
+    tc full{{}, true, 0};  // 2-99, and 1 held
+    for (int n = 2; n <= 99; ++n) full.stored.push_back(n);
+    all.push_back(full);
+    for (const tc& c : all) {
+        SCOPED_TRACE(std::to_string(c.stored.size()) + " rows");
+        make_table_file(table_file_of(events_table_def()), tournament_path);
+        std::vector<event_row> rows;
+        for (int n : c.stored) rows.push_back(sample_event(n, "EVENT " + std::to_string(n)));
+        store_events(rows);
+        if (c.first_held) {
+            entry_row e;
+            e.playernum = 5;
+            e.events = "01";
+            e.misc_but = e.misc_qty = std::string(40, '0');
+            auto tourny = open_tourny();
+            tourny_rs.add_new();
+            write_entry_row(tourny_rs, e);
+            tourny_rs.update();
+        }
+        auto& s = open_screen();
+        s.name2->set_text("NEW");
+        std::vector<bool> open_at_message;
+        if (!c.added)
+            expect_message("Every event number up to 99 is taken by an event or still held by the entries, pairs or "
+                           "teams, groups, results or files of an event no longer in the Events table; the event was "
+                           "not added");
+        {
+            const auto watch = events_table_watch::install(open_at_message);
+            QTest::mouseClick(s.addbut, Qt::LeftButton);
+        }
+        const auto events = read_all_events();
+        std::set<int> numbers;
+        for (const event_row& ev : events) numbers.insert(ev.eventnum);
+        std::set<int> want(c.stored.begin(), c.stored.end());
+        if (c.added) {
+            want.insert(c.added);
+            EXPECT_EQ(open_at_message, std::vector<bool>{});
+            const auto items = s.list->items();
+            EXPECT_EQ(std::count(items.begin(), items.end(), event_code(c.added) + " - NEW"), 1);
+        } else {
+            EXPECT_EQ(open_at_message, std::vector<bool>{false});  // closed before the word
+            EXPECT_EQ(s.name2->text(), "NEW");                       // kept for another try
+            expect_message("The new event NEW is not added.\n\nAdd the event first?", ui::answer::no);
+        }
+        EXPECT_EQ(numbers, want);
+        s.close_screen();
     }
-    // The table was closed before the message showed.
-    EXPECT_EQ(open_at_message, std::vector<bool>{false});
-    EXPECT_EQ(read_all_events(), (std::vector<event_row>{sample_event(2, "TWO")}));
-    EXPECT_EQ(s.list->count(), 1);
 }
 
 // Create Tables > Events on a tournament in play: the question names what the tournament
@@ -788,6 +843,80 @@ TEST_F(event_screen, after_create_tables_a_new_event_takes_no_number_the_erased_
     // Nothing the erased events left changed.
     for (const char* name : event_files)
         EXPECT_EQ(files::read_lines(tournament_path + name), (std::vector<std::string>{"000005", "000006"}));
+}
+
+// Events 01 and 02 erased by Create Tables, their entries, pair, draw file and result
+// kept: two numbers are held, and the director goes on adding events one after another,
+// more of them than numbers are held. Each takes the next free number; none is refused.
+TEST_F(event_screen, after_create_tables_every_add_takes_the_next_free_number)
+{
+    auto doubles = sample_event(1, "MIXED DOUBLES");
+    doubles.dbl = 1;
+    store_events({doubles, sample_event(2, "OPEN SINGLES")});
+    {
+        auto tourny = open_tourny();
+        for (long player : {5L, 6L}) {
+            entry_row e;
+            e.playernum = player;
+            e.events = "0102";
+            e.misc_but = e.misc_qty = std::string(40, '0');
+            tourny_rs.add_new();
+            write_entry_row(tourny_rs, e);
+            tourny_rs.update();
+        }
+    }
+    {
+        team_row t;
+        t.recordid = key3(1) + key6(5) + key6(6);
+        t.eventnum = 1;
+        t.members = {5, 6, 0, 0, 0};
+        t.teamname = "Pair";
+        auto teams = open_teams();
+        teams_rs.add_new();
+        write_team_row(teams_rs, t);
+        teams_rs.update();
+    }
+    files::write_lines(tournament_path + "SEevent01.idx", {"000005", "000006"});
+    {
+        score_row r;  // a match of event 2: 11-5 11-5 11-5
+        r.recordid = key3(2) + "S1" + key3(1) + key6(5) + key6(6);
+        r.eventnum = 2;
+        r.numgames = 5;
+        r.typegames = 11;
+        r.groupnum = 1;
+        r.player1 = 5;
+        r.player2 = 6;
+        r.typematch = "S";
+        r.matchstatep1 = "W";
+        r.matchstatep2 = "L";
+        r.games = {5, 5, 5};
+        auto scores = open_scores();
+        store_result(scores_rs, r);
+    }
+
+    auto& tables = ui::show_screen<Create_tables>();
+    expect_message_containing("The Events table holds 2 rows.", ui::answer::yes);
+    expect_message("Table created");
+    QTest::mouseClick(tables.control<ui::command_button>("Command1"), Qt::LeftButton);
+    ASSERT_EQ(row_count(), 0);
+    tables.close_screen();
+
+    auto& s = open_screen();
+    const char* const names[] = {"boys singles", "girls singles", "over 40", "hardbat"};
+    for (const char* name : names) {
+        QTest::mouseClick(s.name2, Qt::LeftButton);
+        ui::send_keys(s.name2, name);
+        QTest::mouseClick(s.addbut, Qt::LeftButton);
+    }
+    EXPECT_EQ(s.list->items(), (std::vector<std::string>{"03 - BOYS SINGLES", "04 - GIRLS SINGLES", "05 - OVER 40",
+                                                          "06 - HARDBAT"}));
+    std::vector<int> numbers;
+    for (const event_row& ev : read_all_events()) numbers.push_back(ev.eventnum);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(events_added, 4);
+    // What the erased events left stays theirs.
+    EXPECT_EQ(held_event_numbers(read_number_holders()), (std::set<long>{1, 2}));
+    EXPECT_EQ(files::read_lines(tournament_path + "SEevent01.idx"), (std::vector<std::string>{"000005", "000006"}));
 }
 
 TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_kept)

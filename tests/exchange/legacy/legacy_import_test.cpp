@@ -1,4 +1,5 @@
 // The legacy files written byte by byte, imported, and read back from the tables.
+#include "data/held_numbers.h"
 #include "exchange/legacy/legacy_import.h"
 #include "exchange/exchange_fixture.h"
 
@@ -192,6 +193,41 @@ TEST_F(legacy_test, a_record_number_the_tournament_still_holds_stops_the_players
             EXPECT_TRUE(players().empty());
         }
         if (files::exists(tournament_path + "SEevent03.idx")) files::remove_file(tournament_path + "SEevent03.idx");
+    }
+}
+
+// A player under a number the master list gave before (at or below its mark) and no row
+// holds now may be another tournament's: the import refuses it before it adds anything,
+// as every road that makes a number steps over the mark. Above the mark it is taken, and
+// the mark follows.
+TEST_F(legacy_test, a_record_number_the_master_list_gave_before_stops_the_players_import)
+{
+    write("master.dat", {master_record("", "Nobody", 0), master_record("", "Nobody", 0),
+                         master_record("Doe", "Jane", 1400)});
+    struct tc {
+        long mark;
+        const char* message;  // empty: imported
+    } cases[] = {
+        {3, "c:\\quorvex\\master.dat, record 3: the master list has given the player number 3 before (it has "
+            "given the numbers up to 3), and another tournament sharing the list may hold it"},
+        {2, ""},
+        {0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mark);
+        make_table_file(table_file_of(players_table_def()), player_path);
+        set_player_numbers_given(c.mark);
+        try {
+            EXPECT_EQ(import_old_master(), 1);
+            EXPECT_EQ(std::string(c.message), "");
+            EXPECT_EQ(players().at(3).at("fullname"), "Doe Jane");
+            EXPECT_EQ(player_numbers_given(), 3);
+        } catch (const legacy_file_error& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, std::string(c.message).size()), c.message);
+            EXPECT_NE(std::string(c.message), "");
+            EXPECT_TRUE(players().empty());
+            EXPECT_EQ(player_numbers_given(), c.mark);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // of their progress display, not once per row: with the steady clock standing still a
 // 50,000-row action lets them run exactly as often as a three-row one (once, at its end,
 // when the last count shows), and with time moving at most once per interval.
+#include "data/held_numbers.h"
 #include "exchange/screens/exports.h"
 #include "exchange/screens/import_tarnwell.h"
 #include "exchange/screens/imports.h"
@@ -160,8 +161,10 @@ TEST_F(long_actions_test, every_long_action_lets_pending_events_run_once_while_t
         {"first-name repair", "Finished", [] { ui::show_screen<imports>().Command6->click(); }},
         {"legacy master import", "Old master data imported.",
          [] {
-             // A fresh master list and entries: the old file's numbers are held by nothing.
+             // A fresh master list that has given no number, and no entries: the old
+             // file's numbers are held by nothing.
              make_table_file(table_file_of(players_table_def()), player_path);
+             set_player_numbers_given(0);
              make_table_file(table_file_of(tourny_table_def()), tournament_path);
              ui::show_screen<import_tarnwell>().Command4->click();
          }},

@@ -200,6 +200,56 @@ TEST_F(numbers_given_once, after_the_master_list_is_made_again_a_new_player_take
     EXPECT_FALSE(entry_row(11));
 }
 
+// Players of the master list who entered nothing hold their numbers nowhere else, and
+// another tournament sharing the list may have entered them: the list made again keeps
+// every number up to its highest one given.
+TEST_F(numbers_given_once, the_list_made_again_keeps_the_numbers_of_players_without_entries_given)
+{
+    add_player(20, "Free", "Agent", 1200);
+    add_player(25, "Loose", "End", 1100);
+    ASSERT_EQ(player_numbers_given(), 0);  // added by no road that gives a number
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message_containing("The master list has given the player numbers up to 25: none of them is given again.",
+                              ui::answer::yes);
+    expect_message("Table created");
+    press(s, "Command3");
+    s.close_screen();
+    ASSERT_EQ(player_count(), 0);
+    EXPECT_EQ(player_numbers_given(), 25);
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 26);
+}
+
+// A damaged mark stops Add Player in words the director can act on: what the program can
+// set it to, and a Yes (No by default) that sets it. The next Add goes on above it.
+TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_offered)
+{
+    {
+        store::database db = open_database(player_path + "players.mdb");
+        store::table t = db.open_table("NumbersGiven");
+        t.move_first();
+        t.remove();
+        t.close();
+        db.close();
+    }
+    master& s = ui::show_screen<master>();
+    ui::activate(&s);
+    click(s.Command2);  // Clear
+    ui::send_keys(s.name2, "Zack");
+    ui::send_keys(s.name3, "Zed");
+    ui::send_keys(s.List1, "{ESC}");
+    expect_question("The player was not added.\nThe mark of the player numbers the master list " + player_path +
+                        "players.mdb has given is damaged: it holds no number where one whole number belongs. No "
+                        "player number can be given until the list has its mark. The program can set it to 6, the "
+                        "highest player number the master list and this tournament know; a number another "
+                        "tournament sharing the list holds above it is not known here.\n\nSet the mark to 6?",
+                    ui::answer::yes);
+    click(s.Command1);
+    expect_no_by_default();
+    EXPECT_EQ(player_count(), 6);  // nothing added
+    EXPECT_EQ(player_numbers_given(), 6);
+    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 7);
+}
+
 TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_no_held_team_number)
 {
     make_play();

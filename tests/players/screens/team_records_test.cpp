@@ -1,3 +1,4 @@
+#include "data/held_numbers.h"
 #include "players/team_records.h"
 
 #include "pairs_fixture.h"
@@ -102,7 +103,9 @@ TEST_F(pair_records, a_combined_player_takes_the_first_free_number_from_the_coun
                  {{1, 2, 4, 5}, 6, {5, 7}},     // held below the count plus one: no matter
                  {{}, 2, {1}}};
     for (const auto& c : cases) {
+        // A list that has given no number yet.
         make_table_file(table_file_of(players_table_def()), player_path);
+        set_player_numbers_given(0);
         for (long n : c.numbers) add_player(n, "P" + std::to_string(n), "X", 0);
         auto players = open_players();
         EXPECT_EQ(new_combined_player_number(players_rs, c.held), c.expected) << c.numbers.size() << " rows, "

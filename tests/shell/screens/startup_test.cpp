@@ -5,6 +5,9 @@
 #include "shell/screens/data_paths.h"
 #include "shell/screens/startup.h"
 
+#include "data/held_numbers.h"
+#include "data/tables.h"
+
 #include "platform/print/jobs.h"
 #include "platform/ui/openers.h"
 
@@ -253,6 +256,55 @@ TEST_F(startup, a_second_copy_on_the_same_tournament_is_refused_until_the_first_
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(dialog_texts().size(), 1u);
     EXPECT_EQ(text::rtrim(tournament_settings.tournament_name), "Spring Open");
+}
+
+// A master list an earlier version made keeps no mark of the numbers it has given (that
+// version kept it in playnum.txt): the first start gives the list its mark, the highest
+// number the list, the tournament and playnum.txt know, and says so; later starts say
+// nothing.
+TEST_F(startup, a_master_list_an_earlier_version_made_is_given_its_mark_once)
+{
+    make_tournament("c:\\cup\\", "Spring Open");
+    write_config("c:\\cup", "c:\\cup");
+    {
+        const std::string list = files::host_path("c:\\cup\\players.mdb").string();
+        store::release_file(list);
+        files::remove_file("c:\\cup\\players.mdb");
+        store::database db = store::create_database(list);
+        db.create_table(players_table_def());
+        store::table rs = db.open_table("Players");
+        for (long n : {3L, 9L}) {
+            rs.add_new();
+            rs.set("playernum", n);
+            rs.set("lname", "P" + std::to_string(n));
+            rs.update();
+        }
+        rs.close();
+        db.close();
+    }
+    {
+        auto tourny = open_tourny();  // an entry whose player has gone holds 12
+        tourny_rs.add_new();
+        tourny_rs.set("Playernum", 12);
+        tourny_rs.update();
+    }
+    files::write_lines("c:\\cup\\playnum.txt", {"11"});
+    tournament_path.clear();
+    player_path.clear();
+    expect_message("The master list c:\\cup\\players.mdb was made by an earlier version of the program, which "
+                   "kept the mark of the player numbers it has given apart from it. The list now keeps its mark "
+                   "itself: 12, the highest player number the master list, this tournament and playnum.txt know. "
+                   "New players are numbered above it.");
+    ASSERT_TRUE(start_up());
+    EXPECT_EQ(player_numbers_given(), 12);
+    EXPECT_EQ(rows_of("c:\\cup\\players.mdb", "Players"), 2);
+
+    // Once: the next start says nothing.
+    tournament_path.clear();
+    player_path.clear();
+    ASSERT_TRUE(start_up());
+    EXPECT_EQ(dialog_texts().size(), 1u);
+    EXPECT_EQ(player_numbers_given(), 12);
 }
 
 }  // namespace
