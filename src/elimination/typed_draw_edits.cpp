@@ -52,14 +52,20 @@ std::vector<typed_row_fate> typed_rows_after_draw_edit(const std::vector<long>& 
                                                        const std::vector<bool>& typed)
 {
     const auto was = first_round_players(before), now = first_round_players(after);
-    const std::size_t rows = std::min({was.size(), now.size(), cells.size(), typed.size()});
+    const bool no_draw_after = after.empty();
+    const std::size_t rows = no_draw_after ? std::min(cells.size(), typed.size())
+                                           : std::min({was.size(), now.size(), cells.size(), typed.size()});
     const auto is_typed = [&](std::size_t i) { return i < rows && typed[i]; };
-    const auto changed = [&](std::size_t i) { return !same_sides(was[i], now[i]); };
+    const auto changed = [&](std::size_t i) { return no_draw_after || !same_sides(was[i], now[i]); };
     std::vector<typed_row_fate> fates;
     std::vector<bool> taken(rows, false);
     for (std::size_t i = 0; i < rows; ++i) {
         if (!is_typed(i) || !changed(i)) continue;
         typed_row_fate f{static_cast<int>(i) + 1, 0, false};
+        if (no_draw_after) {
+            fates.push_back(f);
+            continue;
+        }
         const auto [p, q] = was[i];
         for (std::size_t j = 0; j < rows && f.to_row == 0; ++j) {
             // A row whose own typing stays there takes no other; one whose typing leaves does.

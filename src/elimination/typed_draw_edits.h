@@ -36,7 +36,9 @@ struct typed_row_fate {
 // any bye: the edits number the byes again). The typing moves when its two players meet
 // in one row after the edit, that row keeps no typing of its own, no other typing moves
 // there, and, sides exchanged, its cells can be turned (cells_sides_exchanged);
-// otherwise it is dropped.
+// otherwise it is dropped. An edit that leaves no draw (`after` empty: Initialize Draw)
+// changes the players of every row, in whatever round the rows were typed: each typed
+// row is dropped.
 std::vector<typed_row_fate> typed_rows_after_draw_edit(const std::vector<long>& before, const std::vector<long>& after,
                                                        const std::vector<result_cells>& cells,
                                                        const std::vector<bool>& typed);

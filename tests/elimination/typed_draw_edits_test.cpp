@@ -71,6 +71,10 @@ TEST(typed_draw_edits, typing_follows_its_two_players_or_is_dropped)
         // numbered again (-2 to -3, -1 to -2) and their typing stays.
         {"removal", draw_without_seed(draw, 4), cells, all, {{2, 0, false}}},
         {"removal of an untyped row", draw_without_seed(draw, 4), cells, {true, false, true, true}, {}},
+        // No draw after (Initialize Draw): every typed row is dropped, those left alone too.
+        {"no draw after", {}, cells, {true, false, true, true}, {{1, 0, false}, {3, 0, false}, {4, 0, false}}},
+        // Rows of a later round, fewer than round 1's: each typed one is dropped.
+        {"no draw after, a later round", {}, {cells[0], cells[1]}, {false, true}, {{2, 0, false}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(typed_rows_after_draw_edit(draw, c.after, c.cells, c.typed), c.want) << c.what;

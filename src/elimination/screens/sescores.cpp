@@ -414,7 +414,10 @@ bool sescores::update_scores()
 
 void sescores::initialize_draw()
 {
-    if (!yes(ui::msgbox(initialize_question(event_), ui::buttons::yes_no, ui::icon::none, {}, 2))) return;
+    // The typed scores of the round shown go with the draw: the question names them, as
+    // every draw edit's does.
+    const std::string typed = typed_rows_question(typed_row_fates(draw_, {}), "Initialize Draw");
+    if (!yes(ui::msgbox(initialize_question(event_) + typed, ui::buttons::yes_no, ui::icon::none, {}, 2))) return;
     const auto ev = read_event(event_);
     if (!ev) {
         ui::msgbox(event_not_found);
@@ -607,9 +610,11 @@ std::string sescores::typed_rows_question(const std::vector<typed_row_fate>& fat
     const ui::sheet& s = MSFlexGrid1->sheet();
     std::vector<result_cells> cells;
     std::vector<std::pair<std::string, std::string>> names;
+    const int round = sheet_round(s);
     for (int i = 1; i < s.rows(); ++i) {
         cells.push_back(row_cells(s, i));
-        names.emplace_back(read_place(s.cell(i, col_player1), 1).name, read_place(s.cell(i, col_player2), 1).name);
+        names.emplace_back(read_place(s.cell(i, col_player1), round).name,
+                           read_place(s.cell(i, col_player2), round).name);
     }
     const std::string note = typed_rows_note(fates, cells, names, edit);
     return note.empty() ? note : "\n\n" + note;

@@ -124,7 +124,8 @@ private:
     // A draw edit of round 1 (`edit`: "The swap changes") that every other screen showing the
     // draw hears of: `write` writes the draw file, true when it did.
     bool change_draw(const std::string& edit, const std::function<bool()>& write);
-    // A draw edit of round 1 from `before` to `after`: where the typing of each row whose
+    // A draw edit of round 1 from `before` to `after` (none: Initialize Draw, on the round
+    // shown): where the typing of each row whose
     // players it changes goes (with its players, or nowhere), what its question says of
     // them (empty when it touches no typing), and the typing carried once it is written.
     std::vector<typed_row_fate> typed_row_fates(const std::vector<long>& before, const std::vector<long>& after) const;

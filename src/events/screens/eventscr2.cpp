@@ -466,6 +466,20 @@ bool eventscr2::store_changed_event()
     event_row row;
     if (!read_controls(row, true)) return false;
     if (!confirm_play_change(number, row)) return false;
+    // Every other open screen that shows the event (a group's or a round's scores, whose
+    // game columns follow its best-of count) settles its typed work first and shows the
+    // event as stored after.
+    const std::string title = loaded_ && loaded_->eventnum == number
+                                  ? event_list_item(number, loaded_->name, event_item_style::dash)
+                                  : std::to_string(number);
+    const ui::stored_change c{{stored::events(number)}, [title](const ui::stored_part&) {
+                                  return "Event " + title + " is changed on the event screen.";
+                              }};
+    return ui::change_stored(c, [this, number, &row] { return write_changed_event(number, row); }, this);
+}
+
+bool eventscr2::write_changed_event(int number, event_row& row)
+{
     // The stored row is written over only while it is the row this screen read: a load
     // that failed read nothing, and another program may have changed it meanwhile.
     enum class outcome { changed, not_found, not_read, changed_since } result = outcome::changed;

@@ -93,6 +93,9 @@ private:
     bool change_event();
     // Change without the button's own condition of a selected list line.
     bool store_changed_event();
+    // Writes `row` as event `number` when the stored row is still the one loaded; says why
+    // otherwise. True when written.
+    bool write_changed_event(int number, event_row& row);
     // Before a Change stores settings that reach the event's stored draw and results
     // (changes_reaching_play), names what it holds and asks, No by default. True when
     // the change may be stored.

@@ -454,6 +454,29 @@ QRect work_area_on_desktop(const main_frame& frame)
     return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
+// The strip of the main window above its work area, its menus, on the desktop; empty
+// when the main window shows none.
+QRect main_menus_on_desktop(const main_frame& frame)
+{
+    const QRect work = work_area_on_desktop(frame);
+    const QRect outer = frame.frameGeometry();
+    const QWidget* bar = frame.menuWidget();
+    const int top = bar && bar->isVisible() ? bar->mapToGlobal(QPoint(0, 0)).y() : work.top();
+    if (top >= work.top())
+        return {};
+    return QRect(QPoint(outer.left(), top), QPoint(outer.right(), work.top() - 1));
+}
+
+// `frame` (an outer frame's top left and a size) moved down below `menus` when it lies
+// over them.
+QRect below(const QRect& menus, QRect frame)
+{
+    if (menus.isEmpty() || !frame.intersects(menus))
+        return frame;
+    frame.moveTop(menus.bottom() + 1);
+    return frame;
+}
+
 }  // namespace
 
 namespace {
@@ -497,10 +520,30 @@ void screen::fill_work_area()
         move(work.topLeft());
 }
 
+bool screen::keep_below_main_menus()
+{
+    if (is_child() || fills_work_area_ || closing_ || !isWindow() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return false;
+    const main_frame* frame = main_window();
+    if (!frame || !fills_in_main_window())
+        return false;
+    // The frame as the window system shows it: its top left is the widget's position.
+    const QRect outer(pos(), frameGeometry().size());
+    const QRect placed = below(main_menus_on_desktop(*frame), outer);
+    if (placed == outer)
+        return false;
+    move(placed.topLeft());
+    return true;
+}
+
 QRect screen::normal_frame() const
 {
-    if (normal_geometry_.isValid())
+    if (normal_geometry_.isValid()) {
+        if (const main_frame* frame = main_window(); frame && fills_in_main_window())
+            return below(main_menus_on_desktop(*frame), normal_geometry_);
         return normal_geometry_;
+    }
     QRect room;
     if (const main_frame* frame = main_window())
         room = work_area_on_desktop(*frame);
@@ -560,7 +603,9 @@ void screen::keep_geometry()
             return;
         }
         if (!restoring_) {
-            remember_normal_geometry();
+            // Moved off the menus, it reports again from where it then stands.
+            if (!keep_below_main_menus())
+                remember_normal_geometry();
             return;
         }
         // Restored: back to the normal geometry when the window system's own restore put
@@ -698,6 +743,7 @@ void screen::show_modeless()
         return;
     }
     settle_stacking();
+    keep_below_main_menus();
     show();
     raise();
     activateWindow();
@@ -718,6 +764,7 @@ void screen::show_modal()
     setWindowModality(Qt::ApplicationModal);
     in_modal_ = true;
     settle_stacking();
+    keep_below_main_menus();
     QPointer<screen> self(this);
     QEventLoop wait;
     connect(this, &screen::modal_ended, &wait, &QEventLoop::quit);

@@ -243,6 +243,11 @@ private:
     QRect normal_frame() const;
     void remember_normal_geometry();
     void restore_normal_geometry();
+    // A screen of its own in its normal state never covers the main window's menus: a
+    // frame placed over them (by a position the screen gives itself, one it is restored
+    // to, a showing again, the window system or a drag) is moved down to the top of the
+    // work area. True when it was moved.
+    bool keep_below_main_menus();
 
     std::string name_;
     kind kind_;

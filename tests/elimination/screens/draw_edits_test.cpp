@@ -1,6 +1,7 @@
 #include "elimination/screens/match_slips.h"
 #include "elimination/screens/se_screen_fixture.h"
 #include "platform/files/files.h"
+#include "platform/text/strings.h"
 #include "platform/print/jobs.h"
 #include "support/print_boxes.h"
 #include "support/scores_table.h"
@@ -220,6 +221,49 @@ TEST_F(draw_edits, a_round_one_edit_asks_about_the_typed_scores_of_the_rows_it_c
                                    "001S1002000001-000001 W/D . . . . . . . . .\n"
                                    "001S1003000003000006 / 9 . . . . . . . .\n"
                                    "001S1004000002000007 R/W -5 5 -5 . . . . . .\n");
+}
+
+// Initialize Draw names each match's typed scores in its question, as the draw edits do:
+// No keeps the draw and the typing; Yes deletes the draw, and the typing goes with it.
+TEST_F(draw_edits, initialize_draw_names_the_typed_scores_it_drops)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    const std::string file = "000001\r\n000002\r\n000003\r\n000004\r\n000005\r\n000006\r\n000007\r\n000008\r\n";
+    files::write_bytes("c:\\quorvex\\SEevent01.idx", file);
+    sescores& s = open_screen();
+    pick(s, 0);
+    // Rows in bracket order by seed: (1, 8), (5, 4), (3, 6), (7, 2).
+    type(s, 2, col_game1, "5{RIGHT}-7{RIGHT}5");
+    type(s, 4, col_ret, "1");
+    const std::string question = "Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" +
+                                 std::string(18, ' ') +
+                                 "\n\nMatch 2, First5 Last5 against First4 Last4, has games 5, -7 and 5 typed and not "
+                                 "saved: Initialize Draw drops them.\n"
+                                 "Match 4, First7 Last7 against First2 Last2, has Ret 1 typed and not saved: Initialize "
+                                 "Draw drops them.";
+
+    expect_message(question, ui::answer::no);
+    s.Command2->click();
+    EXPECT_EQ(dialogs().history().back().default_button, 2);
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\SEevent01.idx"), file);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1 + 1), "-7");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(4, col_ret), "1");
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    // The menu asks the same; Yes makes a new draw with nothing typed on it.
+    expect_message(question, ui::answer::yes);
+    expect_message("Event initialized.");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "initializedraw_menu"));
+    EXPECT_FALSE(s.has_unsaved_scores());
+    for (int row = 1; row < s.MSFlexGrid1->rows(); ++row)
+        for (int c = col_game1; c <= col_ret; ++c) EXPECT_EQ(text::trim(s.MSFlexGrid1->text_matrix(row, c)), "") << row;
+    EXPECT_EQ(score_rows(), 0);
+
+    // Nothing typed: the question is the event's alone.
+    expect_message("Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" + std::string(18, ' '),
+                   ui::answer::no);
+    s.Command2->click();
 }
 
 TEST_F(draw_edits, match_slips_of_a_round_and_of_one_match)

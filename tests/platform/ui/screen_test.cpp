@@ -448,6 +448,76 @@ TEST_F(screens, a_maximised_screen_the_window_system_moves_goes_back_below_the_m
     EXPECT_EQ(d.pos(), moved);
 }
 
+// A screen of its own never covers the main window's menus: placed over them before it is
+// shown (as a screen that gives itself a place near the top of the desktop), restored to a
+// place over them, shown again there, or moved there by the window system or a drag, its
+// frame stands at the top of the work area, across where it was. One placed below them
+// stays where it was placed.
+TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    ASSERT_FALSE(menus.isEmpty());
+    ASSERT_GT(work.top(), menus.top());
+    const int left = ui::to_pixels(1500);
+
+    const struct {
+        const char* what;
+        std::function<void(demo&)> place;
+        int top;  // where the frame stands after, in pixels
+    } ways[] = {
+        {"placed at the top of the desktop, then shown",
+         [](demo& d) {
+             d.set_top_twips(100);
+             d.show_modeless();
+         },
+         work.top()},
+        {"shown, then moved over the menus",
+         [&menus](demo& d) {
+             d.show_modeless();
+             ui::do_events();
+             d.move(d.x(), menus.top());
+         },
+         work.top()},
+        {"restored to a place over the menus",
+         [](demo& d) {
+             d.set_top_twips(0);
+             d.set_state(ui::window_state::maximised);
+             d.show_modeless();
+             ui::do_events();
+             d.set_state(ui::window_state::normal);
+         },
+         work.top()},
+        {"shown again where it was hidden over the menus",
+         [&menus](demo& d) {
+             d.show_modeless();
+             ui::do_events();
+             d.hide();
+             d.move(d.x(), menus.top());
+             d.show_modeless();
+         },
+         work.top()},
+        {"placed below the menus", [](demo& d) { d.set_top_twips(3000); d.show_modeless(); }, ui::to_pixels(3000)},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        demo& d = ui::load_screen<demo>();
+        d.set_left_twips(1500);
+        way.place(d);
+        ui::do_events();
+        EXPECT_EQ(d.state(), ui::window_state::normal);
+        EXPECT_EQ(d.frameGeometry().top(), way.top);
+        EXPECT_EQ(d.frameGeometry().left(), left);
+        EXPECT_FALSE(d.frameGeometry().intersects(menus));
+        d.close_screen();
+        ui::do_events();
+    }
+}
+
 TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
 {
     demo& d = ui::show_screen<demo>();
