@@ -676,7 +676,8 @@ void cursor::update()
     const bool adding = mode == mode_t::adding;
     // After a waiting probe the update finds the row by the sought key itself, when it
     // needs nothing else of the row (the part it belongs to included).
-    const part_rule* rule = t->part_rule_now();
+    // (A table written whole already needs no part of the row.)
+    const part_rule* rule = t->written.whole ? nullptr : t->part_rule_now();
     if (!adding && (!can_update_by_key() || (rule && part_needs_row()))) settle();
     const bool by_key = !adding && probe_pending;
     if (!adding && !by_key && !on_row) {
@@ -853,7 +854,8 @@ void cursor::remove()
     not_while_editing();
     settle();
     if (!on_row) raise(error_kind::no_current_row);
-    const part_rule* rule = t->part_rule_now();
+    // (A table written whole already needs no part of the row.)
+    const part_rule* rule = t->written.whole ? nullptr : t->part_rule_now();
     const std::vector<long> part = rule ? part_of_row(false) : std::vector<long>();
     writing();
     sqlite3_stmt* st = conn->acquire(t->sql_delete, file());
