@@ -8,6 +8,7 @@
 #include "elimination/draw_file.h"
 #include "elimination/rounds.h"
 #include "elimination/screens/sescores.h"
+#include "exchange/screens/imports.h"
 #include "events/screens/eventscr2.h"
 #include "platform/files/files.h"
 #include "platform/ui/keys.h"
@@ -712,6 +713,39 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
                      if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
              }
              QTest::mouseClick(d->Command1, Qt::LeftButton);
+         }},
+        {"Import (TAB list)", stored::players(),
+         [this] {
+             files::make_directory("c:\\temp");
+             files::write_bytes("c:\\temp\\ratings.txt",
+                                "Member ID\tLast Name\tFirst Name\tRating\r\n123\tSmith\tJohn\t1500\r\n");
+             auto& im = ui::show_screen<imports>();
+             expect_input("c:\\temp\\ratings.txt", "Please enter drive, directory and name of import file.");
+             expect_message(" 1 players have been imported to master list sucessfully.");
+             im.Command4->click();
+         }},
+        {"Swap on the groups screen", stored::groups(2),
+         [this] {
+             rrgroups& g = open_groups();
+             g.MSFlexGrid1->set_current_cell(1, 0);
+             ui::send_keys(g.MSFlexGrid1, "s");
+             g.MSFlexGrid1->set_current_cell(1, 1);
+             expect_message_containing("Swap Player", ui::answer::yes);
+             expect_message("Players Swapped.");
+             ui::send_keys(g.MSFlexGrid1, "x");
+         }},
+        {"Update Scores on an elimination round", stored::elimination_results(2),
+         [this] {
+             sescores& round = open_round();
+             type_games(round, 1);
+             expect_message("All scores updated.");
+             QTest::mouseClick(round.updatescores, Qt::LeftButton);
+         }},
+        {"Create Tables > Tourny", stored::entries(),
+         [this] {
+             expect_message_containing("The tourny table holds", ui::answer::yes);
+             expect_message("Table created");
+             QTest::mouseClick(create_tables().control<QWidget>("Command5"), Qt::LeftButton);
          }},
     };
     for (const action& a : actions) {
