@@ -219,8 +219,9 @@ TEST_F(stored_screens, a_round_whose_draw_file_changed_is_not_saved)
     EXPECT_EQ(score_rows(), 0);
 }
 
-// Create Tables > Players with a player's record typed on Player Entry asks first: Cancel
-// keeps the typing and the table; Yes saves it and No drops it, and the table is made.
+// Create Tables > Players with a player's record typed on Player Entry asks its own question,
+// then about the typing: Cancel keeps the typing and the table; Yes saves it and No drops
+// it, and the table is made.
 TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
 {
     const std::string question = "Create Tables makes the Players table again: every row of it is erased.\n\n"
@@ -240,12 +241,11 @@ TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
         QTest::keyClicks(m.city, "Ibadan");
 
         Create_tables& c = create_tables();
+        // The question of Create Tables itself first, then the typing.
+        expect_message_containing("The Players table holds", ui::answer::yes);
         expect_message(question, reply);
         if (reply == ui::answer::yes) expect_message("Player Information Saved.");
-        if (reply != ui::answer::cancel) {
-            expect_message_containing("The Players table holds", ui::answer::yes);
-            expect_message("Table created");
-        }
+        if (reply != ui::answer::cancel) expect_message("Table created");
         QTest::mouseClick(c.control<QWidget>("Command3"), Qt::LeftButton);
         ui::do_events();
         auto players = open_players();
@@ -465,10 +465,8 @@ TEST_F(stored_screens, a_path_save_settles_the_typing_where_it_was_read)
 TEST_F(stored_screens, no_to_save_first_and_no_to_the_action_keep_the_typing)
 {
     {
+        // Create Tables asks its own question first: its No asks Player Entry nothing.
         master& m = player_entry_typing("50");
-        expect_message("Create Tables makes the tourny table again: every row of it is erased.\n\n" +
-                           std::string(entry_question),
-                       ui::answer::no);
         expect_message_containing("The tourny table holds", ui::answer::no);
         QTest::mouseClick(create_tables().control<QWidget>("Command5"), Qt::LeftButton);
         ui::do_events();

@@ -89,6 +89,19 @@ bool among(const std::vector<QPointer<screen>>& list, const screen* s)
 // What a screen's caption ends with while it holds typed work over what has changed since.
 const std::string changed_mark = " - changed elsewhere since it was read";
 
+// Sets a flag for the lifetime of the value; the flag then holds what it held before.
+class raised {
+public:
+    explicit raised(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+    ~raised() { flag_ = was_; }
+    raised(const raised&) = delete;
+    raised& operator=(const raised&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
 // Whether a change is settling the open screens' typed work now.
 bool settling_change = false;
 // Whether the screens asked before a change that was made show what is stored now: the
@@ -209,11 +222,7 @@ bool change_stored(const stored_change& c, const std::function<bool()>& act, con
 {
     const std::vector<reached> on = screens_reached(c, acting);
     {
-        const bool was = std::exchange(settling_change, true);
-        struct restore {
-            bool was;
-            ~restore() { settling_change = was; }
-        } const back{was};
+        const raised settling(settling_change);
         for (const reached& r : on) {
             if (!r.s || r.s->is_closing()) continue;
             // A Cancel: nothing is changed, and the typing answered No stays.
@@ -230,11 +239,7 @@ bool change_stored(const stored_change& c, const std::function<bool()>& act, con
         for (const reached& r : on) pending[i].shown.push_back(r.s);
     made_changes().push_back({++changes_made, c.parts, {acting}});
     {
-        const bool was = std::exchange(showing_made_change, true);
-        struct restore {
-            bool was;
-            ~restore() { showing_made_change = was; }
-        } const back{was};
+        const raised showing(showing_made_change);
         show_as_stored(on, c, true);
     }
     return true;
@@ -263,10 +268,7 @@ void stored_written(const stored_parts& parts)
 void follow_stored_writes()
 {
     if (following || pending_writes().empty()) return;
-    following = true;
-    struct done {
-        ~done() { following = false; }
-    } const end;
+    const raised busy(following);
     while (!pending_writes().empty()) {
         const std::vector<pending_write> writes = std::move(pending_writes());
         pending_writes().clear();

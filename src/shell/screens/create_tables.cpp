@@ -180,30 +180,35 @@ void Create_tables::recreate(table t)
 {
     // The membership file is only made where there is none: it replaces nothing shown.
     if (t == table::membership) {
-        make(t);
+        if (confirmed(t)) make(t);
         return;
     }
+    // The question of Create Tables itself comes first: a No there leaves every open
+    // screen with its typing, unasked.
+    if (!confirmed(t)) return;
     const std::string name = def_of(t).name;
     ui::stored_change c{{stored_part_of(t)}, [name](const ui::stored_part&) {
                             return "Create Tables makes the " + name + " table again: every row of it is erased.";
                         }};
-    // Every screen showing the table is asked about its typed work first (Cancel stops
+    // Every screen showing the table is then asked about its typed work (Cancel stops
     // here, nothing written), and shows what is stored once the table is made (or closes).
     if (ui::change_stored(c, [this, t] { return make(t); }, this)) ui::msgbox("Table created");
 }
 
-bool Create_tables::make(table t)
+bool Create_tables::confirmed(table t)
 {
     try {
-        if (!confirm_erasing(t))
-            return false;
+        return confirm_erasing(t);
     } catch (const held_file_error&) {
         ui::report_failure({}, "\nThe table was not created; the file is as it was.");
-        return false;
     } catch (...) {
         ui::report_failure({}, "\nThe table was not created; every file is as it was.");
-        return false;
     }
+    return false;
+}
+
+bool Create_tables::make(table t)
+{
     switch (t) {
     case table::events:
     case table::players:

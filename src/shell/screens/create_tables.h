@@ -38,6 +38,9 @@ public:
 
 private:
     bool confirm_erasing(table t);
-    // The question, then the table made: true when it was.
+    // Asks the question of the table's button (what its rows and the numbers they carry
+    // reach): true on Yes. A file that cannot be read is named, and false given.
+    bool confirmed(table t);
+    // Makes the table again, once confirmed.
     bool make(table t);
 };
