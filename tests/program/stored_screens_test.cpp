@@ -377,18 +377,31 @@ TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
 
 namespace {
 
-// Player Entry on player 101, with `paid` typed as his payment.
-master& player_entry_typing(const std::string& paid)
+// Replaces what a box holds by `text`, as the user types it.
+void type_over(QWidget* box, const std::string& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, ui::qstr(text));
+}
+
+// Player Entry on the player whose last name is `last` (number `number`), looked up by keys.
+master& player_entry_on(const std::string& last, long number)
 {
     master& m = ui::show_screen<master>();
     QTest::mouseClick(m.name2, Qt::LeftButton);
-    QTest::keyClicks(m.name2, "Last101");
+    QTest::keyClicks(m.name2, ui::qstr(last));
     EXPECT_TRUE(ui::is_shown(m.List1));
     QTest::keyClick(m.List1, Qt::Key_Return);
-    EXPECT_EQ(current_playernum, 101);
-    QTest::mouseClick(m.totalpd, Qt::LeftButton);
-    QTest::keyClick(m.totalpd, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(m.totalpd, ui::qstr(paid));
+    EXPECT_EQ(current_playernum, number);
+    return m;
+}
+
+// Player Entry on player 101, with `paid` typed as his payment.
+master& player_entry_typing(const std::string& paid)
+{
+    master& m = player_entry_on("Last101", 101);
+    type_over(m.totalpd, paid);
     return m;
 }
 
@@ -504,17 +517,10 @@ TEST_F(stored_screens, a_pair_made_after_change_player_takes_the_stored_name_and
     doubles* d = ui::find_screen<doubles>();
     ASSERT_TRUE(d);
 
-    master& m = ui::show_screen<master>();
-    QTest::mouseClick(m.name2, Qt::LeftButton);
-    QTest::keyClicks(m.name2, "Irwin");
-    ASSERT_TRUE(ui::is_shown(m.List1));
-    QTest::keyClick(m.List1, Qt::Key_Return);
+    master& m = player_entry_on("Irwin", 121);
     ASSERT_EQ(current_playernum, 121);
-    for (auto [box, text] : {std::pair{m.name2, "Irvine"}, std::pair{m.rating, "2600"}}) {
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
-    }
+    type_over(m.name2, "Irvine");
+    type_over(m.rating, "2600");
     expect_message_containing("Player Information Saved");
     QTest::mouseClick(m.chg, Qt::LeftButton);
     ui::do_events();
@@ -691,13 +697,8 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
          }},
         {"Change Player", stored::players(101),
          [this] {
-             master& m = ui::show_screen<master>();
-             QTest::mouseClick(m.name2, Qt::LeftButton);
-             QTest::keyClicks(m.name2, "Last101");
-             QTest::keyClick(m.List1, Qt::Key_Return);
-             QTest::mouseClick(m.city, Qt::LeftButton);
-             QTest::keyClick(m.city, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClicks(m.city, "Ibadan");
+             master& m = player_entry_on("Last101", 101);
+             type_over(m.city, "Ibadan");
              expect_message_containing("Player Information Saved");
              QTest::mouseClick(m.chg, Qt::LeftButton);
          }},
