@@ -85,7 +85,7 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
     for (; !scores_rs.eof(); scores_rs.move_next()) {
         const score_row row = read_score_row(scores_rs);
         if (row.eventnum != eventnum) break;
-        if (!holds_result(row)) continue;
+        if (!is_match_played(row)) continue;
         const auto names = [&](long n) { return n > 0 && (row.player1 == n || row.player2 == n); };
         bool its = false;
         if (row.typematch == "S" || !team_event || who.team <= 0) {
@@ -95,8 +95,8 @@ draw_presence find_draw_presence(int eventnum, const entrant_numbers& who)
             for (long m : who.members) its = its || names(m);
         }
         if (its) {
-            ++out.results;
-            out.result_keys.insert(row.recordid);
+            ++out.matches_played;
+            out.played_keys.insert(row.recordid);
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
-// Where a number still stands in the draws and stored results of an event: the places of
-// its round-robin groups (RRGroups), the lines of its elimination draw (SEevent<NN>.idx)
-// and the sides of its stored results (Scores).
+// Where a number still stands in the draws and results of an event: the places of its
+// round-robin groups (RRGroups), the lines of its elimination draw (SEevent<NN>.idx) and
+// the sides of the matches played (Scores).
 //
 // A removal that would leave a draw or a result without its player, pair or team asks
 // first from what these say (which numbers they still hold is held_numbers.h). Reading
@@ -30,10 +30,12 @@ struct draw_presence {
     int eventnum = 0;
     std::vector<int> groups;        // the groups whose places hold it, ascending, each once
     bool elimination_draw = false;  // a line of the elimination draw file holds it
-    long results = 0;               // stored results naming it (those holding a game or a state)
-    std::set<std::string> result_keys;  // their keys: a match of two entrants counts once for both
+    // The matches played naming it as a side (is_match_played: a bye's default or a match
+    // stored undecided is none), and their keys: a match of two entrants counts once for both.
+    long matches_played = 0;
+    std::set<std::string> played_keys;
     bool drawn() const { return !groups.empty() || elimination_draw; }
-    bool any() const { return drawn() || results > 0; }
+    bool any() const { return drawn() || matches_played > 0; }
 };
 
 // Where `who` stands in event `eventnum`. A team event (tem 1) matches group places by

@@ -8,7 +8,7 @@
 
 bool event_play::any() const
 {
-    return group_draw || elimination_draw || group_results > 0 || elimination_results > 0;
+    return group_draw || elimination_draw || group_matches_played > 0 || elimination_matches_played > 0;
 }
 
 event_play read_event_play(int eventnum)
@@ -21,12 +21,12 @@ event_play read_event_play(int eventnum)
     play.elimination_draw = elimination_draw_file_exists(eventnum);
     std::set<int> rounds;
     for_each_event_result(eventnum, [&](const score_row& row) {
-        if (!holds_result(row)) return;
+        if (!is_match_played(row)) return;
         if (row.typematch == "S") {
-            ++play.elimination_results;
+            ++play.elimination_matches_played;
             rounds.insert(row.round);
         } else {
-            ++play.group_results;
+            ++play.group_matches_played;
         }
     });
     play.elimination_rounds = static_cast<int>(rounds.size());

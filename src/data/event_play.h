@@ -1,17 +1,18 @@
 #pragma once
 // What an event holds of its play: the round-robin groups of its draw, its elimination
-// draw file and the stored results of its groups and elimination rounds. Counts only,
-// for the questions asked before an event's settings change under them.
+// draw file and the matches played in its groups and elimination rounds (is_match_played:
+// a bye's default or a match stored undecided is none). Counts only, for the questions
+// asked before an event's settings change under them.
 #include <string>
 
 struct event_play {
     bool group_draw = false;         // the event has a round-robin draw (its header row)
     int groups = 0;                  // the groups that draw counts
     bool elimination_draw = false;   // SEevent<NN>.idx is there
-    long group_results = 0;          // stored results of groups and team ties (holds_result)
-    long elimination_results = 0;    // stored results of elimination rounds
-    int elimination_rounds = 0;      // the rounds those results stand in
-    // True when the event has a draw or a stored result.
+    long group_matches_played = 0;        // in groups and team ties
+    long elimination_matches_played = 0;  // in elimination rounds
+    int elimination_rounds = 0;           // the rounds those stand in
+    // True when the event has a draw or a match played.
     bool any() const;
     bool operator==(const event_play&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "data/keys.h"
 #include "data/open.h"
+#include "platform/text/strings.h"
 
 namespace {
 
@@ -125,6 +126,12 @@ void for_each_event_result(int eventnum, const std::function<void(const score_ro
 bool is_match_played(const score_row& row)
 {
     return row.player1 > 0 && row.player2 > 0 && (row.matchstatep1 == "W" || row.matchstatep2 == "W");
+}
+
+std::string matches_played_words(long n, std::string_view kind)
+{
+    const std::string k(kind);
+    return text::counted(n, k + "match played", k + "matches played");
 }
 
 bool holds_result(const score_row& row)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 inline constexpr int max_games = 9;  // game1 .. game9
 
@@ -79,6 +80,9 @@ bool holds_result(const score_row& row);
 // (a bye, a negative number, or an empty place, 0, is none) and won by a side (marked
 // "W"). A bye's default and a row stored undecided are no match played.
 bool is_match_played(const score_row& row);
+// Those matches counted in a message: "1 match played", "3 group matches played" (`kind`
+// goes before "match").
+std::string matches_played_words(long n, std::string_view kind = {});
 
 // Deletes those rows on an open Scores cursor (open_scores), as a new draw of the event
 // does.

@@ -229,10 +229,6 @@ std::string games_won(int count) { return std::to_string(games_needed(count)) + 
 
 std::string checked(int v) { return v == 1 ? "checked" : "unchecked"; }
 
-std::string counted(long n, const std::string& one, const std::string& many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 }  // namespace
 
@@ -286,12 +282,12 @@ std::string play_change_question(int eventnum, std::string_view name, const even
 {
     std::vector<std::string> held;
     if (play.group_draw)
-        held.push_back(play.groups > 0 ? counted(play.groups, "group", "groups") : std::string("a round-robin draw"));
+        held.push_back(play.groups > 0 ? text::counted(play.groups, "group", "groups") : std::string("a round-robin draw"));
     if (play.elimination_draw) held.push_back("the elimination draw " + elimination_draw_file_name(eventnum));
-    if (play.group_results > 0) held.push_back(counted(play.group_results, "stored group match", "stored group matches"));
-    if (play.elimination_results > 0)
-        held.push_back(counted(play.elimination_results, "stored elimination match", "stored elimination matches") +
-                       " in " + counted(play.elimination_rounds, "round", "rounds"));
+    if (play.group_matches_played > 0) held.push_back(matches_played_words(play.group_matches_played, "group "));
+    if (play.elimination_matches_played > 0)
+        held.push_back(matches_played_words(play.elimination_matches_played, "elimination ") + " in " +
+                       text::counted(play.elimination_rounds, "round", "rounds"));
     std::string q = "Event " + event_list_item(eventnum, name, event_item_style::dash) + " has " + text::listed(held) +
                     ".\n\nThis change alters how they read:";
     for (const auto& c : changes)

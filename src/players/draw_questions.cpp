@@ -1,6 +1,7 @@
 #include "players/draw_questions.h"
 
 #include "data/keys.h"
+#include "data/score_row.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <utility>
 
 namespace {
-
-std::string results_words(long n) { return std::to_string(n) + (n == 1 ? " stored result" : " stored results"); }
 
 // "group 2", "groups 1 and 3", each with "the elimination draw" after them.
 std::string places_words(const draw_presence& p)
@@ -24,30 +23,30 @@ std::string places_words(const draw_presence& p)
     return text::listed(parts);
 }
 
-// What the removal leaves behind: "the draw and 3 stored results", "the draws", "1 stored
-// result".
+// What the removal leaves behind: "the draw and 3 matches played", "the draws", "1 match
+// played".
 std::string left_behind(const std::vector<draw_presence>& all)
 {
     int drawn_events = 0;
-    long results = 0;
+    long played = 0;
     std::vector<int> events;
-    // A match between two of the entrants removed is one result left behind, not two.
+    // A match between two of the entrants removed is one match left behind, not two.
     std::set<std::pair<int, std::string>> keys;
     for (const auto& p : all) {
-        if (p.result_keys.empty())
-            results += p.results;
+        if (p.played_keys.empty())
+            played += p.matches_played;
         else
-            for (const auto& k : p.result_keys) keys.insert({p.eventnum, k});
+            for (const auto& k : p.played_keys) keys.insert({p.eventnum, k});
         if (p.drawn() && std::find(events.begin(), events.end(), p.eventnum) == events.end()) {
             events.push_back(p.eventnum);
             ++drawn_events;
         }
     }
-    results += static_cast<long>(keys.size());
+    played += static_cast<long>(keys.size());
     std::vector<std::string> parts;
     if (drawn_events == 1) parts.push_back("the draw");
     if (drawn_events > 1) parts.push_back("the draws");
-    if (results > 0) parts.push_back(results_words(results));
+    if (played > 0) parts.push_back(matches_played_words(played));
     return text::listed(parts);
 }
 
@@ -64,11 +63,11 @@ std::string event_label(int eventnum, std::string_view event_name)
 std::string standing_sentence(const standing& s, creation_mode mode)
 {
     const std::string places = places_words(s.where);
-    std::string results;
-    if (s.where.results > 0)
-        results = "has " + results_words(s.where.results) + (mode == creation_mode::team ? " of its ties" : "");
-    if (places.empty()) return s.name + " " + results + ".";
-    return s.name + " stands in " + places + (results.empty() ? "" : ", and " + results) + ".";
+    std::string played;
+    if (s.where.matches_played > 0)
+        played = "has " + matches_played_words(s.where.matches_played) + (mode == creation_mode::team ? " in its ties" : "");
+    if (places.empty()) return s.name + " " + played + ".";
+    return s.name + " stands in " + places + (played.empty() ? "" : ", and " + played) + ".";
 }
 
 std::string pair_removal_question(creation_mode mode, std::string_view label, const standing& s)
@@ -86,9 +85,9 @@ std::string clear_event_question(creation_mode mode, std::string_view label, int
     if (drawn.empty())
         return std::string(label) + ": Clear Event removes " + removed + " of the event, and with " +
                (count == 1 ? "it its row in the master list and its entry. The " + word +
-                                 " stands in no draw and has no stored result"
+                                 " stands in no draw and has played no match"
                            : "them their rows in the master list and their entries. No " + word +
-                                 " stands in a draw or has a stored result") +
+                                 " stands in a draw or has played a match") +
                "; the players stay entered. Clear the event?";
     std::string q = std::string(label) + ":";
     std::vector<draw_presence> all;

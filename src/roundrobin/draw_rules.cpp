@@ -3,6 +3,7 @@
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/player_marks.h"
+#include "data/score_row.h"
 #include "roundrobin/order_of_play.h"
 #include "platform/text/text.h"
 
@@ -143,26 +144,17 @@ std::string nobody_to_insert_message(int eventnum)
            " already stands in a place of its groups.";
 }
 
-namespace {
-
-std::string matches_phrase(long n, const char* kind)
-{
-    return std::to_string(n) + " " + kind + (n == 1 ? "match played" : "matches played");
-}
-
-}  // namespace
-
 std::string redraw_question(int eventnum, std::string_view event_name, const redraw_loss& loss)
 {
     const std::string event = "Event " + event_code(eventnum) + " " + text::trim(event_name);
     if (!loss.elimination_draw && loss.elimination_results == 0)
-        return event + " has " + matches_phrase(loss.group_results, "") + ". A new draw deletes " +
+        return event + " has " + matches_played_words(loss.group_results) + ". A new draw deletes " +
                (loss.group_results == 1 ? "its result" : "their results") + ". Make the new draw?";
     std::vector<std::string> parts;
-    if (loss.group_results > 0) parts.push_back(matches_phrase(loss.group_results, "group "));
+    if (loss.group_results > 0) parts.push_back(matches_played_words(loss.group_results, "group "));
     if (loss.elimination_draw)
         parts.push_back("the elimination draw " + elimination_draw_file_name(eventnum) + " made from its groups");
-    if (loss.elimination_results > 0) parts.push_back(matches_phrase(loss.elimination_results, "elimination "));
+    if (loss.elimination_results > 0) parts.push_back(matches_played_words(loss.elimination_results, "elimination "));
     const std::string list = text::listed(parts);
     const bool one = parts.size() == 1 && loss.elimination_results <= 1;
     return event + " has " + list + ". A new draw deletes " + (one ? "it" : "them all") + ". Make the new draw?";

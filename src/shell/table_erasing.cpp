@@ -92,11 +92,6 @@ std::set<long> read_event_numbers()
 
 namespace {
 
-std::string counted(long n, std::string_view one, std::string_view many)
-{
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
 // Opens the table `def` in `file` and hands it to `read`. A file another program holds
 // throws held_file_error naming it; one that cannot be read as the table (damaged, not a
 // table file of this program, without the table) gives the failure's words. Nothing
@@ -232,9 +227,9 @@ std::string own_files_told(const std::vector<own_file>& files)
         }
     }
     std::vector<std::string> told;
-    if (draws > 0) told.push_back(counted(draws, "elimination draw file", "elimination draw files"));
-    if (seedings > 0) told.push_back(counted(seedings, "seedings file", "seedings files"));
-    if (schedule > 0) told.push_back(counted(schedule, "time schedule file", "time schedule files"));
+    if (draws > 0) told.push_back(text::counted(draws, "elimination draw file", "elimination draw files"));
+    if (seedings > 0) told.push_back(text::counted(seedings, "seedings file", "seedings files"));
+    if (schedule > 0) told.push_back(text::counted(schedule, "time schedule file", "time schedule files"));
     return text::listed(told);
 }
 
@@ -258,7 +253,7 @@ std::string replace_tournament_question(std::string_view directory, const std::v
         if (!c.unreadable.empty())
             unread += " Its " + std::string(name.content) + " could not be counted. " + c.unreadable;
         else if (c.count > 0)
-            held.push_back(counted(c.count, name.one, name.many));
+            held.push_back(text::counted(c.count, name.one, name.many));
     }
     std::string q = "The directory " + dir + " already holds a tournament";
     if (!held.empty())
@@ -281,16 +276,16 @@ std::string replace_tournament_question(std::string_view directory, const std::v
 std::string erase_question(std::string_view table, const erase_facts& facts)
 {
     const held_under& beyond = facts.beyond;
-    std::string q = "The " + std::string(table) + " table holds " + counted(facts.rows, "row", "rows") + ". ";
+    std::string q = "The " + std::string(table) + " table holds " + text::counted(facts.rows, "row", "rows") + ". ";
     if (beyond.any()) {
         std::vector<std::string> held;
         const auto name = [&](long n, std::string_view one, std::string_view many) {
-            if (n > 0) held.push_back(counted(n, one, many));
+            if (n > 0) held.push_back(text::counted(n, one, many));
         };
         name(beyond.entries, "entry", "entries");
         name(beyond.pairs, "pair or team", "pairs and teams");
         name(beyond.groups, "round-robin group", "round-robin groups");
-        name(beyond.matches_played(), "match played", "matches played");
+        if (beyond.matches_played() > 0) held.push_back(matches_played_words(beyond.matches_played()));
         name(beyond.draw_lines, "line of the elimination draws", "lines of the elimination draws");
         name(beyond.schedule_cells, "cell of the time schedule", "cells of the time schedule");
         if (!beyond.files.empty())
@@ -304,7 +299,7 @@ std::string erase_question(std::string_view table, const erase_facts& facts)
              ": none of them is given again. ";
     if (facts.kept.players > 0) {
         q += "The pairs and teams stand in the master list as " +
-             counted(facts.kept.players, "combined player", "combined players");
+             text::counted(facts.kept.players, "combined player", "combined players");
         // Their entries are the pairs' and teams' own, no entries of players: told apart.
         if (facts.kept.entries > 0)
             q += facts.kept.entries < facts.kept.players ? ", " + std::to_string(facts.kept.entries) + " of them entered"

@@ -1,4 +1,4 @@
-// Where a number stands in an event's groups, elimination draw and stored results, and
+// Where a number stands in an event's groups, elimination draw and matches played, and
 // which numbers any draw or result still holds: a small tournament with a singles event
 // (3), a doubles event (7) and a team event (12).
 #include "data/create.h"
@@ -42,6 +42,7 @@ protected:
 
         result("003R1001000010000011", 3, "R", 1, 10, 11, "W", "L", 5);
         result("003R1001000010000012", 3, "R", 1, 10, 12, "", "", {});  // saved with nothing in it
+        result("003R1001000011000012", 3, "R", 1, 11, 12, "", "", 4);   // undecided: a game typed
         result("003S1001000010-000001", 3, "S", 1, 10, -1, "W", "D", {});
         result("007S1001000082000077", 7, "S", 1, 82, 77, "W", "L", 5);
         // Event 12: a tie of group 1 (player 100 of team 10 against 200 of team 41) and a
@@ -108,10 +109,11 @@ TEST_F(draw_presence_rows, a_number_is_found_in_its_groups_draw_and_results)
         entrant_numbers who;
         std::vector<int> groups;
         bool elimination_draw;
-        long results;
+        long played;
     } cases[] = {
-        {"in two groups, the draw, a group result and an elimination result", 3, {10, 0, {}}, {1, 2}, true, 2},
-        {"a result saved with nothing in it is no result", 3, {12, 0, {}}, {1}, false, 0},
+        {"in two groups and the draw, a group match played and a bye's default", 3, {10, 0, {}}, {1, 2}, true, 1},
+        {"a match saved blank or stored undecided is no match played", 3, {12, 0, {}}, {1}, false, 0},
+        {"a match played and one stored undecided", 3, {11, 0, {}}, {1}, false, 1},
         {"a group and the draw without results", 3, {13, 0, {}}, {2}, true, 0},
         {"a bye side is no one", 3, {1, 0, {}}, {}, false, 0},
         {"nowhere", 3, {99, 0, {}}, {}, false, 0},
@@ -129,12 +131,11 @@ TEST_F(draw_presence_rows, a_number_is_found_in_its_groups_draw_and_results)
         EXPECT_EQ(p.eventnum, c.eventnum) << c.what;
         EXPECT_EQ(p.groups, c.groups) << c.what;
         EXPECT_EQ(p.elimination_draw, c.elimination_draw) << c.what;
-        EXPECT_EQ(p.results, c.results) << c.what;
-        EXPECT_EQ(p.any(), !c.groups.empty() || c.elimination_draw || c.results > 0) << c.what;
-        EXPECT_EQ(static_cast<long>(p.result_keys.size()), c.results) << c.what;
+        EXPECT_EQ(p.matches_played, c.played) << c.what;
+        EXPECT_EQ(p.any(), !c.groups.empty() || c.elimination_draw || c.played > 0) << c.what;
+        EXPECT_EQ(static_cast<long>(p.played_keys.size()), c.played) << c.what;
     }
-    EXPECT_EQ(find_draw_presence(3, {10, 0, {}}).result_keys,
-              (std::set<std::string>{"003R1001000010000011", "003S1001000010-000001"}));
+    EXPECT_EQ(find_draw_presence(3, {10, 0, {}}).played_keys, (std::set<std::string>{"003R1001000010000011"}));
 }
 
 TEST_F(draw_presence_rows, the_numbers_held_are_those_of_every_draw_and_result_but_team_places)
@@ -159,7 +160,7 @@ TEST_F(draw_presence_rows, a_draw_file_that_cannot_be_read_is_never_taken_for_no
         }
     }
     // A draw file another event's question does not read stands in its way only there.
-    EXPECT_EQ(find_draw_presence(7, {82, 0, {}}).results, 1);
+    EXPECT_EQ(find_draw_presence(7, {82, 0, {}}).matches_played, 1);
 
     std::filesystem::remove(host(tournament_path + "scores.mdb"));
     EXPECT_THROW(find_draw_presence(7, {82, 0, {}}), store::error);

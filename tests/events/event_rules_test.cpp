@@ -485,12 +485,12 @@ TEST(play_settings, the_question_counts_what_the_event_holds)
         std::string holds;
     } rows[] = {
         {{true, 4, true, 18, 5, 2},
-         "4 groups, the elimination draw SEevent05.idx, 18 stored group matches and 5 stored elimination matches in 2 "
+         "4 groups, the elimination draw SEevent05.idx, 18 group matches played and 5 elimination matches played in 2 "
          "rounds"},
-        {{true, 1, false, 1, 0, 0}, "1 group and 1 stored group match"},
+        {{true, 1, false, 1, 0, 0}, "1 group and 1 group match played"},
         {{true, 0, false, 0, 0, 0}, "a round-robin draw"},
-        {{false, 0, true, 0, 1, 1}, "the elimination draw SEevent05.idx and 1 stored elimination match in 1 round"},
-        {{false, 0, false, 0, 3, 1}, "3 stored elimination matches in 1 round"},
+        {{false, 0, true, 0, 1, 1}, "the elimination draw SEevent05.idx and 1 elimination match played in 1 round"},
+        {{false, 0, false, 0, 3, 1}, "3 elimination matches played in 1 round"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(play_change_question(5, "OPEN SINGLES", r.play, lowered),

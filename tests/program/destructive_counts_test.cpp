@@ -5,22 +5,29 @@
 // stored undecided). One tournament, asked about by every such question through the
 // buttons a director clicks, each answered No.
 #include "data/entry_row.h"
+#include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/settings.h"
 #include "data/team_row.h"
+#include "events/screens/eventscr2.h"
 #include "platform/files/files.h"
+#include "platform/ui/keys.h"
+#include "players/screens/doubles.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_boxes.h"
 #include "roundrobin/rr_fixture.h"
 #include "roundrobin/screens/rrdraws.h"
 #include "shell/screens/create_tables.h"
 #include "shell/screens/create_tourny.h"
+#include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QTest>
+#include <QToolButton>
 
 #include <map>
 
@@ -39,9 +46,25 @@ protected:
         for (const store::table_def* def : {&events_table_def(), &tourny_table_def(), &scores_table_def(),
                                             &rrgroups_table_def(), &teams_table_def()})
             make_table_file(table_file_of(*def), tournament_path);
+        settings_record settings = empty_settings_record();
+        settings.start_date = text::serial_of({2025, 3, 7});
+        settings.end_date = text::serial_of({2025, 3, 9});
+        store_settings_record(settings);
+        tournament_settings = settings;
         add_event(1, "OPEN SINGLES");
         add_event(5, "MEN'S DOUBLES", 0, 1);
         add_event(12, "TEAMS", 0, 0, 1);
+        {
+            // Each event plays best of 5 to 11 points, as the event screen adds them.
+            auto events = open_events();
+            for (; !events_rs.eof(); events_rs.move_next()) {
+                events_rs.edit();
+                events_rs.set(event_fields::emg, 5);
+                events_rs.set(event_fields::pmg, 5);
+                events_rs.set(event_fields::tyg, 11);
+                events_rs.update();
+            }
+        }
         for (long n = 101; n <= 125; ++n)
             add_entrant(n, "Last" + std::to_string(n), "First", 2000 - static_cast<int>(n),
                         n <= 108 ? "0105" : n <= 111 ? "0112" : "01");
@@ -197,13 +220,55 @@ TEST_F(destructive_counts, every_question_counts_the_same_things_the_same_way)
     EXPECT_EQ(ui::find_screen<rrdraws>(), draw);
     draw->close_screen();
 
+    // The pair and team screen of event 05: one pair's Delete, then Clear Event. The pairs
+    // 126 and 127 played each other once; 126's undecided matches and both byes' defaults
+    // are no match played.
+    open_pair_screen(5);
+    auto* pairs = ui::find_screen<doubles>();
+    ASSERT_TRUE(pairs);
+    int line = -1;
+    for (int i = 0; i < pairs->List1->count(); ++i)
+        if (pairs->List1->item_text(i).find("Last101/Last102") != std::string::npos) line = i;
+    ASSERT_GE(line, 0);
+    asked("Event 05 MEN'S DOUBLES: Last101/Last102 stands in group 1 and the elimination draw, and has 1 match "
+          "played. Removing the pair leaves the draw and 1 match played without their pair. Remove Last101/Last102?");
+    click_row(pairs->List1, line);
+    ui::send_keys(pairs->List1, "{DELETE}");
+    no_by_default();
+    EXPECT_EQ(files_now(), before);
+    asked("Event 05 MEN'S DOUBLES: Last101/Last102 stands in group 1 and the elimination draw, and has 1 match "
+          "played. Last103/Last104 stands in group 1 and the elimination draw, and has 1 match played. "
+          "Last105/Last106 stands in group 1. Last107/Last108 stands in group 1. Clear Event removes all 4 pairs of "
+          "the event and leaves the draw and 1 match played without their pairs. Clear the event?");
+    QTest::mouseClick(pairs->Command4, Qt::LeftButton);
+    no_by_default();
+    EXPECT_EQ(files_now(), before);
+    pairs->close_screen();
+
+    // The event screen: a lower best-of for event 05's groups.
+    auto& events = ui::show_screen<eventscr2>();
+    activate(&events);
+    line = -1;
+    for (int i = 0; i < events.list->count(); ++i)
+        if (events.list->item_text(i).starts_with("05")) line = i;
+    ASSERT_GE(line, 0);
+    double_click_row(events.list, line);
+    QTest::mouseClick(events.UpDown4->down_arrow(), Qt::LeftButton);
+    asked("Event 05 - MEN'S DOUBLES has 1 group, the elimination draw SEevent05.idx and 1 group match played.\n\n"
+          "This change alters how they read:\nRound Robin games from best of 5 to best of 3: a stored group match "
+          "may hold more games than that.\n\nStore the change?");
+    QTest::mouseClick(events.chg, Qt::LeftButton);
+    no_by_default();
+    EXPECT_EQ(files_now(), before);
+    events.close_screen();
+
     // A new tournament in the same directory.
     auto& create = ui::show_screen<CreateTourny>();
     ASSERT_TRUE(create.directory()->set_path("c:\\quorvex"));
     ui::directory_box* box = create.directory();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->currentItem()).center());
     asked("The directory c:\\quorvex already holds a tournament: 25 players, 3 events, 25 entries, 5 pairs and "
-          "teams, 1 round-robin group and 1 match played. All of this will be replaced. Its 1 elimination draw file "
+          "teams, 1 round-robin group and 1 match played. All of this and its settings will be replaced. Its 1 elimination draw file "
           "goes with it, moved to c:\\quorvex\\replaced 2025-03-05. Go on?");
     QTest::mouseClick(create.control<ui::command_button>("Save"), Qt::LeftButton);
     no_by_default();

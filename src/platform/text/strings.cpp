@@ -158,4 +158,9 @@ std::string listed(const std::vector<std::string>& items)
     return list;
 }
 
+std::string counted(long n, std::string_view one, std::string_view many)
+{
+    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 }  // namespace text

@@ -54,4 +54,7 @@ bool equal_ignoring_case(std::string_view a, std::string_view b);
 // The items as a message lists them: "a", "a and b", "a, b and c"; "" for none.
 std::string listed(const std::vector<std::string>& items);
 
+// A count as a message gives it: "1 entry", "3 entries", "0 entries".
+std::string counted(long n, std::string_view one, std::string_view many);
+
 }  // namespace text

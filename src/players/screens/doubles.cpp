@@ -305,7 +305,7 @@ void doubles::remove_pair_or_team()
 
     // Only the row the line shows is removed: its number, members and name are checked
     // against what is stored first. A pair or team that stands in the event's draw or has
-    // stored results is removed only when the director says so; a draw or results that
+    // played a match is removed only when the director says so; a draw or results that
     // cannot be read remove nothing.
     pair_on_line on_line = pair_on_line::stored;
     std::optional<pair_standing> standing;

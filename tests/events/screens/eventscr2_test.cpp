@@ -1547,7 +1547,7 @@ const play_written full_play{3, 4, 1, true, 3};
 std::string full_play_holds(int eventnum)
 {
     return "3 groups, the elimination draw " + elimination_draw_file_name(eventnum) +
-           ", 4 stored group matches and 3 stored elimination matches in 2 rounds";
+           ", 4 group matches played and 3 elimination matches played in 2 rounds";
 }
 
 std::string play_question(int eventnum, const std::string& name, const std::string& holds, const std::string& change)
@@ -1755,8 +1755,8 @@ TEST_F(event_screen, the_question_comes_only_for_an_event_with_a_draw_or_a_resul
         {"blank matches only", {0, 0, 2, false, 0}, ""},
         {"groups only", {1, 0, 0, false, 0}, "1 group"},
         {"elimination draw only", {0, 0, 0, true, 0}, "the elimination draw SEevent04.idx"},
-        {"one group result", {0, 1, 0, false, 0}, "1 stored group match"},
-        {"one elimination result", {0, 0, 0, false, 1}, "1 stored elimination match in 1 round"},
+        {"one group result", {0, 1, 0, false, 0}, "1 group match played"},
+        {"one elimination result", {0, 0, 0, false, 1}, "1 elimination match played in 1 round"},
     };
     std::vector<event_row> rows;
     for (const auto& c : cases) rows.push_back(sample_event(static_cast<int>(rows.size()) + 1, c.what));

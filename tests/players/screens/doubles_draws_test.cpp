@@ -1,4 +1,4 @@
-// The pair and team screen before a removal that would leave a draw or stored results
+// The pair and team screen before a removal that would leave a draw or matches played
 // without their pair or team: the Delete key and Clear Event ask first, No by default,
 // and No keeps every row; a new pair never takes a number a draw or a result holds.
 #include "players/screens/doubles.h"
@@ -96,8 +96,8 @@ TEST_F(pair_draws, the_delete_key_on_a_pair_of_a_played_draw_asks_and_no_keeps_e
     const stored_state before = stored();
     const auto lines = s.List1->items();
     const std::string question =
-        "Event 07 MIXED DOUBLES: Jones Bob/Park Kim stands in the elimination draw, and has 1 stored result. "
-        "Removing the pair leaves the draw and 1 stored result without their pair. Remove Jones Bob/Park Kim?";
+        "Event 07 MIXED DOUBLES: Jones Bob/Park Kim stands in the elimination draw, and has 1 match played. "
+        "Removing the pair leaves the draw and 1 match played without their pair. Remove Jones Bob/Park Kim?";
     expect_question(question, ui::answer::no);
     press_delete_on(s, "02400");
     expect_no_by_default();
@@ -145,9 +145,9 @@ TEST_F(pair_draws, clear_event_names_the_pairs_in_the_draw_and_no_keeps_every_ro
     const stored_state before = stored();
     // Each pair has the one result of their match; it is left behind once.
     const std::string question =
-        "Event 07 MIXED DOUBLES: Smith John/Lee Ann stands in the elimination draw, and has 1 stored result. "
-        "Jones Bob/Park Kim stands in group 2 and the elimination draw, and has 1 stored result. Clear Event "
-        "removes all 3 pairs of the event and leaves the draw and 1 stored result without their pairs. Clear the event?";
+        "Event 07 MIXED DOUBLES: Smith John/Lee Ann stands in the elimination draw, and has 1 match played. "
+        "Jones Bob/Park Kim stands in group 2 and the elimination draw, and has 1 match played. Clear Event "
+        "removes all 3 pairs of the event and leaves the draw and 1 match played without their pairs. Clear the event?";
     expect_question(question, ui::answer::no);
     click(s.Command4);
     expect_no_by_default();
@@ -185,7 +185,7 @@ TEST_F(pair_draws, clear_event_of_undrawn_pairs_asks_how_many_go_and_no_keeps_ev
     for (auto* l : s.player_lst) members.push_back(l->items());
     const std::string question =
         "Event 07 MIXED DOUBLES: Clear Event removes all 3 pairs of the event, and with them their rows in the "
-        "master list and their entries. No pair stands in a draw or has a stored result; the players stay "
+        "master list and their entries. No pair stands in a draw or has played a match; the players stay "
         "entered. Clear the event?";
     expect_question(question, ui::answer::no);
     click(s.Command4);
@@ -221,7 +221,7 @@ TEST_F(pair_draws, clear_event_of_undrawn_pairs_asks_how_many_go_and_no_keeps_ev
     ASSERT_EQ(team_count(), 2);
     const stored_state teams_before = stored();
     expect_question("Event 12 TEAMS: Clear Event removes all 2 teams of the event, and with them their rows in the "
-                    "master list and their entries. No team stands in a draw or has a stored result; the players "
+                    "master list and their entries. No team stands in a draw or has played a match; the players "
                     "stay entered. Clear the event?",
                     ui::answer::no);
     click(t.Command4);
@@ -284,8 +284,8 @@ TEST_F(pair_draws, a_team_removed_after_its_ties_asks_naming_its_group)
 
     const stored_state before = stored();
     const std::string question =
-        "Event 12 TEAMS: RIVERSIDE stands in group 1, and has 2 stored results of its ties. Removing the team "
-        "leaves the draw and 2 stored results without their team. Remove RIVERSIDE?";
+        "Event 12 TEAMS: RIVERSIDE stands in group 1, and has 2 matches played in its ties. Removing the team "
+        "leaves the draw and 2 matches played without their team. Remove RIVERSIDE?";
     expect_question(question, ui::answer::no);
     press_delete_on(s, "04399");
     expect_no_by_default();

@@ -1,5 +1,5 @@
 // Events taken off the entry of a player who stands in their draws: the Player Entry
-// Screen asks first, naming the draws and his stored results; No keeps the events and
+// Screen asks first, naming the draws and his matches played; No keeps the events and
 // their fees.
 #include "players/screens/master.h"
 #include "support/held_file.h"
@@ -114,8 +114,8 @@ TEST_F(entry_draws, removing_a_drawn_players_events_asks_and_no_keeps_events_and
     const auto total = s.totalowe->caption();
 
     const std::string question =
-        "Event 01 MENS SINGLES: Dan Drawn stands in group 2, and has 1 stored result. Event 02 OPEN: Dan Drawn "
-        "stands in the elimination draw. Removing the events from the entry leaves the draws and 1 stored result "
+        "Event 01 MENS SINGLES: Dan Drawn stands in group 2, and has 1 match played. Event 02 OPEN: Dan Drawn "
+        "stands in the elimination draw. Removing the events from the entry leaves the draws and 1 match played "
         "with a player who is not entered in them. Remove the events?";
     expect_message(question, ui::answer::no);
     remove_events(s, {1, 2, 3});

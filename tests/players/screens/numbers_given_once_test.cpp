@@ -60,8 +60,8 @@ TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_
     ASSERT_EQ(combined_number("Jones Bob/Park Kim"), 8);
     play_final(8, 7);
 
-    expect_question("Event 07 MIXED DOUBLES: Jones Bob/Park Kim stands in the elimination draw, and has 1 stored "
-                    "result. Removing the pair leaves the draw and 1 stored result without their pair. Remove "
+    expect_question("Event 07 MIXED DOUBLES: Jones Bob/Park Kim stands in the elimination draw, and has 1 match "
+                    "played. Removing the pair leaves the draw and 1 match played without their pair. Remove "
                     "Jones Bob/Park Kim?",
                     ui::answer::yes);
     expect_message("Jones Bob/Park Kim removed");
