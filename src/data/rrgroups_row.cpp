@@ -7,26 +7,26 @@
 rrgroups_row read_rrgroups_row(const store::table& rs)
 {
     rrgroups_row r;
-    r.recordid = rs["recordid"].as_text();
-    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
-    r.position = static_cast<int>(rs["position"].as_int());
-    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
-    r.rating = static_cast<int>(rs["rating"].as_int());
-    r.player = static_cast<long>(rs["player"].as_int());
-    const store::value adv = rs["advanceposition"];
+    r.recordid = rs[rrgroups_fields::recordid].as_text();
+    r.eventnum = static_cast<int>(rs[rrgroups_fields::eventnum].as_int());
+    r.position = static_cast<int>(rs[rrgroups_fields::position].as_int());
+    r.groupnum = static_cast<int>(rs[rrgroups_fields::groupnum].as_int());
+    r.rating = static_cast<int>(rs[rrgroups_fields::rating].as_int());
+    r.player = static_cast<long>(rs[rrgroups_fields::player].as_int());
+    const store::value adv = rs[rrgroups_fields::advanceposition];
     if (!adv.is_null()) r.advanceposition = static_cast<int>(adv.as_int());
     return r;
 }
 
 void write_rrgroups_fields(store::table& rs, const rrgroups_row& r)
 {
-    rs.set("recordid", r.recordid);
-    rs.set("eventnum", r.eventnum);
-    rs.set("position", r.position);
-    rs.set("groupnum", r.groupnum);
-    rs.set("rating", r.rating);
-    rs.set("player", r.player);
-    rs.set("advanceposition", r.advanceposition ? store::value(*r.advanceposition) : store::value{});
+    rs.set(rrgroups_fields::recordid, r.recordid);
+    rs.set(rrgroups_fields::eventnum, r.eventnum);
+    rs.set(rrgroups_fields::position, r.position);
+    rs.set(rrgroups_fields::groupnum, r.groupnum);
+    rs.set(rrgroups_fields::rating, r.rating);
+    rs.set(rrgroups_fields::player, r.player);
+    rs.set(rrgroups_fields::advanceposition, r.advanceposition ? store::value(*r.advanceposition) : store::value{});
 }
 
 std::string rrgroups_header_key(int eventnum) { return key3(eventnum) + std::string(16, '0'); }
@@ -46,15 +46,15 @@ bool seek_group_place(store::table& rs, int eventnum, int groupnum, int position
 {
     rs.seek(">=", rrgroups_place_prefix(eventnum, groupnum, position));
     if (rs.no_match() || rs.eof()) return false;
-    return rs["eventnum"].as_int() == eventnum && rs["groupnum"].as_int() == groupnum &&
-           rs["position"].as_int() == position;
+    return rs[rrgroups_fields::eventnum].as_int() == eventnum && rs[rrgroups_fields::groupnum].as_int() == groupnum &&
+           rs[rrgroups_fields::position].as_int() == position;
 }
 
 void delete_event_groups(store::table& rs, int eventnum)
 {
     rs.seek(">=", key3(eventnum));
     if (rs.no_match()) return;
-    while (!rs.eof() && rs["eventnum"].as_int() == eventnum) {
+    while (!rs.eof() && rs[rrgroups_fields::eventnum].as_int() == eventnum) {
         rs.remove();
         rs.move_next();
     }

@@ -27,6 +27,17 @@ struct rrgroups_row {
 
 inline constexpr long bye_player = 0;
 
+// The field names of the table, for its definition and for the readers of single fields.
+namespace rrgroups_fields {
+inline constexpr const char* recordid = "recordid";
+inline constexpr const char* eventnum = "eventnum";
+inline constexpr const char* position = "position";
+inline constexpr const char* groupnum = "groupnum";
+inline constexpr const char* rating = "rating";
+inline constexpr const char* player = "player";
+inline constexpr const char* advanceposition = "advanceposition";
+}  // namespace rrgroups_fields
+
 // The current row of an RRGroups cursor.
 rrgroups_row read_rrgroups_row(const store::table& rrgroups);
 // Sets every field of the row being edited or added (an empty advanceposition stays

@@ -7,12 +7,9 @@
 
 namespace {
 
-const char* const game_fields[max_games] = {"game1", "game2", "game3", "game4", "game5",
-                                            "game6", "game7", "game8", "game9"};
-
 void write_games(store::table& rs, const match_games& games)
 {
-    for (int g = 0; g < max_games; ++g) rs.set(game_fields[g], value_of(games[g]));
+    for (int g = 0; g < max_games; ++g) rs.set(score_fields::games[g], value_of(games[g]));
 }
 
 }  // namespace
@@ -31,11 +28,11 @@ score_row read_score_row(const store::table& rs)
     r.player2 = o.player2;
     r.matchstatep1 = o.matchstatep1;
     r.matchstatep2 = o.matchstatep2;
-    r.numgames = static_cast<int>(rs["numgames"].as_int());
-    r.typegames = static_cast<int>(rs["typegames"].as_int());
-    r.typematch = rs["typematch"].as_text();
-    for (int g = 0; g < max_games; ++g) r.games[g] = optional_int(rs[game_fields[g]]);
-    r.advance = optional_int(rs["Advance"]);
+    r.numgames = static_cast<int>(rs[score_fields::numgames].as_int());
+    r.typegames = static_cast<int>(rs[score_fields::typegames].as_int());
+    r.typematch = rs[score_fields::typematch].as_text();
+    for (int g = 0; g < max_games; ++g) r.games[g] = optional_int(rs[score_fields::games[g]]);
+    r.advance = optional_int(rs[score_fields::advance]);
     return r;
 }
 
@@ -51,22 +48,22 @@ void store_result(store::table& rs, const score_row& row)
     rs.seek("=", row.recordid);
     if (rs.no_match()) {
         rs.add_new();
-        rs.set("recordid", row.recordid);
-        rs.set("eventnum", row.eventnum);
-        rs.set("numgames", row.numgames);
-        rs.set("typegames", row.typegames);
-        rs.set("groupnum", row.groupnum);
-        rs.set("player1", row.player1);
-        rs.set("player2", row.player2);
-        rs.set("typematch", row.typematch);
-        rs.set("round", row.round);
+        rs.set(score_fields::recordid, row.recordid);
+        rs.set(score_fields::eventnum, row.eventnum);
+        rs.set(score_fields::numgames, row.numgames);
+        rs.set(score_fields::typegames, row.typegames);
+        rs.set(score_fields::groupnum, row.groupnum);
+        rs.set(score_fields::player1, row.player1);
+        rs.set(score_fields::player2, row.player2);
+        rs.set(score_fields::typematch, row.typematch);
+        rs.set(score_fields::round, row.round);
     } else {
         rs.edit();
     }
-    rs.set("matchstatep1", text_or_null(row.matchstatep1));
-    rs.set("matchstatep2", text_or_null(row.matchstatep2));
+    rs.set(score_fields::matchstatep1, text_or_null(row.matchstatep1));
+    rs.set(score_fields::matchstatep2, text_or_null(row.matchstatep2));
     write_games(rs, row.games);
-    if (row.advance) rs.set("Advance", *row.advance);
+    if (row.advance) rs.set(score_fields::advance, *row.advance);
     rs.update();
 }
 
@@ -83,14 +80,14 @@ bool store_games(store::table& rs, const std::string& key, const match_games& ga
 score_outcome read_score_outcome(const store::table& rs)
 {
     score_outcome r;
-    r.recordid = rs["recordid"].as_text();
-    r.eventnum = static_cast<int>(rs["eventnum"].as_int());
-    r.round = static_cast<int>(rs["round"].as_int());
-    r.groupnum = static_cast<int>(rs["groupnum"].as_int());
-    r.player1 = static_cast<long>(rs["player1"].as_int());
-    r.player2 = static_cast<long>(rs["player2"].as_int());
-    r.matchstatep1 = rs["matchstatep1"].as_text();
-    r.matchstatep2 = rs["matchstatep2"].as_text();
+    r.recordid = rs[score_fields::recordid].as_text();
+    r.eventnum = static_cast<int>(rs[score_fields::eventnum].as_int());
+    r.round = static_cast<int>(rs[score_fields::round].as_int());
+    r.groupnum = static_cast<int>(rs[score_fields::groupnum].as_int());
+    r.player1 = static_cast<long>(rs[score_fields::player1].as_int());
+    r.player2 = static_cast<long>(rs[score_fields::player2].as_int());
+    r.matchstatep1 = rs[score_fields::matchstatep1].as_text();
+    r.matchstatep2 = rs[score_fields::matchstatep2].as_text();
     return r;
 }
 
@@ -100,7 +97,7 @@ namespace {
 bool seek_first_result(store::table& rs, int eventnum)
 {
     rs.seek(">=", key3(eventnum));
-    return !rs.no_match() && !rs.eof() && rs["eventnum"].as_int() == eventnum;
+    return !rs.no_match() && !rs.eof() && rs[score_fields::eventnum].as_int() == eventnum;
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ long count_event_results(int eventnum)
     auto scores = open_scores();
     long n = 0;
     if (!seek_first_result(scores_rs, eventnum)) return 0;
-    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+    for (; !scores_rs.eof() && scores_rs[score_fields::eventnum].as_int() == eventnum; scores_rs.move_next())
         ++n;
     return n;
 }
@@ -119,7 +116,7 @@ void for_each_event_result(int eventnum, const std::function<void(const score_ro
 {
     auto scores = open_scores();
     if (!seek_first_result(scores_rs, eventnum)) return;
-    for (; !scores_rs.eof() && scores_rs["eventnum"].as_int() == eventnum; scores_rs.move_next())
+    for (; !scores_rs.eof() && scores_rs[score_fields::eventnum].as_int() == eventnum; scores_rs.move_next())
         visit(read_score_row(scores_rs));
 }
 
@@ -151,7 +148,7 @@ bool event_has_results(int eventnum)
 void delete_event_results(store::table& rs, int eventnum)
 {
     if (!seek_first_result(rs, eventnum)) return;
-    while (!rs.eof() && rs["eventnum"].as_int() == eventnum) {
+    while (!rs.eof() && rs[score_fields::eventnum].as_int() == eventnum) {
         rs.remove();
         rs.move_next();
     }

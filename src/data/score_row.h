@@ -35,6 +35,24 @@ struct score_row {
     std::optional<int> advance;  // team-tie singles only: their line-up code
 };
 
+// The field names of the table, for its definition and for the readers of single fields.
+namespace score_fields {
+inline constexpr const char* recordid = "recordid";
+inline constexpr const char* eventnum = "eventnum";
+inline constexpr const char* numgames = "numgames";
+inline constexpr const char* typegames = "typegames";
+inline constexpr const char* groupnum = "groupnum";
+inline constexpr const char* player1 = "player1";
+inline constexpr const char* player2 = "player2";
+inline constexpr const char* matchstatep1 = "matchstatep1";
+inline constexpr const char* matchstatep2 = "matchstatep2";
+inline constexpr const char* typematch = "typematch";
+inline constexpr const char* round = "round";
+inline constexpr const char* games[max_games] = {"game1", "game2", "game3", "game4", "game5",
+                                                 "game6", "game7", "game8", "game9"};
+inline constexpr const char* advance = "Advance";
+}  // namespace score_fields
+
 // The current row of a Scores cursor.
 score_row read_score_row(const store::table& scores);
 

@@ -4,6 +4,8 @@
 #include "data/event_row.h"
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "data/team_row.h"
 #include "data/tables.h"
 #include "platform/store/store.h"
 
@@ -37,16 +39,18 @@ void set_part_rules()
         store::set_part_rule(entries().table, by_fields({entry_fields::playernum}));
         store::set_part_rule(events().table, by_fields({event_fields::eventnum}));
         // The draw's header row (its group count and size) is the event's whole draw.
-        store::set_part_rule(groups().table, {{"eventnum", "groupnum", "recordid"},
+        store::set_part_rule(groups().table, {{rrgroups_fields::eventnum, rrgroups_fields::groupnum,
+                                               rrgroups_fields::recordid},
                                               [](const std::vector<store::value>& v) {
                                                   const int event = static_cast<int>(whole(v[0]));
                                                   if (v[2].as_text() == rrgroups_header_key(event))
                                                       return groups(event).key;
                                                   return groups(event, static_cast<int>(whole(v[1]))).key;
                                               }});
-        store::set_part_rule(pairs().table, by_fields({"eventnum"}));
+        store::set_part_rule(pairs().table, by_fields({team_fields::eventnum}));
         // A result belongs to its group, or to its event's elimination.
-        store::set_part_rule(results().table, {{"eventnum", "groupnum", "typematch"},
+        store::set_part_rule(results().table, {{score_fields::eventnum, score_fields::groupnum,
+                                                score_fields::typematch},
                                                [](const std::vector<store::value>& v) {
                                                    const int event = static_cast<int>(whole(v[0]));
                                                    if (v[2].as_text() == "S") return elimination_results(event).key;

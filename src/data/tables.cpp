@@ -1,5 +1,9 @@
 #include "data/tables.h"
 
+#include "data/rrgroups_row.h"
+#include "data/score_row.h"
+#include "data/team_row.h"
+
 #include "platform/text/text.h"
 
 #include <stdexcept>
@@ -70,16 +74,14 @@ const store::table_def& tourny_table_def()
 const store::table_def& scores_table_def()
 {
     static const store::table_def def = [] {
-        store::table_def d{
-            "Scores",
-            {txt("recordid", 22), i16("eventnum"), i16("numgames"), i16("typegames"),
-             i16("groupnum"), i32("player1"), i32("player2"), txt("matchstatep1", 1),
-             txt("matchstatep2", 1), txt("typematch", 1), i16("round")},
-            {primary("PrimaryKey", "recordid"), plain("player1", "player1"),
-             plain("player2", "player2")}};
-        for (int g = 1; g <= 9; ++g)
-            d.fields.push_back({"game" + std::to_string(g), field_type::int16, 0});
-        d.fields.push_back(i16("Advance"));
+        using namespace score_fields;
+        store::table_def d{"Scores",
+                           {txt(recordid, 22), i16(eventnum), i16(numgames), i16(typegames), i16(groupnum),
+                            i32(player1), i32(player2), txt(matchstatep1, 1), txt(matchstatep2, 1),
+                            txt(typematch, 1), i16(round)},
+                           {primary("PrimaryKey", recordid), plain("player1", player1), plain("player2", player2)}};
+        for (const char* g : games) d.fields.push_back(i16(g));
+        d.fields.push_back(i16(advance));
         return d;
     }();
     return def;
@@ -87,11 +89,12 @@ const store::table_def& scores_table_def()
 
 const store::table_def& rrgroups_table_def()
 {
+    using namespace rrgroups_fields;
     static const store::table_def def{
         "RRGroups",
-        {txt("recordid", 21), i16("eventnum"), i16("position"), i16("groupnum"), i16("rating"),
-         i32("player"), i16("advanceposition")},
-        {primary("PrimaryKey", "recordid"), plain("eventnum", "eventnum")}};
+        {txt(recordid, 21), i16(eventnum), i16(position), i16(groupnum), i16(rating), i32(player),
+         i16(advanceposition)},
+        {primary("PrimaryKey", recordid), plain("eventnum", eventnum)}};
     return def;
 }
 
@@ -107,13 +110,13 @@ const store::table_def& membership_table_def()
 
 const store::table_def& teams_table_def()
 {
+    using namespace team_fields;
     static const store::table_def def{
         "teams",
-        {{"recordnum", field_type::counter, 0}, txt("recordid", 33), i16("eventnum"),
-         i32("player1"), i32("player2"), i32("player3"), i32("player4"), i32("player5"),
-         txt("teamname", 200), i16("teamrating")},
-        {primary("PrimaryKey", "recordnum"), unique("recid", "recordid"),
-         plain("eventnum", "eventnum")}};
+        {{recordnum, field_type::counter, 0}, txt(recordid, 33), i16(eventnum), i32(members[0]),
+         i32(members[1]), i32(members[2]), i32(members[3]), i32(members[4]), txt(teamname, 200),
+         i16(teamrating)},
+        {primary("PrimaryKey", recordnum), unique(teams_by_key, recordid), plain(teams_by_event, eventnum)}};
     return def;
 }
 

@@ -21,6 +21,16 @@ struct team_row {
     bool operator==(const team_row&) const = default;
 };
 
+// The field names of the table, for its definition and for the readers of single fields.
+namespace team_fields {
+inline constexpr const char* recordnum = "recordnum";
+inline constexpr const char* recordid = "recordid";
+inline constexpr const char* eventnum = "eventnum";
+inline constexpr const char* members[team_places] = {"player1", "player2", "player3", "player4", "player5"};
+inline constexpr const char* teamname = "teamname";
+inline constexpr const char* teamrating = "teamrating";
+}  // namespace team_fields
+
 // The current row of a pair and team cursor.
 team_row read_team_row(const store::table& teams);
 // Sets every field of the row being added or edited but its record number, which the
