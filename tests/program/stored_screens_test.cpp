@@ -539,6 +539,28 @@ TEST_F(stored_screens, a_pair_made_after_change_player_takes_the_stored_name_and
     EXPECT_NE(teams_rs.get("teamname").as_text().find("Irvine"), std::string::npos) << teams_rs.get("teamname").as_text();
 }
 
+// Player Entry read again after an import tells the director nothing he was told on loading
+// the player (his rating 0), and shows what is stored.
+TEST_F(stored_screens, player_entry_read_again_tells_nothing_it_told_on_loading)
+{
+    add_entrant(121, "Unrated", "Ulla", 0, "01");
+    expect_message("Invalid rating... Please correct");
+    master& m = player_entry_on("Unrated", 121);
+    ASSERT_EQ(current_playernum, 121);
+
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\ratings.txt",
+                       "Member ID\tLast Name\tFirst Name\tRating\r\n123\tSmith\tJohn\t1500\r\n");
+    auto& im = ui::show_screen<imports>();
+    expect_input("c:\\temp\\ratings.txt", "Please enter drive, directory and name of import file.");
+    expect_message(" 1 players have been imported to master list sucessfully.");
+    im.Command4->click();
+    ui::do_events();
+    EXPECT_EQ(current_playernum, 121);
+    EXPECT_EQ(m.name2->text(), "Unrated");
+    EXPECT_EQ(m.rating->text(), "0");
+}
+
 // A screen that shows every stored part and notes each write it is shown, for the writes of
 // the actions.
 class write_probe : public ui::screen, public ui::stored_view {

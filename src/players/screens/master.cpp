@@ -165,7 +165,9 @@ bool master::show_as_stored(const ui::stored_change&, bool)
         return true;
     }
     if (!player_in_master_list(shown)) return false;
+    zero_rating_told_ = text::val(rating->text()) == 0;
     load_player(shown);
+    zero_rating_told_ = false;
     return true;
 }
 
@@ -380,7 +382,7 @@ void master::load_entry(const std::string& typed_last)
                        "The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())));
     show_fees_caption();
     set_button_mode();
-    if (text::val(rating->text()) == 0)
+    if (text::val(rating->text()) == 0 && !zero_rating_told_)
         ui::msgbox("Invalid rating... Please correct");
     mark_expired_membership();
 }

@@ -65,6 +65,9 @@ public:
     void show_lookup_list();
     void hide_lookup_list();
     bool lookup_busy = false;         // set while the screen rewrites the name boxes
+    // Set while the shown player is read again after a write elsewhere, when his rating was
+    // 0 already: the director was told so when he loaded him.
+    bool zero_rating_told_ = false;
     // Under the look-up list: how to pick a player, or that the master list cannot be read.
     static constexpr const char* lookup_caption = "Double Click Name to Select";
     static constexpr const char* lookup_failed_caption = "The player list cannot be read.";
