@@ -25,6 +25,8 @@ predbl::predbl()
     eventl->setFlow(QListView::TopToBottom);
     eventl->setWrapping(true);
     eventl->setResizeMode(QListView::Adjust);
+    // An item's name is padded with blanks: they are no text cut short.
+    eventl->setTextElideMode(Qt::ElideNone);
     eventl->on_click([this] { pick(); });
 
     Command1 = add<ui::command_button>("Command1", 2880, 3180, 1215, 450);
