@@ -19,7 +19,9 @@
 #include "platform/text/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 void hold_entry(number_holders& h, long playernum, std::string_view events)
@@ -43,8 +45,7 @@ void hold_result(number_holders& h, const score_row& row, bool team_event)
 {
     const bool tie = row.typematch != "S" && team_event;
     const bool elimination = row.typematch == "S";
-    h.results.push_back(
-        {row.eventnum, row.groupnum, row.player1, row.player2, tie, holds_result(row), is_match_played(row), elimination});
+    h.results.push_back({row.eventnum, row.groupnum, row.player1, row.player2, tie, is_match_played(row), elimination});
 }
 
 number_holders read_number_holders()
@@ -186,6 +187,14 @@ std::string players_file_path() { return player_path + table_file_of(players_tab
 // Sets the mark of the list at `path` to `n`, making its table where there is none.
 void set_mark(const std::string& path, long n);
 
+// Whether the list's file has the table of its mark.
+bool has_mark_table(store::database& db)
+{
+    const std::string wanted = text::upper(numbers_given_table_def().name);
+    const std::vector<std::string> names = db.table_names();
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return text::upper(n) == wanted; });
+}
+
 // The mark as the list's file holds it.
 struct mark_read {
     enum { ok, missing, damaged } state = ok;
@@ -195,12 +204,8 @@ struct mark_read {
 
 mark_read read_mark(store::database& db)
 {
-    const store::table_def& def = numbers_given_table_def();
-    const std::vector<std::string> names = db.table_names();
-    if (std::none_of(names.begin(), names.end(),
-                     [&](const std::string& n) { return text::upper(n) == text::upper(def.name); }))
-        return {mark_read::missing};
-    store::table t = db.open_table(def.name);
+    if (!has_mark_table(db)) return {mark_read::missing, 0, {}};
+    store::table t = db.open_table(numbers_given_table_def().name);
     const long rows = t.record_count();
     if (rows != 1) {
         t.close();
@@ -216,9 +221,10 @@ mark_read read_mark(store::database& db)
     }
     t.close();
     if (v.is_null()) return {mark_read::damaged, 0, "no number"};
-    if (v.kind() != store::value::kind_t::integer || v.as_int() < 0 || v.as_int() > 2147483647)
+    if (v.kind() != store::value::kind_t::integer || v.as_int() < 0 ||
+        v.as_int() > std::numeric_limits<std::int32_t>::max())
         return {mark_read::damaged, 0, v.as_text()};
-    return {mark_read::ok, static_cast<long>(v.as_int())};
+    return {mark_read::ok, static_cast<long>(v.as_int()), {}};
 }
 
 // The highest player number the list holds (0 for none).
@@ -330,10 +336,7 @@ void set_mark(const std::string& path, long n)
     store::action act;
     store::database db = open_database(path);
     const store::table_def& def = numbers_given_table_def();
-    const std::vector<std::string> names = db.table_names();
-    if (std::none_of(names.begin(), names.end(),
-                     [&](const std::string& name) { return text::upper(name) == text::upper(def.name); }))
-        db.create_table(def);
+    if (!has_mark_table(db)) db.create_table(def);
     store::table t = db.open_table(def.name);
     while (t.record_count() > 0) {
         t.move_first();
@@ -433,17 +436,23 @@ held_under count_held(const number_holders& h, const held_reach& reach)
 
 held_under held_under_player_numbers(const number_holders& h, const std::set<long>& numbers)
 {
-    return count_held(h, {.players = numbers});
+    held_reach reach;
+    reach.players = numbers;
+    return count_held(h, reach);
 }
 
 held_under held_under_team_numbers(const number_holders& h, const std::set<long>& teams)
 {
-    return count_held(h, {.teams = teams});
+    held_reach reach;
+    reach.teams = teams;
+    return count_held(h, reach);
 }
 
 held_under held_under_event_numbers(const number_holders& h, const std::set<long>& events)
 {
-    return count_held(h, {.events = std::set<int>(events.begin(), events.end())});
+    held_reach reach;
+    reach.events.insert(events.begin(), events.end());
+    return count_held(h, reach);
 }
 
 held_under read_event_held(int eventnum)
@@ -452,5 +461,7 @@ held_under read_event_held(int eventnum)
     // event's kind changes none of what count_held counts under its number.
     number_holders h;
     for_each_event_result(eventnum, [&](const score_row& row) { hold_result(h, row, false); });
-    return count_held(h, {.events = {eventnum}});
+    held_reach reach;
+    reach.events.insert(eventnum);
+    return count_held(h, reach);
 }

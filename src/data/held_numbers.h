@@ -56,7 +56,6 @@ struct number_holders {
         int groupnum = 0;
         long player1 = 0, player2 = 0;
         bool tie = false;          // a singles of a tie: a group result of a team event
-        bool holds = false;        // it holds a game or a side's state (holds_result)
         bool played = false;       // a match played (is_match_played)
         bool elimination = false;  // a result of an elimination round
     };
@@ -200,6 +199,12 @@ struct held_reach {
     std::set<long> teams;
     std::set<int> events;
     bool everything = false;
+    static held_reach all()
+    {
+        held_reach r;
+        r.everything = true;
+        return r;
+    }
 };
 
 // The one count of what the holders hold where `reach` reaches; each thing reached by more

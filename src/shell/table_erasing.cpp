@@ -202,7 +202,7 @@ std::vector<held_count> count_tournament(std::string_view directory)
         hold_result(h, row, team_events.count(row.eventnum) > 0);
         return false;
     }));
-    const held_under all = count_held(h, {.everything = true});
+    const held_under all = count_held(h, held_reach::all());
     for (held_count& c : out) {
         if (!c.unreadable.empty()) continue;
         switch (c.kind) {

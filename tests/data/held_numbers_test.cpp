@@ -322,7 +322,7 @@ TEST_F(held_numbers, the_entries_of_pairs_and_teams_are_not_counted_as_entries)
     read_combined_entries(h);
     EXPECT_EQ(h.combined, std::set<long>{30});
     EXPECT_EQ(held_under_player_numbers(h, {1, 2, 30}).entries, 2);
-    EXPECT_EQ(count_held(h, {.everything = true}).entries, 7);  // 1-6 and 31
+    EXPECT_EQ(count_held(h, held_reach::all()).entries, 7);  // 1-6 and 31
 }
 
 TEST_F(held_numbers, a_new_event_steps_over_the_held_event_numbers_and_the_rows)

@@ -504,7 +504,11 @@ TEST_F(list_imports_test, a_list_whose_dates_read_only_day_first_is_read_day_fir
         "9\tD\t30/02/2027\t31/04/1970\n"
         "4\tE\t\t1/1/1901\n");
     ASSERT_FALSE(r.refused);
-    EXPECT_EQ(r.notes, (list_notes{true, 2, "31/12/2027"}));
+    list_notes day_first;
+    day_first.day_first = true;
+    day_first.day_first_line = 2;
+    day_first.day_first_cell = "31/12/2027";
+    EXPECT_EQ(r.notes, day_first);
     EXPECT_EQ(date_order_note(r.notes),
               "The dates of this list were read day first (day/month/year), as line 2 shows with 31/12/2027.");
     EXPECT_EQ(import(r), 5);

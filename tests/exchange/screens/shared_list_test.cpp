@@ -25,7 +25,8 @@ const char* const prompt_part = "Please enter drive, directory and name of impor
 
 class shared_list : public tournament_test {
 protected:
-    shared_list() : tournament_test(true) {}  // the list in c:\players\, tournament A in c:\quorvex\
+    // The list in c:\players, tournament A in c:\quorvex.
+    shared_list() : tournament_test(true) {}
 
     static void add_entered_player(long n, const std::string& lname, const std::string& paid)
     {
