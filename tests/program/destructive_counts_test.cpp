@@ -11,7 +11,6 @@
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
-#include "data/settings.h"
 #include "data/team_row.h"
 #include "events/screens/eventscr2.h"
 #include "platform/files/files.h"
@@ -46,11 +45,7 @@ protected:
         for (const store::table_def* def : {&events_table_def(), &tourny_table_def(), &scores_table_def(),
                                             &rrgroups_table_def(), &teams_table_def()})
             make_table_file(table_file_of(*def), tournament_path);
-        settings_record settings = empty_settings_record();
-        settings.start_date = text::serial_of({2025, 3, 7});
-        settings.end_date = text::serial_of({2025, 3, 9});
-        store_settings_record(settings);
-        tournament_settings = settings;
+        store_tournament_days({2025, 3, 7}, {2025, 3, 9});
         add_event(1, "OPEN SINGLES");
         add_event(5, "MEN'S DOUBLES", 0, 1);
         add_event(12, "TEAMS", 0, 0, 1);

@@ -48,12 +48,7 @@ protected:
         make_membership_table();
         register_all_screens();
         // The event screen offers the days of the tournament's settings.
-        settings_record settings = empty_settings_record();
-        settings.tournament_name = "SPRING OPEN";
-        settings.start_date = text::serial_of({2025, 3, 7});
-        settings.end_date = text::serial_of({2025, 3, 9});
-        store_settings_record(settings);
-        tournament_settings = settings;
+        store_tournament_days({2025, 3, 7}, {2025, 3, 9}, "SPRING OPEN");
         add_event(2, "OPEN SINGLES");
         {
             auto events = open_events();

@@ -3,7 +3,6 @@
 // refuses to write over what is no longer what its screen read.
 #include "data/keys.h"
 #include "data/open.h"
-#include "data/settings.h"
 #include "data/shared_state.h"
 #include "data/stored_parts.h"
 #include "elimination/draw_file.h"
@@ -766,11 +765,7 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
         {"Add on the event screen", stored::events(),
          [] {
              // The event screen adds only on a day of the tournament.
-             settings_record st = empty_settings_record();
-             st.start_date = text::serial_of({2025, 3, 7});
-             st.end_date = text::serial_of({2025, 3, 9});
-             store_settings_record(st);
-             tournament_settings = st;
+             store_tournament_days({2025, 3, 7}, {2025, 3, 9});
              auto& e = ui::show_screen<eventscr2>();
              ui::activate(&e);
              type_over(e.name2, "MIXED DOUBLES");

@@ -8,6 +8,7 @@
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/files/files.h"
+#include "platform/text/dates.h"
 #include "support/qt/fixture.h"
 
 class tournament_test : public screen_test {
@@ -29,6 +30,18 @@ protected:
         }
         tournament_settings = empty_settings_record();
         make_players_table();
+    }
+
+    // Writes utils.dat with the tournament's name and days, and puts the same record into
+    // memory (the event screen offers those days).
+    static void store_tournament_days(text::date start, text::date end, const std::string& name = {})
+    {
+        settings_record s = empty_settings_record();
+        s.tournament_name = name;
+        s.start_date = text::serial_of(start);
+        s.end_date = text::serial_of(end);
+        store_settings_record(s);
+        tournament_settings = s;
     }
 
 private:
