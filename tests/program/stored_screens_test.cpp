@@ -345,6 +345,18 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
 
 namespace {
 
+// On the pair screen: player 121 picked in the first list and 122 in the second by a
+// click on their lines, and Create Team pressed.
+void pair_121_with_122(doubles& d)
+{
+    for (int list = 0; list < 2; ++list) {
+        auto* l = d.player_lst[static_cast<std::size_t>(list)];
+        for (int i = 0; i < l->count(); ++i)
+            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
+    }
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+}
+
 // The pair screen open across Create Tables > Doubles/Team index lists what the table now
 // holds: no pair, and its members free again.
 TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
@@ -356,12 +368,7 @@ TEST_F(stored_screens, the_pair_screen_is_read_again_after_create_tables)
     doubles* d = ui::find_screen<doubles>();
     ASSERT_TRUE(d);
     const auto free_before = d->player_lst[0]->items();
-    for (int list = 0; list < 2; ++list) {
-        auto* l = d->player_lst[static_cast<std::size_t>(list)];
-        for (int i = 0; i < l->count(); ++i)
-            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
-    }
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    pair_121_with_122(*d);
     ASSERT_EQ(d->List1->count(), 1);
 
     expect_message_containing("The teams table holds", ui::answer::yes);
@@ -526,12 +533,7 @@ TEST_F(stored_screens, a_pair_made_after_change_player_takes_the_stored_name_and
     ui::do_events();
 
     ui::activate(d);
-    for (int list = 0; list < 2; ++list) {
-        auto* l = d->player_lst[static_cast<std::size_t>(list)];
-        for (int i = 0; i < l->count(); ++i)
-            if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
-    }
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    pair_121_with_122(*d);
     ASSERT_EQ(d->List1->count(), 1);
     auto teams = open_teams();
     ASSERT_EQ(teams_rs.record_count(), 1);
@@ -728,12 +730,7 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
          [] {
              open_pair_screen(3);
              doubles* d = ui::find_screen<doubles>();
-             for (int list = 0; list < 2; ++list) {
-                 auto* l = d->player_lst[static_cast<std::size_t>(list)];
-                 for (int i = 0; i < l->count(); ++i)
-                     if (row_playernum(l->item_text(i)) == 121 + list) click_row(l, i);
-             }
-             QTest::mouseClick(d->Command1, Qt::LeftButton);
+             pair_121_with_122(*d);
          }},
         {"Import (TAB list)", stored::players(),
          [this] {
