@@ -744,6 +744,25 @@ TEST_F(event_screen, add_steps_over_a_number_a_row_has_and_takes_a_lower_one_lef
     }
 }
 
+// The first elimination match of event `eventnum`, player 5 beating 6: 11-5 11-5 11-5.
+void store_won_match(int eventnum)
+{
+    score_row r;
+    r.recordid = key3(eventnum) + "S1" + key3(1) + key6(5) + key6(6);
+    r.eventnum = eventnum;
+    r.numgames = 5;
+    r.typegames = 11;
+    r.groupnum = 1;
+    r.player1 = 5;
+    r.player2 = 6;
+    r.typematch = "S";
+    r.matchstatep1 = "W";
+    r.matchstatep2 = "L";
+    r.games = {5, 5, 5};
+    auto scores = open_scores();
+    store_result(scores_rs, r);
+}
+
 // Create Tables > Events on a tournament in play: the question names what the tournament
 // holds under the event numbers it erases, No by default; after Yes a new event takes none
 // of the numbers that entries, pairs, groups, results, the schedule or an event's files
@@ -783,22 +802,7 @@ TEST_F(event_screen, after_create_tables_a_new_event_takes_no_number_the_erased_
         write_rrgroups_fields(rrgroups_rs, h);
         rrgroups_rs.update();
     }
-    {
-        score_row r;  // the final of event 4: 5 5 5
-        r.recordid = key3(4) + "S1" + key3(1) + key6(5) + key6(6);
-        r.eventnum = 4;
-        r.numgames = 5;
-        r.typegames = 11;
-        r.groupnum = 1;
-        r.player1 = 5;
-        r.player2 = 6;
-        r.typematch = "S";
-        r.matchstatep1 = "W";
-        r.matchstatep2 = "L";
-        r.games = {5, 5, 5};
-        auto scores = open_scores();
-        store_result(scores_rs, r);
-    }
+    store_won_match(4);
     {
         timesch_row c;  // a group of event 5 on the schedule
         c.recordid = timesch_key(timesch_kind::group, 1, 1, 0, 5, 1);
@@ -877,22 +881,7 @@ TEST_F(event_screen, after_create_tables_every_add_takes_the_next_free_number)
         teams_rs.update();
     }
     files::write_lines(tournament_path + "SEevent01.idx", {"000005", "000006"});
-    {
-        score_row r;  // a match of event 2: 11-5 11-5 11-5
-        r.recordid = key3(2) + "S1" + key3(1) + key6(5) + key6(6);
-        r.eventnum = 2;
-        r.numgames = 5;
-        r.typegames = 11;
-        r.groupnum = 1;
-        r.player1 = 5;
-        r.player2 = 6;
-        r.typematch = "S";
-        r.matchstatep1 = "W";
-        r.matchstatep2 = "L";
-        r.games = {5, 5, 5};
-        auto scores = open_scores();
-        store_result(scores_rs, r);
-    }
+    store_won_match(2);
 
     auto& tables = ui::show_screen<Create_tables>();
     expect_message_containing("The Events table holds 2 rows.", ui::answer::yes);
