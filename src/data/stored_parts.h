@@ -51,6 +51,13 @@ inline ui::stored_part elimination_draw(int eventnum = 0) { return detail::part(
 inline ui::stored_part pairs(int eventnum = 0) { return detail::part("teams", {eventnum}); }
 // The membership types.
 inline ui::stored_part memberships() { return detail::part("member", {}); }
+// The tournament settings (utils.dat): its name and dates, fees and prices.
+inline ui::stored_part settings() { return detail::part("utils", {}); }
+// An event's seedings file, by event.
+inline ui::stored_part seedings(int eventnum = 0) { return detail::part("seedings", {eventnum}); }
+// The time schedule: its table and the settings it was made with.
+inline ui::stored_part schedule() { return detail::part("timesch", {}); }
+inline ui::stored_part schedule_settings() { return detail::part("timsch", {}); }
 
 // Tells the table store which part each row of the tournament's tables belongs to, so that
 // what it writes names the parts above. Set once; every open and creation of a table file
@@ -63,7 +70,9 @@ void draw_written(int eventnum, const std::string& path);
 // Every part of a tournament and its master list: what a new tournament replaces.
 inline ui::stored_parts everything()
 {
-    return {players(), entries(), events(), groups(), results(), elimination_draw(), pairs(), memberships()};
+    return {players(),          entries(),  events(),   groups(),   results(),
+            elimination_draw(), pairs(),    memberships(), settings(), seedings(),
+            schedule(),         schedule_settings()};
 }
 
 }  // namespace stored
