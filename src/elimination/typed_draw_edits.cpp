@@ -100,13 +100,19 @@ std::string cells_text(const result_cells& c)
 }  // namespace
 
 std::string typed_rows_note(const std::vector<typed_row_fate>& fates, const std::vector<result_cells>& cells,
-                            const std::vector<std::pair<std::string, std::string>>& names, const std::string& edit)
+                            const std::vector<std::pair<std::string, std::string>>& names,
+                            const std::vector<int>& matches, const std::string& edit)
 {
+    // The number the grid, the slips and the bracket give the match of a row.
+    const auto match_of = [&](int row) {
+        const std::size_t i = static_cast<std::size_t>(row - 1);
+        return i < matches.size() ? matches[i] : row;
+    };
     std::string note;
     for (const typed_row_fate& f : fates) {
         const std::size_t i = static_cast<std::size_t>(f.row - 1);
         if (i >= cells.size()) continue;
-        std::string line = "Match " + std::to_string(f.row);
+        std::string line = "Match " + std::to_string(match_of(f.row));
         if (i < names.size()) line += ", " + names[i].first + " against " + names[i].second + ",";
         const std::string typed = cells_text(cells[i]);
         line += " has " + (typed.empty() ? std::string("its cells emptied") : typed + " typed") + " and not saved: ";
@@ -114,7 +120,7 @@ std::string typed_rows_note(const std::vector<typed_row_fate>& fates, const std:
             line += edit + " drops them.";
         else
             line += "they move with the two players" +
-                    (f.to_row == f.row ? std::string() : " to match " + std::to_string(f.to_row)) +
+                    (f.to_row == f.row ? std::string() : " to match " + std::to_string(match_of(f.to_row))) +
                     (f.sides_exchanged ? ", the sides exchanged." : ".");
         note += (note.empty() ? "" : "\n") + line;
     }

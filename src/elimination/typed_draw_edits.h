@@ -46,8 +46,9 @@ std::vector<typed_row_fate> typed_rows_after_draw_edit(const std::vector<long>& 
 // What the edit's question adds, a line for each fate: "Match 2, First5 Last5 against
 // First4 Last4, has games 7 and -5 typed and not saved: the swap drops them." (or "...:
 // they move with the two players to match 3, the sides exchanged."). `names` holds the
-// two places' names of each row before the edit, `edit` names the edit ("the swap").
-// Empty when there is no fate.
+// two places' names of each row before the edit, `matches` the match number each row shows
+// (a later round's rows go on from the rounds before: round 2 of a draw of 8 holds matches
+// 5 and 6), `edit` names the edit ("the swap"). Empty when there is no fate.
 std::string typed_rows_note(const std::vector<typed_row_fate>& fates, const std::vector<result_cells>& cells,
                             const std::vector<std::pair<std::string, std::string>>& names,
-                            const std::string& edit);
+                            const std::vector<int>& matches, const std::string& edit);

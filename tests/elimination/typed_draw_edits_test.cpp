@@ -100,13 +100,16 @@ TEST(typed_draw_edits, the_question_names_each_typed_row_and_its_fate)
                                           games({})};
     const std::vector<std::pair<std::string, std::string>> names{
         {"Ann Smith", "Bo Jones"}, {"Cy Brown", "Bye"}, {"Di Green", "Ed White"}, {"Fay Black", "Gus Grey"}};
-    EXPECT_EQ(typed_rows_note({{1, 0, false}, {2, 2, true}, {3, 4, false}, {4, 0, false}}, cells, names, "the swap"),
-              "Match 1, Ann Smith against Bo Jones, has games 5, -5 and 5 and Def 2 typed and not saved: the swap "
+    const std::vector<typed_row_fate> fates{{1, 0, false}, {2, 2, true}, {3, 4, false}, {4, 0, false}};
+    // Round 2 of a draw of 16: its rows are matches 9 to 12, the number the grid, the slips
+    // and the bracket give them.
+    EXPECT_EQ(typed_rows_note(fates, cells, names, {9, 10, 11, 12}, "the swap"),
+              "Match 9, Ann Smith against Bo Jones, has games 5, -5 and 5 and Def 2 typed and not saved: the swap "
               "drops them.\n"
-              "Match 2, Cy Brown against Bye, has game 7 typed and not saved: they move with the two players, the "
+              "Match 10, Cy Brown against Bye, has game 7 typed and not saved: they move with the two players, the "
               "sides exchanged.\n"
-              "Match 3, Di Green against Ed White, has Ret 1 typed and not saved: they move with the two players to "
-              "match 4.\n"
-              "Match 4, Fay Black against Gus Grey, has its cells emptied and not saved: the swap drops them.");
-    EXPECT_EQ(typed_rows_note({}, cells, names, "the removal"), "");
+              "Match 11, Di Green against Ed White, has Ret 1 typed and not saved: they move with the two players to "
+              "match 12.\n"
+              "Match 12, Fay Black against Gus Grey, has its cells emptied and not saved: the swap drops them.");
+    EXPECT_EQ(typed_rows_note({}, cells, names, {9, 10, 11, 12}, "the removal"), "");
 }

@@ -430,8 +430,9 @@ std::string stored_payment(const std::string& directory, long playernum)
 constexpr const char* entry_question = "The entry of First Last101 has changes that are not saved.\n\nSave the entry first?";
 
 // Save Tournament Data Path with a payment typed on Player Entry: the typing is settled in
-// the tournament it was typed for (Yes saves it there, No drops it, Cancel keeps it and the
-// tournament), and nothing of it reaches the other tournament.
+// the tournament it was typed for (Yes saves it there, said with the switch in one box; No
+// drops it, Cancel keeps it and the tournament), and nothing of it reaches the other
+// tournament.
 TEST_F(stored_screens, a_path_save_settles_the_typing_where_it_was_read)
 {
     // Another tournament, a copy of this one, in c:\other.
@@ -453,8 +454,9 @@ TEST_F(stored_screens, a_path_save_settles_the_typing_where_it_was_read)
         auto& setup = ui::show_screen<masterpath>();
         setup.control<ui::directory_box>("Dir2")->set_path("c:\\other");
         expect_message(question, reply);
-        if (reply == ui::answer::yes) expect_message("Player Events Saved.");
-        if (reply != ui::answer::cancel) expect_message("Tournament Data Path Saved");
+        // What Yes saved is said with the switch, in one box.
+        if (reply == ui::answer::yes) expect_message("Player Events Saved.\nTournament Data Path Saved");
+        if (reply == ui::answer::no) expect_message("Tournament Data Path Saved");
         QTest::mouseClick(setup.control<QWidget>("save_tournament"), Qt::LeftButton);
         ui::do_events();
         EXPECT_NE(stored_payment("c:\\other\\", 101), "50");

@@ -610,13 +610,15 @@ std::string sescores::typed_rows_question(const std::vector<typed_row_fate>& fat
     const ui::sheet& s = MSFlexGrid1->sheet();
     std::vector<result_cells> cells;
     std::vector<std::pair<std::string, std::string>> names;
+    std::vector<int> matches;
     const int round = sheet_round(s);
     for (int i = 1; i < s.rows(); ++i) {
         cells.push_back(row_cells(s, i));
+        matches.push_back(static_cast<int>(text::val(s.cell(i, col_match))));
         names.emplace_back(read_place(s.cell(i, col_player1), round).name,
                            read_place(s.cell(i, col_player2), round).name);
     }
-    const std::string note = typed_rows_note(fates, cells, names, edit);
+    const std::string note = typed_rows_note(fates, cells, names, matches, edit);
     return note.empty() ? note : "\n\n" + note;
 }
 

@@ -15,6 +15,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace ui {
@@ -130,6 +131,52 @@ answer msgbox(std::string_view text, buttons b, icon i, std::string_view title, 
     m.icon = i;
     m.default_button = default_button;
     return current_dialogs().message_box(m);
+}
+
+namespace {
+std::vector<std::string>* gathering = nullptr;
+}
+
+void tell_done(std::string_view text)
+{
+    if (gathering)
+        gathering->emplace_back(text);
+    else
+        msgbox(text);
+}
+
+gathered_messages::gathered_messages() : outer_(std::exchange(gathering, &lines_)) {}
+
+gathered_messages::~gathered_messages()
+{
+    gathering = outer_;
+    if (outer_) {
+        // Said with what the outer action gathers.
+        outer_->insert(outer_->end(), lines_.begin(), lines_.end());
+        return;
+    }
+    try {
+        show();
+    } catch (...) {
+        // A box that cannot be shown as the action ends is not worth a second failure.
+    }
+}
+
+void gathered_messages::show()
+{
+    if (lines_.empty()) return;
+    std::string text;
+    for (const std::string& line : lines_) text += (text.empty() ? "" : "\n") + line;
+    lines_.clear();
+    // Shown outside the gathering, to the user.
+    std::vector<std::string>* const was = std::exchange(gathering, nullptr);
+    try {
+        msgbox(text);
+    } catch (...) {
+        gathering = was;
+        throw;
+    }
+    gathering = was;
 }
 
 std::string inputbox(std::string_view prompt, std::string_view title, std::string_view default_text)

@@ -57,6 +57,26 @@ std::unique_ptr<dialogs> set_dialogs(std::unique_ptr<dialogs> backend);
 // A message box; returns the button chosen. An empty title means the application's.
 answer msgbox(std::string_view text, buttons b = buttons::ok, icon i = icon::none,
               std::string_view title = {}, int default_button = 1);
+// What an action says when it is done ("Player Events Saved."): shown at once, or, while a
+// gathered_messages stands, kept to be said with the others in one box.
+void tell_done(std::string_view text);
+// Gathers what the actions inside its lifetime say when they are done (tell_done), so that
+// one user action that runs several (a path switch that first saves the typed work of the
+// open screens) says what was done in one box: show() shows them, a line each; what is
+// gathered and not shown when it ends is shown then.
+class gathered_messages {
+public:
+    gathered_messages();
+    ~gathered_messages();
+    gathered_messages(const gathered_messages&) = delete;
+    gathered_messages& operator=(const gathered_messages&) = delete;
+    void show();
+
+private:
+    std::vector<std::string>* outer_;
+    std::vector<std::string> lines_;
+};
+
 // A one-line input box; returns the text typed, or "" when the user cancelled.
 std::string inputbox(std::string_view prompt, std::string_view title = {},
                      std::string_view default_text = {});

@@ -257,7 +257,7 @@ bool master::settle_entry_work(unsaved_scope scope)
             if (e) {
                 if (!store_entry(*e))
                     return false;
-                ui::msgbox("Player Events Saved.");
+                ui::tell_done("Player Events Saved.");
             }
             return true;
         },

@@ -306,7 +306,7 @@ bool master::add_shown_player()
     show_fees_caption();
     set_entry_area_enabled(true);
     remember_entry_state();
-    ui::msgbox("Player Added.");
+    ui::tell_done("Player Added.");
     return true;
 }
 
@@ -350,7 +350,7 @@ bool master::write_shown_record(const player_boxes& shown)
     }
     show_boxes(b);
     shown_boxes_ = read_boxes();
-    ui::msgbox("Player Information Saved.");
+    ui::tell_done("Player Information Saved.");
     return true;
 }
 

@@ -355,18 +355,22 @@ bool masterpath::store_player_path()
     player_half_ = text::pad_right(dir, data_path_half_len);
     label1_->set_caption(dir);
     player_dir_shown_ = dir1_->path();
-    ui::msgbox("Master List Data Path Saved");
+    ui::tell_done("Master List Data Path Saved");
     mark_earlier_master_list();
     return true;
 }
 
 void masterpath::save_player_path()
 {
-    // The settings are shown again from their file afterwards.
+    // The settings are shown again from their file afterwards. What was saved on the way
+    // (the settings, the typed work of the open screens) is said with the switch, in one box.
     unsaved_parts settings_only;
     settings_only.settings = unsaved().settings;
-    if (!settle(settings_only) || !store_player_path())
-        return;
+    {
+        ui::gathered_messages said;
+        if (!settle(settings_only) || !store_player_path())
+            return;
+    }
 
     const std::string answer = ui::inputbox("Change Tournament Data Path also? (Y/N)", {}, "Y");
     if (!answer.empty() && text::upper(answer.substr(0, 1)) == "Y") {
@@ -379,7 +383,9 @@ void masterpath::save_player_path()
 
 void masterpath::save_tournament_path()
 {
-    // The settings of the new directory replace those shown.
+    // The settings of the new directory replace those shown. What was saved on the way is
+    // said with the switch, in one box.
+    ui::gathered_messages said;
     unsaved_parts settings_only;
     settings_only.settings = unsaved().settings;
     if (settle(settings_only))
@@ -415,7 +421,7 @@ bool masterpath::store_tournament_path()
     tournament_half_ = text::pad_right(dir, data_path_half_len);
     label4_->set_caption(dir);
     tournament_dir_shown_ = dir2_->path();
-    ui::msgbox("Tournament Data Path Saved");
+    ui::tell_done("Tournament Data Path Saved");
     load_setup_screen();
     return true;
 }
@@ -456,7 +462,7 @@ bool masterpath::update_tournament_data()
     shown_ = fields();
     if (ui::main_frame* frame = ui::main_window())
         frame->set_caption(r.tournament_name);
-    ui::msgbox("Tournament data saved.");
+    ui::tell_done("Tournament data saved.");
     return true;
 }
 

@@ -264,6 +264,22 @@ TEST_F(draw_edits, initialize_draw_names_the_typed_scores_it_drops)
     expect_message("Are you sure you want to initialize the SE Draw for Event #01 MENS SINGLES" + std::string(18, ' '),
                    ui::answer::no);
     s.Command2->click();
+
+    // In round 2 the question names the matches as the grid, the slips and the bracket
+    // number them: its rows are matches 5 and 6.
+    for (int row = 1; row <= 4; ++row) type(s, row, col_game1, "5{RIGHT}5{RIGHT}5");
+    expect_message("All scores updated.");
+    s.updatescores->click();
+    s.UpDown1->click_up();
+    ASSERT_EQ(text::trim(s.Text1->text()), "2");
+    ASSERT_EQ(text::trim(s.MSFlexGrid1->text_matrix(2, col_match)), "6");
+    type(s, 2, col_game1, "4");
+    expect_message_containing("\n\nMatch 6, ", ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "initializedraw_menu"));
+    const std::string asked = dialogs().history().back().text;
+    EXPECT_NE(asked.find("has game 4 typed and not saved: Initialize Draw drops them."), std::string::npos) << asked;
+    EXPECT_EQ(asked.find("Match 2,"), std::string::npos) << asked;
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1), "4");
 }
 
 TEST_F(draw_edits, match_slips_of_a_round_and_of_one_match)
