@@ -36,6 +36,7 @@
 #include "shell/screens/calendar.h"
 #include "shell/screens/view_forms.h"
 #include "support/qt/mouse.h"
+#include "elimination/screens/se_screen_fixture.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QComboBox>
@@ -51,12 +52,11 @@
 
 namespace {
 
-// Replaces what a box holds by `text`, as the user types it.
+// Replaces what a box holds by `text`, as the user types it: a click, Ctrl+A, the keys.
 void type_over(QWidget* box, const std::string& text)
 {
     QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, ui::qstr(text));
+    ui::send_keys(box, "^a" + text);
 }
 
 // Whether a text of the drawing reads exactly `text`.
@@ -65,72 +65,25 @@ bool drawn(const print::recording& d, const std::string& text)
     return std::any_of(d.texts().begin(), d.texts().end(), [&](const print::text_item& t) { return t.text == text; });
 }
 
-// Records the parts of every write it is told of, showing everything.
-class write_probe : public ui::screen, public ui::stored_view {
-public:
-    write_probe() : ui::screen("write_probe") {}
-    ui::stored_parts shown_parts() const override { return stored::everything(); }
-    bool show_as_stored(const ui::stored_change& c, bool) override
-    {
-        seen.insert(seen.end(), c.parts.begin(), c.parts.end());
-        return true;
-    }
-    bool saw(const ui::stored_part& p) const
-    {
-        return std::any_of(seen.begin(), seen.end(), [&](const ui::stored_part& q) {
-            return q.table == p.table && q.key == p.key;
-        });
-    }
-    ui::stored_parts seen;
-};
-
-class view_screens : public tournament_test, protected rr_table_helpers {
+class view_screens : public sescores_screen, protected rr_table_helpers {
 protected:
     void SetUp() override
     {
-        tournament_test::SetUp();
-        make_events_table();
-        make_tourny_table();
-        make_scores_table();
-        make_rrgroups_table();
+        sescores_screen::SetUp();
         make_teams_table();
         make_membership_table();
         register_all_screens();
         // The event screen changes an event only on a tournament with its days.
         store_tournament_days({2025, 3, 5}, {2025, 3, 6});
     }
-
-    static void add_full_event(int num, const std::string& name, int typ, int pty, int adv = 2)
-    {
-        event_row e;
-        e.eventnum = num;
-        e.name = name;
-        e.time = "9:00A";
-        e.typ = typ;
-        e.pty = pty;
-        e.pmg = 5;
-        e.emg = 5;
-        e.tyg = 11;
-        e.adv = adv;
-        auto events = open_events();
-        events_rs.add_new();
-        write_event_row(events_rs, e);
-        events_rs.update();
-    }
-
-    // Players 1 to n, "First<k> Last<k>" rated 2000 - k, entered in `code`.
-    static void numbered_entrants(int n, const std::string& code)
-    {
-        for (int k = 1; k <= n; ++k)
-            add_entrant(k, "Last" + std::to_string(k), "First" + std::to_string(k), 2000 - k, code);
-    }
+    using sescores_screen::add_event;
 
     // An elimination event 01 of n players, player k on seed k, and its round screen on it;
     // player n + 1 entered late, outside the draw.
     sescores& elimination_of(int n)
     {
-        add_full_event(1, "MENS SINGLES", 1, 1);
-        numbered_entrants(n + 1, "01");
+        add_event(1, "MENS SINGLES", 1, 1);
+        entrants(n + 1, "01");
         std::vector<long> draw;
         for (int k = 1; k <= n; ++k) draw.push_back(k);
         write_draw_file(1, draw, bye_form::six_digits);
@@ -139,6 +92,16 @@ protected:
         s->show_modeless();
         double_click_row(s->eventl, 0);
         return *s;
+    }
+
+    // Three games typed for match `row` of the round shown, and Update Scores clicked.
+    void update_scores(sescores& round, int row)
+    {
+        ui::activate(&round);
+        for (int c = col_game1; c < col_game1 + 3; ++c) type(round, row, c, "5");
+        expect_message("All scores updated.");
+        QTest::mouseClick(round.updatescores, Qt::LeftButton);
+        ui::do_events();
     }
 
     // A payment typed on Player Entry for the player whose last name is `last`, and saved.
@@ -192,29 +155,23 @@ protected:
         return "(no result)";
     }
 
-    // Event 02 drawn in groups of 4, each group's first two places advancing, and its
-    // seedings file written.
+    // Event 02 drawn in groups of 4, two advancing from each, and its seedings file written.
     static void seeded_groups()
     {
-        add_full_event(2, "OPEN SINGLES", 0, 0);
+        add_event(2, "OPEN SINGLES", 0, 0);
         add_ten_entrants("02");
         const draw_plan plan = plan_draw(2, 4);
         write_draw(2, 4, draw_kind::snake, plan.list,
                    place_groups(draw_kind::snake, plan.entrants, 4, plan.counts.full, plan.counts.short_groups));
-        std::map<int, int> advanced;
-        {
-            auto groups = open_rrgroups();
-            for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
-                const rrgroups_row r = read_rrgroups_row(rrgroups_rs);
-                if (r.eventnum != 2 || r.player == bye_player || r.recordid == rrgroups_header_key(2)) continue;
-                if (advanced[r.groupnum] == 2) continue;
-                rrgroups_rs.edit();
-                rrgroups_rs.set("advanceposition", ++advanced[r.groupnum]);
-                rrgroups_rs.update();
-            }
-        }
         write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
         ui::do_events();
+    }
+
+    // View/Print Draw clicked on the round screen: the bracket view it opens.
+    static prtsedraw* open_bracket_view(sescores& round)
+    {
+        QTest::mouseClick(round.prtdrw, Qt::LeftButton);
+        return ui::find_screen<prtsedraw>();
     }
 };
 
@@ -224,8 +181,7 @@ protected:
 TEST_F(view_screens, the_bracket_view_stays_open_with_its_page_across_writes_elsewhere)
 {
     sescores& round = elimination_of(64);
-    QTest::mouseClick(round.prtdrw, Qt::LeftButton);
-    auto* view = ui::find_screen<prtsedraw>();
+    prtsedraw* view = open_bracket_view(round);
     ASSERT_NE(view, nullptr);
     QPointer<prtsedraw> alive(view);
     // Page 2 chosen, the window made small and scrolled down.
@@ -249,14 +205,7 @@ TEST_F(view_screens, the_bracket_view_stays_open_with_its_page_across_writes_els
     };
 
     // Update Scores on round 1's match 17, the first of page 2.
-    ui::activate(&round);
-    for (int c = col_game1; c < col_game1 + 3; ++c) {
-        round.MSFlexGrid1->set_current_cell(17, c);
-        ui::send_keys(round.MSFlexGrid1, "5");
-    }
-    expect_message("All scores updated.");
-    QTest::mouseClick(round.updatescores, Qt::LeftButton);
-    ui::do_events();
+    update_scores(round, 17);
     const std::string winner = stored_winner(17);
     ASSERT_NE(winner, "(no result)");
     choices_kept();
@@ -288,21 +237,13 @@ TEST_F(view_screens, the_bracket_view_stays_open_with_its_page_across_writes_els
 TEST_F(view_screens, the_bracket_view_keeps_its_finals_view_and_closes_when_its_draw_is_gone)
 {
     sescores& round = elimination_of(64);
-    QTest::mouseClick(round.prtdrw, Qt::LeftButton);
-    auto* view = ui::find_screen<prtsedraw>();
+    prtsedraw* view = open_bracket_view(round);
     ASSERT_NE(view, nullptr);
     QPointer<prtsedraw> alive(view);
     QTest::mouseClick(view->Command1, Qt::LeftButton);
     ASSERT_TRUE(view->finals_view());
 
-    ui::activate(&round);
-    for (int c = col_game1; c < col_game1 + 3; ++c) {
-        round.MSFlexGrid1->set_current_cell(1, c);
-        ui::send_keys(round.MSFlexGrid1, "5");
-    }
-    expect_message("All scores updated.");
-    QTest::mouseClick(round.updatescores, Qt::LeftButton);
-    ui::do_events();
+    update_scores(round, 1);
     ASSERT_TRUE(alive);
     EXPECT_TRUE(view->finals_view());
     EXPECT_EQ(view->Command1->caption(), "View Prelims");
@@ -371,8 +312,8 @@ TEST_F(view_screens, the_schedule_grids_keep_their_cell_across_writes_elsewhere)
     r.start_date = text::serial_of({2025, 3, 5});
     r.end_date = text::serial_of({2025, 3, 6});
     store_settings_record(r);
-    add_full_event(1, "MENS SINGLES", 1, 1);
-    numbered_entrants(5, "01");  // player 5 entered after the draw was made
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(5, "01");  // player 5 entered after the draw was made
     write_draw_file(1, {1, 2, 3, 4}, bye_form::five_digits);
     auto& ts = ui::show_screen<timeschedule>();
     ts.Text1[2]->set_text("4");
@@ -428,9 +369,9 @@ TEST_F(view_screens, the_schedule_grids_keep_their_cell_across_writes_elsewhere)
 // listed again with the events chosen still chosen.
 TEST_F(view_screens, the_final_posting_list_keeps_the_events_chosen)
 {
-    add_full_event(2, "OPEN SINGLES", 0, 0);
-    add_full_event(3, "WOMENS SINGLES", 0, 0);
-    add_full_event(4, "JUNIORS", 0, 0);
+    add_event(2, "OPEN SINGLES", 0, 0);
+    add_event(3, "WOMENS SINGLES", 0, 0);
+    add_event(4, "JUNIORS", 0, 0);
     add_ten_entrants("02");
     auto& f = ui::show_screen<rrfinal>();
     QPointer<rrfinal> alive(&f);
@@ -464,7 +405,7 @@ TEST_F(view_screens, the_final_posting_list_keeps_the_events_chosen)
 // they were.
 TEST_F(view_screens, the_drawn_forms_and_the_date_picker_stay_as_they_are)
 {
-    add_full_event(2, "OPEN SINGLES", 0, 0);
+    add_event(2, "OPEN SINGLES", 0, 0);
     add_ten_entrants("02");
     std::vector<QPointer<ui::screen>> open;
     for (const char* kind : {"vform", "matchcards", "Calendar"}) {
@@ -486,34 +427,29 @@ TEST_F(view_screens, the_drawn_forms_and_the_date_picker_stay_as_they_are)
 }
 
 // The files written beside the tables are reported as writes of their parts: the seedings
-// file a groups screen makes, and the schedule's settings file.
+// file a groups screen makes (its event's, no other's), and the schedule's settings file.
 TEST_F(view_screens, the_seedings_and_schedule_settings_files_are_reported_as_written)
 {
     seeded_groups();
-    auto* probe = new write_probe;
-    probe->show_modeless();
-    QPointer<write_probe> alive(probe);
-
+    std::uint64_t before = ui::stored_changes_made();
     rrgroups& g = ui::show_screen<rrgroups>();
     for (int i = 0; i < g.eventl->count(); ++i)
         if (event_item_number(g.eventl->item_text(i)) == 2) double_click_row(g.eventl, i);
     expect_message("SE Group seedings initialized.");
     QTest::mouseClick(g.Command5, Qt::LeftButton);
     ui::do_events();
-    ASSERT_TRUE(alive);
-    EXPECT_TRUE(probe->saw(stored::seedings(2)));
-    if (auto* seedings = ui::find_screen<sescoresRR>()) seedings->close_screen();
-    g.close_screen();
-    ui::do_events();
+    EXPECT_TRUE(ui::changed_since(before, {stored::seedings(2)}));
+    EXPECT_FALSE(ui::changed_since(before, {stored::seedings(3)}));
+    EXPECT_FALSE(ui::changed_since(before, {stored::schedule_settings()}));
 
-    probe->seen.clear();
+    before = ui::stored_changes_made();
     auto& ts = ui::show_screen<timeschedule>();
     ts.Text1[2]->set_text("4");
     expect_message("Settings Saved");
     ASSERT_TRUE(ui::choose_menu_item(&ts, "savesettings_menu"));
     ui::do_events();
-    EXPECT_TRUE(probe->saw(stored::schedule_settings()));
+    EXPECT_TRUE(ui::changed_since(before, {stored::schedule_settings()}));
+    EXPECT_FALSE(ui::changed_since(before, {stored::seedings()}));
 }
 
 }  // namespace
-
