@@ -106,11 +106,10 @@ bool sescoresRR::show_as_stored(const ui::stored_change&, bool made)
                                       event_code(eventnum_) + " is gone.");
         return false;
     }
-    const mark marked = swap_mark_;
+    // The swap mark stays: it names an advancer by group and place, not by seed.
     const ui::grid::standing at = MSFlexGrid1->standing_now();
     show_stored(current_page_);
     if (!loaded()) return true;  // the file could not be read: the screen said so
-    swap_mark_ = marked;
     MSFlexGrid1->stand_at(at);
     return true;
 }
