@@ -28,6 +28,7 @@
 #include "register_all.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrfinal.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/seedings.h"
@@ -302,6 +303,28 @@ TEST_F(view_screens, the_seedings_view_keeps_its_swap_mark_across_writes_elsewhe
     expect_message("Groups Swapped.");
     ui::send_keys(g, "x");
     EXPECT_EQ(g->text_matrix(at.row, at.col), marked);
+}
+
+// A new draw of the groups deletes the seedings made from them: the seedings view says so
+// and closes.
+TEST_F(view_screens, the_seedings_view_closes_saying_so_when_a_new_draw_deletes_its_seedings)
+{
+    seeded_groups();
+    ui::open_screen("sescoresRR", 2);
+    QPointer<sescoresRR> alive(ui::find_screen<sescoresRR>());
+    ASSERT_TRUE(alive);
+
+    rrgroups& g = ui::show_screen<rrgroups>();
+    for (int i = 0; i < g.eventl->count(); ++i)
+        if (event_item_number(g.eventl->item_text(i)) == 2) double_click_row(g.eventl, i);
+    QTest::mouseClick(g.Command1, Qt::LeftButton);
+    auto* draws = ui::find_screen<rrdraws>();
+    ASSERT_NE(draws, nullptr);
+    expect_message("Round Robin Group Seedings closes: the seedings file RRevent02.sdg of event 02 is gone.");
+    QTest::mouseClick(draws->createdraw, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_FALSE(seedings_file_exists(2));
+    EXPECT_TRUE(!alive || alive->is_closing());
 }
 
 // The schedule grids keep their view, day, cell and scroll: a payment and Settings > Save
