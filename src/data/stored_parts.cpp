@@ -61,9 +61,20 @@ void set_part_rules()
     (void)set;
 }
 
-void draw_written(int eventnum, const std::string& path)
+namespace {
+
+// A file written beside the tables, as the part `p` of its kind.
+void file_written(const std::string& path, const ui::stored_part& p)
 {
-    store::report_written({{path, elimination_draw().table, false, {elimination_draw(eventnum).key}}});
+    store::report_written({{path, p.table, p.key.empty(), {p.key}}});
 }
+
+}  // namespace
+
+void draw_written(int eventnum, const std::string& path) { file_written(path, elimination_draw(eventnum)); }
+
+void seedings_written(int eventnum, const std::string& path) { file_written(path, seedings(eventnum)); }
+
+void schedule_settings_written(const std::string& path) { file_written(path, schedule_settings()); }
 
 }  // namespace stored

@@ -66,6 +66,9 @@ void set_part_rules();
 // Tells the open screens that the elimination draw file of event `eventnum` at `path` was
 // written, replaced or removed.
 void draw_written(int eventnum, const std::string& path);
+// The same for the seedings file of event `eventnum`, and for the schedule's settings file.
+void seedings_written(int eventnum, const std::string& path);
+void schedule_settings_written(const std::string& path);
 
 // Every part of a tournament and its master list: what a new tournament replaces.
 inline ui::stored_parts everything()

@@ -13,6 +13,7 @@
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -220,6 +221,9 @@ void write_draw(int eventnum, int largest_size, draw_kind kind,
                 eventnum, std::vector<std::string>(there.begin(), there.begin() + static_cast<std::ptrdiff_t>(i)),
                 e.what(), std::vector<std::string>(there.begin() + static_cast<std::ptrdiff_t>(i), there.end())));
         }
+        // The other files made from the old groups are its seedings.
+        if (there[i] == elimination_draw_file_name(eventnum)) stored::draw_written(eventnum, paths[i]);
+        else stored::seedings_written(eventnum, paths[i]);
     }
 }
 
@@ -230,7 +234,9 @@ bool seedings_file_exists(int eventnum)
 
 void write_seedings_file(int eventnum, const std::vector<long>& order)
 {
-    files::write_lines(tournament_path + seedings_file_name(eventnum), seedings_file_lines(order));
+    const std::string path = tournament_path + seedings_file_name(eventnum);
+    files::write_lines(path, seedings_file_lines(order));
+    stored::seedings_written(eventnum, path);
 }
 
 bool remove_to_bye(int eventnum, place_ref place)

@@ -1,6 +1,7 @@
 #include "schedule/schedule_settings.h"
 
 #include "data/paths.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
@@ -276,7 +277,9 @@ schedule_settings parse_timsch_lines(const std::vector<std::string>& lines)
 
 void write_timsch_file(const schedule_settings& s)
 {
-    files::write_lines(tournament_path + timsch_file_name, timsch_lines(s));
+    const std::string path = tournament_path + timsch_file_name;
+    files::write_lines(path, timsch_lines(s));
+    stored::schedule_settings_written(path);
 }
 
 bool timsch_file_present()

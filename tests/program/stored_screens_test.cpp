@@ -293,10 +293,12 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
     finish_groups();
     write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
     // The kinds that show nothing stored: the data directories, the buttons of Create Tables
-    // and of the imports, and the team tie screen, blank until a tie of a team event is
-    // picked on it.
-    const std::set<std::string> show_nothing = {"Create_tables", "CreateTourny",   "masterpath",
-                                                "imports",       "import_tarnwell", "teamsrrscores"};
+    // and of the imports, the date picker, the drawn forms, and the screens blank until
+    // they are given what to show: the team tie screen (a tie of a team event), the bracket
+    // view (an event from the round screen) and the schedule grids (a day drawn).
+    const std::set<std::string> show_nothing = {
+        "Create_tables", "CreateTourny", "masterpath", "imports",   "import_tarnwell", "teamsrrscores",
+        "Calendar",      "vform",        "matchcards", "prtsedraw", "tsgrid",          "temptsgrid"};
     // What a kind says as it opens on this tournament.
     const std::map<std::string, std::string> says_on_opening = {
         {"masterpath", "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"

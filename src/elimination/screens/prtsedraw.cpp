@@ -4,6 +4,7 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/player_row.h"
+#include "data/stored_parts.h"
 #include "elimination/bracket.h"
 #include "elimination/draw_file.h"
 #include "elimination/results.h"
@@ -19,7 +20,10 @@
 #include "platform/ui/progress.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -130,11 +134,68 @@ void prtsedraw::load_event(int eventnum, int draw_size)
     best_of_ = ev->pmg;
     draw_lines_ = std::move(lines);
     n_ = draw_size;
-    const bool paged = n_ > bracket_page_places;
-    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Label1, UpDown1, Command4}) w->setVisible(paged);
+    show_page_controls();
     current_page_ = 1;
     set_page_label();
     draw_bracket_page();
+}
+
+void prtsedraw::show_page_controls()
+{
+    const bool paged = n_ > bracket_page_places;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command1, Label1, UpDown1, Command4}) w->setVisible(paged);
+}
+
+ui::stored_parts prtsedraw::shown_parts() const
+{
+    // A screen left empty by a failed load shows nothing stored.
+    if (!loaded()) return {};
+    ui::stored_parts shown{stored::elimination_draw(eventnum_), stored::elimination_results(eventnum_),
+                           stored::events(eventnum_)};
+    // The players of the draw, whose names and ratings it shows; every winner is one of them.
+    for (long v : draw_lines_)
+        if (v > 0) shown.push_back(stored::players(v));
+    return shown;
+}
+
+bool prtsedraw::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made || !loaded()) return true;
+    const std::string event = "event " + event_code(eventnum_);
+    const auto ev = read_event(eventnum_);
+    if (!ev) {
+        ui::say_shown_gone(*this, event + " is no longer there.");
+        return false;
+    }
+    if (!draw_file_exists(eventnum_)) {
+        ui::say_shown_gone(*this, "the draw file " + draw_file_name(eventnum_) + " of " + event + " is gone.");
+        return false;
+    }
+    std::vector<long> lines;
+    try {
+        lines = read_draw_file(eventnum_);
+    } catch (const draw_file_error& e) {
+        ui::say_shown_gone(*this, e.what());
+        return false;
+    }
+    event_name_ = ev->name;
+    best_of_ = ev->pmg;
+    if (lines.size() != draw_lines_.size()) {
+        // A new draw of another size: its pages, the page shown kept where it still is.
+        n_ = static_cast<int>(lines.size());
+        page_count_ = (n_ - 1) / bracket_page_places + 1;
+        current_page_ = std::min(current_page_, page_count_);
+        if (n_ <= bracket_page_places) finals_view_ = false;
+        if (!finals_view_) show_page_controls();
+        set_page_label();
+    }
+    draw_lines_ = std::move(lines);
+    const int x = scroll_->horizontalScrollBar()->value(), y = scroll_->verticalScrollBar()->value();
+    if (finals_view_) draw_finals();
+    else draw_bracket_page();
+    scroll_->horizontalScrollBar()->setValue(x);
+    scroll_->verticalScrollBar()->setValue(y);
+    return true;
 }
 
 void prtsedraw::draw_bracket_page()
@@ -214,18 +275,13 @@ void prtsedraw::toggle_finals_view()
 {
     if (!loaded() || n_ <= bracket_page_places) return;
     if (!finals_view_) {
-        ui::busy_scope busy;
-        busy_mark mark(drawing_busy_);
         Command4->hide();
         finals_view_ = true;
         current_page_ = 1;
         set_page_label();
         Label1->hide();
         UpDown1->hide();
-        print::view_surface& p = Picture->surface();
-        p.cls();
-        draw_bracket_frame(p, screen_finals_geometry(), finals_columns(n_), round_count(n_), "Winner");
-        draw_results(p, false);
+        draw_finals();
         Command1->set_caption("View Prelims");
         return;
     }
@@ -235,6 +291,16 @@ void prtsedraw::toggle_finals_view()
     set_page_label();
     draw_bracket_page();
     Command1->set_caption("View Finals");
+}
+
+void prtsedraw::draw_finals()
+{
+    ui::busy_scope busy;
+    busy_mark mark(drawing_busy_);
+    print::view_surface& p = Picture->surface();
+    p.cls();
+    draw_bracket_frame(p, screen_finals_geometry(), finals_columns(n_), round_count(n_), "Winner");
+    draw_results(p, false);
 }
 
 void prtsedraw::next_page()

@@ -6,15 +6,22 @@
 #include "platform/print/view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 #include <vector>
 
 class QScrollArea;
 
-class prtsedraw : public ui::screen {
+class prtsedraw : public ui::screen, public ui::stored_view {
 public:
     prtsedraw();
+
+    // The event's draw, its saved results, the event and the players' names: after a write
+    // to them the page or finals view shown is drawn again from what is stored, its scroll
+    // kept; once the event or its draw file is gone the screen says so and closes.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     // Loads the event's draw afresh (the draw size handed over by the elimination
     // screen) and shows page 1; a missing or damaged draw file or a missing event shows
@@ -43,6 +50,9 @@ public:
 private:
     void build_controls();
     void set_page_label();
+    // Shows the page controls a draw of more than one page has.
+    void show_page_controls();
+    void draw_finals();
     void draw_results(print::surface& p, bool paper);
     // Where the page controls stand on the drawing (inches), shown ones only.
     std::vector<print::area> controls_area() const;

@@ -3,6 +3,7 @@
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/rrgroups_row.h"
+#include "data/stored_parts.h"
 #include "elimination/bracket.h"
 #include "elimination/bracket_view.h"
 #include "elimination/draw_file.h"
@@ -22,6 +23,7 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -82,8 +84,39 @@ void sescoresRR::set_page_label()
 void sescoresRR::load_event(int eventnum)
 {
     eventnum_ = eventnum;
-    seed_advancers_.clear();
     swap_mark_ = {};
+    show_stored(1);
+}
+
+ui::stored_parts sescoresRR::shown_parts() const
+{
+    if (eventnum_ == 0) return {};
+    return {stored::seedings(eventnum_), stored::events(eventnum_), stored::groups(eventnum_)};
+}
+
+bool sescoresRR::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made || eventnum_ == 0) return true;
+    if (!read_event(eventnum_)) {
+        ui::say_shown_gone(*this, "event " + event_code(eventnum_) + " is no longer there.");
+        return false;
+    }
+    if (!seedings_file_exists(eventnum_)) {
+        ui::say_shown_gone(*this, "the seedings file " + seedings_file_name(eventnum_) + " of event " +
+                                      event_code(eventnum_) + " is gone.");
+        return false;
+    }
+    // The swap mark stays: it names an advancer by group and place, not by seed.
+    const ui::grid::standing at = MSFlexGrid1->standing_now();
+    show_stored(current_page_);
+    if (!loaded()) return true;  // the file could not be read: the screen said so
+    MSFlexGrid1->stand_at(at);
+    return true;
+}
+
+void sescoresRR::show_stored(int page)
+{
+    seed_advancers_.clear();
     event_name_.clear();
     advancers_ = groups_ = 0;
     Picture->cls();
@@ -110,7 +143,7 @@ void sescoresRR::load_event(int eventnum)
     }
     seed_advancers_ = *order;
     page_count_ = (draw_size() - 1) / bracket_page_places + 1;
-    current_page_ = 1;
+    current_page_ = std::clamp(page, 1, page_count_);
     set_page_label();
     const int n = draw_size();
     MSFlexGrid1->set_rows(n / 2 + 1);

@@ -6,13 +6,20 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 #include <string>
 #include <vector>
 
-class sescoresRR : public ui::screen {
+class sescoresRR : public ui::screen, public ui::stored_view {
 public:
     sescoresRR();
+
+    // The event's seedings file, its name and advancers and its groups: after a write to
+    // them the seedings are shown again as stored, the page, the cell and a swap mark
+    // kept; once the event or its seedings file is gone the screen says so and closes.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     // Loads the event (its two-digit code) afresh: its name, advancers and groups and the
     // seedings file, and shows page 1. A missing or damaged file shows a message and
@@ -29,6 +36,8 @@ public:
     int draw_size() const { return static_cast<int>(seed_advancers_.size()); }
     const std::vector<long>& seed_advancers() const { return seed_advancers_; }
     int current_page() const { return current_page_; }
+    // The text of the advancer marked with S for a swap (empty: none marked).
+    const std::string& swap_mark() const { return swap_mark_.text; }
     int page_count() const { return page_count_; }
     const print::recording& drawing() const { return Picture->drawing(); }
 
@@ -40,6 +49,9 @@ public:
 
 private:
     void build_controls();
+    // Reads the event, its groups and its seedings file and shows page `page` (the last
+    // page when the seedings have fewer).
+    void show_stored(int page);
     void set_page_label();
     void fill_seedings_grid();
     void draw_seedings_page();

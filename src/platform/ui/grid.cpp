@@ -406,6 +406,21 @@ void grid::set_current_cell(int row, int col)
     move_current(row, col, false);
 }
 
+grid::standing grid::standing_now() const
+{
+    return {row(), col(), horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void grid::stand_at(const standing& at)
+{
+    const int row = std::clamp(at.row, std::min(fixed_rows(), rows() - 1), rows() - 1);
+    const int col = std::clamp(at.col, std::min(fixed_cols(), cols() - 1), cols() - 1);
+    if (row >= 0 && col >= 0) move_current(row, col, false);
+    update_scroll_bars();
+    horizontalScrollBar()->setValue(at.scroll_x);
+    verticalScrollBar()->setValue(at.scroll_y);
+}
+
 void grid::select_current()
 {
     if (sheet_.selected()) return;

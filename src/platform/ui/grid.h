@@ -163,6 +163,16 @@ public:
     void set_current_cell(int row, int col);
     // Scrolls so that the cell is in view (headings never scroll).
     void show_cell(int row, int col);
+    // Where the user stands on the grid: the current cell and the scroll (pixels). A
+    // screen that shows its sheet afresh puts it back with stand_at, the cell kept inside
+    // the new shape and out of the headings, the scroll inside its new range.
+    struct standing {
+        int row = 1, col = 1;
+        int scroll_x = 0, scroll_y = 0;
+        bool operator==(const standing&) const = default;
+    };
+    standing standing_now() const;
+    void stand_at(const standing& at);
 
     // Where a cell is drawn, in the coordinates of viewport() (where the mouse
     // events of the cells arrive). Empty when the cell is out of view or has no size.

@@ -1,5 +1,6 @@
 #include "platform/ui/stored_change.h"
 
+#include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
 
@@ -217,6 +218,8 @@ bool stored_view::settle_before_change(const stored_change&, const std::string& 
     const noted n(note);
     return s->query_close();
 }
+
+void say_shown_gone(const screen& s, const std::string& why) { msgbox(s.caption() + " closes: " + why); }
 
 bool change_stored(const stored_change& c, const std::function<bool()>& act, const screen* acting)
 {

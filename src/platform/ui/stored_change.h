@@ -71,6 +71,10 @@ public:
     }
 };
 
+// Said by a screen that closes after a write because what it shows is gone (its event, its
+// draw): its caption, that it closes, and `why`.
+void say_shown_gone(const screen& s, const std::string& why);
+
 // Makes the change `c`: `act` runs its checks, its question and its writes and returns
 // true when it made the change. `acting`, the screen whose handler runs it, is neither
 // asked nor read again nor closed: it shows the result itself. Before `act`, every other

@@ -5,6 +5,7 @@
 #include "data/paths.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "data/stored_parts.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/sys/clock.h"
@@ -13,8 +14,10 @@
 #include "roundrobin/screens/posting.h"
 
 #include <QFont>
+#include <QScrollBar>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -86,11 +89,35 @@ rrfinal::rrfinal() : ui::screen("rrfinal")
     Command2->on_click([this] { print_final_posting(); });
     Command3->on_click([this] { exit_view(); });
 
-    reporting([this] {
-        for (const event_row& e : read_all_events())
-            if (e.typ.value_or(0) == 0 && e.eventnum >= 1 && e.eventnum <= max_events)
-                eventl->add_item(event_list_item(e.eventnum, e.name, event_item_style::blank));
-    });
+    reporting([this] { list_events(); });
+}
+
+void rrfinal::list_events()
+{
+    for (const event_row& e : read_all_events())
+        if (e.typ.value_or(0) == 0 && e.eventnum >= 1 && e.eventnum <= max_events)
+            eventl->add_item(event_list_item(e.eventnum, e.name, event_item_style::blank));
+}
+
+ui::stored_parts rrfinal::shown_parts() const { return {stored::events()}; }
+
+bool rrfinal::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made) return true;
+    std::set<int> chosen;
+    for (int i : eventl->selected_indexes())
+        if (const auto n = event_item_number(eventl->item_text(i))) chosen.insert(*n);
+    const int current = event_item_number(eventl->text()).value_or(0);
+    const int scrolled = eventl->verticalScrollBar()->value();
+    eventl->clear_items();
+    list_events();
+    for (int i = 0; i < eventl->count(); ++i) {
+        const int n = event_item_number(eventl->item_text(i)).value_or(0);
+        if (n == current) eventl->set_list_index(i);
+        eventl->set_selected(i, chosen.count(n) > 0);
+    }
+    eventl->verticalScrollBar()->setValue(scrolled);
+    return true;
 }
 
 void rrfinal::ok()

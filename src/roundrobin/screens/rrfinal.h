@@ -5,11 +5,18 @@
 #include "platform/print/view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
-class rrfinal : public ui::screen {
+class rrfinal : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
     rrfinal();
+
+    // The list of the round-robin events: after a write to the events it is listed again,
+    // the chosen events and the scroll kept. A sheet drawn on the screen stays as drawn
+    // (its pages were shown one after another); OK draws it again.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     ui::list_box* eventl = nullptr;
     ui::check_box* prnter = nullptr;
@@ -24,5 +31,6 @@ public:
     void exit_view();
 
 private:
+    void list_events();
     bool drawn_ = false;  // something of this OK is on the picture
 };

@@ -1,5 +1,8 @@
 #include "schedule/screens/tsgrid.h"
 
+#include "data/paths.h"
+#include "data/stored_parts.h"
+#include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
@@ -9,6 +12,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QLocale>
+
+#include <set>
 
 schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start)
     : ui::screen(std::move(name)), kind_(kind), caption_start_(std::move(caption_start))
@@ -44,6 +49,7 @@ void schedule_grid_screen::prepare(const grid_settings& g)
         for (int c = 1; c < s.cols(); ++c) s.set_col_width(c, 2200);
     }
     s.set_row_height_min(800);
+    run_shown_ = true;
     MSHFlexGrid1->set_sheet(std::move(s));
     place(MSHFlexGrid1, 200, 200, 14285, 8000);
     MSHFlexGrid1->show();
@@ -53,6 +59,46 @@ void schedule_grid_screen::draw(int mode, const grid_settings& g)
 {
     set_view_captions(mode);
     settings_ = g;
+    run_shown_ = false;
+    draw_day(mode);
+    show_modeless();
+    if (outside_ > 0) ui::msgbox(outside_rows_message(outside_));
+}
+
+std::string schedule_grid_screen::schedule_file_name() const
+{
+    return kind_ == grid_view_kind::initial ? temp_timesch_file : timesch_file;
+}
+
+ui::stored_parts schedule_grid_screen::shown_parts() const
+{
+    if (!settings_ || run_shown_) return {};
+    if (kind_ == grid_view_kind::initial) return {stored::schedule(), stored::events()};
+    // The groups of the day's group events and the players its cells name.
+    ui::stored_parts shown{stored::schedule(), stored::events(), stored::groups()};
+    for (long p : players_shown_) shown.push_back(stored::players(p));
+    return shown;
+}
+
+bool schedule_grid_screen::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made || !settings_ || run_shown_) return true;
+    if (file_drawn_ && !files::exists(tournament_path + schedule_file_name())) {
+        ui::say_shown_gone(*this, "the schedule file " + tournament_path + schedule_file_name() + " is gone.");
+        return false;
+    }
+    const int outside_before = outside_;
+    const ui::grid::standing at = MSHFlexGrid1->standing_now();
+    draw_day(shown_mode());
+    MSHFlexGrid1->stand_at(at);
+    // Rows without a cell are told again only when their count changed.
+    if (outside_ > 0 && outside_ != outside_before) ui::msgbox(outside_rows_message(outside_));
+    return true;
+}
+
+void schedule_grid_screen::draw_day(int mode)
+{
+    const grid_settings& g = *settings_;
     const long shown = g.first_day + grid_day - 1;
     const text::date d = text::from_day_number(shown);
     Label1->set_caption(day_label(shown, ui::str(QLocale::system().toString(QDate(d.year, d.month, d.day),
@@ -60,12 +106,22 @@ void schedule_grid_screen::draw(int mode, const grid_settings& g)
     place(Label1, 400, 400, 3000, 200);
     Label1->adjustSize();
     Label1->show();
-    const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, read_grid_data(kind_, grid_day - 1));
+    file_drawn_ = files::exists(tournament_path + schedule_file_name());
+    const grid_data data = read_grid_data(kind_, grid_day - 1);
+    // The players its cells name, found in the master list or not (one added later shows).
+    std::set<long> named;
+    for (const timesch_row& r : data.rows)
+        for (long p : {r.player1, r.player2})
+            if (p > 0) named.insert(p);
+    for (const auto& [event, places] : data.groups)
+        for (const rrgroups_row& p : places)
+            if (p.player > 0) named.insert(p.player);
+    players_shown_.assign(named.begin(), named.end());
+    const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, data);
+    outside_ = drawing.outside;
     MSHFlexGrid1->set_sheet(drawing.sheet);
     place(MSHFlexGrid1, 200, 800, 14285, 8000);
     MSHFlexGrid1->show();
-    show_modeless();
-    if (drawing.outside > 0) ui::msgbox(outside_rows_message(drawing.outside));
 }
 
 int schedule_grid_screen::shown_mode() const

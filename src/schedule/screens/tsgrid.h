@@ -5,10 +5,21 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 #include "schedule/grid_view.h"
 
-class schedule_grid_screen : public ui::screen {
+#include <vector>
+
+class schedule_grid_screen : public ui::screen, public ui::stored_view {
 public:
+    // A drawn day shows the schedule file's rows and the events (the schedule grid also the
+    // groups and players its cells name): after a write to them the day is drawn again,
+    // its view, cell and scroll kept; once the schedule file it showed is gone the screen
+    // says so and closes. The grid a run of the schedule left shows the placings as that
+    // run made them, nothing read.
+    ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
+
     // The captions of a view: the screen names it, the toggle names the other one.
     void set_view_captions(int mode);
     // Draws grid_day in `mode` (0 detailed, 1 summary) and shows the screen.
@@ -31,9 +42,16 @@ protected:
 
 private:
     int shown_mode() const;
+    // Draws grid_day in `mode` with the settings of the last drawing.
+    void draw_day(int mode);
+    std::string schedule_file_name() const;
     grid_view_kind kind_;
     std::string caption_start_;
     std::optional<grid_settings> settings_;
+    int outside_ = 0;            // rows of the day drawn that have no cell
+    bool file_drawn_ = false;    // the schedule file was there at the last drawing
+    bool run_shown_ = false;     // the grid shows what a run of the schedule placed
+    std::vector<long> players_shown_;  // the players the day drawn names
 };
 
 class tsgrid : public schedule_grid_screen {

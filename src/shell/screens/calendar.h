@@ -3,6 +3,7 @@
 // It exchanges its date with the caller through calendar_date (see date_picker.h).
 #include "platform/text/dates.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
 namespace ui {
 class combo_box;
@@ -11,9 +12,12 @@ class label;
 }  // namespace ui
 
 // (No Q_OBJECT: it has no signals of its own, and the date header is not for moc.)
-class Calendar : public ui::screen {
+class Calendar : public ui::screen, public ui::stored_view {
 public:
     Calendar();
+
+    // A month and the date chosen: nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
 
     // Draws the month of the date shown and makes its day the current cell.
     void fill_month_grid();
