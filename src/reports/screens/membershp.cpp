@@ -38,7 +38,8 @@ void MEMBERSHP::activated() { build_membership_list(); }
 
 bool MEMBERSHP::show_as_stored(const ui::stored_change&, bool made)
 {
-    if (made) {
+    // A list not built yet (no header line) is built on activation.
+    if (made && List1->count() > 0) {
         const ui::kept_list_view kept(List);
         build_membership_list();
     }

@@ -104,7 +104,8 @@ const master_row* pstatus2::row_at(int index) const
 
 bool pstatus2::show_as_stored(const ui::stored_change&, bool made)
 {
-    if (!made) return true;
+    // A page not shown yet (no header line) is shown on activation.
+    if (!made || List1->count() == 0) return true;
     const master_row* first = row_at(0);
     const std::string from = first ? first->fullname : std::string();
     const ui::kept_list_view kept(List, [this](const ui::list_box&, int i) {

@@ -31,7 +31,8 @@ void pstatus5::activated() { build_desk_copy(); }
 
 bool pstatus5::show_as_stored(const ui::stored_change&, bool made)
 {
-    if (made) {
+    // A list not built yet (no header line) is built on activation.
+    if (made && List1->count() > 0) {
         const ui::kept_list_view kept(List);
         build_desk_copy();
     }
