@@ -572,3 +572,35 @@ TEST_F(screen_kinds, every_registered_kind_says_what_it_shows)
                         std::back_inserter(unexpected));
     EXPECT_EQ(unexpected, std::vector<std::string>{});
 }
+
+// The events picked in a report's filter stay picked by their number when the events are
+// written: a renamed event shows its new name and keeps its pick; an event added is picked
+// when every event was (the filter's "every event"), and not when the director picked some.
+TEST_F(screen_kinds, the_events_picked_stay_picked_by_number_across_writes_to_the_events)
+{
+    const auto picked = [](const ui::list_box* filter) {
+        std::vector<std::string> items;
+        for (int i : filter->selected_indexes()) items.push_back(text::rtrim(filter->item_text(i)));
+        return items;
+    };
+    finance& every = dynamic_cast<finance&>(open_kind("finance"));
+    ASSERT_EQ(every.List3->selected_count(), 4);
+    checkin& some = dynamic_cast<checkin&>(open_kind("checkin"));
+    pick_event(some, "03");
+    ASSERT_EQ(picked(some.List3), std::vector<std::string>{"03 - OPEN DOUBLES"});
+
+    make(a_write::event_name);
+    EXPECT_EQ(picked(some.List3), std::vector<std::string>{"03 - MIXED DOUBLES"});
+    EXPECT_EQ(every.List3->selected_count(), 4);
+    EXPECT_EQ(every.List3->item_text(2).substr(0, 15), "03MIXED DOUBLES");
+
+    {
+        const ui::handler_scope elsewhere;
+        add_event(5, "SENIORS");
+    }
+    ui::do_events();
+    EXPECT_EQ(picked(some.List3), std::vector<std::string>{"03 - MIXED DOUBLES"});
+    EXPECT_EQ(some.List3->count(), 5);
+    EXPECT_EQ(every.List3->selected_count(), 5);
+    EXPECT_EQ(every.List3->count(), 5);
+}
