@@ -275,10 +275,8 @@ public:
         QScrollBar* bar = list->verticalScrollBar();
         ASSERT_TRUE(bar->isVisible()) << ui::str(list->objectName()) << " does not scroll";
         const int before = bar->value();
-        bar->setValue(bar->minimum());
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
-        EXPECT_GT(bar->value(), bar->minimum());
-        (void)before;
+        EXPECT_GT(bar->value(), before);
     }
 
     static std::string row_of(const ui::list_box& l, long playernum)
