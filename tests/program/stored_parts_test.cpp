@@ -40,12 +40,7 @@ protected:
     void SetUp() override
     {
         tournament_test::SetUp();
-        make_events_table();
-        make_tourny_table();
-        make_scores_table();
-        make_rrgroups_table();
-        make_teams_table();
-        make_membership_table();
+        make_tournament_tables();
         register_all_screens();
         // The event screen offers the days of the tournament's settings.
         store_tournament_days({2025, 3, 7}, {2025, 3, 9}, "SPRING OPEN");

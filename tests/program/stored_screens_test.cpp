@@ -51,12 +51,7 @@ protected:
     void SetUp() override
     {
         tournament_test::SetUp();
-        make_events_table();
-        make_tourny_table();
-        make_scores_table();
-        make_rrgroups_table();
-        make_teams_table();
-        make_membership_table();
+        make_tournament_tables();
         register_all_screens();
         // Event 02 plays groups, then an elimination drawn from the groups' advancers.
         add_event(2, "OPEN SINGLES", 0, 0, 0, 0, 2);
@@ -292,13 +287,15 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
     draw_groups();
     finish_groups();
     write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
-    // The kinds that show nothing stored: the data directories, the buttons of Create Tables
-    // and of the imports, the date picker, the drawn forms, and the screens blank until
-    // they are given what to show: the team tie screen (a tie of a team event), the bracket
-    // view (an event from the round screen) and the schedule grids (a day drawn).
+    // The kinds that show nothing stored: the data directories, the buttons of Create Tables,
+    // of the imports and of the exports (their notes, the label choices, Player Numbers'
+    // box), the date picker, the drawn forms, and the screens blank until they are given
+    // what to show: the team tie screen (a tie of a team event), the bracket view (an event
+    // from the round screen) and the schedule grids (a day drawn).
     const std::set<std::string> show_nothing = {
-        "Create_tables", "CreateTourny", "masterpath", "imports",   "import_tarnwell", "teamsrrscores",
-        "Calendar",      "vform",        "matchcards", "prtsedraw", "tsgrid",          "temptsgrid"};
+        "Create_tables", "CreateTourny", "masterpath", "imports", "import_tarnwell", "teamsrrscores", "exports",
+        "dbexp",         "dbexp2",       "lab",        "playnum", "Calendar",        "vform",         "matchcards",
+        "prtsedraw",     "tsgrid",       "temptsgrid"};
     // What a kind says as it opens on this tournament.
     const std::map<std::string, std::string> says_on_opening = {
         {"masterpath", "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/openers.h"
 
 #include <QFont>
@@ -69,6 +70,16 @@ void eventsrpt::activated()
 }
 
 void eventsrpt::fill_events_report() { fill(true); }
+
+bool eventsrpt::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) {
+        // A line is found again by its event number.
+        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return text::left(list.item_text(i), 3); });
+        fill(true);
+    }
+    return true;
+}
 
 void eventsrpt::fill(bool tell_failure)
 {

@@ -1,11 +1,12 @@
 #pragma once
 // The All Events Report: every event on one fixed-width line with all its settings.
 // A double click on a line opens that event on the event screen.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 
-class eventsrpt : public ui::screen {
+class eventsrpt : public ui::screen, public ui::stored_view {
 public:
     eventsrpt();
 
@@ -18,6 +19,11 @@ public:
     void open_selected_event();
 
     void activated() override;
+
+    // The events, and the tournament's name and first day of the settings.
+    ui::stored_parts shown_parts() const override { return {stored::events(), stored::settings()}; }
+    // The report built again from what is stored, the selected line and the scroll kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
 
     ui::command_button* start;
     ui::command_button* Exit;

@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 
 #include <QFont>
 
@@ -49,7 +50,12 @@ pstatus4::pstatus4() : ui::screen("pstatus4")
     Command1->set_caption("OK");
     Command1->on_click([this] { print_selected(); });
     eventl->on_double_click([this] { print_selected(); });
+    fill_list();
+}
 
+void pstatus4::fill_list()
+{
+    eventl->clear_items();
     try {
         for (const event_row& ev : read_all_events())
             if (ev.typ == 0)
@@ -57,6 +63,16 @@ pstatus4::pstatus4() : ui::screen("pstatus4")
     } catch (...) {
         ui::report_failure("The events could not be listed: ");
     }
+}
+
+bool pstatus4::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) {
+        // An event is found again by its number.
+        const ui::kept_list_view kept(eventl, [](const ui::list_box& list, int i) { return text::left(list.item_text(i), 2); });
+        fill_list();
+    }
+    return true;
 }
 
 void pstatus4::print_selected()

@@ -4,10 +4,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
-class lab : public ui::screen {
+class lab : public ui::screen, public ui::stored_view {
 public:
     lab();
+
+    // Its boxes are the director's choices, nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
 
     void start_labels();     // Start, "&Start"
     void flag_records();     // the hidden "flag records": Start without the city rule

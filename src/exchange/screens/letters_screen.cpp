@@ -100,6 +100,12 @@ Letters::Letters() : ui::screen("Letters")
 
 void Letters::activated() { filter_->activated(); }
 
+bool Letters::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) filter_->show_as_stored({List});
+    return true;
+}
+
 void Letters::build_list()
 {
     List->clear_items();

@@ -2,6 +2,7 @@
 // Letters: the entrants of the chosen events with their money, membership and events,
 // the letter the director chose in the file boxes, and the merge of one letter per
 // listed entrant into a new document that the desktop's office program opens.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_boxes.h"
 #include "platform/ui/keys.h"
@@ -10,13 +11,23 @@
 
 #include <memory>
 
-class Letters : public ui::screen {
+class Letters : public ui::screen, public ui::stored_view {
 public:
     Letters();
 
     // Each time the screen becomes active: every event selected, the list rebuilt.
     void activated() override;
     void build_list();
+
+    // The entries with their players and money, the events, the membership types and the
+    // fees of the tournament settings in the totals.
+    ui::stored_parts shown_parts() const override
+    {
+        return {stored::entries(), stored::players(), stored::events(), stored::memberships(), stored::settings()};
+    }
+    // The list built again from what is stored; the filter, the row, the folder shown and
+    // the chosen letter kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     // The double-clicked file becomes the letter.
     void choose_letter();
     // Print Letters from Screen List.

@@ -8,9 +8,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/screen.h"
 
 #include <QFont>
+
+#include <memory>
 
 namespace {
 
@@ -72,6 +75,8 @@ void event_filter::fill(const event_item_text& item_text)
     }
     for (const auto& item : items) c_.list->add_item(item);
     for (int i = 0; i < c_.list->count(); ++i) c_.list->set_selected(i, true);
+    filled_ = true;
+    shown_text_ = &item_text;
 }
 
 void event_filter::activated()
@@ -96,6 +101,30 @@ void event_filter::close_list()
     c_.close->hide();
     c_.list->hide();
     for (QWidget* w : c_.report) w->show();
+    if (rebuild_) rebuild_();
+}
+
+void event_filter::show_as_stored(std::initializer_list<ui::list_box*> kept)
+{
+    if (!filled_) return;
+    const bool every_event = c_.list->selected_count() == c_.list->count();
+    {
+        const ui::kept_list_view kept_filter(c_.list, [](const ui::list_box& list, int i) {
+            return text::left(list.item_text(i), 2);
+        });
+        std::vector<std::string> items;
+        try {
+            items = event_filter_items(*shown_text_);
+        } catch (...) {
+            ui::report_failure();
+        }
+        c_.list->clear_items();
+        for (const auto& item : items) c_.list->add_item(item);
+    }
+    if (every_event)
+        for (int i = 0; i < c_.list->count(); ++i) c_.list->set_selected(i, true);
+    std::vector<std::unique_ptr<ui::kept_list_view>> kept_rows;
+    for (ui::list_box* list : kept) kept_rows.push_back(std::make_unique<ui::kept_list_view>(list));
     if (rebuild_) rebuild_();
 }
 

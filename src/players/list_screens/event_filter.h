@@ -11,6 +11,7 @@
 #include "players/team_list.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ public:
     void specify();
     // "Close Events List": hide the list, show the report and rebuild it.
     void close_list();
+    // What is stored changed: the list refilled with the events as stored now, the
+    // director's selection kept by event number (a new event is selected when every event
+    // was), the current item and the scroll kept, then the report rebuilt with the rows
+    // of `kept` (the report's own lists) keeping their selection and scroll. Nothing
+    // before the list was first filled: the screen then builds on activation.
+    void show_as_stored(std::initializer_list<ui::list_box*> kept = {});
 
     bool showing() const;
     event_flags selection(filter_numbering numbering) const;
@@ -76,6 +83,8 @@ private:
     void fill(const event_item_text& item_text);
 
     controls c_;
+    bool filled_ = false;
+    const event_item_text* shown_text_ = nullptr;  // what the items were filled with
     event_item_text item_text_;
     event_item_text specify_text_;
     std::function<void()> rebuild_;

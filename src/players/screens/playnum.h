@@ -4,10 +4,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stored_change.h"
 
-class playnum : public ui::screen {
+class playnum : public ui::screen, public ui::stored_view {
 public:
     playnum();
+
+    // Its boxes are the director's choices, nothing stored.
+    ui::stored_parts shown_parts() const override { return {}; }
 
     ui::label* Label1;
     ui::check_box* checked;        // "Number by Country"

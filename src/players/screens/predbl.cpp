@@ -7,6 +7,8 @@
 #include "platform/store/store.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
+#include "platform/text/text.h"
 #include "platform/ui/openers.h"
 #include "players/screens/doubles.h"
 #include "players/pairs_rules.h"
@@ -47,6 +49,16 @@ void predbl::fill_list()
     } catch (...) {
         ui::report_failure();
     }
+}
+
+bool predbl::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) {
+        // An event is found again by its number.
+        const ui::kept_list_view kept(eventl, [](const ui::list_box& list, int i) { return text::left(list.item_text(i), 2); });
+        fill_list();
+    }
+    return true;
 }
 
 void predbl::pick()

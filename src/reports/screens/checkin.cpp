@@ -52,6 +52,12 @@ checkin::checkin()
 
 void checkin::activated() { filter_->activated(); }
 
+bool checkin::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) filter_->show_as_stored({List});
+    return true;
+}
+
 void checkin::build_checkin_list()
 {
     List->clear_items();

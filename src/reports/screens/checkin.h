@@ -2,6 +2,7 @@
 // Checked In List: the entrants of the chosen events who have (or have not) checked in,
 // optionally only those who owe a dollar or more (or less), with their money, the
 // membership bought and "NS" where a signature is still needed.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -9,7 +10,7 @@
 
 #include <memory>
 
-class checkin : public ui::screen {
+class checkin : public ui::screen, public ui::stored_view {
 public:
     checkin();
 
@@ -17,6 +18,11 @@ public:
     // check boxes stay as they are.
     void activated() override;
     void build_checkin_list();
+
+    // The entries with their players and money, the events in the filter.
+    ui::stored_parts shown_parts() const override { return {stored::entries(), stored::players(), stored::events()}; }
+    // The list built again from what is stored, the boxes, the filter and the row kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     void print_list();
 
     event_filter& filter() { return *filter_; }

@@ -57,6 +57,12 @@ finance::finance()
 
 void finance::activated() { filter_->activated(); }
 
+bool finance::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) filter_->show_as_stored({List});
+    return true;
+}
+
 void finance::rebuild()
 {
     List->clear_items();

@@ -2,6 +2,7 @@
 // Financial Report: the entrant money list of the chosen events with the count, the
 // money totals, the entries per event, the memberships and fee buttons sold and the
 // rating-fee count below it; printed on request; a double click opens the player.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -9,13 +10,22 @@
 
 #include <memory>
 
-class finance : public ui::screen {
+class finance : public ui::screen, public ui::stored_view {
 public:
     finance();
 
     // Each time the screen becomes active: every event selected, the report rebuilt.
     void activated() override;
     void rebuild();
+
+    // The entries with their players and money, the events, the membership types and the
+    // fees of the tournament settings in the totals.
+    ui::stored_parts shown_parts() const override
+    {
+        return {stored::entries(), stored::players(), stored::events(), stored::memberships(), stored::settings()};
+    }
+    // The report built again from what is stored, the filter and the row kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     void print_report();
 
     event_filter& filter() { return *filter_; }

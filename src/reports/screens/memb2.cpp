@@ -1,6 +1,7 @@
 #include "reports/screens/memb2.h"
 
 #include "data/shared_state.h"
+#include "platform/ui/kept_view.h"
 #include "reports/screens/membership_lists.h"
 #include "reports/membership_rules.h"
 
@@ -27,6 +28,16 @@ memb2::memb2()
 void memb2::activated()
 {
     membership_fee = {};
+}
+
+bool memb2::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) {
+        // A type is found again by its code, whatever its fee now.
+        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return std::to_string(row_type(list.item_text(i))); });
+        list_membership_types(List2, List1);
+    }
+    return true;
 }
 
 void memb2::pick_row(int index)

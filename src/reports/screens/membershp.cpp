@@ -1,6 +1,7 @@
 #include "reports/screens/membershp.h"
 
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "players/list_screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -34,6 +35,16 @@ MEMBERSHP::MEMBERSHP()
 }
 
 void MEMBERSHP::activated() { build_membership_list(); }
+
+bool MEMBERSHP::show_as_stored(const ui::stored_change&, bool made)
+{
+    // A list not built yet (no header line) is built on activation.
+    if (made && List1->count() > 0) {
+        const ui::kept_list_view kept(List);
+        build_membership_list();
+    }
+    return true;
+}
 
 void MEMBERSHP::build_membership_list()
 {

@@ -65,15 +65,28 @@ plyreg::plyreg()
     set_state(ui::window_state::maximised);
 }
 
-void plyreg::activated()
+void plyreg::read_settings_again()
 {
-    // The filter names the events' days from the start date as stored now.
     try {
         reload_settings_if_present();
     } catch (...) {
         ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
     }
+}
+
+void plyreg::activated()
+{
+    // The filter names the events' days from the start date as stored now.
+    read_settings_again();
     filter_->activated();
+}
+
+bool plyreg::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made) return true;
+    read_settings_again();
+    filter_->show_as_stored({List});
+    return true;
 }
 
 void plyreg::build_registration_list()
@@ -93,11 +106,7 @@ void plyreg::build_registration_list()
         ui::report_failure("The Player Registration Report cannot be built.\n", {}, ui::icon::exclamation);
     }
     // The sheet's fees come from the settings as stored now.
-    try {
-        reload_settings_if_present();
-    } catch (...) {
-        ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
-    }
+    read_settings_again();
 }
 
 void plyreg::open_sheet()

@@ -6,6 +6,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/kept_view.h"
 #include "players/list_screens/list_report.h"
 #include "players/list_screens/show_player_entry.h"
 #include "reports/screens/desk_screens.h"
@@ -99,6 +100,22 @@ const master_row* pstatus2::row_at(int index) const
     const int place = List->item_data(index);
     return place >= 0 && place < static_cast<int>(page_.size()) ? &page_[static_cast<std::size_t>(place)]
                                                                 : nullptr;
+}
+
+bool pstatus2::show_as_stored(const ui::stored_change&, bool made)
+{
+    // A page not shown yet (no header line) is shown on activation.
+    if (!made || List1->count() == 0) return true;
+    const master_row* first = row_at(0);
+    const std::string from = first ? first->fullname : std::string();
+    const ui::kept_list_view kept(List, [this](const ui::list_box&, int i) {
+        const master_row* r = row_at(i);
+        return r ? std::to_string(r->playernum) : std::string();
+    });
+    List->clear_items();
+    page_.clear();
+    read_page([&] { show_page(from.empty() ? master_first_page() : master_jump(from)); });
+    return true;
 }
 
 void pstatus2::fill_first_page()

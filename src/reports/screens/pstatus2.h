@@ -2,6 +2,7 @@
 // Master List Report: the whole master player list, 25 rows a page in full-name order,
 // paged, jumped to a typed name, printed as shown or whole; a double click opens the
 // player.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -18,7 +19,7 @@ class surface;
 // from column 60; an empty line, the column header and an empty line.
 void print_title_block(print::surface& p, int page);
 
-class pstatus2 : public ui::screen {
+class pstatus2 : public ui::screen, public ui::stored_view {
 public:
     pstatus2();
 
@@ -30,6 +31,12 @@ public:
     void previous_page();
     void print_screen_list();
     void print_entire_list();
+
+    // The master list's players.
+    ui::stored_parts shown_parts() const override { return {stored::players()}; }
+    // The page read again from its first player on (the first page when it showed none),
+    // the selected player and the scroll kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
 
     ui::command_button *Print, *entirelist, *Command1, *Exit, *previous, *next;
     ui::list_box* List1;  // the column header

@@ -47,6 +47,12 @@ pstatus3::pstatus3()
 
 void pstatus3::activated() { filter_->activated(); }
 
+bool pstatus3::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made) filter_->show_as_stored({List});
+    return true;
+}
+
 void pstatus3::build_player_list()
 {
     List->clear_items();

@@ -1,6 +1,7 @@
 #pragma once
 // Player List: the entrants of the chosen events, numbered, by name or by rating with
 // the highest first, optionally headed by the names of the chosen events.
+#include "data/stored_parts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
@@ -8,13 +9,18 @@
 
 #include <memory>
 
-class pstatus3 : public ui::screen {
+class pstatus3 : public ui::screen, public ui::stored_view {
 public:
     pstatus3();
 
     // Each time the screen becomes active: every event selected, the list rebuilt.
     void activated() override;
     void build_player_list();
+
+    // The entrants with their names and ratings, the events in the filter and the list.
+    ui::stored_parts shown_parts() const override { return {stored::entries(), stored::players(), stored::events()}; }
+    // The list built again from what is stored, the boxes, the filter and the row kept.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     void print_list();
 
     event_filter& filter() { return *filter_; }

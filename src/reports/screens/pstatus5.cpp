@@ -1,6 +1,7 @@
 #include "reports/screens/pstatus5.h"
 
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "players/list_screens/list_report.h"
 #include "reports/screens/desk_screens.h"
 #include "reports/entrant_money.h"
@@ -27,6 +28,16 @@ pstatus5::pstatus5()
 }
 
 void pstatus5::activated() { build_desk_copy(); }
+
+bool pstatus5::show_as_stored(const ui::stored_change&, bool made)
+{
+    // A list not built yet (no header line) is built on activation.
+    if (made && List1->count() > 0) {
+        const ui::kept_list_view kept(List);
+        build_desk_copy();
+    }
+    return true;
+}
 
 void pstatus5::build_desk_copy()
 {

@@ -32,6 +32,18 @@ protected:
         make_players_table();
     }
 
+    // The tournament's tables beside the master list: events, entries, results, groups,
+    // pairs and teams, and the membership types.
+    static void make_tournament_tables()
+    {
+        make_events_table();
+        make_tourny_table();
+        make_scores_table();
+        make_rrgroups_table();
+        make_teams_table();
+        make_membership_table();
+    }
+
     // Writes utils.dat with the tournament's name and days, and puts the same record into
     // memory (the event screen offers those days).
     static void store_tournament_days(text::date start, text::date end, const std::string& name = {})
