@@ -518,6 +518,44 @@ TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
     }
 }
 
+// A screen placed over the main menus is shown below them: where the window system first
+// shows its frame, not moved there after it was shown over them.
+TEST_F(screens, a_screen_placed_over_the_main_menus_is_first_shown_below_them)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    ASSERT_FALSE(menus.isEmpty());
+
+    // The frame as the screen is shown: its top left and its size.
+    class frame_on_showing : public QObject {
+    public:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show) {
+                const auto* w = static_cast<QWidget*>(o);
+                at = QRect(w->pos(), w->frameGeometry().size());
+            }
+            return false;
+        }
+        QRect at;
+    } shown;
+    demo& d = ui::load_screen<demo>();
+    d.set_left_twips(1500);
+    d.set_top_twips(100);
+    d.installEventFilter(&shown);
+    d.show_modeless();
+    d.removeEventFilter(&shown);
+    ASSERT_FALSE(shown.at.isNull());
+    EXPECT_EQ(shown.at.top(), work.top());
+    EXPECT_FALSE(shown.at.intersects(menus));
+    d.close_screen();
+    ui::do_events();
+}
+
 TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
 {
     demo& d = ui::show_screen<demo>();
