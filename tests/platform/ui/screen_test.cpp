@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -518,8 +519,8 @@ TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
     }
 }
 
-// A screen placed over the main menus is shown below them: where the window system first
-// shows its frame, not moved there after it was shown over them.
+// A screen placed over the main menus is shown below them, modeless or modal: where the
+// window system first shows its frame, not moved there after it was shown over them.
 TEST_F(screens, a_screen_placed_over_the_main_menus_is_first_shown_below_them)
 {
     demo_main& main = open_main_window<demo_main>();
@@ -542,18 +543,27 @@ TEST_F(screens, a_screen_placed_over_the_main_menus_is_first_shown_below_them)
             return false;
         }
         QRect at;
-    } shown;
-    demo& d = ui::load_screen<demo>();
-    d.set_left_twips(1500);
-    d.set_top_twips(100);
-    d.installEventFilter(&shown);
-    d.show_modeless();
-    d.removeEventFilter(&shown);
-    ASSERT_FALSE(shown.at.isNull());
-    EXPECT_EQ(shown.at.top(), work.top());
-    EXPECT_FALSE(shown.at.intersects(menus));
-    d.close_screen();
-    ui::do_events();
+    };
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        frame_on_showing shown;
+        demo& d = ui::load_screen<demo>();
+        d.set_left_twips(1500);
+        d.set_top_twips(100);
+        d.installEventFilter(&shown);
+        if (modal) {
+            QTimer::singleShot(0, &d, [&d] { d.close_screen(); });
+            d.show_modal();
+        } else {
+            d.show_modeless();
+            d.removeEventFilter(&shown);
+            d.close_screen();
+        }
+        ui::do_events();
+        ASSERT_FALSE(shown.at.isNull());
+        EXPECT_EQ(shown.at.top(), work.top());
+        EXPECT_FALSE(shown.at.intersects(menus));
+    }
 }
 
 TEST_F(screens, enter_presses_the_default_button_unless_a_button_has_the_focus)
