@@ -493,4 +493,43 @@ TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
     EXPECT_EQ(stored_mark(), std::vector<store::value>{97});
 }
 
+// A list without its mark made again (Create Tables > Players) keeps what playnum.txt
+// says was given when that is above the list's rows: the next player is numbered above it,
+// whether the mark is kept at once or refused until a Yes sets it.
+TEST_F(held_numbers, a_list_without_its_mark_made_again_keeps_the_higher_number_of_playnum_txt)
+{
+    const std::string list = player_path + "players.mdb";
+    store::release_file(files::host_path(list).string());
+    files::remove_file(list);
+    {
+        store::database db = store::create_database(files::host_path(list).string());
+        db.create_table(players_table_def());
+        store::table t = db.open_table(players_table_def().name);
+        for (long n : {3L, 9L}) {
+            t.add_new();
+            t.set(player_fields::playernum, n);
+            t.update();
+        }
+        t.close();
+        db.close();
+    }
+    files::write_lines(player_path + "playnum.txt", {"97"});
+    // Each step once more after a Yes to the mark it refuses with.
+    const auto with_yes = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const player_numbers_mark_error& e) {
+            ASSERT_NE(e.offered(), nullptr);
+            e.offered()->run();
+            step();
+        }
+    };
+    with_yes([] { make_players_table(); });
+    long given = -1;
+    with_yes([&] { given = player_numbers_given(); });
+    EXPECT_EQ(given, 97);
+    auto players = open_players();
+    EXPECT_EQ(free_player_number(players_rs, 1, {}), 98);
+}
+
 }  // namespace

@@ -792,4 +792,31 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
     }
 }
 
+// Player Entry holding a typed payment is not read again under a write elsewhere to its
+// player: its caption says what changed under the typing, which stays; a write to another
+// player leaves the caption as it was.
+TEST_F(stored_screens, player_entry_holding_typing_says_a_write_to_its_player_in_its_caption)
+{
+    master& m = player_entry_typing("50");
+    const std::string caption = m.caption();
+    struct write_case {
+        long playernum;
+        bool reaches;
+    };
+    for (const write_case c : {write_case{102, false}, write_case{101, true}}) {
+        SCOPED_TRACE(c.playernum);
+        {
+            // Written by a handler of another window.
+            const ui::handler_scope elsewhere;
+            auto players = open_players();
+            edit_row(players_rs, "PrimaryKey", c.playernum, "city", "Ibadan");
+        }
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<master>(), &m);
+        EXPECT_EQ(m.caption(), c.reaches ? caption + " - changed elsewhere since it was read" : caption);
+        EXPECT_EQ(m.totalpd->text(), "50");
+        EXPECT_TRUE(m.has_unsaved_entry_work());
+    }
+}
+
 }  // namespace

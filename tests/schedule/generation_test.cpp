@@ -420,3 +420,28 @@ TEST_F(ScheduleFiles, ADaysRowsComeInKeyOrderFromTheDayIndexOrFromAFileWithoutIt
     EXPECT_EQ(plain_column(tournament_path + timesch_file, "SELECT Recordid FROM timesch ORDER BY Recordid DESC LIMIT 1"),
               std::vector<std::string>{rows[0].recordid});
 }
+
+// The schedule file as any SQLite tool reads it: every field of every row the run made, as
+// the run made it (won 0, never left without a value).
+TEST_F(ScheduleFiles, EveryFieldOfEveryRowIsWrittenAsTheRunMadeIt)
+{
+    add_player(11, 1500, "Ann", "Alpha");
+    add_player(12, 1400, "Bea", "Beta");
+    add_event(1, "SINGLES", 1, 1);
+    write_draw_file(1, {11, 12}, bye_form::five_digits);
+    auto rows = create_schedule_rows(plain_settings(2), read_schedule_input()).outcome.rows;
+    ASSERT_FALSE(rows.empty());
+    replace_timesch_file(timesch_file, rows);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.recordid < b.recordid; });
+    std::vector<std::string> want;
+    for (const timesch_row& r : rows)
+        want.push_back(r.recordid + "|" + std::to_string(r.timeslot) + "|" + r.time + "|" + std::to_string(r.table) +
+                       "|" + std::to_string(r.day) + "|" + std::to_string(r.event) + "|" + std::to_string(r.match) +
+                       "|" + std::to_string(r.player1) + "|" + std::to_string(r.player2) + "|" +
+                       std::to_string(r.won));
+    EXPECT_EQ(plain_column(tournament_path + timesch_file,
+                           "SELECT Recordid || '|' || Timeslot || '|' || time || '|' || \"Table\" || '|' || Day || "
+                           "'|' || Event || '|' || match || '|' || player1 || '|' || player2 || '|' || "
+                           "coalesce(won, 'NULL') FROM timesch ORDER BY Recordid"),
+              want);
+}

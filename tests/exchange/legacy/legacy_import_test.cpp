@@ -265,6 +265,8 @@ TEST_F(legacy_test, a_file_it_cannot_take_in_stops_with_its_record_and_adds_noth
     const player_table before = players();
     record bad_number = event_record("2", "B");
     bad_number.text(47, "ab");
+    record two_points = event_record("2", "B");
+    two_points.text(41, "1.5.");
     record duplicate_player = master_record("A", "Again", 0);
     record control = master_record("X", "Y", 0);
     control.text(50, "\x01");
@@ -279,6 +281,8 @@ TEST_F(legacy_test, a_file_it_cannot_take_in_stops_with_its_record_and_adds_noth
          "c:\\quorvex\\event.dat, record 2: the file ends inside this record"},
         {"event.dat", event_record("1", "A").bytes + bad_number.bytes, import_old_events,
          "c:\\quorvex\\event.dat, record 2: the field rcr is not a number: ab"},
+        {"event.dat", event_record("1", "A").bytes + two_points.bytes, import_old_events,
+         "c:\\quorvex\\event.dat, record 2: the field price is not a number: 1.5."},
         {"event.dat", event_record("1", "A").bytes + event_record("1", "B").bytes, import_old_events,
          "c:\\quorvex\\event.dat, record 2: "},
         {"master.dat", master_record("Z", "Z", 40000).bytes, import_old_master,

@@ -538,4 +538,76 @@ TEST_F(store_cursor, fields_named_in_changing_order_and_spelling_land_in_their_o
     sdb.close();
 }
 
+// What each committed write tells the written hook, by the table's part rule: the part of
+// a row added, of a row edited (before and after, where they differ) and of a row removed
+// are each among the parts told.
+class store_written : public store_dir {
+protected:
+    void TearDown() override
+    {
+        store::set_written_hook({});
+        store::set_part_rule("players", {});
+        store_dir::TearDown();
+    }
+};
+
+TEST_F(store_written, each_write_tells_the_parts_of_the_rows_it_wrote)
+{
+    const std::string file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto t = db.open_table("players");
+        for (int n : {1, 2, 3}) add(t, {{"playernum", n}, {"rating", 1000 + n}});
+        db.close();
+    }
+    store::set_part_rule("players", {{"playernum"}, [](const std::vector<value>& f) {
+                                         return std::vector<long>{static_cast<long>(f[0].as_int())};
+                                     }});
+    std::vector<store::written_tables> told;
+    store::set_written_hook([&told](const store::written_tables& w) { told.push_back(w); });
+    const auto on = [](store::table& t, int playernum) {
+        t.set_index("PrimaryKey");
+        t.seek("=", playernum);
+        ASSERT_FALSE(t.no_match());
+    };
+    const struct {
+        const char* what;
+        std::function<void(store::table&)> write;
+        std::vector<std::vector<long>> parts;
+    } cases[] = {
+        {"added", [](store::table& t) { add(t, {{"playernum", 7}}); }, {{7}}},
+        {"edited", [&](store::table& t) {
+             on(t, 1);
+             t.edit();
+             t.set("rating", 1500);
+             t.update();
+         }, {{1}}},
+        {"edited into another part", [&](store::table& t) {
+             on(t, 2);
+             t.edit();
+             t.set("playernum", 8);
+             t.update();
+         }, {{8}, {2}}},
+        {"removed", [&](store::table& t) {
+             on(t, 3);
+             t.remove();
+         }, {{3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        auto db = store::database::open(file);
+        auto t = db.open_table("players");
+        c.write(t);
+        db.close();
+        ASSERT_EQ(told.size(), 1u);
+        ASSERT_EQ(told[0].size(), 1u);
+        EXPECT_EQ(told[0][0].table, "Players");
+        EXPECT_FALSE(told[0][0].whole);
+        for (const std::vector<long>& part : c.parts)
+            EXPECT_NE(std::find(told[0][0].parts.begin(), told[0][0].parts.end(), part), told[0][0].parts.end())
+                << "part " << (part.empty() ? -1 : part.front()) << " not told";
+    }
+}
+
 }  // namespace

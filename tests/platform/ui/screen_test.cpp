@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -515,6 +516,53 @@ TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
         EXPECT_FALSE(d.frameGeometry().intersects(menus));
         d.close_screen();
         ui::do_events();
+    }
+}
+
+// A screen placed over the main menus is shown below them, modeless or modal: where the
+// window system first shows its frame, not moved there after it was shown over them.
+TEST_F(screens, a_screen_placed_over_the_main_menus_is_first_shown_below_them)
+{
+    demo_main& main = open_main_window<demo_main>();
+    main.menuBar()->addMenu("&File");
+    main.move_twips(0, 0, 24000, 15000);
+    ui::do_events();
+    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
+    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    ASSERT_FALSE(menus.isEmpty());
+
+    // The frame as the screen is shown: its top left and its size.
+    class frame_on_showing : public QObject {
+    public:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show) {
+                const auto* w = static_cast<QWidget*>(o);
+                at = QRect(w->pos(), w->frameGeometry().size());
+            }
+            return false;
+        }
+        QRect at;
+    };
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "modeless");
+        frame_on_showing shown;
+        demo& d = ui::load_screen<demo>();
+        d.set_left_twips(1500);
+        d.set_top_twips(100);
+        d.installEventFilter(&shown);
+        if (modal) {
+            QTimer::singleShot(0, &d, [&d] { d.close_screen(); });
+            d.show_modal();
+        } else {
+            d.show_modeless();
+            d.removeEventFilter(&shown);
+            d.close_screen();
+        }
+        ui::do_events();
+        ASSERT_FALSE(shown.at.isNull());
+        EXPECT_EQ(shown.at.top(), work.top());
+        EXPECT_FALSE(shown.at.intersects(menus));
     }
 }
 

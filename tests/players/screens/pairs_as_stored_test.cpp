@@ -141,4 +141,25 @@ TEST_F(pairs_as_stored, a_new_pair_with_a_member_no_longer_free_is_refused_namin
     }
 }
 
+// A member renamed and re-rated since the lists were read: the new pair takes his name and
+// rating as stored at the save, not as his line in the list still shows them.
+TEST_F(pairs_as_stored, a_new_pair_takes_its_members_as_stored_not_as_listed)
+{
+    doubles& s = open_on(7);
+    const std::string listed = s.player_lst[0]->item_text(offered(s, 3));
+    {
+        auto players = open_players();
+        players_rs.seek("=", 3L);
+        players_rs.edit();
+        players_rs.set("lname", "Leigh");
+        players_rs.set("rating", 1450);
+        players_rs.update();
+    }
+    ASSERT_EQ(s.player_lst[0]->item_text(offered(s, 3)), listed);  // the line still shows Lee, 1399
+    create_pair(s, 1, 3);
+    ASSERT_EQ(team_rows().size(), 1u);
+    EXPECT_EQ(team_rows()[0].teamname, "Smith John/Leigh Ann");
+    EXPECT_EQ(team_rows()[0].teamrating, 1600 + 1450);
+}
+
 }  // namespace

@@ -312,6 +312,35 @@ TEST_F(master_list_screen, pages_jumps_prints_and_opens_players)
     EXPECT_TRUE(lines[6].starts_with("Lee/Moe"));
 }
 
+// Next Page goes on from a page of exactly 24 rows (the row it starts after is the 24th) and
+// not from one of 23: the list of one page less one row, then of one more row.
+TEST_F(master_list_screen, next_page_goes_on_from_exactly_24_rows_and_not_from_23)
+{
+    // The fixture's three shown players (Abcdefghijklmnop and the two Smiths) and P01-P20.
+    add_players(1, 20);
+    struct page_case {
+        int shown;
+        bool goes_on;
+    };
+    for (const page_case c : {page_case{23, false}, page_case{24, true}}) {
+        SCOPED_TRACE(c.shown);
+        if (c.shown == 24) add_players(21, 21);
+        pstatus2& s = open_report<pstatus2>();
+        const std::vector<std::string> before = s.List->items();
+        ASSERT_EQ(before.size(), static_cast<std::size_t>(c.shown));
+        std::vector<std::string> after = before;
+        if (c.goes_on) {
+            after.clear();
+            for (const master_row& r : master_next_page(master_first_page()[23].fullname)) after.push_back(r.text);
+        }
+        QTest::mouseClick(s.next, Qt::LeftButton);
+        EXPECT_EQ(s.List->items(), after);
+        EXPECT_NE(s.List->items() == before, c.goes_on);
+        s.close_screen();
+        ui::do_events();
+    }
+}
+
 TEST_F(master_list_screen, an_empty_master_list_prints_its_title_alone_or_nothing)
 {
     files::remove_file(player_path + "players.mdb");
