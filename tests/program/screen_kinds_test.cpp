@@ -549,26 +549,19 @@ TEST_F(screen_kinds, the_check_in_list_and_the_financial_report_stay_open_with_t
     ui::do_events();
 }
 
-// Every kind of screen the program registers says what it shows. The kinds listed below
-// do not yet (the elimination, schedule and round-robin papers and grids, the view forms
-// and the calendar): the list shrinks as each is given its view, and no other kind may
-// join it.
+// Every kind of screen the program registers says what it shows: a kind that says nothing
+// would be closed by every write anywhere.
 TEST_F(screen_kinds, every_registered_kind_says_what_it_shows)
 {
-    const std::set<std::string> not_yet_views{"Calendar", "matchcards", "prtsedraw", "rrfinal",
-                                              "temptsgrid", "tsgrid", "vform"};
-    std::set<std::string> not_views;
+    std::vector<std::string> not_views;
     for (const std::string& name : ui::registered_screens()) {
         ui::screen* s = ui::load_registered_screen(name);
         if (!s) continue;  // opened only for a value, by a kind that is loaded here too
-        if (!dynamic_cast<ui::stored_view*>(s)) not_views.insert(name);
+        if (!dynamic_cast<ui::stored_view*>(s)) not_views.push_back(name);
         s->close_screen();
         ui::do_events();
     }
-    std::vector<std::string> unexpected;
-    std::set_difference(not_views.begin(), not_views.end(), not_yet_views.begin(), not_yet_views.end(),
-                        std::back_inserter(unexpected));
-    EXPECT_EQ(unexpected, std::vector<std::string>{});
+    EXPECT_EQ(not_views, std::vector<std::string>{});
 }
 
 // The events picked in a report's filter stay picked by their number when the events are

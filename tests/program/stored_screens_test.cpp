@@ -799,17 +799,35 @@ TEST_F(stored_screens, player_entry_holding_typing_says_a_write_to_its_player_in
 {
     master& m = player_entry_typing("50");
     const std::string caption = m.caption();
-    struct write_case {
-        long playernum;
-        bool reaches;
+    const auto city_of = [](long playernum) {
+        return [playernum] {
+            auto players = open_players();
+            edit_row(players_rs, "PrimaryKey", playernum, "city", "Ibadan");
+        };
     };
-    for (const write_case c : {write_case{102, false}, write_case{101, true}}) {
-        SCOPED_TRACE(c.playernum);
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        bool reaches;
+    } cases[] = {
+        {"another player's entry removed",
+         [] {
+             auto tourny = open_tourny();
+             tourny_rs.set_index("PrimaryKey");
+             tourny_rs.seek("=", 110);
+             ASSERT_FALSE(tourny_rs.no_match());
+             tourny_rs.remove();
+         },
+         false},
+        {"another player's record", city_of(102), false},
+        {"its own player's record", city_of(101), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         {
             // Written by a handler of another window.
             const ui::handler_scope elsewhere;
-            auto players = open_players();
-            edit_row(players_rs, "PrimaryKey", c.playernum, "city", "Ibadan");
+            c.write();
         }
         ui::do_events();
         ASSERT_EQ(ui::find_screen<master>(), &m);
@@ -817,6 +835,25 @@ TEST_F(stored_screens, player_entry_holding_typing_says_a_write_to_its_player_in
         EXPECT_EQ(m.totalpd->text(), "50");
         EXPECT_TRUE(m.has_unsaved_entry_work());
     }
+}
+
+// A write elsewhere to nothing Player Entry's save writes over (another player's entry
+// removed) leaves the save of its typing free.
+TEST_F(stored_screens, another_entry_removed_elsewhere_leaves_player_entrys_save_free)
+{
+    master& m = player_entry_typing("50");
+    {
+        const ui::handler_scope elsewhere;
+        auto tourny = open_tourny();
+        tourny_rs.set_index("PrimaryKey");
+        tourny_rs.seek("=", 110);
+        ASSERT_FALSE(tourny_rs.no_match());
+        tourny_rs.remove();
+    }
+    ui::do_events();
+    expect_message("Player Events Saved.");
+    QTest::mouseClick(m.Command3, Qt::LeftButton);
+    EXPECT_EQ(stored_payment("c:\\quorvex\\", 101), "50");
 }
 
 }  // namespace

@@ -874,7 +874,7 @@ void cursor::remove()
     row_ready = false;
     if (gone_already) raise(error_kind::no_current_row);
     if (t->count >= 0) --t->count;
-    note_row_written(rule, part, {});
+    note_row_written(rule, part, part);
 }
 
 // ---- what was written --------------------------------------------------------------------

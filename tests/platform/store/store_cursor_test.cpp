@@ -3,6 +3,7 @@
 // after adding, editing and removing rows.
 #include "store_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -604,9 +605,12 @@ TEST_F(store_written, each_write_tells_the_parts_of_the_rows_it_wrote)
         ASSERT_EQ(told[0].size(), 1u);
         EXPECT_EQ(told[0][0].table, "Players");
         EXPECT_FALSE(told[0][0].whole);
-        for (const std::vector<long>& part : c.parts)
-            EXPECT_NE(std::find(told[0][0].parts.begin(), told[0][0].parts.end(), part), told[0][0].parts.end())
-                << "part " << (part.empty() ? -1 : part.front()) << " not told";
+        // The parts of the rows written, and no other (an empty part would be the whole table).
+        auto parts = told[0][0].parts;
+        auto expected = c.parts;
+        std::sort(parts.begin(), parts.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(parts, expected);
     }
 }
 
