@@ -192,7 +192,8 @@ std::set<std::string> master_lists_taken_up;
 
 namespace {
 
-// Sets the mark of the list at `path` to `n`, making its table where there is none.
+// Sets the mark of the list at `path` to `n`, making its table afresh; the list is then
+// one the program has taken up (master_lists_taken_up).
 void set_mark(const std::string& path, long n);
 
 // Whether the list's file has the table of its mark.
@@ -245,7 +246,8 @@ std::string shown_cell(const store::stored_cell& cell)
 
 mark_read read_mark(store::database& db)
 {
-    const mark_read gone{master_lists_taken_up.count(players_file_path()) ? mark_read::lost : mark_read::missing, 0, {}, 0};
+    const bool taken_up = master_lists_taken_up.count(players_file_path()) > 0;
+    const mark_read gone{taken_up ? mark_read::lost : mark_read::missing, 0, {}, 0};
     if (!has_mark_table(db)) return gone;
     std::vector<store::stored_cell> cells;
     try {
@@ -422,7 +424,6 @@ std::optional<std::string> mark_earlier_list()
     }
     const long n = player_numbers_proposal();
     set_mark(path, n);
-    master_lists_taken_up.insert(path);
     return "The master list " + path +
            " was made by an earlier version of the program, which kept the mark of the player numbers it has "
            "given apart from it. The list now keeps its mark itself: " +
