@@ -11,6 +11,7 @@
 #include "platform/text/text.h"
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 creation_error::creation_error(std::string file, const std::string& reason)
@@ -33,31 +34,82 @@ std::string directory_of(const table_file& f)
     return f.directory == data_directory::player ? player_path : tournament_path;
 }
 
-// `given`: for the master list, the mark of the numbers it has given (held_numbers.h).
-void create_database_file(const std::string& path, const store::table_def& def, long given = 0)
+// The file and what SQLite keeps beside it while it is written.
+const char* const side_files[] = {"", "-journal", "-wal", "-shm"};
+
+// Removes the file at `host` with its side files; a side file left from another file would
+// be rolled into the next file of that name.
+void remove_with_side_files(const std::filesystem::path& host, const std::string& path)
 {
-    stored::set_part_rules();
-    try {
-        // The file and its table are made together: a failure part way leaves no file
-        // behind that would pass for a made one.
-        store::action act;
-        store::database db = store::create_database(files::host_path(path).string());
-        db.create_table(def);
-        if (&def == &players_table_def()) {
-            db.create_table(numbers_given_table_def());
-            store::table mark = db.open_table(numbers_given_table_def().name);
-            mark.add_new();
-            mark.set(numbers_given_fields::highest, given);
-            mark.update();
-            mark.close();
-        }
-        db.close();
-    } catch (const failure::error& e) {
-        throw creation_error(path, e.what());
+    for (const char* side : side_files) {
+        std::filesystem::path p = host;
+        p += side;
+        std::error_code ec;
+        if (!std::filesystem::remove(p, ec) && ec)
+            throw files::error("The file could not be removed: " + ec.message(), path + side);
     }
 }
 
+// The tables of `def` in a new file: for the master list with its mark of the numbers
+// given (held_numbers.h).
+void make_tables(store::database& db, const store::table_def& def, long given)
+{
+    db.create_table(def);
+    if (&def != &players_table_def()) return;
+    db.create_table(numbers_given_table_def());
+    store::table mark = db.open_table(numbers_given_table_def().name);
+    mark.add_new();
+    mark.set(numbers_given_fields::highest, given);
+    mark.update();
+    mark.close();
+}
+
 }  // namespace
+
+void write_table_file_whole(std::string_view directory, std::string_view file_name,
+                            const std::function<void(store::database&)>& fill)
+{
+    const std::string target = std::string(directory) + std::string(file_name);
+    const std::string fresh = std::string(directory) + "~" + std::string(file_name);
+    const std::filesystem::path target_host = files::host_path(target);
+    const std::filesystem::path fresh_host = files::host_path(fresh);
+    // A file another program holds open stays its own: nothing is made or replaced.
+    check_files_not_held({target, fresh});
+    stored::set_part_rules();
+    // What a run cut short left beside the file goes first.
+    store::release_file(fresh_host.string());
+    remove_with_side_files(fresh_host, fresh);
+    try {
+        // The new file and all it holds land together: its own action, committed here.
+        store::action act;
+        store::database db = store::create_database(fresh_host.string());
+        fill(db);
+        db.close();
+    } catch (...) {
+        // A failed action removes the file it made; what a failed removal leaves is made
+        // again by the next run.
+        store::release_file(fresh_host.string());
+        throw;
+    }
+    store::release_file(fresh_host.string());
+    // The old file's kept connection ends: it is the old file that goes. Its journal, rolled
+    // back by the check that no other program holds it, goes too.
+    store::release_file(target_host.string());
+    for (const char* side : {"-journal", "-wal", "-shm"}) {
+        std::filesystem::path p = target_host;
+        p += side;
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+    }
+    // One step: the old file or the new one stands at any moment.
+    std::error_code ec;
+    std::filesystem::rename(fresh_host, target_host, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh_host, ignored);
+        throw files::error("The new file could not be put in place: " + ec.message(), target);
+    }
+}
 
 void make_table_file(const table_file& file, std::string_view directory)
 {
@@ -65,18 +117,18 @@ void make_table_file(const table_file& file, std::string_view directory)
     // A file another program holds is not taken from under it.
     check_files_not_held({path});
     // A master list made again gives none of the numbers the old one gave.
-    long given = 0;
-    if (&file.def == &players_table_def() && directory == player_path) given = player_numbers_to_keep();
-    if (file_exists(path)) {
-        try {
-            // The file's kept connection ends first: it is the old file that goes.
-            store::release_file(files::host_path(path).string());
-            files::remove_file(path);
-        } catch (const files::error& e) {
-            throw creation_error(path, e.what());
-        }
+    const bool master_list = &file.def == &players_table_def() && directory == player_path;
+    const long given = master_list ? player_numbers_to_keep() : 0;
+    try {
+        write_table_file_whole(directory, file.file_name,
+                               [&](store::database& db) { make_tables(db, file.def, given); });
+    } catch (const held_file_error&) {
+        throw;
+    } catch (const failure::error& e) {
+        throw creation_error(path, e.what());
     }
-    create_database_file(path, file.def, given);
+    // The program's own list: a later loss of its mark's table is damage.
+    if (master_list) master_lists_taken_up.insert(path);
 }
 
 bool make_membership_file(std::string_view directory)
@@ -92,20 +144,19 @@ bool make_membership_file(std::string_view directory, const std::vector<membersh
     try {
         // The file and its rows land together. A file left without its rows would be
         // kept as it is by every later run of the chain.
-        store::action act;
-        create_database_file(path, file.def);
-        store::database db = open_database(path);
-        store::table rs = db.open_table("member");
-        for (const auto& row : rows) {
-            rs.add_new();
-            rs.set(membership_fields::membertype, row.code);
-            rs.set(membership_fields::description, text::pad_right(row.description, 30));
-            rs.set(membership_fields::amount, row.amount);
-            rs.update();
-        }
-        rs.close();
-        db.close();
-    } catch (const store::error& e) {
+        write_table_file_whole(directory, file.file_name, [&](store::database& db) {
+            make_tables(db, file.def, 0);
+            store::table rs = db.open_table("member");
+            for (const auto& row : rows) {
+                rs.add_new();
+                rs.set(membership_fields::membertype, row.code);
+                rs.set(membership_fields::description, text::pad_right(row.description, 30));
+                rs.set(membership_fields::amount, row.amount);
+                rs.update();
+            }
+            rs.close();
+        });
+    } catch (const failure::error& e) {
         throw creation_error(path, e.what());
     }
     return true;

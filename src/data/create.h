@@ -4,18 +4,21 @@
 // The creation chain makes all seven: players.mdb in the player data directory, then
 // events, tourny, scores, rrgroups, membshp (only when it is missing, with the default
 // membership types) and dblsteam in the tournament data directory. Each operation runs
-// itself and every one after it. An existing file is deleted and made anew, except
-// membshp.mdb, which is left as it is.
+// itself and every one after it. An existing file is made anew, except membshp.mdb, which
+// is left as it is: every file is made whole beside the old one and put in its place in
+// one step (write_table_file_whole), so a failure or a kill part way leaves the old file
+// as it was.
 //
 // Before the first file goes, every file the chain replaces or makes is checked: a
 // directory in its place, a read-only file or a directory that takes no file stops it
 // with files::error, a file another program holds open with held_file_error, each naming
 // the file, and no file is touched. A file that cannot be deleted, made or opened on the
 // way stops the chain with a creation_error naming the file; the files made before it
-// stay.
+// stay, and that file is as it was.
 #include "data/tables.h"
 #include "platform/failure/failure.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,13 +57,24 @@ void make_rrgroups_table();
 void make_membership_table();
 void make_teams_table();
 
-// One file, no chain: deletes `directory` + file name when it exists and makes the file
-// with its empty table. `directory` ends in "\". A file another program holds is left
+// One file, no chain: makes `directory` + file name anew with its empty table, in place
+// of the file there (write_table_file_whole). `directory` ends in "\". A file another program holds is left
 // as it is (store::error, file_in_use, naming it).
 // The master list (players.mdb) is made with its mark of the numbers given: in the player
 // data directory, the old list's (player_numbers_to_keep, whose damaged mark stops it
 // before the old file goes); elsewhere, 0.
 void make_table_file(const table_file& file, std::string_view directory);
+
+// Writes the table file `file_name` of `directory` (ending in "\") whole beside the one
+// there, as "~" + file_name, and puts it in its place in one step: at any moment the old
+// file or the whole new one stands. `fill` makes the new file's tables and rows, which
+// commit together in the file's own action (never run inside another action: the file
+// goes in place once they are committed). What a run cut short left beside the file is
+// removed first. A file another program holds (either name) is left as it is
+// (held_file_error); a failure of `fill` or of the store leaves the old file, and
+// files::error names the file that could not be put in place.
+void write_table_file_whole(std::string_view directory, std::string_view file_name,
+                            const std::function<void(store::database&)>& fill);
 
 // Makes membshp.mdb in `directory` with the given membership types (the default ones
 // unless told otherwise), unless a file of that name is already there. Returns whether

@@ -19,6 +19,8 @@
 #include "platform/text/strings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -184,7 +186,14 @@ namespace {
 
 std::string players_file_path() { return player_path + table_file_of(players_table_def()).file_name; }
 
-// Sets the mark of the list at `path` to `n`, making its table where there is none.
+}  // namespace
+
+std::set<std::string> master_lists_taken_up;
+
+namespace {
+
+// Sets the mark of the list at `path` to `n`, making its table afresh; the list is then
+// one the program has taken up (master_lists_taken_up).
 void set_mark(const std::string& path, long n);
 
 // Whether the list's file has the table of its mark.
@@ -197,34 +206,74 @@ bool has_mark_table(store::database& db)
 
 // The mark as the list's file holds it.
 struct mark_read {
-    enum { ok, missing, damaged } state = ok;
+    // missing: no table of the mark, in a list the program has not taken up (one an
+    // earlier version made); lost: no table of the mark, in a list it has taken up.
+    enum { ok, missing, lost, damaged } state = ok;
     long value = 0;
     std::string found;  // what a damaged mark holds, in words
+    // The highest whole number a damaged table holds, as a number or as a text or a real
+    // that reads as one (a part of one counts as the next whole number); 0 for none.
+    long holds = 0;
 };
+
+// The whole number a stored value reads as, a fraction raised to the next one; nothing
+// for a value that reads as no number from 0 up.
+std::optional<long> whole_number_in(const store::stored_cell& cell)
+{
+    using storage = store::stored_cell::storage;
+    if (cell.type != storage::integer && cell.type != storage::real && cell.type != storage::text)
+        return std::nullopt;
+    const std::string t = text::trim(cell.text);
+    if (t.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double d = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || !std::isfinite(d) || d < 0) return std::nullopt;
+    const double limit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<long>(std::min(std::ceil(d), limit));
+}
+
+// A damaged mark's value, as the message names it.
+std::string shown_cell(const store::stored_cell& cell)
+{
+    using storage = store::stored_cell::storage;
+    switch (cell.type) {
+    case storage::null: return "no number";
+    case storage::text: return "the text \"" + cell.text + "\"";
+    case storage::blob: return "binary data";
+    default: return cell.text;
+    }
+}
 
 mark_read read_mark(store::database& db)
 {
-    if (!has_mark_table(db)) return {mark_read::missing, 0, {}};
-    store::table t = db.open_table(numbers_given_table_def().name);
-    const long rows = t.record_count();
-    if (rows != 1) {
-        t.close();
-        return {mark_read::damaged, 0, rows == 0 ? "no number" : std::to_string(rows) + " numbers"};
-    }
-    store::value v;
+    const bool taken_up = master_lists_taken_up.count(players_file_path()) > 0;
+    const mark_read gone{taken_up ? mark_read::lost : mark_read::missing, 0, {}, 0};
+    if (!has_mark_table(db)) return gone;
+    std::vector<store::stored_cell> cells;
     try {
-        v = t.get(numbers_given_fields::highest);
+        cells = db.stored_cells(numbers_given_table_def().name, numbers_given_fields::highest);
     } catch (const store::error& e) {
+        if (e.kind() == store::error_kind::no_such_table) return gone;
         if (e.kind() != store::error_kind::no_such_field) throw;
-        t.close();
-        return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest)};
+        return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest), 0};
     }
-    t.close();
-    if (v.is_null()) return {mark_read::damaged, 0, "no number"};
-    if (v.kind() != store::value::kind_t::integer || v.as_int() < 0 ||
-        v.as_int() > std::numeric_limits<std::int32_t>::max())
-        return {mark_read::damaged, 0, v.as_text()};
-    return {mark_read::ok, static_cast<long>(v.as_int()), {}};
+    // A mark is one row holding one whole number from 0 up, stored as a number: a text or a
+    // real, even one that reads as a whole number, is none.
+    mark_read m{mark_read::damaged, 0, {}, 0};
+    for (const store::stored_cell& cell : cells) m.holds = std::max(m.holds, whole_number_in(cell).value_or(0));
+    if (cells.size() != 1) {
+        m.found = cells.empty() ? "no number" : std::to_string(cells.size()) + " numbers";
+        return m;
+    }
+    const store::stored_cell& cell = cells.front();
+    m.found = shown_cell(cell);
+    if (cell.type != store::stored_cell::storage::integer) return m;
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), v);
+    if (ec != std::errc() || end != cell.text.data() + cell.text.size() || v < 0 ||
+        v > std::numeric_limits<std::int32_t>::max())
+        return m;
+    return {mark_read::ok, static_cast<long>(v), {}, 0};
 }
 
 // The highest player number the list holds (0 for none).
@@ -278,6 +327,9 @@ long mark_of(store::database& db)
             ? "The master list " + path +
                   " was made by an earlier version of the program and keeps no mark of the player numbers it has "
                   "given."
+        : m.state == mark_read::lost
+            ? "The mark of the player numbers the master list " + path +
+                  " has given is gone: the list no longer holds its table " + numbers_given_table_def().name + "."
             : "The mark of the player numbers the master list " + path + " has given is damaged: it holds " +
                   m.found + " where one whole number belongs.";
     what += " No player number can be given until the list has its mark. The program can set it to " +
@@ -318,8 +370,9 @@ long player_numbers_proposal()
 {
     long n = earlier_mark().value_or(0);
     {
+        // Never below a number the damaged mark still holds, nor the list's highest row.
         store::database db = open_database(players_file_path());
-        n = std::max(n, highest_listed(db));
+        n = std::max({n, highest_listed(db), read_mark(db).holds});
         db.close();
     }
     const std::set<long> held = held_player_numbers(read_number_holders());
@@ -333,20 +386,23 @@ namespace {
 
 void set_mark(const std::string& path, long n)
 {
-    store::action act;
-    store::database db = open_database(path);
-    const store::table_def& def = numbers_given_table_def();
-    if (!has_mark_table(db)) db.create_table(def);
-    store::table t = db.open_table(def.name);
-    while (t.record_count() > 0) {
-        t.move_first();
-        t.remove();
+    {
+        store::action act;
+        store::database db = open_database(path);
+        const store::table_def& def = numbers_given_table_def();
+        // Made afresh: a damaged table may have lost its rows, its field, or the type of its
+        // field (a field another tool made for text keeps a number as text).
+        if (has_mark_table(db)) db.drop_table(def.name);
+        db.create_table(def);
+        store::table t = db.open_table(def.name);
+        t.add_new();
+        t.set(numbers_given_fields::highest, n);
+        t.update();
+        t.close();
+        db.close();
     }
-    t.add_new();
-    t.set(numbers_given_fields::highest, n);
-    t.update();
-    t.close();
-    db.close();
+    // A list the program has given its mark is its own from now on.
+    master_lists_taken_up.insert(path);
 }
 
 }  // namespace
@@ -359,7 +415,10 @@ std::optional<std::string> mark_earlier_list()
         store::database db = open_database(path);
         const bool missing = read_mark(db).state == mark_read::missing;
         db.close();
-        if (!missing) return std::nullopt;
+        if (!missing) {
+            master_lists_taken_up.insert(path);
+            return std::nullopt;
+        }
     } catch (const store::error&) {
         return std::nullopt;
     }

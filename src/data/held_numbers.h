@@ -131,9 +131,13 @@ long free_player_number(store::table& players, long from, const std::set<long>& 
 // again starts from it (player_numbers_to_keep).
 //
 // 0 where there is no list. A list that holds no mark (one an earlier version made) or a
-// mark that is not one whole number from 0 up throws player_numbers_mark_error: no number
+// mark that is not one row holding one whole number from 0 up stored as a number (a text,
+// a real, two rows, none, a negative, Null) throws player_numbers_mark_error: no number
 // is given until the director has set the mark, and the error's words say what the
-// program can set it to (player_numbers_proposal) and offer to do so.
+// program can set it to (player_numbers_proposal) and offer to do so. A list without the
+// table of its mark is an earlier version's only while the program has not taken it up
+// (master_lists_taken_up): one that loses the table after that
+// has lost its mark, and every road says so in the same words.
 class player_numbers_mark_error : public failure::error {
 public:
     using failure::error::error;
@@ -146,10 +150,12 @@ long player_numbers_given();
 void mark_player_number_given(long n);
 
 // What the mark can be set to where it is missing or damaged: the highest player number
-// the list holds, the open tournament holds (held_player_numbers) and the text file
-// earlier versions kept the mark in beside the list (when it holds one whole number).
+// the list holds, the open tournament holds (held_player_numbers), the damaged mark's
+// table holds (a number, or a text or a real that reads as one, a part of one raised to
+// the next whole number) and the text file earlier versions kept the mark in beside the
+// list (when it holds one whole number).
 long player_numbers_proposal();
-// Sets the mark to `n`, making its table where the list has none; its own action.
+// Sets the mark to `n`, making its table afresh; its own action.
 void set_player_numbers_given(long n);
 // A master list an earlier version made, taken up by the program (at start-up, or as the
 // player data directory changes), is given its mark at once: the proposal, written into
@@ -158,14 +164,19 @@ void set_player_numbers_given(long n);
 // (the roads that use it name that file). A tournament that cannot be read throws,
 // naming its file, and the list stays without its mark.
 std::optional<std::string> mark_earlier_list();
+// The master lists (their program paths) this run of the program has taken up
+// (mark_earlier_list), made (make_table_file) or given a mark: one of them found without
+// the table of its mark has lost it, and is no list of an earlier version. A start of the
+// program has taken up none (reset_shared_state).
+extern std::set<std::string> master_lists_taken_up;
 // The file earlier versions kept the mark in, beside players.mdb; read only for the
 // proposal and for a list of theirs made again.
 inline constexpr const char* earlier_player_numbers_file = "playnum.txt";
 
 // The mark a master list made again starts from: the old list's mark, raised to the
 // highest number the old list holds (a player without an entry holds his number nowhere
-// else). For a list an earlier version made, with no mark: that number raised to what
-// earlier_player_numbers_file holds. 0 where there is no list or one that cannot be read
+// else). For a list an earlier version made, with no mark (one not taken up): that number
+// raised to what earlier_player_numbers_file holds. 0 where there is no list or one that cannot be read
 // as a table (there is nothing to keep); a damaged mark throws as player_numbers_given.
 long player_numbers_to_keep();
 

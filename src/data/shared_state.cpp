@@ -1,5 +1,6 @@
 #include "data/shared_state.h"
 
+#include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
@@ -32,6 +33,7 @@ void reset_shared_state()
 
     tournament_path.clear();
     player_path.clear();
+    master_lists_taken_up.clear();
     record_len = 0;
     tournament_settings = settings_record{};
 

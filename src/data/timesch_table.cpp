@@ -1,5 +1,6 @@
 #include "data/timesch_table.h"
 
+#include "data/create.h"
 #include "data/held_files.h"
 #include "data/open.h"
 #include "data/paths.h"
@@ -92,36 +93,17 @@ void write_row(store::table& t, const timesch_row& r)
     t.update();
 }
 
-void remove_if_there(const std::string& path)
-{
-    if (!file_exists(path)) return;
-    store::release_file(files::host_path(path).string());
-    files::remove_file(path);
-}
-
 }  // namespace
 
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows)
 {
-    const std::string target = tournament_path + file_name;
-    const std::string fresh = tournament_path + "~" + file_name;
     // The schedule another program holds open stays its own: nothing is made or replaced.
-    check_files_not_held({target, fresh});
-    remove_if_there(fresh);
-    {
-        store::action act;
-        create_timesch_table(fresh);
-        store::database db = open_database(fresh);
+    write_table_file_whole(tournament_path, file_name, [&](store::database& db) {
+        db.create_table(timesch_table_def());
         store::table t = db.open_table("timesch");
         for (const auto& r : rows) write_row(t, r);
         t.close();
-        db.close();
-    }
-    store::release_file(files::host_path(fresh).string());
-    store::release_file(files::host_path(target).string());
-    std::error_code ec;
-    std::filesystem::rename(files::host_path(fresh), files::host_path(target), ec);
-    if (ec) throw files::error("The schedule could not be put in place: " + ec.message(), target);
+    });
 }
 
 std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file_name, int day)

@@ -18,8 +18,11 @@
 #include "data_fixture.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
+#include "support/plain_sql.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -375,9 +378,19 @@ TEST_F(held_numbers, the_master_list_keeps_the_highest_number_it_has_given_in_it
     EXPECT_EQ(player_numbers_given(), 12);
 }
 
-// A mark that is not one whole number from 0 up is refused in words that say what the
-// program can set it to: the highest number the list (110), the tournament (96, a result
-// of a pair of event 24) and the earlier versions' playnum.txt know; Yes sets it.
+// The mark as a plain SQLite tool finds it: each row's type and value, or no table.
+std::vector<std::string> plain_mark()
+{
+    const std::string list = player_path + "players.mdb";
+    if (plain_sql(list, "SELECT name FROM sqlite_master WHERE name = 'NumbersGiven'").empty()) return {"no table"};
+    return plain_sql(list, "SELECT highest FROM NumbersGiven");
+}
+
+// Every state of the mark but one row holding one whole number from 0 up, stored as a
+// number, is refused by every road that gives or keeps numbers, in words that say what the
+// program can set it to: never below what the list (110), the tournament (96, a result of
+// a pair of event 24), the earlier versions' playnum.txt and the damaged table itself hold;
+// Yes sets it, and the next number is above it.
 TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can_be_set_to)
 {
     {
@@ -390,107 +403,136 @@ TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can
         players_rs.update();
     }
     const std::string list = player_path + "players.mdb";
-    const auto rewrite_mark = [&](const std::vector<store::value>& rows) {
-        store::database db = open_database(list);
-        store::table t = db.open_table("NumbersGiven");
-        while (!t.eof()) t.remove(), t.move_first();
-        for (const store::value& v : rows) {
-            t.add_new();
-            t.set("highest", v);
-            t.update();
-        }
-        t.close();
-        db.close();
-    };
+    const std::string gone = mark_states::gone(list);
+    const auto holds = [&](const std::string& what) { return mark_states::holds(list, what); };
     struct tc {
-        std::vector<store::value> rows;
+        std::string sql;      // what a plain SQLite tool made of the mark
         std::string playnum;  // playnum.txt, when there is one
-        std::string holds;    // what the message says the mark holds
+        std::string what;     // what the message says of the mark
         long proposed;
     } cases[] = {
-        {{}, "", "no number", 110},
-        {{store::value()}, "", "no number", 110},
-        {{4, 5}, "", "2 numbers", 110},
-        {{-3}, "", "-3", 110},
-        {{-1}, "130", "-1", 130},   // playnum.txt knows more
-        {{-1}, " 17 ", "-1", 110},  // and less
-        {{-1}, "x", "-1", 110},     // and nothing
+        {"DELETE FROM NumbersGiven", "", holds("no number"), 110},
+        {"UPDATE NumbersGiven SET highest = NULL", "", holds("no number"), 110},
+        {"UPDATE NumbersGiven SET highest = 4; INSERT INTO NumbersGiven(highest) VALUES(5)", "", holds("2 numbers"),
+         110},
+        // Never lowered to the first of two rows: the higher one holds.
+        {"UPDATE NumbersGiven SET highest = 12; INSERT INTO NumbersGiven(highest) VALUES(140)", "",
+         holds("2 numbers"), 140},
+        {"UPDATE NumbersGiven SET highest = 140; INSERT INTO NumbersGiven(highest) VALUES('150')", "",
+         holds("2 numbers"), 150},
+        {"UPDATE NumbersGiven SET highest = 'abc'", "", holds("the text \"abc\""), 110},
+        {"UPDATE NumbersGiven SET highest = 136.5", "", holds("136.5"), 137},
+        {mark_states::untyped("'136'"), "", holds("the text \"136\""), 136},
+        {mark_states::untyped("136.0"), "", holds("136.0"), 136},
+        {mark_states::untyped("'136.2'"), "", holds("the text \"136.2\""), 137},
+        {mark_states::untyped("X'313336'"), "", holds("binary data"), 110},
+        {"UPDATE NumbersGiven SET highest = -3", "", holds("-3"), 110},
+        {"UPDATE NumbersGiven SET highest = 2147483648", "", holds("2147483648"), 2147483647},
+        {"UPDATE NumbersGiven SET highest = -1", "130", holds("-1"), 130},   // playnum.txt knows more
+        {"UPDATE NumbersGiven SET highest = -1", " 17 ", holds("-1"), 110},  // and less
+        {"UPDATE NumbersGiven SET highest = -1", "x", holds("-1"), 110},     // and nothing
+        // The table gone from a list the program made: no list of an earlier version.
+        {"DROP TABLE NumbersGiven", "", gone, 110},
+        {"DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+         "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+         "DELETE FROM store_tables WHERE name = 'NumbersGiven'",
+         "", gone, 110},
     };
     for (const auto& c : cases) {
-        rewrite_mark(c.rows);
+        set_player_numbers_given(0);
+        plain_sql(list, c.sql);
         if (!c.playnum.empty()) files::write_lines(player_path + "playnum.txt", {c.playnum});
+        const std::vector<std::string> made = plain_mark();
+        const std::string n = std::to_string(c.proposed);
+        const bool playnum_known = c.playnum == "130" || c.playnum == " 17 ";
+        const std::string words = mark_states::refused(c.what, c.proposed, playnum_known);
+        std::optional<failure::repair> offered;
         for (const auto& give : std::vector<std::function<void()>>{
                  [] { player_numbers_given(); }, [] { mark_player_number_given(200); },
                  [] {
                      auto players = open_players();
                      free_player_number(players_rs, 1, {});
-                 }}) {
+                 },
+                 [] { player_numbers_to_keep(); }}) {
             try {
                 give();
-                ADD_FAILURE() << c.holds << ": a number was given";
+                ADD_FAILURE() << c.sql << ": a number was given";
             } catch (const player_numbers_mark_error& e) {
-                const std::string n = std::to_string(c.proposed);
-                const bool playnum_known = c.playnum == "130" || c.playnum == " 17 ";
-                EXPECT_EQ(e.what(),
-                          "The mark of the player numbers the master list " + list + " has given is damaged: it holds " +
-                              c.holds +
-                              " where one whole number belongs. No player number can be given until the list has "
-                              "its mark. The program can set it to " +
-                              n + ", the highest player number " +
-                              (playnum_known ? "the master list, this tournament and playnum.txt know"
-                                             : "the master list and this tournament know") +
-                              "; a number another tournament sharing the list holds above it is not known here.")
-                    << c.holds;
+                EXPECT_EQ(e.what(), words) << c.sql;
                 ASSERT_NE(e.offered(), nullptr);
                 EXPECT_EQ(e.offered()->question, "Set the mark to " + n + "?");
+                offered = *e.offered();
             }
         }
-        EXPECT_EQ(stored_mark(), c.rows) << c.holds;  // nothing written
+        EXPECT_EQ(plain_mark(), made) << c.sql;  // nothing written
+        // Yes sets it, as a number, and numbers are given from there on.
+        ASSERT_TRUE(offered);
+        offered->run();
+        EXPECT_EQ(plain_mark(), std::vector<std::string>{"integer:" + n}) << c.sql;
+        EXPECT_EQ(player_numbers_given(), c.proposed) << c.sql;
+        if (c.proposed < 2147483647) {
+            auto players = open_players();
+            EXPECT_EQ(free_player_number(players_rs, 1, {}), c.proposed + 1) << c.sql;
+        }
         if (files::exists(player_path + "playnum.txt")) files::remove_file(player_path + "playnum.txt");
     }
-    // Yes sets it, and numbers are given from there on.
-    try {
-        player_numbers_given();
-    } catch (const player_numbers_mark_error& e) {
-        e.offered()->run();
-    }
-    EXPECT_EQ(stored_mark(), std::vector<store::value>{110});
-    auto players = open_players();
-    EXPECT_EQ(free_player_number(players_rs, 1, {}), 111);
 }
 
-// A list an earlier version made keeps no mark: it is refused the same way, and a Yes
-// gives it its mark table.
+// A list an earlier version made keeps no mark: it is refused the same way, in words that
+// say so, and a Yes gives it its mark table. Made again before that, it keeps what
+// playnum.txt held. Once it has its mark, the list is the program's own: a loss of the
+// table is then a mark gone, no list of an earlier version.
 TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
 {
+    // The program has never made nor taken up a list in this directory.
+    std::filesystem::create_directories(root_ / "old");
+    player_path = "c:\\old\\";
     const std::string list = player_path + "players.mdb";
-    store::release_file(files::host_path(list).string());
-    files::remove_file(list);
     {
         store::database db = store::create_database(files::host_path(list).string());
         db.create_table(players_table_def());
         db.close();
     }
     files::write_lines(player_path + "playnum.txt", {"97"});
+    EXPECT_EQ(player_numbers_to_keep(), 97);
     try {
         player_numbers_given();
         ADD_FAILURE() << "a list without a mark gave numbers";
     } catch (const player_numbers_mark_error& e) {
-        EXPECT_EQ(e.what(), "The master list " + list +
-                                " was made by an earlier version of the program and keeps no mark of the player "
-                                "numbers it has given. No player number can be given until the list has its mark. "
-                                "The program can set it to 97, the highest player number the master list, this "
-                                "tournament and playnum.txt know; a number another tournament sharing the list "
-                                "holds above it is not known here.");
+        EXPECT_EQ(e.what(), mark_states::refused("The master list " + list +
+                                                     " was made by an earlier version of the program and keeps no "
+                                                     "mark of the player numbers it has given.",
+                                                 97, true));
         ASSERT_NE(e.offered(), nullptr);
         e.offered()->run();
     }
     EXPECT_EQ(stored_mark(), std::vector<store::value>{97});
     EXPECT_EQ(player_numbers_given(), 97);
-    // Made again, the list keeps it (and a list whose mark is behind its rows is raised).
     EXPECT_EQ(player_numbers_to_keep(), 97);
+
+    // Its table dropped now, the mark is gone: refused, also where the list is made again,
+    // which no longer falls back on playnum.txt.
+    files::write_lines(player_path + "playnum.txt", {"12"});
+    plain_sql(list, "DROP TABLE NumbersGiven");
+    std::optional<failure::repair> offered;
+    for (const auto& road : std::vector<std::function<void()>>{[] { player_numbers_given(); },
+                                                                [] { player_numbers_to_keep(); },
+                                                                [] { make_players_table(); }}) {
+        try {
+            road();
+            ADD_FAILURE() << "a list whose mark is gone gave or kept numbers";
+        } catch (const player_numbers_mark_error& e) {
+            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list), 96, true));
+            ASSERT_NE(e.offered(), nullptr);
+            offered = *e.offered();
+        }
+    }
+    EXPECT_EQ(plain_mark(), std::vector<std::string>{"no table"});
+    ASSERT_TRUE(offered);
+    offered->run();
+    // Made again, the list keeps it (and a list whose mark is behind its rows is raised).
     make_players_table();
-    EXPECT_EQ(stored_mark(), std::vector<store::value>{97});
+    EXPECT_EQ(stored_mark(), std::vector<store::value>{96});
 }
 
 // A list without its mark made again (Create Tables > Players) keeps what playnum.txt

@@ -236,13 +236,13 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     }
     std::filesystem::remove(files::host_path("c:\\quorvex\\tourny.mdb"));
 
-    // A file that fails only when it is made (a link into a drive that is gone reads as
-    // no file) stops the chain there, named; the files made before it stay, and the run
-    // tells which it made and replaced.
+    // A file that fails only when it is made (a directory holding a file stands where the
+    // new scores.mdb is written beside the old one) stops the chain there, named; the files
+    // made before it stay, the old scores.mdb stands, and the run tells which it made and
+    // replaced.
     tournament_path = "c:\\quorvex\\";
     make_players_table();
-    std::filesystem::remove(host("c:\\quorvex\\scores.mdb"));
-    std::filesystem::create_symlink(root_ / "gone" / "file", host("c:\\quorvex\\scores.mdb"));
+    std::filesystem::create_directories(host("c:\\quorvex\\~scores.mdb") / "kept");
     std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
     chain_progress done;
     try {
@@ -255,6 +255,8 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     EXPECT_EQ(done.made, std::vector<std::string>{"c:\\quorvex\\tourny.mdb"});
     EXPECT_EQ(done.deleted, "");
     EXPECT_TRUE(file_exists("c:\\quorvex\\tourny.mdb"));
+    EXPECT_NO_THROW({ auto scores = open_scores(); });
+    EXPECT_FALSE(file_exists("c:\\quorvex\\scores.mdb-journal"));
 }
 
 TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_behind)

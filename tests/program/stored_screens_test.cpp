@@ -216,12 +216,13 @@ TEST_F(stored_screens, a_round_whose_draw_file_changed_is_not_saved)
 
 // Create Tables > Players with a player's record typed on Player Entry asks its own question,
 // then about the typing: Cancel keeps the typing and the table; Yes saves it and No drops
-// it, and the table is made.
+// it, and the table is made. What a Yes saves goes with the table: the question says so and
+// has No as its default.
 TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
 {
     const std::string question = "Create Tables makes the Players table again: every row of it is erased.\n\n"
                                  "The player information of First Last101 has changes that are not saved.\n\n"
-                                 "Save them first?";
+                                 "Save them first? What is saved now is erased by Create Tables.";
     for (ui::answer reply : {ui::answer::cancel, ui::answer::yes, ui::answer::no}) {
         SCOPED_TRACE(static_cast<int>(reply));
         master& m = ui::show_screen<master>();
@@ -243,6 +244,13 @@ TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
         if (reply != ui::answer::cancel) expect_message("Table created");
         QTest::mouseClick(c.control<QWidget>("Command3"), Qt::LeftButton);
         ui::do_events();
+        {
+            const auto& history = dialogs().history();
+            const auto asked = std::find_if(history.rbegin(), history.rend(),
+                                            [&](const auto& d) { return d.text == question; });
+            ASSERT_NE(asked, history.rend());
+            EXPECT_EQ(asked->default_button, 2);  // No
+        }
         auto players = open_players();
         if (reply == ui::answer::cancel) {
             EXPECT_EQ(players_rs.record_count(), 10);
@@ -262,6 +270,34 @@ TEST_F(stored_screens, create_tables_asks_about_the_typing_on_player_entry)
         players.close();
         for (long n = 101; n <= 110; ++n) add_player(n, "Last" + std::to_string(n), "First", 1500);
     }
+}
+
+// Create Tables > Events erases no table Player Entry saves to: its question about the
+// typing is its own, Yes by default.
+TEST_F(stored_screens, create_tables_of_another_table_asks_about_the_typing_as_ever)
+{
+    master& m = ui::show_screen<master>();
+    QTest::mouseClick(m.name2, Qt::LeftButton);
+    QTest::keyClicks(m.name2, "Last101");
+    ASSERT_TRUE(ui::is_shown(m.List1));
+    QTest::keyClick(m.List1, Qt::Key_Return);
+    QTest::mouseClick(m.city, Qt::LeftButton);
+    QTest::keyClick(m.city, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(m.city, "Ibadan");
+    Create_tables& c = create_tables();
+    const std::string question = "Create Tables makes the Events table again: every row of it is erased.\n\n"
+                                 "The player information of First Last101 has changes that are not saved.\n\n"
+                                 "Save them first?";
+    expect_message_containing("The Events table holds", ui::answer::yes);
+    expect_message(question, ui::answer::cancel);
+    QTest::mouseClick(c.control<QWidget>("Command1"), Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(dialogs().history().back().text, question);
+    EXPECT_EQ(dialogs().history().back().default_button, 1);  // Yes
+    EXPECT_EQ(m.city->text(), "Ibadan");
+    expect_message_containing("has changes that are not saved", ui::answer::no);
+    m.close_screen();
+    ui::do_events();
 }
 
 // The groups screen open across Create Tables > RRGroupings shows no erased group.

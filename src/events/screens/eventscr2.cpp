@@ -8,6 +8,7 @@
 #include "data/paths.h"
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "data/stored_parts.h"
 #include "events/event_rules.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
@@ -610,7 +611,7 @@ bool eventscr2::settle_unsaved_event()
             return number == 0 ? add_event() : store_changed_event();
         },
         // What is shown next replaces the typed work; it is not asked about again.
-        [this] { remember_shown(); });
+        [this] { remember_shown(); }, ui::icon::question, {stored::events(number)});
 }
 
 bool eventscr2::query_close()

@@ -1268,6 +1268,35 @@ void database::create_table(const table_def& def)
     f.tables.back()->note_whole();  // made new: every part of it
 }
 
+void database::drop_table(std::string_view name)
+{
+    require_open(s_);
+    detail::table_info* t = find_table(*s_, name);
+    if (!t) throw error(error_kind::no_such_table, s_->path, std::string(name));
+    if (!t->cursors.empty()) throw error(error_kind::pending_edit, s_->path, t->def.name, {}, {}, "the table is open");
+    auto& c = *s_->conn;
+    auto& f = *s_->file;
+    c.check_usable(f);
+    const std::string schema = detail::quote_schema(f.schema);
+    // The statements kept for the table go first: they name it, and its texts go with it.
+    c.finalize_pool();
+    try {
+        detail::run_or_throw(c.db, "DROP TABLE IF EXISTS " + t->sql_name, s_->path);
+        for (const char* kept : {"store_indexes", "store_fields"}) {
+            detail::statement q(c.db, "DELETE FROM " + schema + "." + kept + " WHERE table_seq = ?1", s_->path);
+            sqlite3_bind_int64(q.st, 1, t->seq);
+            if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, t->def.name);
+        }
+        detail::statement q(c.db, "DELETE FROM " + schema + ".store_tables WHERE seq = ?1", s_->path);
+        sqlite3_bind_int64(q.st, 1, t->seq);
+        if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, t->def.name);
+    } catch (const error&) {
+        c.after_error();
+        throw;
+    }
+    std::erase_if(f.tables, [t](const std::unique_ptr<detail::table_info>& p) { return p.get() == t; });
+}
+
 table database::open_table(std::string_view name)
 {
     require_open(s_);
@@ -1299,6 +1328,48 @@ table_def database::describe(std::string_view table_name) const
     detail::table_info* t = find_table(*s_, table_name);
     if (!t) throw error(error_kind::no_such_table, s_->path, std::string(table_name));
     return t->def;
+}
+
+std::vector<stored_cell> database::stored_cells(std::string_view table_name, std::string_view field) const
+{
+    require_open(s_);
+    detail::table_info* t = find_table(*s_, table_name);
+    if (!t) throw error(error_kind::no_such_table, s_->path, std::string(table_name));
+    const int f = t->field_index(field);
+    if (f < 0) throw error(error_kind::no_such_field, s_->path, t->def.name, std::string(field));
+    auto& c = *s_->conn;
+    c.check_usable(*s_->file);
+    {
+        detail::statement q(c.db,
+                            "SELECT 1 FROM " + detail::quote_schema(s_->file->schema) +
+                                ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                            s_->path);
+        sqlite3_bind_text(q.st, 1, t->def.name.data(), static_cast<int>(t->def.name.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(q.st);
+        if (rc == SQLITE_DONE) throw error(error_kind::no_such_table, s_->path, t->def.name);
+        if (rc != SQLITE_ROW) detail::fail(c.db, rc, s_->path, t->def.name);
+    }
+    const std::string& column = t->column[static_cast<std::size_t>(f)];
+    detail::statement q(c.db,
+                        "SELECT typeof(" + column + "), CAST(" + column + " AS TEXT) FROM " + t->sql_name +
+                            " ORDER BY " + t->rid,
+                        s_->path);
+    std::vector<stored_cell> cells;
+    int rc;
+    while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+        const std::string_view type = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0));
+        stored_cell cell;
+        cell.type = type == "integer" ? stored_cell::storage::integer
+                    : type == "real"  ? stored_cell::storage::real
+                    : type == "text"  ? stored_cell::storage::text
+                    : type == "blob"  ? stored_cell::storage::blob
+                                      : stored_cell::storage::null;
+        if (const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1)))
+            cell.text.assign(p, static_cast<std::size_t>(sqlite3_column_bytes(q.st, 1)));
+        cells.push_back(std::move(cell));
+    }
+    if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, t->def.name);
+    return cells;
 }
 
 void database::close()

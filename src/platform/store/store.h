@@ -162,6 +162,15 @@ struct table_state;
 class database;
 database create_database(const std::string& path);
 
+// A field of a row as the file keeps it, whatever the field's type: SQLite's own type of
+// the value and the value written out as text ("36", "36.5", "abc"; "" for Null).
+struct stored_cell {
+    enum class storage { null, integer, real, text, blob };
+    storage type = storage::null;
+    std::string text;
+    bool operator==(const stored_cell&) const = default;
+};
+
 class database {
 public:
     database() = default;
@@ -173,9 +182,18 @@ public:
     static database open(const std::string& path);
 
     void create_table(const table_def& def);
+    // Removes a table with its rows, its indexes and its definition; a table whose rows the
+    // file has lost (dropped by another tool) loses its definition too. Refused while a
+    // cursor is open on it (pending_edit) and for a name the file defines no table of.
+    void drop_table(std::string_view name);
     table open_table(std::string_view name);
     std::vector<std::string> table_names() const;
     table_def describe(std::string_view table_name) const;  // as created, names as spelled
+    // One field of every row of a table as the file keeps it, in the order the rows were
+    // added: what another tool may have written there, which get reads as the field's type
+    // (a text in a number field as 0). A table the file no longer holds, though its
+    // definition is kept (dropped by another tool), is no_such_table.
+    std::vector<stored_cell> stored_cells(std::string_view table_name, std::string_view field) const;
 
     // Commits (unless inside an `action`, which then commits at its end) and releases
     // the file (its connection may be kept: see release_connections). Closing also closes every table opened through this handle; closing a

@@ -5,19 +5,32 @@ namespace ui {
 namespace {
 
 bool leaving = false;
+const erasing_saved_work* erasing = nullptr;
 
 }  // namespace
 
+erasing_saved_work::erasing_saved_work(stored_parts erased, std::string words)
+    : was_(erasing), erased_(std::move(erased)), words_(std::move(words))
+{
+    erasing = this;
+}
+
+erasing_saved_work::~erasing_saved_work() { erasing = was_; }
+
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
-                         const std::function<void()>& drop, icon i)
+                         const std::function<void()>& drop, icon i, const stored_parts& saved_to)
 {
     if (drop_answered_typing()) {
         drop();
         return true;
     }
     const std::string& note = change_note();
-    switch (msgbox(note.empty() ? std::string(question) : note + "\n\n" + std::string(question),
-                   buttons::yes_no_cancel, i)) {
+    std::string text = note.empty() ? std::string(question) : note + "\n\n" + std::string(question);
+    // Work saved where the action erases is erased with it: No is the answer that loses
+    // nothing more.
+    const bool erased = erasing && parts_meet(saved_to, erasing->erased_);
+    if (erased) text += " " + erasing->words_;
+    switch (msgbox(text, buttons::yes_no_cancel, i, {}, erased ? 2 : 1)) {
     case answer::yes: return save();
     case answer::no:
         if (!leaving && !drop_waits_for_change())

@@ -17,8 +17,30 @@ namespace ui {
 // work goes with its screen, and a Cancel on a screen asked later keeps every screen
 // with the work it holds. While an action that changes what the screen shows asks it
 // (change_stored), the question begins with what the action does.
+// `saved_to`: the parts a Yes writes the typed work to. Where an action that erases some
+// of them asks (erasing_saved_work), the question says that what is saved is erased and
+// has No as its default.
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
-                         const std::function<void()>& drop, icon i = icon::question);
+                         const std::function<void()>& drop, icon i = icon::question,
+                         const stored_parts& saved_to = {});
+
+// Marks, for its lifetime, that the action asking the screens about their typed work
+// erases `erased` (Create Tables making a table again): work a Yes would save there goes
+// with it, and the question adds `words` ("What is saved now is erased by Create Tables.").
+class erasing_saved_work {
+public:
+    erasing_saved_work(stored_parts erased, std::string words);
+    ~erasing_saved_work();
+    erasing_saved_work(const erasing_saved_work&) = delete;
+    erasing_saved_work& operator=(const erasing_saved_work&) = delete;
+
+private:
+    const erasing_saved_work* was_;
+    stored_parts erased_;
+    std::string words_;
+    friend bool settle_unsaved_work(std::string_view, const std::function<bool()>&, const std::function<void()>&,
+                                    icon, const stored_parts&);
+};
 
 // Marks, for its lifetime, that every screen is asked before the program ends.
 class leaving_program {

@@ -243,6 +243,11 @@ bool master::settle_entry_work(unsaved_scope scope)
         question = std::string(entry ? "The player information and the entry of " : "The player information of ") +
                    entry_player_ + (entry ? " have" : " has") + " changes that are not saved.\n\nSave them first?";
     }
+    // Where a Yes writes: the new player's row, or the player's row and his entry.
+    const ui::stored_parts saved_to =
+        current_playernum == 0
+            ? ui::stored_parts{stored::players()}
+            : ui::stored_parts{stored::players(current_playernum), stored::entries(current_playernum)};
     return ui::settle_unsaved_work(
         question,
         [this, entry, record, scope] {
@@ -265,7 +270,8 @@ bool master::settle_entry_work(unsaved_scope scope)
         [this] {
             remember_entry_state();
             shown_boxes_ = read_boxes();
-        });
+        },
+        ui::icon::question, saved_to);
 }
 
 // ---- the entry ---------------------------------------------------------------------------

@@ -250,18 +250,21 @@ bool score_screen::settle(bool with_advancers, const std::string& note)
         bool singular, saved_first;
         std::function<bool()> save;  // true when saved
         std::function<void()> drop;
+        ui::stored_part saved_to;    // where Yes writes it
     };
+    const ui::stored_part results = stored::results(eventnum_, groupnum_);
     std::vector<part> parts;
     if (has_unsaved_scores())
         // A part saved before it may have saved the grid as well.
         parts.push_back({unsaved_question(), "typed scores", false, false,
-                         [this] { return !has_unsaved_scores() || save_scores(); }, [this] { remember_saved_scores(); }});
+                         [this] { return !has_unsaved_scores() || save_scores(); }, [this] { remember_saved_scores(); },
+                         results});
     if (std::string boxes = typed_boxes_part(); !boxes.empty())
         parts.push_back({unsaved_question(), std::move(boxes), false, true, [this] { return save_typed_boxes(); },
-                         [this] { drop_typed_boxes(); }});
+                         [this] { drop_typed_boxes(); }, results});
     if (with_advancers && has_typed_advancers())
         parts.push_back({group_title(), "a typed advance order", true, false, [this] { return save_advancers(); },
-                         [this] { remember_shown_advancers(); }});
+                         [this] { remember_shown_advancers(); }, stored::groups(eventnum_, groupnum_)});
 
     // One question a subject, its parts listed; every one answered before anything is done.
     std::vector<std::string> subjects;
@@ -271,17 +274,20 @@ bool score_screen::settle(bool with_advancers, const std::string& note)
     for (const std::string& subject : subjects) {
         std::vector<std::string> listed;
         std::vector<std::size_t> of;
+        ui::stored_parts saved_to;
         for (std::size_t i = 0; i < parts.size(); ++i)
             if (parts[i].subject == subject) {
                 listed.push_back(parts[i].what);
                 of.push_back(i);
+                saved_to.push_back(parts[i].saved_to);
             }
         const bool one = of.size() == 1 && parts[of.front()].singular;
         bool yes = false, no = false;
         const std::string lead = note.empty() ? std::string() : note + "\n\n";
         if (!ui::settle_unsaved_work(lead + subject + " has " + text::listed(listed) + (one ? " that is" : " that are") +
                                          " not saved.\n\nSave " + (one ? "it" : "them") + " first?",
-                                     [&yes] { return yes = true; }, [&no] { no = true; }))
+                                     [&yes] { return yes = true; }, [&no] { no = true; }, ui::icon::question,
+                                     saved_to))
             return false;
         for (std::size_t i : of) {
             save[i] = yes;

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/stored_change.h"
+#include "platform/ui/unsaved_work.h"
 #include "platform/ui/wrapped_caption.h"
 #include "shell/table_erasing.h"
 #include <QLabel>
@@ -145,19 +146,21 @@ bool Create_tables::confirm_erasing(table t)
     if (!held.unreadable.empty())
         return ui::msgbox(erase_unreadable_question(def.name, held.unreadable), ui::buttons::yes_no,
                           ui::icon::question, {}, 2) == ui::answer::yes;
+    erase_facts facts;
+    // Numbers the list gave that another tournament sharing it may hold: the list made
+    // again keeps them given (make_table_file). A mark that is damaged or gone stops the
+    // button here, before anything is asked, also where the list holds no row.
+    if (t == table::players)
+        facts.numbers_given = player_numbers_to_keep();
     const long rows = held.rows;
     if (rows == 0)
         return true;
     // What the other tables and files hold under the numbers the rows carry; one that
     // cannot be read stops the button (the failure names it).
-    erase_facts facts;
     facts.rows = rows;
     std::set<long> numbers;
     if (t == table::players) {
         numbers = read_player_numbers();
-        // Numbers the list gave that another tournament sharing it may hold: the list
-        // made again keeps them given (make_table_file).
-        facts.numbers_given = player_numbers_to_keep();
     } else if (t == table::events) {
         numbers = read_event_numbers();
         facts.new_ones = "event";
@@ -192,6 +195,9 @@ void Create_tables::recreate(table t)
                         }};
     // Every screen showing the table is then asked about its typed work (Cancel stops
     // here, nothing written), and shows what is stored once the table is made (or closes).
+    // Work a Yes would save into the table itself is erased with it: that question says so
+    // and has No as its default.
+    const ui::erasing_saved_work erasing({stored_part_of(t)}, "What is saved now is erased by Create Tables.");
     if (ui::change_stored(c, [this, t] { return make(t); }, this)) ui::msgbox("Table created");
 }
 

@@ -1200,6 +1200,30 @@ TEST_F(event_screen, every_way_out_asks_about_an_event_typed_or_changed)
     EXPECT_EQ(stored(2), doubles);
 }
 
+// A changed event asked about before Create Tables makes the Events table again: what a Yes
+// saves there is erased with the table, so the question says so and has No as its default.
+TEST_F(event_screen, create_tables_asks_about_a_changed_event_it_would_erase_with_no_by_default)
+{
+    store_events({sample_event(1, "EVENT 1"), sample_event(2, "EVENT 2")});
+    auto& s = open_screen();
+    double_click_row(s.list, 1);
+    QTest::mouseClick(s.dbls, Qt::LeftButton);
+    auto& tables = ui::show_screen<Create_tables>();
+    const std::string changed = "Event 02 - EVENT 2 has changes that are not saved.\n\nSave them first?";
+    expect_message_containing("The Events table holds 2 rows.", ui::answer::yes);
+    expect_message("Create Tables makes the Events table again: every row of it is erased.\n\n" + changed +
+                       " What is saved now is erased by Create Tables.",
+                   ui::answer::cancel);
+    QTest::mouseClick(tables.control<ui::command_button>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs().history().back().default_button, 2);  // No
+    EXPECT_EQ(row_count(), 2);  // Cancel: nothing made
+    EXPECT_EQ(ui::find_screen<eventscr2>(), &s);
+    tables.close_screen();
+    expect_message(changed, ui::answer::no);
+    QTest::mouseClick(s.exit, Qt::LeftButton);
+    ui::do_events();
+}
+
 // Every box the user can change counts as typed work; loading another event asks first.
 TEST_F(event_screen, every_box_counts_as_typed_work)
 {

@@ -12,6 +12,7 @@
 #include "data/tables.h"
 #include "platform/files/files.h"
 #include "platform/ui/controls.h"
+#include "support/plain_sql.h"
 #include "support/qt/tournament_fixture.h"
 
 #include <QTest>
@@ -126,6 +127,44 @@ TEST_F(shared_list, a_list_made_again_from_one_tournament_gives_none_of_the_numb
     tournament_path = a;
     EXPECT_EQ(entries(), entries_of_a);
     for (const auto& [n, name] : players()) EXPECT_EQ(entries_of_a.count(n), 0u) << name;
+}
+
+// The other tournament's import meets a damaged mark (a text a plain SQLite tool wrote) or
+// one whose table is gone: refused before any player is added, in the words Add Player
+// uses, with a proposal no lower than the list and the tournament know; Yes sets it, and
+// the import then numbers its players above it.
+TEST_F(shared_list, an_import_meets_a_damaged_or_lost_mark_as_add_player_does)
+{
+    add_entered_player(1, "Adams", "66");
+    add_entered_player(4, "Dixon", "0");
+    const std::string list = player_path + "players.mdb";
+    files::make_directory("c:\\temp");
+    files::write_bytes("c:\\temp\\one.txt", "Member ID\tLast Name\tFirst Name\tRating\r\n"
+                                              "501\tOwen\tPaul\t1500\r\n");
+    struct tc {
+        std::string sql;
+        std::string what;
+    } cases[] = {
+        {"UPDATE NumbersGiven SET highest = 'abc'", mark_states::holds(list, "the text \"abc\"")},
+        {"DROP TABLE NumbersGiven", mark_states::gone(list)},
+    };
+    auto& s = ui::show_screen<imports>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        set_player_numbers_given(0);
+        plain_sql(list, c.sql);
+        expect_input("c:\\temp\\one.txt", prompt_part);
+        expect_message_containing(mark_states::refused(c.what, 4) + "\n\nSet the mark to 4?", ui::answer::yes);
+        QTest::mouseClick(s.Command4, Qt::LeftButton);
+        EXPECT_EQ(players().size(), 2u);  // nothing added
+        EXPECT_EQ(plain_sql(list, "SELECT highest FROM NumbersGiven"), std::vector<std::string>{"integer:4"});
+        expect_input("c:\\temp\\one.txt", prompt_part);
+        expect_message(" 1 players have been imported to master list sucessfully.");
+        QTest::mouseClick(s.Command4, Qt::LeftButton);
+        EXPECT_EQ(players().rbegin()->second, "Owen Paul");
+        EXPECT_EQ(players().rbegin()->first, 5);
+        plain_sql(list, "DELETE FROM Players WHERE playernum = 5");
+    }
 }
 
 }  // namespace

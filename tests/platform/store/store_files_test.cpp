@@ -298,6 +298,62 @@ TEST_F(store_names, tables_fields_and_indexes_bear_their_own_names_in_the_file)
     EXPECT_EQ(again.describe(odd.name), odd);
 }
 
+// What another tool wrote into a number field is read as the file keeps it: its SQLite type
+// and its text, where get reads the field's type (a text as 0). A table that tool dropped
+// is no table; drop_table takes such a table's definition away too, and a table made
+// afresh under its name keeps numbers as numbers again.
+TEST_F(store_names, a_field_is_read_as_stored_and_a_table_dropped_by_another_tool_is_made_afresh)
+{
+    const store::table_def mark{"Mark", {{"highest", field_type::int32}}, {}};
+    const std::string file = path("list.mdb");
+    make("list.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        db.create_table(mark);
+        db.close();
+    }
+    plain_column(file, "INSERT INTO Mark(highest) VALUES(36), ('abc'), (36.5), (NULL), (X'3336')");
+    using storage = store::stored_cell::storage;
+    auto db = store::database::open(file);
+    EXPECT_EQ(db.stored_cells("MARK", "Highest"),
+              (std::vector<store::stored_cell>{{storage::integer, "36"},
+                                               {storage::text, "abc"},
+                                               {storage::real, "36.5"},
+                                               {storage::null, ""},
+                                               {storage::blob, "36"}}));
+    {
+        auto rs = db.open_table("Mark");
+        rs.move_next();
+        EXPECT_EQ(rs.get("highest"), store::value(0));  // the text, read as the field's type
+        EXPECT_THROW(db.drop_table("Mark"), store::error);  // a cursor is open on it
+        rs.close();
+    }
+    EXPECT_THROW(db.stored_cells("Mark", "lowest"), store::error);
+    EXPECT_THROW(db.drop_table("Nothing"), store::error);
+    db.close();
+
+    // Dropped by the tool, its definition kept: no table, and drop_table clears the rest.
+    plain_column(file, "DROP TABLE Mark");
+    db = store::database::open(file);
+    try {
+        db.stored_cells("Mark", "highest");
+        ADD_FAILURE() << "a dropped table was read";
+    } catch (const store::error& e) {
+        EXPECT_EQ(e.kind(), error_kind::no_such_table);
+    }
+    db.drop_table("mark");
+    EXPECT_EQ(db.table_names(), std::vector<std::string>{"Players"});
+    db.create_table(mark);
+    auto rs = db.open_table("Mark");
+    add(rs, {{"highest", 36}});
+    rs.close();
+    EXPECT_EQ(db.stored_cells("Mark", "highest"), (std::vector<store::stored_cell>{{storage::integer, "36"}}));
+    db.close();
+    EXPECT_EQ(plain_column(file, "SELECT typeof(highest) FROM Mark"), std::vector<std::string>{"integer"});
+    EXPECT_EQ(plain_column(file, "SELECT count(*) FROM store_fields WHERE name = 'highest'"),
+              std::vector<std::string>{"1"});
+}
+
 TEST_F(store_names, names_sqlite_cannot_carry_are_refused)
 {
     auto db = store::create_database(path("p.mdb"));

@@ -11,6 +11,7 @@
 #include "data/shared_state.h"
 #include "data/tables.h"
 #include "platform/ui/controls.h"
+#include "support/plain_sql.h"
 
 namespace {
 
@@ -219,35 +220,64 @@ TEST_F(numbers_given_once, the_list_made_again_keeps_the_numbers_of_players_with
     EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 26);
 }
 
-// A damaged mark stops Add Player in words the director can act on: what the program can
-// set it to, and a Yes (No by default) that sets it. The next Add goes on above it.
+// A mark that is not one row holding one whole number from 0 up, stored as a number (as a
+// plain SQLite tool leaves it), stops Add Player before any number is given, in words the
+// director can act on: what the program can set it to, never below what the damaged table
+// holds nor the list's highest number, and a Yes (No by default) that sets it. The next Add
+// goes on above it. A list whose mark's table is gone is refused in the same words by Add
+// Player and by Create Tables > Players, which keeps the list as it is.
 TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_offered)
 {
-    {
-        store::database db = open_database(player_path + "players.mdb");
-        store::table t = db.open_table("NumbersGiven");
-        t.move_first();
-        t.remove();
-        t.close();
-        db.close();
+    const std::string list = player_path + "players.mdb";
+    const std::string gone = mark_states::gone(list);
+    const auto holds = [&](const std::string& what) { return mark_states::holds(list, what); };
+    const auto untyped = mark_states::untyped;
+    struct tc {
+        std::string sql;
+        std::string what;
+        long proposed;
+    } cases[] = {
+        {"UPDATE NumbersGiven SET highest = 'abc'", holds("the text \"abc\""), 6},
+        {untyped("'36'"), holds("the text \"36\""), 36},
+        {"UPDATE NumbersGiven SET highest = 36.5", holds("36.5"), 37},
+        {untyped("36.0"), holds("36.0"), 36},
+        {"UPDATE NumbersGiven SET highest = 12; INSERT INTO NumbersGiven(highest) VALUES(40)", holds("2 numbers"), 40},
+        {"DELETE FROM NumbersGiven", holds("no number"), 6},
+        {"UPDATE NumbersGiven SET highest = NULL", holds("no number"), 6},
+        {"UPDATE NumbersGiven SET highest = -4", holds("-4"), 6},
+        {"DROP TABLE NumbersGiven", gone, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        set_player_numbers_given(0);
+        plain_sql(list, c.sql);
+        master& s = ui::show_screen<master>();
+        ui::activate(&s);
+        click(s.Command2);  // Clear
+        ui::send_keys(s.name2, "Zack");
+        ui::send_keys(s.name3, "Zed");
+        ui::send_keys(s.List1, "{ESC}");
+        const std::string n = std::to_string(c.proposed);
+        expect_question("The player was not added.\n" + mark_states::refused(c.what, c.proposed) + "\n\nSet the mark to " + n + "?",
+                        ui::answer::yes);
+        click(s.Command1);
+        expect_no_by_default();
+        EXPECT_EQ(player_count(), 6);  // nothing added
+        EXPECT_EQ(plain_sql(list, "SELECT highest FROM NumbersGiven"), std::vector<std::string>{"integer:" + n});
+        EXPECT_EQ(add_player_by_keys("Zack", "Zed"), c.proposed + 1);
+        plain_sql(list, "DELETE FROM Players WHERE playernum > 6");
     }
-    master& s = ui::show_screen<master>();
-    ui::activate(&s);
-    click(s.Command2);  // Clear
-    ui::send_keys(s.name2, "Zack");
-    ui::send_keys(s.name3, "Zed");
-    ui::send_keys(s.List1, "{ESC}");
-    expect_question("The player was not added.\nThe mark of the player numbers the master list " + player_path +
-                        "players.mdb has given is damaged: it holds no number where one whole number belongs. No "
-                        "player number can be given until the list has its mark. The program can set it to 6, the "
-                        "highest player number the master list and this tournament know; a number another "
-                        "tournament sharing the list holds above it is not known here.\n\nSet the mark to 6?",
-                    ui::answer::yes);
-    click(s.Command1);
+
+    // Create Tables > Players: the same words, asked before anything else; No keeps the list
+    // and its rows as they are.
+    plain_sql(list, "DROP TABLE NumbersGiven");
+    auto& tables = ui::show_screen<Create_tables>();
+    expect_question(mark_states::refused(gone, 6) + "\nThe table was not created; every file is as it was.\n\nSet the mark to 6?",
+                    ui::answer::no);
+    press(tables, "Command3");
     expect_no_by_default();
-    EXPECT_EQ(player_count(), 6);  // nothing added
-    EXPECT_EQ(player_numbers_given(), 6);
-    EXPECT_EQ(add_player_by_keys("Zack", "Zed"), 7);
+    EXPECT_EQ(player_count(), 6);
+    EXPECT_TRUE(plain_sql(list, "SELECT name FROM sqlite_master WHERE name = 'NumbersGiven'").empty());
 }
 
 TEST_F(numbers_given_once, after_the_team_index_is_made_again_a_new_team_takes_no_held_team_number)

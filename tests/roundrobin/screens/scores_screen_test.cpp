@@ -7,10 +7,12 @@
 #include "data/score_row.h"
 #include "data/paths.h"
 #include "data/shared_state.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
+#include "platform/ui/unsaved_work.h"
 #include "roundrobin/match_result.h"
 #include "roundrobin/screens/register_results.h"
 #include "roundrobin/screens/cut_off.h"
@@ -582,6 +584,38 @@ TEST_F(scores_screen, leaving_with_typed_scores_asks_first)
     u.Command1->click();
     u.close_screen();
     EXPECT_EQ(ui::find_screen("rrscores"), nullptr);
+}
+
+// Typed scores asked about before an action that erases the results they would be saved
+// to (Create Tables making the Scores table again): the question says that what is saved
+// is erased and has No as its default. Before one that erases the groups, it is asked as
+// ever, Yes by default.
+TEST_F(scores_screen, typed_scores_that_an_action_would_erase_are_asked_about_with_no_by_default)
+{
+    rrscores& s = open_scores_screen();
+    type(s.MSFlexGrid1, 1, 3, "7");
+    const std::string question = "Group 1 of event 05 has typed scores that are not saved.\n\nSave them first?";
+    const std::string words = "What is saved now is erased by Create Tables.";
+    struct tc {
+        ui::stored_part erased;
+        std::string asked;
+        int default_button;
+    } cases[] = {
+        {stored::results(), question + " " + words, 2},
+        {stored::groups(), question, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.erased.table);
+        const ui::erasing_saved_work erasing({c.erased}, words);
+        const ui::stored_change change{{c.erased}, [](const ui::stored_part&) { return std::string("Made again."); }};
+        expect_message("Made again.\n\n" + c.asked, ui::answer::cancel);
+        EXPECT_FALSE(ui::change_stored(change, [] { return true; }));
+        EXPECT_EQ(dialogs().history().back().default_button, c.default_button);
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 3), "7");
+    }
+    expect_message(question, ui::answer::no);
+    s.close_screen();
+    ui::do_events();
 }
 
 // The main window's close (its close box, Alt+F4) asks each screen with typed work once

@@ -4,12 +4,16 @@
 #include "shell/screens/create_tables.h"
 #include "shell/screens/main_window.h"
 
+#include "data/held_numbers.h"
 #include "platform/ui/controls.h"
 #include "support/held_file.h"
 
 #include <QTest>
 
 #include <map>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -199,6 +203,68 @@ TEST_F(create_tables, a_table_file_another_program_holds_is_named_and_left_as_it
     QTest::mouseClick(s.control<ui::command_button>("Command7"), Qt::LeftButton);
     EXPECT_EQ(rows_of(dir + "scores.mdb", "Scores"), 0);
     EXPECT_NE(snapshot(dir)["scores.mdb"], "");
+}
+
+// Writes past the first `bytes` of any file fail while it lasts, as on a full disk (the
+// signal a longer write would raise is ignored meanwhile).
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) : was_signal_(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &was_);
+        rlimit limit = was_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~file_size_limit()
+    {
+        setrlimit(RLIMIT_FSIZE, &was_);
+        std::signal(SIGXFSZ, was_signal_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    rlimit was_{};
+    void (*was_signal_)(int);
+};
+
+// The master list made again is written whole beside the old one and put in its place in
+// one step: a creation that fails part way (the disk refuses the new file's pages) leaves
+// the old list byte for byte, with its rows and its mark, and nothing beside it; what a
+// kill left beside it (a half-written file and its journal) is cleared by the next run;
+// made, the list keeps its mark.
+TEST_F(create_tables, the_master_list_made_again_stands_whole_or_not_at_all)
+{
+    const std::string list = dir + "players.mdb";
+    {
+        store::database db = open_database(list);
+        add_listed(db, {3, 9});
+        db.close();
+    }
+    set_player_numbers_given(40);
+    auto& s = ui::show_screen<Create_tables>();
+    const std::string before = bytes_of(list);
+    const std::string asked = "The Players table holds 2 rows.";
+    {
+        const file_size_limit full(2048);
+        expect_message_containing(asked, ui::answer::yes);
+        expect_message_containing("The file " + list + " could not be made: ");
+        click(s, "Command3");
+    }
+    EXPECT_EQ(bytes_of(list), before);
+    EXPECT_EQ(rows_of(list, "Players"), 2);
+    EXPECT_EQ(player_numbers_given(), 40);
+    for (const char* side : {"", "-journal"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
+
+    write_bytes(dir + "~players.mdb", std::string(8192, 'x'));
+    write_bytes(dir + "~players.mdb-journal", std::string(4096, 'y'));
+    expect_message_containing(asked, ui::answer::yes);
+    expect_message("Table created");
+    click(s, "Command3");
+    EXPECT_EQ(rows_of(list, "Players"), 0);
+    EXPECT_EQ(player_numbers_given(), 40);
+    for (const char* side : {"", "-journal"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
 }
 
 // A table file that cannot be read (bytes that are no table file) is not taken as empty:

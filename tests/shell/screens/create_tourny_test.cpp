@@ -596,20 +596,21 @@ TEST_F(create_tourny, a_file_that_cannot_be_replaced_stops_the_save_before_any_f
 }
 
 // A file that fails only when it is made (a link into a drive that is gone reads as no
-// file at all) stops the save part way: the message names the file that failed and every
-// file already replaced before it, and says that the settings or the data path were not
-// saved; the configuration and the directories in use stay as they were.
+// file at all; a directory holding a file where a table file is written beside the old one)
+// stops the save part way: the message names the file that failed and every file already
+// replaced before it, and says that the settings or the data path were not saved; the
+// configuration and the directories in use stay as they were.
 TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
 {
     const std::string tables = "players.mdb, events.mdb, tourny.mdb, scores.mdb, rrgroups.mdb";
     struct row {
-        std::string file;  // a link to nowhere stands in its place
+        std::string file;  // a link to nowhere stands in its place; a directory in that of a "~" file
         std::string failure;
         std::string replaced;
         std::string not_saved;
     };
     const row rows[] = {
-        {"c:\\cup\\scores.mdb", "The file c:\\cup\\scores.mdb could not be made: ",
+        {"c:\\cup\\~scores.mdb", "The file c:\\cup\\scores.mdb could not be made: ",
          "players.mdb, events.mdb and tourny.mdb", "The settings and the data path were not saved."},
         {"c:\\cup\\utils.dat", "Cannot open c:\\cup\\utils.dat: not found\n",
          tables + " and dblsteam.mdb", "The settings and the data path were not saved."},
@@ -623,7 +624,10 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
         write_bytes("c:\\cup\\RRevent01.sdg", "000001\r\n");
         write_config("c:\\quorvex", "c:\\quorvex");
         std::filesystem::remove(host(r.file));
-        std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
+        if (r.file.find('~') != std::string::npos)
+            std::filesystem::create_directories(host(r.file) / "kept");
+        else
+            std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
         select(s, "c:\\cup");
         expect_message_containing("already holds a tournament", ui::answer::yes);
         expect_message_containing("Already moved to c:\\cup\\replaced 2025-03-05: RRevent01.sdg.\nAlready replaced "
@@ -639,7 +643,7 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
         expect_old_tournament_in_use();
         if (r.file != std::string(configuration_file))
             expect_config("c:\\quorvex");
-        std::filesystem::remove(host(r.file));
+        std::filesystem::remove_all(host(r.file));
     }
 }
 

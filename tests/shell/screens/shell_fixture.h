@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 class shell_test : public screen_test {
@@ -100,6 +101,18 @@ protected:
         rs.close();
         db.close();
         return n;
+    }
+    // Adds players of these numbers (named "P<n>") to the master list `db` holds.
+    static void add_listed(store::database& db, std::initializer_list<long> numbers)
+    {
+        store::table rs = db.open_table("Players");
+        for (long n : numbers) {
+            rs.add_new();
+            rs.set("playernum", n);
+            rs.set("lname", "P" + std::to_string(n));
+            rs.update();
+        }
+        rs.close();
     }
     // The seven database files of a tournament.
     bool has_all_tables(const std::string& dir) const

@@ -2,6 +2,8 @@
 // setup of the default directory, the import question and the title.
 #include "shell_fixture.h"
 
+#include "data/shared_state.h"
+
 #include "shell/screens/data_paths.h"
 #include "shell/screens/startup.h"
 
@@ -272,14 +274,7 @@ TEST_F(startup, a_master_list_an_earlier_version_made_is_given_its_mark_once)
         files::remove_file("c:\\cup\\players.mdb");
         store::database db = store::create_database(list);
         db.create_table(players_table_def());
-        store::table rs = db.open_table("Players");
-        for (long n : {3L, 9L}) {
-            rs.add_new();
-            rs.set("playernum", n);
-            rs.set("lname", "P" + std::to_string(n));
-            rs.update();
-        }
-        rs.close();
+        add_listed(db, {3, 9});
         db.close();
     }
     {
@@ -289,8 +284,8 @@ TEST_F(startup, a_master_list_an_earlier_version_made_is_given_its_mark_once)
         tourny_rs.update();
     }
     files::write_lines("c:\\cup\\playnum.txt", {"11"});
-    tournament_path.clear();
-    player_path.clear();
+    // The program starts afresh: it has taken up no list yet.
+    reset_shared_state();
     expect_message("The master list c:\\cup\\players.mdb was made by an earlier version of the program, which "
                    "kept the mark of the player numbers it has given apart from it. The list now keeps its mark "
                    "itself: 12, the highest player number the master list, this tournament and playnum.txt know. "
