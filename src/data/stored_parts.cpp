@@ -66,4 +66,9 @@ void draw_written(int eventnum, const std::string& path)
     store::report_written({{path, elimination_draw().table, false, {elimination_draw(eventnum).key}}});
 }
 
+void settings_written(const std::string& path)
+{
+    store::report_written({{path, settings().table, true, {}}});
+}
+
 }  // namespace stored

@@ -66,6 +66,8 @@ void set_part_rules();
 // Tells the open screens that the elimination draw file of event `eventnum` at `path` was
 // written, replaced or removed.
 void draw_written(int eventnum, const std::string& path);
+// Tells the open screens that the tournament settings file at `path` was written.
+void settings_written(const std::string& path);
 
 // Every part of a tournament and its master list: what a new tournament replaces.
 inline ui::stored_parts everything()
