@@ -25,9 +25,10 @@ class master : public ui::screen, public player_entry, public ui::stored_view {
 public:
     master();
     // The master list, the entries, the events, the membership types and the settings (the
-    // fees): a change to them asks about the typed record and entry (as leaving the screen
-    // does); then the player shown is loaded again, or the blank screen cleared; a player
-    // gone from the master list closes the screen.
+    // fees). A change to them asks about the typed record and entry (as leaving the screen
+    // does), but for a change of single events (below); then the player shown is loaded
+    // again, or the blank screen cleared; a player gone from the master list closes the
+    // screen.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
     // A write elsewhere while the director types: a price, fee or membership amount shows at
