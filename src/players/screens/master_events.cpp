@@ -87,7 +87,8 @@ void master::move_to_entered(int index, bool refused)
 
 void master::mark_entered_events()
 {
-    if (lookup_busy || current_playernum <= 0 || !entry_loaded_.is_read() || play_events->count() == 0)
+    if (is_closing() || lookup_busy || current_playernum <= 0 || !entry_loaded_.is_read() ||
+        play_events->count() == 0)
         return;
     const auto events = read_events_for_entry();
     if (!events)
