@@ -1,6 +1,7 @@
 #include "data/settings.h"
 
 #include "data/paths.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 
 #include <algorithm>
@@ -146,8 +147,13 @@ void load_settings_record_from(std::string_view directory, settings_record& r)
 void store_settings_bytes_to(std::string_view directory, std::string_view bytes)
 {
     record_len = settings_record_len;
-    files::record_file f(settings_file_path(directory), record_len);
-    f.write(1, bytes);
+    const std::string path = settings_file_path(directory);
+    {
+        files::record_file f(path, record_len);
+        f.write(1, bytes);
+    }
+    // Only a write that went through is followed by the screens that show the settings.
+    stored::settings_written(path);
 }
 
 void store_settings_record_to(std::string_view directory, const settings_record& r)

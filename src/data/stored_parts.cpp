@@ -77,4 +77,6 @@ void seedings_written(int eventnum, const std::string& path) { file_written(path
 
 void schedule_settings_written(const std::string& path) { file_written(path, schedule_settings()); }
 
+void settings_written(const std::string& path) { file_written(path, settings()); }
+
 }  // namespace stored

@@ -66,9 +66,11 @@ void set_part_rules();
 // Tells the open screens that the elimination draw file of event `eventnum` at `path` was
 // written, replaced or removed.
 void draw_written(int eventnum, const std::string& path);
-// The same for the seedings file of event `eventnum`, and for the schedule's settings file.
+// The same for the seedings file of event `eventnum`, the schedule's settings file and
+// the tournament settings file.
 void seedings_written(int eventnum, const std::string& path);
 void schedule_settings_written(const std::string& path);
+void settings_written(const std::string& path);
 
 // Every part of a tournament and its master list: what a new tournament replaces.
 inline ui::stored_parts everything()

@@ -130,6 +130,15 @@ bool write_entry(long playernum, const entry_row& e)
     return true;
 }
 
+bool entry_as_read_for_save(long playernum, const std::optional<entry_row>& read)
+{
+    std::optional<entry_row> now = read_entry(playernum);
+    if (!now || !read) return !now && !read;
+    entry_row kept = *read;
+    kept.playnum = now->playnum;
+    return kept == *now;
+}
+
 std::optional<store::currency> membership_amount(int type)
 {
     auto member = open_membership_types();

@@ -67,6 +67,12 @@ bool player_in_master_list(long playernum);
 // row without its player's mark would be an entry no list shows.
 bool write_entry(long playernum, const entry_row& e);
 
+// Whether the stored entry of `playernum` is `read` (none when there was none) in every
+// field write_entry writes over: all but the number the player plays under, which it
+// keeps. Player Numbers, which gives only that number, leaves such an entry as read.
+// Opens and closes the entry table; throws store::error naming the file.
+bool entry_as_read_for_save(long playernum, const std::optional<entry_row>& read);
+
 // The amount of the membership type whose code has the numeric value `type`; empty
 // when there is no such type. Opens and closes the membership types.
 std::optional<store::currency> membership_amount(int type);

@@ -995,11 +995,10 @@ TEST_F(desk, leaving_the_program_asks_the_event_screen_and_player_entry)
     screenshot(&w, "leaving_with_two_screens_of_work");
 
     // Yes to both: each stores its work, then the program ends. The event's save reaches
-    // Player Entry, which lists the events: it asks there, in the words of the change.
+    // Player Entry, which shows its price with the typing kept; the way out asks there.
     expect_message("Are you sure?", ui::answer::yes);
     expect_message(event_question, ui::answer::yes);
-    expect_message("Event 02 - OPEN DOUBLES is changed on the event screen.\n\n" + player_question,
-                   ui::answer::yes);
+    expect_message(player_question, ui::answer::yes);
     expect_message("Player Information Saved.");
     ui::choose_menu_item(&w, "exit1");
     set_program_end({});

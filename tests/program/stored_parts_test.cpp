@@ -208,7 +208,9 @@ TEST_F(stored_parts_reach, player_entry_follows_each_part_it_shows)
              tourny_rs.update();
          },
          "Lagos", "50.00"},
-        {"the events", stored::events(2), {}, "Lagos", "50.00"},
+        // A change of one event asks nothing: what it changes of the entry is its price,
+        // shown with the typing kept.
+        {"the events", stored::events(2), {}, "Ibadan", "50.00"},
     };
     for (const auto& p : parts) {
         SCOPED_TRACE(p.what);
@@ -223,7 +225,8 @@ TEST_F(stored_parts_reach, player_entry_follows_each_part_it_shows)
         QTest::keyClick(m.city, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(m.city, "Ibadan");
 
-        expect_message_containing(change_note, ui::answer::no);
+        const bool asked = p.city != "Ibadan";
+        if (asked) expect_message_containing(change_note, ui::answer::no);
         EXPECT_TRUE(change(p.part, p.write));
         ui::do_events();
         ASSERT_TRUE(alive && !alive->is_closing());
@@ -231,6 +234,7 @@ TEST_F(stored_parts_reach, player_entry_follows_each_part_it_shows)
         EXPECT_EQ(text::trim(m.city->text()), p.city);
         EXPECT_EQ(m.totalpd->text(), p.paid);
         EXPECT_FALSE(m.has_unsaved_entry_work());
+        if (!asked) expect_message_containing("The player information of First Last101", ui::answer::no);
         m.close_screen();
         ui::do_events();
     }

@@ -805,6 +805,15 @@ TEST_F(stored_screens, every_action_that_writes_reaches_a_screen_showing_it)
              type_over(e.name2, "MIXED DOUBLES");
              QTest::mouseClick(e.addbut, Qt::LeftButton);
          }},
+        {"Update Tournament Data", stored::settings(),
+         [this] {
+             store_tournament_days({2025, 3, 7}, {2025, 3, 9});
+             auto& setup = ui::show_screen<masterpath>();
+             ui::activate(&setup);
+             type_over(setup.control<ui::combo_box>(ui::indexed("Combo1", 1))->lineEdit(), "12");
+             expect_message("Tournament data saved.");
+             QTest::mouseClick(setup.control<QWidget>("Command1"), Qt::LeftButton);
+         }},
         {"Create Tables > Tourny", stored::entries(),
          [this] {
              expect_message_containing("The tourny table holds", ui::answer::yes);

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -192,9 +193,30 @@ void beep()
 
 // ---- Qt backend -----------------------------------------------------------------
 
+namespace {
+
+// The message boxes showing now, the innermost last.
+std::vector<QPointer<QMessageBox>>& boxes_showing()
+{
+    static std::vector<QPointer<QMessageBox>> showing;
+    return showing;
+}
+
+}  // namespace
+
+void withdraw_message(std::string_view text)
+{
+    for (const QPointer<QMessageBox>& box : std::vector<QPointer<QMessageBox>>(boxes_showing()))
+        if (box && box->text().toStdString().starts_with(text)) box->reject();
+}
+
 answer qt_dialogs::message_box(const message& m)
 {
     QMessageBox box(QApplication::activeWindow());
+    boxes_showing().emplace_back(&box);
+    struct shown {
+        ~shown() { boxes_showing().pop_back(); }
+    } showing;
     box.setWindowTitle(q(m.title));
     box.setText(q(m.text));
     box.setTextFormat(Qt::PlainText);

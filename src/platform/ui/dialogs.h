@@ -81,6 +81,10 @@ private:
 std::string inputbox(std::string_view prompt, std::string_view title = {},
                      std::string_view default_text = {});
 void beep();
+// Closes each message box showing now whose text begins with `text`, as its Escape
+// button would: a notice that no longer holds goes by itself. (Scripted dialogs are
+// answered as they come, so none of theirs is ever showing.)
+void withdraw_message(std::string_view text);
 
 // The width a dialog needs for the window manager to show `title` whole in its title bar:
 // the title in the bold face title bars use, with room for the window's icon and its

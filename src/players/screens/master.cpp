@@ -88,19 +88,10 @@ void master::clear_screen()
     lookup_busy = false;
 
     fill_event_listing();
-    regist->set_caption(format_cents(dollars_cents(tournament_settings.registration_fee), "###.00"));
-
-    for (int i = 0; i < fee_button_count; ++i) {
-        const std::string desc = tournament_settings.button_desc[i + 1];
-        if (!text::rtrim(settings_text(desc)).empty()) {
-            but_misc[i]->set_caption(settings_text(desc));
-            but_misc[i]->show();
-        } else {
-            but_misc[i]->hide();
-        }
-        // A quantity shows only while its button is checked.
-        qty[i]->hide();
-    }
+    show_fee_buttons();
+    // A quantity shows only while its button is checked.
+    for (ui::text_box* q : qty)
+        q->hide();
 
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, chg, Command3, Command4})
         w->hide();
@@ -150,13 +141,65 @@ void master::clear_clicked()
 
 ui::stored_parts master::shown_parts() const
 {
-    // The player shown and his entry, and the events his entry lists.
-    if (current_playernum <= 0) return {stored::events()};
-    return {stored::players(current_playernum), stored::entries(current_playernum), stored::events()};
+    // The events listed and the settings' fees; with a player, he and his entry, and the
+    // membership types his entry may need.
+    if (current_playernum <= 0) return {stored::events(), stored::settings()};
+    return {stored::players(current_playernum), stored::entries(current_playernum), stored::events(),
+            stored::settings(), stored::memberships()};
 }
 
-bool master::show_as_stored(const ui::stored_change&, bool)
+namespace {
+
+// A change of single events only: what it changes of the entry shown is the price its
+// events charge (a whole table made again or imported is asked about).
+bool changes_single_events(const ui::stored_change& c)
 {
+    return !c.parts.empty() && std::all_of(c.parts.begin(), c.parts.end(), [](const ui::stored_part& p) {
+        return p.meets(stored::events()) && !p.key.empty();
+    });
+}
+
+}  // namespace
+
+bool master::settle_before_change(const ui::stored_change& c, const std::string& note)
+{
+    if (changes_single_events(c)) return true;
+    return ui::stored_view::settle_before_change(c, note);
+}
+
+void master::changed_under_typing(const ui::stored_change& c)
+{
+    bool prices = false;
+    bool record = false;
+    for (const ui::stored_part& p : c.parts) {
+        if (p.meets(stored::events()) || p.meets(stored::settings()) || p.meets(stored::memberships())) {
+            prices = true;
+            // The events table written whole (made again, imported): the events entered
+            // may be gone, so the screen says it changed, as for the player's own rows.
+            if (p.meets(stored::events()) && p.key.empty()) record = true;
+        } else if (p.meets(stored::entries()) && entry_loaded_.is_read()) {
+            // Player Numbers gives the number the player plays under, which the screen does
+            // not show and its save keeps: the entry is still as read.
+            try {
+                if (!entry_as_read_for_save(current_playernum, entry_read_)) record = true;
+            } catch (...) {
+                record = true;
+            }
+        } else {
+            record = true;
+        }
+    }
+    if (prices) show_stored_prices();
+    if (record) ui::stored_view::changed_under_typing(c);
+}
+
+bool master::show_as_stored(const ui::stored_change& c, bool)
+{
+    // The typing kept across a change of single events: their prices shown with it.
+    if (changes_single_events(c) && holds_typed_work()) {
+        show_stored_prices();
+        return true;
+    }
     // The typed work was settled before: what the boxes hold now is what is stored, read
     // again, also where the change was not made (its typing dropped).
     const long shown = current_playernum;
@@ -168,6 +211,12 @@ bool master::show_as_stored(const ui::stored_change&, bool)
     zero_rating_told_ = text::val(rating->text()) == 0;
     load_player(shown);
     zero_rating_told_ = false;
+    // The settings' fees and the fee buttons, which a load takes as the screen shows them.
+    if (current_playernum == shown) {
+        const bool as_loaded = !has_unsaved_entry_work();
+        show_stored_prices();
+        if (as_loaded) remember_entry_state();
+    }
     return true;
 }
 
@@ -182,8 +231,9 @@ std::string master::entry_state() const
 {
     std::string s;
     auto add = [&s](const std::string& part) { s += part + '\x1f'; };
+    // The events by their codes: a mark of refusal is the screen's, not the entry's.
     for (const std::string& item : play_events->items())
-        add(item);
+        add(text::left(item, 2));
     add("|");
     add(std::to_string(signature->value()));
     add(std::to_string(membership->value()) + "/" + std::to_string(membership_type));
@@ -300,6 +350,7 @@ void master::load_entry(const std::string& typed_last)
     // leaves the entry area as it is.
     bool player_found = false;
     std::optional<entry_row> entry;
+    std::optional<entry_row> stored_entry;
     std::optional<store::currency> member_amount;
     // The events are read with the rest: a failure then shows no figure of a half-loaded
     // entry (a payment without the fees it pays) behind its message.
@@ -312,8 +363,10 @@ void master::load_entry(const std::string& typed_last)
         }
         if (player) {
             player_found = true;
+            // What a save writes over, shown or not (a row of a player not marked entered).
+            stored_entry = read_entry(current_playernum);
             if (player->tourn != 0)
-                entry = read_entry(current_playernum);
+                entry = stored_entry;
             if (entry && entry->membership >= 1)
                 member_amount = membership_amount(*entry->membership);
             if (entry)
@@ -382,9 +435,11 @@ void master::load_entry(const std::string& typed_last)
         }
     }
 
-    // The entry stands on the player and the entry as read: a change made to them since
-    // (a table made again, an import) refuses its save.
-    entry_loaded_.read({stored::players(current_playernum), stored::entries(current_playernum)},
+    // The entry stands on the player and the entry as read: a change made to the player
+    // since (an import), or to what the save writes over of the entry (a table made again),
+    // refuses its save.
+    entry_read_ = stored_entry;
+    entry_loaded_.read({stored::players(current_playernum)},
                        "The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())));
     show_fees_caption();
     set_button_mode();
@@ -497,7 +552,14 @@ void master::save_event_information()
 
 std::optional<entry_row> master::shown_entry_to_write()
 {
-    if (!entry_loaded_.may_write())
+    // A write elsewhere that left every field the save writes over as read (Player Numbers)
+    // does not stop it.
+    bool as_read = true;
+    if (entry_loaded_.is_read() && current_playernum > 0 &&
+        !ui::attempt([&] { as_read = entry_as_read_for_save(current_playernum, entry_read_); },
+                     "The player's events were not saved.\n", {}, ui::icon::exclamation))
+        return std::nullopt;
+    if (!entry_loaded_.may_write(as_read))
         return std::nullopt;
     for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Total Paid", totalpd->text()},
                                      std::pair<const char*, std::string>{"Adjustment", adjust->text()}}) {
@@ -512,10 +574,7 @@ std::optional<entry_row> master::shown_entry_to_write()
     e.partner = entry_text_field(partner->text());
     e.notes = entry_text_field(notes->text());
     e.totalpaid = number_text(totalpd->text());
-    // The Total Owed shown; while the Adjustment makes it more than the desk takes none is
-    // shown, and the check below names the total it would make.
-    e.totaldue = totalowe->caption().empty() ? cents_number_text(total_owed(shown_owed_terms()))
-                                             : number_text(totalowe->caption());
+    e.totaldue = shown_total_due();
     e.chin = checkin->value();
     e.adj = number_text(adjust->text());
     e.events = events_run(play_events->items());
@@ -565,14 +624,33 @@ void master::tell_player_gone()
 
 bool master::store_entry(const entry_row& e)
 {
+    std::optional<entry_row> written;
     const auto write = [&] {
+        std::string problem;
+        bool gone = false;
         try {
-            if (!write_entry(current_playernum, e)) {
-                tell_player_gone();
-                return false;
-            }
+            store::action act;
+            // The totals are worked out from the prices stored now, read in the save itself:
+            // the screen shows them, and the entry stores the Total Owed they make.
+            show_prices(read_stored_prices());
+            entry_row row = e;
+            row.totaldue = shown_total_due();
+            problem = entry_problem(row);
+            if (!problem.empty())
+                act.rollback();
+            else if (!(gone = !write_entry(current_playernum, row)))
+                written = read_entry(current_playernum);
         } catch (...) {
             ui::report_failure("The player's events were not saved.\n", {}, ui::icon::exclamation);
+            return false;
+        }
+        // Said once the tables are closed again.
+        if (!problem.empty()) {
+            ui::msgbox(problem + " Nothing was saved.", ui::buttons::ok, ui::icon::exclamation);
+            return false;
+        }
+        if (gone) {
+            tell_player_gone();
             return false;
         }
         return true;
@@ -597,8 +675,8 @@ bool master::store_entry(const entry_row& e)
     if (!(left.empty() ? write() : ui::change_stored(c, write, this)))
         return false;
     // What this screen wrote is what it shows.
-    if (!left.empty()) entry_loaded_.read({stored::players(current_playernum), stored::entries(current_playernum)},
-                                          "The entry of " + player);
+    entry_read_ = written;
+    if (!left.empty()) entry_loaded_.read({stored::players(current_playernum)}, "The entry of " + player);
     remember_entry_state();
     return true;
 }

@@ -24,11 +24,21 @@ class master : public ui::screen, public player_entry, public ui::stored_view {
     Q_OBJECT
 public:
     master();
-    // The master list, the entries and the events: a change to them asks about the typed
-    // record and entry (as leaving the screen does); then the player shown is loaded again,
-    // or the blank screen cleared; a player gone from the master list closes the screen.
+    // The master list, the entries, the events, the membership types and the settings (the
+    // fees). A change to them asks about the typed record and entry (as leaving the screen
+    // does), but for a change of single events (below); then the player shown is loaded
+    // again, or the blank screen cleared; a player gone from the master list closes the
+    // screen.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
+    // A write elsewhere while the director types: a price, fee or membership amount shows at
+    // once with the typing kept (the Total Owed worked out again); a write that changed only
+    // what the entry's save keeps (the number the player plays under) changes nothing shown;
+    // any other change of the player or his entry marks the caption, and the save refuses.
+    void changed_under_typing(const ui::stored_change& c) override;
+    // A change of events by their numbers (the event screen's Change of a price) asks
+    // nothing: the typing stays, and the screen shows the events' prices once it is made.
+    bool settle_before_change(const ui::stored_change& c, const std::string& note) override;
     bool holds_typed_work() const override
     {
         return has_unsaved_entry_work() || has_unsaved_record_work(unsaved_scope::everything);
@@ -71,6 +81,8 @@ public:
     // Under the look-up list: how to pick a player, or that the master list cannot be read.
     static constexpr const char* lookup_caption = "Double Click Name to Select";
     static constexpr const char* lookup_failed_caption = "The player list cannot be read.";
+    // The message said once when a look-up cannot read the master list (the failure follows).
+    static constexpr const char* lookup_failed_message = "The player list cannot be searched.\n";
     // While the master list cannot be read, the look-up list tries it again this often by
     // itself, and fills as soon as the file is free.
     static constexpr int lookup_retry_ms = 1000;
@@ -124,6 +136,22 @@ private:
     void pick_date_into(ui::text_box* box);
 
     // Money figures.
+    // The prices an entry is charged at, as stored now: every event's terms and the amount
+    // of the membership type the entry needs.
+    struct stored_prices {
+        std::map<int, event_terms> events;
+        std::optional<store::currency> membership;
+    };
+    // Throws store::error naming the file that cannot be read.
+    stored_prices read_stored_prices() const;
+    // Every fee and price the screen shows (the fee buttons' captions too), from `p` and the
+    // settings held, and the totals worked out again; the typing stays as it is.
+    void show_prices(const stored_prices& p);
+    // The same from what is stored now; false, after saying why, when it cannot be read.
+    bool show_stored_prices();
+    void show_fee_buttons();
+    // The Total Owed the entry stores, from the figures shown.
+    std::string shown_total_due() const;
     void set_figure(ui::label* figure, const std::string& text);
     void figure_changed(ui::label* figure);
     // The terms of the Total Owed as the figures and the Adjustment box show them.
@@ -154,6 +182,9 @@ private:
     bool check_event_entry(const std::map<int, event_terms>& events, int eventnum);
     void update_event_fees(const std::map<int, event_terms>& events);
     void move_to_entered(int index, bool refused);
+    // The marks of the events entered worked out again from the record boxes (rating, birth
+    // date, sex) as they stand, as on loading the player: a beep for each newly refused.
+    void mark_entered_events();
     void return_to_listing(int index);
     void fill_event_listing();
     void show_membership_fee();
@@ -211,6 +242,9 @@ private:
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
     std::string entry_player_;  // the player's name then
     ui::loaded_record entry_loaded_{this};  // whether the shown player's entry was read
+    // The shown player's entry as stored when it was read or saved (none when there was
+    // none): what a save writes over must still be this.
+    std::optional<entry_row> entry_read_;
     bool lookup_failed_ = false;  // the latest look-up could not read the master list, and said so
     // Runs the look-up again while the list says the master list cannot be read.
     QTimer lookup_retry_;

@@ -85,6 +85,29 @@ void master::move_to_entered(int index, bool refused)
     all_events->remove_item(index);
 }
 
+void master::mark_entered_events()
+{
+    if (is_closing() || lookup_busy || current_playernum <= 0 || !entry_loaded_.is_read() ||
+        play_events->count() == 0)
+        return;
+    const auto events = read_events_for_entry();
+    if (!events)
+        return;
+    for (int i = 0; i < play_events->count(); ++i) {
+        const std::string item = play_events->item_text(i);
+        const bool marked = text::mid(item, 3, 1) == refused_mark;
+        const bool refused = check_event_entry(*events, event_item_number(item).value_or(0));
+        if (refused == marked)
+            continue;
+        // Marked as an event entered refused is, or unmarked as one returned and entered
+        // again reads.
+        play_events->set_item_text(i, text::left(item, 2) + (refused ? std::string(refused_mark) + " " : ". ") +
+                                          text::mid(item, 5));
+        if (refused)
+            ui::beep();
+    }
+}
+
 void master::return_to_listing(int index)
 {
     const std::string item = play_events->item_text(index);

@@ -105,7 +105,10 @@ void master::build_controls()
         d->set_locked(true);
         d->set_key_filter(ui::key_filter::nothing());
     }
-    Command7->on_click([this] { pick_date_into(birthdate); });
+    Command7->on_click([this] {
+        pick_date_into(birthdate);
+        mark_entered_events();
+    });
     Command8->on_click([this] { pick_date_into(expdate); });
     rating->set_key_filter(ui::key_filter::digits_and_point());
     ittfrank->set_key_filter(ui::key_filter::digits());
@@ -131,6 +134,10 @@ void master::build_controls()
                 hide_lookup_list();
         });
     sex->installEventFilter(this);
+    // The events entered are marked by the rating, age and sex the boxes show, as on
+    // loading the player.
+    rating->on_lost_focus([this] { mark_entered_events(); });
+    sex->on_click([this] { mark_entered_events(); });
     for (ui::check_box* c : {dbltm, team})
         c->on_click([this] {
             if (ui::is_shown(List1))

@@ -3,6 +3,7 @@
 
 #include "data/settings.h"
 #include "data/shared_state.h"
+#include "players/entry.h"
 #include "players/fees.h"
 #include "players/figures.h"
 #include "players/screens/master_parts.h"
@@ -44,6 +45,64 @@ owed_terms master::shown_owed_terms() const
     t.registration = figure_cents(regist->caption());
     t.adjustment = figure_cents(adjust->text());
     return t;
+}
+
+std::string master::shown_total_due() const
+{
+    // The Total Owed shown; while the Adjustment makes it more than the desk takes none is
+    // shown, and the entry's check names the total it would make.
+    return totalowe->caption().empty() ? cents_number_text(total_owed(shown_owed_terms()))
+                                       : number_text(totalowe->caption());
+}
+
+master::stored_prices master::read_stored_prices() const
+{
+    stored_prices p;
+    p.events = read_event_terms();
+    if (membership->value() != 0 && membership_type != 0)
+        p.membership = membership_amount(membership_type);
+    return p;
+}
+
+void master::show_fee_buttons()
+{
+    regist->set_caption(format_cents(dollars_cents(tournament_settings.registration_fee), "###.00"));
+    for (int i = 0; i < fee_button_count; ++i) {
+        const std::string desc = tournament_settings.button_desc[i + 1];
+        if (!text::rtrim(settings_text(desc)).empty()) {
+            but_misc[i]->set_caption(settings_text(desc));
+            but_misc[i]->show();
+        } else if (but_misc[i]->value() != 1) {
+            // A button bought stays in sight with its quantity: its fee is still charged.
+            but_misc[i]->hide();
+        }
+    }
+}
+
+void master::show_prices(const stored_prices& p)
+{
+    show_fee_buttons();
+    if (current_playernum > 0 && entry_loaded_.is_read()) {
+        update_event_fees(p.events);
+        compute_misc_fees();
+        set_figure(latefee, late_fee_figure(but_late->value() != 0, tournament_settings));
+        if (membership->value() != 0 && membership_type != 0) {
+            membership_fee = p.membership.value_or(store::currency{});
+            set_figure(Memberfee, format_cents(currency_cents(membership_fee), "###.00"));
+        }
+    }
+    compute_total_owed(owed_source::late_fee);
+}
+
+bool master::show_stored_prices()
+{
+    if (!ui::attempt([&] { show_prices(read_stored_prices()); },
+                     "The prices and fees cannot be read again, so the figures shown are those read before.\n", {},
+                     ui::icon::exclamation))
+        return false;
+    // An event's limits may have changed with its price.
+    mark_entered_events();
+    return true;
 }
 
 void master::compute_total_owed(owed_source why)

@@ -176,7 +176,7 @@ void master::lookup_players()
                 try {
                     std::rethrow_exception(failure);
                 } catch (...) {
-                    ui::report_failure("The player list cannot be searched.\n", {}, ui::icon::exclamation);
+                    ui::report_failure(lookup_failed_message, {}, ui::icon::exclamation);
                 }
             }
             // OK read: the file may be free by now, so the look-up of what the boxes hold
@@ -188,6 +188,9 @@ void master::lookup_players()
     if (lookup_failed_ && !findname->text().empty()) {
         lookup_failed_ = false;
         Label16->set_caption(lookup_caption);
+        // A look-up tried again while the message says the list cannot be searched has
+        // read it: the message no longer holds.
+        ui::withdraw_message(lookup_failed_message);
     }
     if (!lookup_failed_)
         lookup_retry_.stop();

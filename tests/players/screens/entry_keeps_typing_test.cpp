@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -444,6 +445,39 @@ void typed_on(QWindow* window, const std::string& keys)
     for (char c : keys) QTest::keyClick(window, c);
 }
 
+// Real message boxes while the value lives: `seen` is handed each box once as it shows,
+// and the text of each is kept in `told`.
+class real_message_boxes {
+public:
+    explicit real_message_boxes(std::function<void(QMessageBox*)> seen)
+        : scripted_(ui::set_dialogs(nullptr)), seen_(std::move(seen))
+    {
+        watch_.setInterval(0);
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("seen").toBool()) return;
+            box->setProperty("seen", true);
+            told.push_back(box->text().toStdString());
+            seen_(box);
+        });
+        watch_.start();
+    }
+    ~real_message_boxes()
+    {
+        watch_.stop();
+        ui::set_dialogs(std::move(scripted_));
+    }
+    real_message_boxes(const real_message_boxes&) = delete;
+    real_message_boxes& operator=(const real_message_boxes&) = delete;
+
+    std::vector<std::string> told;
+
+private:
+    std::unique_ptr<ui::dialogs> scripted_;
+    std::function<void(QMessageBox*)> seen_;
+    QTimer watch_;
+};
+
 }  // namespace
 
 // The master list held by another program while the director types on with a real
@@ -457,29 +491,23 @@ TEST_F(entry_keeps_typing, keys_typed_while_the_look_up_waits_and_while_it_says_
     QTest::mouseClick(s.name2, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), s.name2);
 
-    auto scripted = ui::set_dialogs(nullptr);  // real message boxes
     std::vector<std::string> told;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("seen").toBool()) return;
-        box->setProperty("seen", true);
-        told.push_back(box->text().toStdString());
-        if (told.size() == 1) typed_on(box->windowHandle(), " A");  // a blank would press OK
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
-    watch.start();
-    // "k" is typed while the look-up of "O" waits for the list: the key is there to be
-    // handled as soon as the look-up lets events run. (Each look-up of the held list
-    // waits for it, so the test types few keys.)
-    QPointer<master> screen(&s);
-    QMetaObject::invokeMethod(
-        qApp, [screen] { if (screen) typed_on(screen->windowHandle(), "k"); }, Qt::QueuedConnection);
-    QTest::keyClick(s.name2, 'O');
-    ui::do_events();
-    watch.stop();
-    ui::set_dialogs(std::move(scripted));
+    {
+        int shown = 0;
+        real_message_boxes boxes([&](QMessageBox* box) {
+            if (++shown == 1) typed_on(box->windowHandle(), " A");  // a blank would press OK
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        // "k" is typed while the look-up of "O" waits for the list: the key is there to be
+        // handled as soon as the look-up lets events run. (Each look-up of the held list
+        // waits for it, so the test types few keys.)
+        QPointer<master> screen(&s);
+        QMetaObject::invokeMethod(
+            qApp, [screen] { if (screen) typed_on(screen->windowHandle(), "k"); }, Qt::QueuedConnection);
+        QTest::keyClick(s.name2, 'O');
+        ui::do_events();
+        told = boxes.told;
+    }
 
     EXPECT_EQ(s.name2->text(), "Ok A");
     ASSERT_EQ(told.size(), 1u);
@@ -561,29 +589,60 @@ TEST_F(entry_keeps_typing, ok_on_the_message_looks_up_again_at_once)
     QTest::mouseClick(s.name2, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), s.name2);
 
-    auto scripted = ui::set_dialogs(nullptr);  // real message boxes
     std::vector<std::string> told;
-    QTimer watch;
-    watch.setInterval(0);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("seen").toBool()) return;
-        box->setProperty("seen", true);
-        told.push_back(box->text().toStdString());
-        typed_on(box->windowHandle(), "ka");  // into the last name box, not the message
-        held.release();
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
-    watch.start();
-    QTest::keyClick(s.name2, 'O');
-    watch.stop();
-    ui::set_dialogs(std::move(scripted));
+    {
+        real_message_boxes boxes([&](QMessageBox* box) {
+            typed_on(box->windowHandle(), "ka");  // into the last name box, not the message
+            held.release();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        QTest::keyClick(s.name2, 'O');
+        told = boxes.told;
+    }
 
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].rfind("The player list cannot be searched.\n", 0), 0u) << told[0];
     EXPECT_EQ(s.name2->text(), "Oka");
     ASSERT_EQ(s.List1->count(), 1);
     EXPECT_EQ(lookup_line_playernum(s.List1->item_text(0)), 5);
+    EXPECT_EQ(s.Label16->caption(), "Double Click Name to Select");
+    EXPECT_FALSE(s.retrying_lookup());
+}
+
+// The master list given back while the message says it cannot be searched, and nothing
+// pressed: the look-up tried again by itself reads it, the message goes by itself, and the
+// list shows the matches of what the box holds.
+TEST_F(entry_keeps_typing, the_message_of_a_held_master_list_goes_once_a_look_up_tried_again_reads_it)
+{
+    master& s = open_master();
+    held_file held(player_path + "players.mdb", file_hold::locked);
+    QTest::mouseClick(s.name2, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), s.name2);
+
+    std::vector<std::string> told;
+    // Should the message stay, it is answered after a good while, and the test fails.
+    bool answered = false;
+    {
+        real_message_boxes boxes([&](QMessageBox*) { held.release(); });
+        QTimer last_resort;
+        last_resort.setSingleShot(true);
+        QObject::connect(&last_resort, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answered = true;
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            }
+        });
+        last_resort.start(master::lookup_retry_ms * 10);
+        QTest::keyClick(s.name2, 'O');
+        told = boxes.told;
+    }
+
+    EXPECT_FALSE(answered) << "the message did not go by itself";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("The player list cannot be searched.\n", 0), 0u) << told[0];
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(lookup_line_playernum(s.List1->item_text(0)), 5);
+    EXPECT_EQ(s.name2->text(), "O");
     EXPECT_EQ(s.Label16->caption(), "Double Click Name to Select");
     EXPECT_FALSE(s.retrying_lookup());
 }

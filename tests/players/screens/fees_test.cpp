@@ -672,3 +672,52 @@ TEST_F(entry_fees, no_total_counts_a_box_its_save_would_refuse)
     EXPECT_EQ(s.totalowe->caption(), "2.00");
     EXPECT_EQ(s.amtdue->caption(), "2.00");
 }
+
+// A rating raised past the limit of an event entered: the event is marked as soon as the
+// rating box is left, with a beep, as on loading the player, and Change Player stores the
+// rating without asking about the entry (a mark is the screen's, not the entry's); loaded
+// again the event is marked, and a rating lowered below the limit takes the mark away.
+TEST_F(entry_fees, a_rating_raised_past_an_entered_events_limit_marks_it_at_once)
+{
+    add_events({{1, "U1800", {{"ety", 1}, {"rcr", 1800}}}, {2, "OPEN", {}}});
+    add_player_row(1, "Rated", "Ray", {{"rating", 1700}, {"tourn", -1}});
+    add_entry_row(1, {{"Events", "0102"}});
+    master& s = open_master();
+    load(s, "Rated");
+    ASSERT_EQ(s.play_events->items(), (std::vector<std::string>{"01 - U1800", "02 - OPEN"}));
+
+    struct step {
+        const char* rating;
+        std::vector<std::string> entered;
+        int beeps;
+    };
+    const step steps[] = {
+        {"1799", {"01 - U1800", "02 - OPEN"}, 0},
+        {"1800", {"01\u00B9  U1800", "02 - OPEN"}, 1},  // the limit itself is refused
+        {"1850", {"01\u00B9  U1800", "02 - OPEN"}, 0},
+        {"1700", {"01.  U1800", "02 - OPEN"}, 0},
+        {"1850", {"01\u00B9  U1800", "02 - OPEN"}, 1},
+    };
+    for (const step& st : steps) {
+        SCOPED_TRACE(st.rating);
+        const int beeps = dialogs().beeps();
+        const std::vector<std::string> before = s.play_events->items();
+        QTest::mouseClick(s.rating, Qt::LeftButton);
+        QTest::keyClick(s.rating, Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(s.rating, Qt::Key_Backspace);
+        QTest::keyClicks(s.rating, st.rating);
+        // Not while the rating is typed: "1" would be refused on the way to "1850".
+        EXPECT_EQ(s.play_events->items(), before);
+        QTest::mouseClick(s.city, Qt::LeftButton);
+        EXPECT_EQ(s.play_events->items(), st.entered);
+        EXPECT_EQ(dialogs().beeps(), beeps + st.beeps);
+        EXPECT_FALSE(s.has_unsaved_entry_work());
+    }
+
+    expect_message("Player Information Saved.");
+    QTest::mouseClick(s.chg, Qt::LeftButton);
+    EXPECT_EQ(player_field(1, "rating").as_int(), 1850);
+    load(s, "Rated");
+    EXPECT_EQ(s.play_events->items(), (std::vector<std::string>{"01\u00B9  U1800", "02 - OPEN"}));
+}
