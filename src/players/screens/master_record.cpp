@@ -353,6 +353,8 @@ bool master::write_shown_record(const player_boxes& shown)
     }
     show_boxes(b);
     shown_boxes_ = read_boxes();
+    // The entered events read against the record as stored now (a screen that stays shows it).
+    mark_entered_events();
     ui::tell_done("Player Information Saved.");
     return true;
 }
