@@ -547,6 +547,18 @@ TEST_F(screen_kinds, the_check_in_list_and_the_financial_report_stay_open_with_t
     still_as_chosen("Update Scores");
     g->close_screen();
     ui::do_events();
+
+    // Coming back to a report picks every event again, as it always has, and keeps the
+    // selected row.
+    for (const open_report& r : reports) {
+        SCOPED_TRACE(r.s->caption());
+        ui::activate(r.s);
+        ui::do_events();
+        const auto* filter = r.s->control<ui::list_box>("List3");
+        EXPECT_EQ(filter->selected_count(), filter->count());
+        auto* list = r.s->control<ui::list_box>("List");
+        EXPECT_EQ(list->item_data(list->list_index()), touched_player);
+    }
 }
 
 // Every kind of screen the program registers says what it shows: a kind that says nothing

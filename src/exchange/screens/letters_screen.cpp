@@ -98,7 +98,7 @@ Letters::Letters() : ui::screen("Letters")
     set_state(ui::window_state::maximised);
 }
 
-void Letters::activated() { filter_->activated(); }
+void Letters::activated() { filter_->activated({List}); }
 
 bool Letters::show_as_stored(const ui::stored_change&, bool made)
 {

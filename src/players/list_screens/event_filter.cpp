@@ -79,10 +79,10 @@ void event_filter::fill(const event_item_text& item_text)
     shown_text_ = &item_text;
 }
 
-void event_filter::activated()
+void event_filter::activated(std::initializer_list<ui::list_box*> kept)
 {
     fill(item_text_);
-    if (rebuild_) rebuild_();
+    rebuild_keeping(kept);
 }
 
 void event_filter::specify()
@@ -123,6 +123,11 @@ void event_filter::show_as_stored(std::initializer_list<ui::list_box*> kept)
     }
     if (every_event)
         for (int i = 0; i < c_.list->count(); ++i) c_.list->set_selected(i, true);
+    rebuild_keeping(kept);
+}
+
+void event_filter::rebuild_keeping(std::initializer_list<ui::list_box*> kept)
+{
     std::vector<std::unique_ptr<ui::kept_list_view>> kept_rows;
     for (ui::list_box* list : kept) kept_rows.push_back(std::make_unique<ui::kept_list_view>(list));
     if (rebuild_) rebuild_();

@@ -61,8 +61,9 @@ public:
     // used on activation.
     void set_specify_item_text(event_item_text t) { specify_text_ = std::move(t); }
 
-    // The screen became active: refill the list with every event selected, then rebuild.
-    void activated();
+    // The screen became active: refill the list with every event selected, then rebuild;
+    // the rows of `kept` (the report's own lists) keep their selection and scroll.
+    void activated(std::initializer_list<ui::list_box*> kept = {});
     // "Specify Events": refill and show the list in place of the report.
     void specify();
     // "Close Events List": hide the list, show the report and rebuild it.
@@ -81,6 +82,8 @@ private:
     // Clears, places and refills the list and selects every item; a table that cannot be
     // read is shown in a message and leaves the list empty.
     void fill(const event_item_text& item_text);
+    // Rebuilds the report, the rows of `kept` keeping their selection and scroll.
+    void rebuild_keeping(std::initializer_list<ui::list_box*> kept);
 
     controls c_;
     bool filled_ = false;

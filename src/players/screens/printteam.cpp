@@ -80,7 +80,7 @@ void printteam::lay_out()
     ui::screen::place(Command3, w - 1800, foot, 1680, 495);
 }
 
-void printteam::activated() { filter_->activated(); }
+void printteam::activated() { filter_->activated({List}); }
 
 void printteam::build_team_list()
 {

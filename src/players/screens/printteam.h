@@ -19,8 +19,9 @@ public:
     ui::stored_parts shown_parts() const override { return {stored::pairs(), stored::players(), stored::events()}; }
     bool show_as_stored(const ui::stored_change&, bool made) override
     {
-        // A list not yet built shows nothing stored to build again.
-        if (made && built_) build_team_list();
+        // A list not yet built shows nothing stored to build again; a built one keeps the
+        // events picked, its selected row and its scroll.
+        if (made && built_) filter_->show_as_stored({List});
         return true;
     }
 

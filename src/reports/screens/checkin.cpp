@@ -50,7 +50,7 @@ checkin::checkin()
     set_state(ui::window_state::maximised);
 }
 
-void checkin::activated() { filter_->activated(); }
+void checkin::activated() { filter_->activated({List}); }
 
 bool checkin::show_as_stored(const ui::stored_change&, bool made)
 {

@@ -55,7 +55,7 @@ finance::finance()
     set_state(ui::window_state::maximised);
 }
 
-void finance::activated() { filter_->activated(); }
+void finance::activated() { filter_->activated({List}); }
 
 bool finance::show_as_stored(const ui::stored_change&, bool made)
 {

@@ -78,7 +78,7 @@ void plyreg::activated()
 {
     // The filter names the events' days from the start date as stored now.
     read_settings_again();
-    filter_->activated();
+    filter_->activated({List});
 }
 
 bool plyreg::show_as_stored(const ui::stored_change&, bool made)

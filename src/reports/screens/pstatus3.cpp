@@ -45,7 +45,7 @@ pstatus3::pstatus3()
     set_state(ui::window_state::maximised);
 }
 
-void pstatus3::activated() { filter_->activated(); }
+void pstatus3::activated() { filter_->activated({List}); }
 
 bool pstatus3::show_as_stored(const ui::stored_change&, bool made)
 {
