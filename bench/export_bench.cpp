@@ -148,7 +148,10 @@ void make_tournament()
     tournament_path = "c:\\quorvex\\";
     player_path = tournament_path;
     tournament_settings = empty_settings_record();
+    // Each table file is made whole on its own, outside any action; the rows of both land
+    // in one.
     make_players_table();
+    make_tourny_table();
     store::action act;
     auto t = open_players();
     for (const player_row& p : players()) {
@@ -157,7 +160,6 @@ void make_tournament()
         players_rs.update();
     }
     t.close();
-    make_tourny_table();
     auto e = open_tourny();
     for (long n = entry_every; n <= player_count; n += entry_every) {
         tourny_rs.add_new();
