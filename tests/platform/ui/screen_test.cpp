@@ -18,7 +18,23 @@
 
 namespace {
 
-class screens : public screen_test {};
+class screens : public screen_test {
+protected:
+    // A main window of 24000 by 15000 twips with a File menu, laid out: where its work area
+    // and its menus stand on the desktop.
+    struct main_layout {
+        QRect work, menus;
+    };
+    main_layout open_main_window_with_menus()
+    {
+        demo_main& main = open_main_window<demo_main>();
+        main.menuBar()->addMenu("&File");
+        main.move_twips(0, 0, 24000, 15000);
+        ui::do_events();
+        return {QRect(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size()),
+                QRect(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size())};
+    }
+};
 
 TEST_F(screens, places_controls_and_frames_in_twips)
 {
@@ -418,12 +434,7 @@ TEST_F(screens, a_screen_maximised_leaves_the_main_menus_within_reach)
 // goes back to the work area below them.
 TEST_F(screens, a_maximised_screen_the_window_system_moves_goes_back_below_the_main_menus)
 {
-    demo_main& main = open_main_window<demo_main>();
-    main.menuBar()->addMenu("&File");
-    main.move_twips(0, 0, 24000, 15000);
-    ui::do_events();
-    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
-    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    const auto [work, menus] = open_main_window_with_menus();
 
     demo& d = ui::show_screen<demo>();
     d.set_state(ui::window_state::maximised);
@@ -456,12 +467,7 @@ TEST_F(screens, a_maximised_screen_the_window_system_moves_goes_back_below_the_m
 // stays where it was placed.
 TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
 {
-    demo_main& main = open_main_window<demo_main>();
-    main.menuBar()->addMenu("&File");
-    main.move_twips(0, 0, 24000, 15000);
-    ui::do_events();
-    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
-    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    const auto [work, menus] = open_main_window_with_menus();
     ASSERT_FALSE(menus.isEmpty());
     ASSERT_GT(work.top(), menus.top());
     const int left = ui::to_pixels(1500);
@@ -523,12 +529,7 @@ TEST_F(screens, a_screen_of_its_own_never_covers_the_main_menus)
 // window system first shows its frame, not moved there after it was shown over them.
 TEST_F(screens, a_screen_placed_over_the_main_menus_is_first_shown_below_them)
 {
-    demo_main& main = open_main_window<demo_main>();
-    main.menuBar()->addMenu("&File");
-    main.move_twips(0, 0, 24000, 15000);
-    ui::do_events();
-    const QRect work(main.work_area()->mapToGlobal(QPoint(0, 0)), main.work_area()->size());
-    const QRect menus(main.menuBar()->mapToGlobal(QPoint(0, 0)), main.menuBar()->size());
+    const auto [work, menus] = open_main_window_with_menus();
     ASSERT_FALSE(menus.isEmpty());
 
     // The frame as the screen is shown: its top left and its size.
