@@ -652,8 +652,9 @@ std::vector<std::string> shown_texts(const ui::screen& s)
 
 // Every write reaches the open screens that show it, whatever its road: a row written through
 // the store with no change declared, under every kind of screen the program registers, one
-// part at a time, leaves each one that shows the part closed or showing what a fresh opening
-// of it shows; a screen that does not show the part stays open.
+// part at a time, leaves each one that shows the part open and showing what a fresh opening
+// of it shows (a few kinds close, to be opened again); a screen that does not show the part
+// stays open as it was.
 TEST_F(stored_screens, an_undeclared_write_reaches_every_screen_kind)
 {
     draw_groups();
@@ -665,6 +666,9 @@ TEST_F(stored_screens, an_undeclared_write_reaches_every_screen_kind)
     };
     current_eventnum = 2;
     rr_eventnum = 2;
+    // The event screen, the group draw screens and the time schedule's settings close after
+    // a write to what they show.
+    const std::set<std::string> closes_to_be_opened_again = {"eventscr2", "rrdraws", "teamsrrdraws", "timeschedule"};
     int round = 0;
     const std::vector<std::pair<ui::stored_part, std::function<void()>>> writes = {
         {stored::players(101), [&] {
@@ -718,10 +722,13 @@ TEST_F(stored_screens, an_undeclared_write_reaches_every_screen_kind)
                 write();
             }
             ui::do_events();
+            // None of the writes takes away what a screen shows: none closes, but for the
+            // kinds that are opened again to show a write to what they show.
             const bool closed = !alive || alive->is_closing();
-            if (!shows) {
-                EXPECT_FALSE(closed) << "closed by a write to what it does not show";
-            } else if (!closed) {
+            if (!shows || closes_to_be_opened_again.count(kind) == 0)
+                EXPECT_FALSE(closed) << (shows ? "closed by a write to what it shows, which is still there"
+                                               : "closed by a write to what it does not show");
+            if (shows && !closed) {
                 const std::vector<std::string> followed = shown_texts(*alive);
                 alive->close_screen();
                 ui::do_events();
