@@ -34,12 +34,12 @@ std::string directory_of(const table_file& f)
     return f.directory == data_directory::player ? player_path : tournament_path;
 }
 
-// The file and what SQLite keeps beside it while it is written.
-const char* const side_files[] = {"", "-journal", "-wal", "-shm"};
+// What SQLite keeps beside a file while it is written.
+const char* const side_files[] = {"-journal", "-wal", "-shm"};
 
-// Removes the file at `host` with its side files; a side file left from another file would
-// be rolled into the next file of that name.
-void remove_with_side_files(const std::filesystem::path& host, const std::string& path)
+// Removes the side files of the file at `host`; one left from another file would be rolled
+// into the next file of that name. One that cannot be removed stops the action.
+void remove_side_files(const std::filesystem::path& host, const std::string& path)
 {
     for (const char* side : side_files) {
         std::filesystem::path p = host;
@@ -48,6 +48,15 @@ void remove_with_side_files(const std::filesystem::path& host, const std::string
         if (!std::filesystem::remove(p, ec) && ec)
             throw files::error("The file could not be removed: " + ec.message(), path + side);
     }
+}
+
+// Removes the file at `host` with its side files.
+void remove_with_side_files(const std::filesystem::path& host, const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::remove(host, ec) && ec)
+        throw files::error("The file could not be removed: " + ec.message(), path);
+    remove_side_files(host, path);
 }
 
 // The tables of `def` in a new file: for the master list with its mark of the numbers
@@ -93,13 +102,15 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
     }
     store::release_file(fresh_host.string());
     // The old file's kept connection ends: it is the old file that goes. Its journal, rolled
-    // back by the check that no other program holds it, goes too.
+    // back by the check that no other program holds it, goes too, before the new file takes
+    // its name: left there, it would be rolled into the new file.
     store::release_file(target_host.string());
-    for (const char* side : {"-journal", "-wal", "-shm"}) {
-        std::filesystem::path p = target_host;
-        p += side;
-        std::error_code ec;
-        std::filesystem::remove(p, ec);
+    try {
+        remove_side_files(target_host, target);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(fresh_host, ignored);
+        throw;
     }
     // One step: the old file or the new one stands at any moment.
     std::error_code ec;
