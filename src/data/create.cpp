@@ -71,6 +71,23 @@ void make_tables(store::database& db, const store::table_def& def, long given)
     mark.set(numbers_given_fields::highest, given);
     mark.update();
     mark.close();
+    note_master_list_taken_up(db);
+}
+
+// The name the new file is made under beside `file_name`: "~<name>", or with more "~" in
+// front where a file of that name is not one the program left there (a director's own
+// copy stays as it is). What the program makes there is claimed by a file of the same name
+// ending in ".making", so a run cut short leaves a file the next run knows for its own.
+std::string fresh_name_for(std::string_view directory, std::string_view file_name)
+{
+    std::string name = "~" + std::string(file_name);
+    for (;; name = "~" + name) {
+        const std::string path = std::string(directory) + name;
+        std::error_code ec;
+        if (!std::filesystem::exists(files::host_path(path), ec) ||
+            std::filesystem::exists(files::host_path(path + ".making"), ec))
+            return name;
+    }
 }
 
 }  // namespace
@@ -79,15 +96,22 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
                             const std::function<void(store::database&)>& fill)
 {
     const std::string target = std::string(directory) + std::string(file_name);
-    const std::string fresh = std::string(directory) + "~" + std::string(file_name);
+    const std::string fresh = std::string(directory) + fresh_name_for(directory, file_name);
+    const std::string claim = fresh + ".making";
     const std::filesystem::path target_host = files::host_path(target);
     const std::filesystem::path fresh_host = files::host_path(fresh);
+    const std::filesystem::path claim_host = files::host_path(claim);
     // A file another program holds open stays its own: nothing is made or replaced.
     check_files_not_held({target, fresh});
     stored::set_part_rules();
     // What a run cut short left beside the file goes first.
     store::release_file(fresh_host.string());
     remove_with_side_files(fresh_host, fresh);
+    files::write_lines(claim, {std::string(file_name)});
+    const auto drop_claim = [&] {
+        std::error_code ignored;
+        std::filesystem::remove(claim_host, ignored);
+    };
     try {
         // The new file and all it holds land together: its own action, committed here.
         store::action act;
@@ -98,6 +122,8 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
         // A failed action removes the file it made; what a failed removal leaves is made
         // again by the next run.
         store::release_file(fresh_host.string());
+        std::error_code ignored;
+        if (!std::filesystem::exists(fresh_host, ignored)) drop_claim();
         throw;
     }
     store::release_file(fresh_host.string());
@@ -107,10 +133,11 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
     store::release_file(target_host.string());
     try {
         remove_side_files(target_host, target);
-    } catch (...) {
+    } catch (const files::error& e) {
         std::error_code ignored;
         std::filesystem::remove(fresh_host, ignored);
-        throw;
+        drop_claim();
+        throw files::error(std::string(e.what()) + " The old file stands as it was.", e.path());
     }
     // One step: the old file or the new one stands at any moment.
     std::error_code ec;
@@ -118,8 +145,12 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(fresh_host, ignored);
-        throw files::error("The new file could not be put in place: " + ec.message(), target);
+        drop_claim();
+        throw files::error("The new file could not be put in place: " + ec.message() +
+                               ". The old file stands as it was.",
+                           target);
     }
+    drop_claim();
 }
 
 void make_table_file(const table_file& file, std::string_view directory)

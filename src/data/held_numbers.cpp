@@ -23,7 +23,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 
 void hold_entry(number_holders& h, long playernum, std::string_view events)
@@ -179,12 +181,25 @@ long free_number(store::table& table, long from, const std::set<long>& held)
 
 long free_player_number(store::table& players, long from, const std::set<long>& held)
 {
-    return free_number(players, std::max(from, player_numbers_given() + 1), held);
+    const long n = free_number(players, std::max(from, player_numbers_given() + 1), held);
+    if (n > max_player_number)
+        throw failure::error("No player number is left to give: the next would be " + std::to_string(n) +
+                             ", past " + std::to_string(max_player_number) +
+                             ", the largest player number the program gives and shows.");
+    return n;
 }
 
 namespace {
 
 std::string players_file_path() { return player_path + table_file_of(players_table_def()).file_name; }
+
+// The note a master list keeps once the program has taken it up: a list found later without
+// the table of its mark has lost it, also after the program was closed.
+constexpr const char* taken_up_note = "numbers_given_kept";
+
+// The mark the director agreed to for a list that cannot be read at all, which only a list
+// made again can take (player_numbers_to_keep); one run of the program.
+std::map<std::string, long> agreed_marks;
 
 }  // namespace
 
@@ -196,7 +211,8 @@ namespace {
 // one the program has taken up (master_lists_taken_up).
 void set_mark(const std::string& path, long n);
 
-// Whether the list's file has the table of its mark.
+// Whether the list's file defines the table of its mark (another tool may have dropped
+// the table itself since the program made it).
 bool has_mark_table(store::database& db)
 {
     const std::string wanted = text::upper(numbers_given_table_def().name);
@@ -204,21 +220,28 @@ bool has_mark_table(store::database& db)
     return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return text::upper(n) == wanted; });
 }
 
+// Whether the program has ever taken the list up: in this run, or as its file notes.
+bool taken_up(store::database& db)
+{
+    if (master_lists_taken_up.count(players_file_path()) > 0) return true;
+    return db.note(taken_up_note).has_value();
+}
+
 // The mark as the list's file holds it.
 struct mark_read {
-    // missing: no table of the mark, in a list the program has not taken up (one an
+    // missing: no table of the mark, in a list the program has never taken up (one an
     // earlier version made); lost: no table of the mark, in a list it has taken up.
     enum { ok, missing, lost, damaged } state = ok;
     long value = 0;
     std::string found;  // what a damaged mark holds, in words
     // The highest whole number a damaged table holds, as a number or as a text or a real
     // that reads as one (a part of one counts as the next whole number); 0 for none.
-    long holds = 0;
+    long long holds = 0;
 };
 
 // The whole number a stored value reads as, a fraction raised to the next one; nothing
 // for a value that reads as no number from 0 up.
-std::optional<long> whole_number_in(const store::stored_cell& cell)
+std::optional<long long> whole_number_in(const store::stored_cell& cell)
 {
     using storage = store::stored_cell::storage;
     if (cell.type != storage::integer && cell.type != storage::real && cell.type != storage::text)
@@ -228,8 +251,8 @@ std::optional<long> whole_number_in(const store::stored_cell& cell)
     char* end = nullptr;
     const double d = std::strtod(t.c_str(), &end);
     if (end != t.c_str() + t.size() || !std::isfinite(d) || d < 0) return std::nullopt;
-    const double limit = std::numeric_limits<std::int32_t>::max();
-    return static_cast<long>(std::min(std::ceil(d), limit));
+    const double limit = 1e18;  // named as held, however far past the largest player number
+    return static_cast<long long>(std::min(std::ceil(d), limit));
 }
 
 // A damaged mark's value, as the message names it.
@@ -246,19 +269,19 @@ std::string shown_cell(const store::stored_cell& cell)
 
 mark_read read_mark(store::database& db)
 {
-    const bool taken_up = master_lists_taken_up.count(players_file_path()) > 0;
-    const mark_read gone{taken_up ? mark_read::lost : mark_read::missing, 0, {}, 0};
-    if (!has_mark_table(db)) return gone;
+    if (!has_mark_table(db)) return {taken_up(db) ? mark_read::lost : mark_read::missing, 0, {}, 0};
+    // Defined but gone from the file: only the program defines it, so the list was its own.
+    const mark_read lost{mark_read::lost, 0, {}, 0};
     std::vector<store::stored_cell> cells;
     try {
         cells = db.stored_cells(numbers_given_table_def().name, numbers_given_fields::highest);
     } catch (const store::error& e) {
-        if (e.kind() == store::error_kind::no_such_table) return gone;
+        if (e.kind() == store::error_kind::no_such_table) return lost;
         if (e.kind() != store::error_kind::no_such_field) throw;
         return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest), 0};
     }
-    // A mark is one row holding one whole number from 0 up, stored as a number: a text or a
-    // real, even one that reads as a whole number, is none.
+    // A mark is one row holding one whole number from 0 up to the largest player number,
+    // stored as a number: a text or a real, even one that reads as a whole number, is none.
     mark_read m{mark_read::damaged, 0, {}, 0};
     for (const store::stored_cell& cell : cells) m.holds = std::max(m.holds, whole_number_in(cell).value_or(0));
     if (cells.size() != 1) {
@@ -273,6 +296,10 @@ mark_read read_mark(store::database& db)
     if (ec != std::errc() || end != cell.text.data() + cell.text.size() || v < 0 ||
         v > std::numeric_limits<std::int32_t>::max())
         return m;
+    if (v > max_player_number) {
+        m.found += ", past " + std::to_string(max_player_number) + ", the largest player number the program gives";
+        return m;
+    }
     return {mark_read::ok, static_cast<long>(v), {}, 0};
 }
 
@@ -306,11 +333,59 @@ std::optional<long> earlier_mark()
     }
 }
 
-// Where the proposal's number comes from, in words.
-std::string known_to_proposal()
+// What the mark can be set to, and where that figure comes from.
+struct proposal {
+    long n = 0;
+    std::string words;  // "110, the highest player number the master list holds"
+};
+
+proposal propose()
 {
-    return earlier_mark() ? "the master list, this tournament and " + std::string(earlier_player_numbers_file)
-                          : "the master list and this tournament";
+    // Each place a number is known, with the highest it holds.
+    std::vector<std::pair<std::string, long long>> known;
+    try {
+        store::database db = open_database(players_file_path());
+        try {
+            known.emplace_back("the master list", highest_listed(db));
+        } catch (const store::error& e) {
+            if (e.kind() == store::error_kind::file_in_use) throw;  // a held file is named as held
+        }
+        if (has_mark_table(db)) known.emplace_back("the mark's own table", read_mark(db).holds);
+        db.close();
+    } catch (const store::error& e) {
+        if (e.kind() == store::error_kind::file_in_use) throw;
+        // A list that cannot be read proposes what the rest knows.
+    }
+    const std::set<long> held = held_player_numbers(read_number_holders());
+    known.emplace_back("this tournament", held.empty() ? 0 : *held.rbegin());
+    if (const auto earlier = earlier_mark()) known.emplace_back(earlier_player_numbers_file, *earlier);
+
+    long long highest = 0;
+    for (const auto& [where, n] : known) highest = std::max(highest, n);
+    std::vector<std::string> holding;
+    for (const auto& [where, n] : known)
+        if (n == highest && n > 0) holding.push_back(where);
+    const std::string whose = text::listed(holding);
+    const std::string hold = holding.size() > 1 ? " hold" : " holds";
+    if (highest == 0) return {0, "0, as neither the master list nor this tournament holds a player number"};
+    if (highest > max_player_number)
+        return {max_player_number, std::to_string(max_player_number) +
+                                       ", the largest player number the program gives and shows, though " + whose +
+                                       hold + " " + std::to_string(highest) +
+                                       ", past it: set there, the list gives no new player number"};
+    return {static_cast<long>(highest), std::to_string(highest) + ", the highest player number " + whose + hold};
+}
+
+// The refusal of a mark that is missing, gone or damaged (`what` says which), with the
+// proposal and a Yes that runs `set` with it.
+[[noreturn]] void refuse_mark(const std::string& what, const std::function<void(long)>& set)
+{
+    const proposal p = propose();
+    const long n = p.n;
+    throw player_numbers_mark_error(
+        what + " No player number can be given until the list has its mark. The program can set it to " + p.words +
+            "; a number another tournament sharing the list holds above it is not known here.",
+        failure::repair{"Set the mark to " + std::to_string(n) + "?", [set, n] { set(n); }});
 }
 
 // The mark read, a missing or damaged one refused in words the director can act on.
@@ -320,9 +395,7 @@ long mark_of(store::database& db)
     if (m.state == mark_read::ok) return m.value;
     db.close();
     const std::string path = players_file_path();
-    const long n = player_numbers_proposal();
-    const std::string known = known_to_proposal();
-    std::string what =
+    const std::string what =
         m.state == mark_read::missing
             ? "The master list " + path +
                   " was made by an earlier version of the program and keeps no mark of the player numbers it has "
@@ -332,12 +405,8 @@ long mark_of(store::database& db)
                   " has given is gone: the list no longer holds its table " + numbers_given_table_def().name + "."
             : "The mark of the player numbers the master list " + path + " has given is damaged: it holds " +
                   m.found + " where one whole number belongs.";
-    what += " No player number can be given until the list has its mark. The program can set it to " +
-            std::to_string(n) + ", the highest player number " + known +
-            " know; a number another tournament sharing the list holds above it is not known here.";
     // The repair sets the mark of this list, whatever list is in use by then.
-    throw player_numbers_mark_error(
-        what, failure::repair{"Set the mark to " + std::to_string(n) + "?", [path, n] { set_mark(path, n); }});
+    refuse_mark(what, [path](long n) { set_mark(path, n); });
 }
 
 }  // namespace
@@ -366,19 +435,7 @@ void mark_player_number_given(long n)
     db.close();
 }
 
-long player_numbers_proposal()
-{
-    long n = earlier_mark().value_or(0);
-    {
-        // Never below a number the damaged mark still holds, nor the list's highest row.
-        store::database db = open_database(players_file_path());
-        n = std::max({n, highest_listed(db), read_mark(db).holds});
-        db.close();
-    }
-    const std::set<long> held = held_player_numbers(read_number_holders());
-    if (!held.empty()) n = std::max(n, *held.rbegin());
-    return n;
-}
+long player_numbers_proposal() { return propose().n; }
 
 void set_player_numbers_given(long n) { set_mark(players_file_path(), n); }
 
@@ -399,6 +456,7 @@ void set_mark(const std::string& path, long n)
         t.set(numbers_given_fields::highest, n);
         t.update();
         t.close();
+        db.set_note(taken_up_note, "1");
         db.close();
     }
     // A list the program has given its mark is its own from now on.
@@ -406,6 +464,8 @@ void set_mark(const std::string& path, long n)
 }
 
 }  // namespace
+
+void note_master_list_taken_up(store::database& db) { db.set_note(taken_up_note, "1"); }
 
 std::optional<std::string> mark_earlier_list()
 {
@@ -417,40 +477,60 @@ std::optional<std::string> mark_earlier_list()
         db.close();
         if (!missing) {
             master_lists_taken_up.insert(path);
+            // Kept in the list itself, for the runs after this one; a list that cannot be
+            // written now is noted by the next write of its mark.
+            try {
+                store::action act;
+                store::database w = open_database(path);
+                if (!w.note(taken_up_note)) note_master_list_taken_up(w);
+                w.close();
+            } catch (const store::error&) {
+            }
             return std::nullopt;
         }
     } catch (const store::error&) {
         return std::nullopt;
     }
-    const long n = player_numbers_proposal();
-    set_mark(path, n);
+    const proposal p = propose();
+    set_mark(path, p.n);
     return "The master list " + path +
            " was made by an earlier version of the program, which kept the mark of the player numbers it has "
            "given apart from it. The list now keeps its mark itself: " +
-           std::to_string(n) + ", the highest player number " + known_to_proposal() +
-           " know. New players are numbered above it.";
+           p.words + ". New players are numbered above it.";
 }
 
 long player_numbers_to_keep()
 {
     const std::string path = players_file_path();
     if (!file_exists(path)) return 0;
-    store::database db;
-    long highest = 0;
+    std::string unreadable;
     try {
-        db = open_database(path);
-        highest = highest_listed(db);
-    } catch (const store::error&) {
-        return 0;  // a file that is no list keeps nothing
-    }
-    const mark_read m = read_mark(db);
-    if (m.state == mark_read::missing) {
+        store::database db = open_database(path);
+        // The mark and the list are read apart: either kept wherever it can be read.
+        std::optional<long> highest;
+        try {
+            highest = highest_listed(db);
+        } catch (const store::error& e) {
+            if (e.kind() == store::error_kind::file_in_use) throw;
+        }
+        const mark_read m = read_mark(db);
+        if (m.state == mark_read::missing) {
+            db.close();
+            return std::max(highest.value_or(0), earlier_mark().value_or(0));
+        }
+        const long given = mark_of(db);
         db.close();
-        return std::max(highest, earlier_mark().value_or(0));
+        return std::max(given, highest.value_or(0));
+    } catch (const store::error& e) {
+        if (e.kind() == store::error_kind::file_in_use) throw;
+        unreadable = e.what();
     }
-    const long given = mark_of(db);
-    db.close();
-    return std::max(given, highest);
+    // Neither the list nor its mark can be read: the director decides what the list made
+    // again keeps.
+    if (const auto agreed = agreed_marks.find(path); agreed != agreed_marks.end()) return agreed->second;
+    refuse_mark("The master list " + path + " cannot be read, nor the mark of the player numbers it has given: " +
+                    unreadable,
+                [path](long n) { agreed_marks[path] = n; });
 }
 
 long free_event_number(store::table& events, long from, const std::set<long>& held)

@@ -27,6 +27,7 @@
 
 namespace store {
 class table;
+class database;
 }
 struct rrgroups_row;
 struct score_row;
@@ -119,9 +120,12 @@ std::set<long> held_event_numbers(const number_holders& h);
 // The first number from `from` up that `held` does not hold.
 long first_unheld(long from, const std::set<long>& held);
 
+// The largest player number the program gives: the look-up and the lists show seven digits.
+inline constexpr long max_player_number = 9'999'999;
+
 // The first number from `from` up that no row of `players` (a cursor on the master list's
 // primary key) has, `held` does not hold and the master list has not given: never one at
-// or below player_numbers_given().
+// or below player_numbers_given(). One past max_player_number is refused (failure::error).
 long free_player_number(store::table& players, long from, const std::set<long>& held);
 
 // The master list's own mark of the numbers it has given: the highest player number any
@@ -153,10 +157,14 @@ void mark_player_number_given(long n);
 // the list holds, the open tournament holds (held_player_numbers), the damaged mark's
 // table holds (a number, or a text or a real that reads as one, a part of one raised to
 // the next whole number) and the text file earlier versions kept the mark in beside the
-// list (when it holds one whole number).
+// list (when it holds one whole number); never past max_player_number. The refusal's
+// words name where the figure comes from, and a figure past the largest.
 long player_numbers_proposal();
 // Sets the mark to `n`, making its table afresh; its own action.
 void set_player_numbers_given(long n);
+// Notes in the list's own file (its database open for writing) that the program has taken
+// it up: the list made again (make_table_file) and every mark set write it.
+void note_master_list_taken_up(store::database& db);
 // A master list an earlier version made, taken up by the program (at start-up, or as the
 // player data directory changes), is given its mark at once: the proposal, written into
 // the list, which then gives numbers above it. Returns the words that tell the director
@@ -167,7 +175,8 @@ std::optional<std::string> mark_earlier_list();
 // The master lists (their program paths) this run of the program has taken up
 // (mark_earlier_list), made (make_table_file) or given a mark: one of them found without
 // the table of its mark has lost it, and is no list of an earlier version. A start of the
-// program has taken up none (reset_shared_state).
+// program has taken up none (reset_shared_state); each list also notes it in its own file
+// (note_master_list_taken_up), so a loss while the program was closed is a loss too.
 extern std::set<std::string> master_lists_taken_up;
 // The file earlier versions kept the mark in, beside players.mdb; read only for the
 // proposal and for a list of theirs made again.
@@ -176,8 +185,11 @@ inline constexpr const char* earlier_player_numbers_file = "playnum.txt";
 // The mark a master list made again starts from: the old list's mark, raised to the
 // highest number the old list holds (a player without an entry holds his number nowhere
 // else). For a list an earlier version made, with no mark (one not taken up): that number
-// raised to what earlier_player_numbers_file holds. 0 where there is no list or one that cannot be read
-// as a table (there is nothing to keep); a damaged mark throws as player_numbers_given.
+// raised to what earlier_player_numbers_file holds. 0 where there is no list. The mark and
+// the list are read apart: one kept where the other cannot be read. A damaged mark throws as
+// player_numbers_given; a list whose file cannot be read at all (neither its rows nor its
+// mark) throws the same error, whose Yes keeps the proposal for the list made again; a
+// file another program holds throws store::error.
 long player_numbers_to_keep();
 
 // The first number from `from` up that no row of `events` (a cursor on the Events

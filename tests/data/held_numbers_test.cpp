@@ -405,47 +405,68 @@ TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can
     const std::string list = player_path + "players.mdb";
     const std::string gone = mark_states::gone(list);
     const auto holds = [&](const std::string& what) { return mark_states::holds(list, what); };
+    const std::string list_holds = "the master list holds", table_holds = "the mark's own table holds";
     struct tc {
         std::string sql;      // what a plain SQLite tool made of the mark
         std::string playnum;  // playnum.txt, when there is one
         std::string what;     // what the message says of the mark
         long proposed;
+        std::string proposal;  // the proposal's words, where its figure comes from
     } cases[] = {
-        {"DELETE FROM NumbersGiven", "", holds("no number"), 110},
-        {"UPDATE NumbersGiven SET highest = NULL", "", holds("no number"), 110},
+        {"DELETE FROM NumbersGiven", "", holds("no number"), 110, mark_states::highest(110, list_holds)},
+        {"UPDATE NumbersGiven SET highest = NULL", "", holds("no number"), 110, mark_states::highest(110, list_holds)},
         {"UPDATE NumbersGiven SET highest = 4; INSERT INTO NumbersGiven(highest) VALUES(5)", "", holds("2 numbers"),
-         110},
+         110, mark_states::highest(110, list_holds)},
         // Never lowered to the first of two rows: the higher one holds.
         {"UPDATE NumbersGiven SET highest = 12; INSERT INTO NumbersGiven(highest) VALUES(140)", "",
-         holds("2 numbers"), 140},
+         holds("2 numbers"), 140, mark_states::highest(140, table_holds)},
         {"UPDATE NumbersGiven SET highest = 140; INSERT INTO NumbersGiven(highest) VALUES('150')", "",
-         holds("2 numbers"), 150},
-        {"UPDATE NumbersGiven SET highest = 'abc'", "", holds("the text \"abc\""), 110},
-        {"UPDATE NumbersGiven SET highest = 136.5", "", holds("136.5"), 137},
-        {mark_states::untyped("'136'"), "", holds("the text \"136\""), 136},
-        {mark_states::untyped("136.0"), "", holds("136.0"), 136},
-        {mark_states::untyped("'136.2'"), "", holds("the text \"136.2\""), 137},
-        {mark_states::untyped("X'313336'"), "", holds("binary data"), 110},
-        {"UPDATE NumbersGiven SET highest = -3", "", holds("-3"), 110},
-        {"UPDATE NumbersGiven SET highest = 2147483648", "", holds("2147483648"), 2147483647},
-        {"UPDATE NumbersGiven SET highest = -1", "130", holds("-1"), 130},   // playnum.txt knows more
-        {"UPDATE NumbersGiven SET highest = -1", " 17 ", holds("-1"), 110},  // and less
-        {"UPDATE NumbersGiven SET highest = -1", "x", holds("-1"), 110},     // and nothing
+         holds("2 numbers"), 150, mark_states::highest(150, table_holds)},
+        {"UPDATE NumbersGiven SET highest = 'abc'", "", holds("the text \"abc\""), 110,
+         mark_states::highest(110, list_holds)},
+        {"UPDATE NumbersGiven SET highest = 136.5", "", holds("136.5"), 137, mark_states::highest(137, table_holds)},
+        {mark_states::untyped("'136'"), "", holds("the text \"136\""), 136, mark_states::highest(136, table_holds)},
+        {mark_states::untyped("136.0"), "", holds("136.0"), 136, mark_states::highest(136, table_holds)},
+        {mark_states::untyped("'136.2'"), "", holds("the text \"136.2\""), 137,
+         mark_states::highest(137, table_holds)},
+        {mark_states::untyped("X'313336'"), "", holds("binary data"), 110, mark_states::highest(110, list_holds)},
+        {"UPDATE NumbersGiven SET highest = -3", "", holds("-3"), 110, mark_states::highest(110, list_holds)},
+        // Past the largest player number: never proposed beyond it, and what is held is named.
+        {"UPDATE NumbersGiven SET highest = 2147483648", "", holds("2147483648"), 9999999,
+         mark_states::past(2147483648, table_holds)},
+        {mark_states::untyped("'1e9'"), "", holds("the text \"1e9\""), 9999999,
+         mark_states::past(1000000000, table_holds)},
+        {"UPDATE NumbersGiven SET highest = 10000000", "",
+         holds("10000000, past 9999999, the largest player number the program gives"), 9999999,
+         mark_states::past(10000000, table_holds)},
+        {"UPDATE NumbersGiven SET highest = 9999999", "", holds("9999999"), 0, ""},  // the largest: a mark
+        {"UPDATE NumbersGiven SET highest = -1", "130", holds("-1"), 130,
+         mark_states::highest(130, "playnum.txt holds")},  // playnum.txt knows more
+        {"UPDATE NumbersGiven SET highest = -1", " 17 ", holds("-1"), 110,
+         mark_states::highest(110, list_holds)},  // and less
+        {"UPDATE NumbersGiven SET highest = -1", "x", holds("-1"), 110,
+         mark_states::highest(110, list_holds)},  // and nothing
         // The table gone from a list the program made: no list of an earlier version.
-        {"DROP TABLE NumbersGiven", "", gone, 110},
+        {"DROP TABLE NumbersGiven", "", gone, 110, mark_states::highest(110, list_holds)},
         {"DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
          "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
          "DELETE FROM store_tables WHERE name = 'NumbersGiven'",
-         "", gone, 110},
+         "", gone, 110, mark_states::highest(110, list_holds)},
     };
     for (const auto& c : cases) {
         set_player_numbers_given(0);
         plain_sql(list, c.sql);
         if (!c.playnum.empty()) files::write_lines(player_path + "playnum.txt", {c.playnum});
         const std::vector<std::string> made = plain_mark();
+        if (c.proposal.empty()) {
+            // A sound mark at the largest number: read as it is, and no number is left to give.
+            EXPECT_EQ(player_numbers_given(), max_player_number);
+            auto players = open_players();
+            EXPECT_THROW(free_player_number(players_rs, 1, {}), failure::error);
+            continue;
+        }
         const std::string n = std::to_string(c.proposed);
-        const bool playnum_known = c.playnum == "130" || c.playnum == " 17 ";
-        const std::string words = mark_states::refused(c.what, c.proposed, playnum_known);
+        const std::string words = mark_states::refused(c.what, c.proposal);
         std::optional<failure::repair> offered;
         for (const auto& give : std::vector<std::function<void()>>{
                  [] { player_numbers_given(); }, [] { mark_player_number_given(200); },
@@ -470,9 +491,21 @@ TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can
         offered->run();
         EXPECT_EQ(plain_mark(), std::vector<std::string>{"integer:" + n}) << c.sql;
         EXPECT_EQ(player_numbers_given(), c.proposed) << c.sql;
-        if (c.proposed < 2147483647) {
-            auto players = open_players();
+        {
+        auto players = open_players();
+        if (c.proposed < max_player_number) {
             EXPECT_EQ(free_player_number(players_rs, 1, {}), c.proposed + 1) << c.sql;
+        } else {
+            try {
+                free_player_number(players_rs, 1, {});
+                ADD_FAILURE() << c.sql << ": a number past the largest was given";
+            } catch (const player_numbers_mark_error&) {
+                ADD_FAILURE() << c.sql << ": the mark set is refused";
+            } catch (const failure::error& e) {
+                EXPECT_EQ(std::string(e.what()), "No player number is left to give: the next would be 10000000, past "
+                                                 "9999999, the largest player number the program gives and shows.");
+            }
+        }
         }
         if (files::exists(player_path + "playnum.txt")) files::remove_file(player_path + "playnum.txt");
     }
@@ -502,7 +535,7 @@ TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
         EXPECT_EQ(e.what(), mark_states::refused("The master list " + list +
                                                      " was made by an earlier version of the program and keeps no "
                                                      "mark of the player numbers it has given.",
-                                                 97, true));
+                                                 mark_states::highest(97, "playnum.txt holds")));
         ASSERT_NE(e.offered(), nullptr);
         e.offered()->run();
     }
@@ -522,7 +555,8 @@ TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
             road();
             ADD_FAILURE() << "a list whose mark is gone gave or kept numbers";
         } catch (const player_numbers_mark_error& e) {
-            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list), 96, true));
+            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list),
+                                                     mark_states::highest(96, "this tournament holds")));
             ASSERT_NE(e.offered(), nullptr);
             offered = *e.offered();
         }
@@ -533,6 +567,57 @@ TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
     // Made again, the list keeps it (and a list whose mark is behind its rows is raised).
     make_players_table();
     EXPECT_EQ(stored_mark(), std::vector<store::value>{96});
+}
+
+// The mark is read apart from the list's rows and kept wherever it can be read: a list whose
+// Players table another tool dropped keeps its mark when it is made again; a list whose
+// mark's table (its definition too) was dropped while the program was closed is still one
+// the program took up, its mark gone; a file that is no list at all keeps nothing without a
+// word, and a Yes keeps what is proposed.
+TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
+{
+    const std::string list = player_path + "players.mdb";
+    set_player_numbers_given(140);
+    plain_sql(list, "DROP TABLE Players");
+    EXPECT_EQ(player_numbers_to_keep(), 140);
+
+    // The program starts again: it has taken up no list in this run.
+    set_player_numbers_given(150);
+    master_lists_taken_up.clear();
+    plain_sql(list, "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+                    "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+                    "DELETE FROM store_tables WHERE name = 'NumbersGiven'");
+    files::write_lines(player_path + "playnum.txt", {"12"});
+    for (const auto& road : std::vector<std::function<void()>>{[] { player_numbers_given(); },
+                                                                [] { player_numbers_to_keep(); }}) {
+        try {
+            road();
+            ADD_FAILURE() << "a list whose mark is gone gave or kept numbers";
+        } catch (const player_numbers_mark_error& e) {
+            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list),
+                                                     mark_states::highest(96, "this tournament holds")));
+        }
+    }
+    files::remove_file(player_path + "playnum.txt");
+
+    // Not a list at all: asked about, and a Yes keeps the proposal for the list made again.
+    store::release_file(files::host_path(list).string());
+    files::write_bytes(list, std::string(4096, 'x'));
+    std::optional<failure::repair> offered;
+    try {
+        player_numbers_to_keep();
+        ADD_FAILURE() << "a file that is no list kept nothing without a word";
+    } catch (const player_numbers_mark_error& e) {
+        const std::string words = e.what();
+        EXPECT_EQ(words.rfind("The master list " + list + " cannot be read, nor the mark of the player numbers it "
+                              "has given: ", 0), 0u) << words;
+        EXPECT_NE(words.find(mark_states::highest(96, "this tournament holds")), std::string::npos) << words;
+        ASSERT_NE(e.offered(), nullptr);
+        offered = *e.offered();
+    }
+    ASSERT_TRUE(offered);
+    offered->run();
+    EXPECT_EQ(player_numbers_to_keep(), 96);
 }
 
 // A list without its mark made again (Create Tables > Players) keeps what playnum.txt

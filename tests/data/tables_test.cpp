@@ -237,12 +237,12 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     std::filesystem::remove(files::host_path("c:\\quorvex\\tourny.mdb"));
 
     // A file that fails only when it is made (a directory holding a file stands where the
-    // new scores.mdb is written beside the old one) stops the chain there, named; the files
-    // made before it stay, the old scores.mdb stands, and the run tells which it made and
-    // replaced.
+    // program claims the name of the new scores.mdb beside the old one) stops the chain
+    // there, named; the files made before it stay, the old scores.mdb stands, and the run
+    // tells which it made and replaced.
     tournament_path = "c:\\quorvex\\";
     make_players_table();
-    std::filesystem::create_directories(host("c:\\quorvex\\~scores.mdb") / "kept");
+    std::filesystem::create_directories(host("c:\\quorvex\\~scores.mdb.making") / "kept");
     std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
     chain_progress done;
     try {
@@ -257,6 +257,25 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     EXPECT_TRUE(file_exists("c:\\quorvex\\tourny.mdb"));
     EXPECT_NO_THROW({ auto scores = open_scores(); });
     EXPECT_FALSE(file_exists("c:\\quorvex\\scores.mdb-journal"));
+}
+
+// The new file is made beside the old one under a name of its own: a director's file of that
+// name (his copy ~tourny.mdb) stays as it is; what a run cut short left there, claimed as
+// the program's, is cleared by the next run; nothing is left beside the tables.
+TEST_F(creation_chain, a_file_of_the_directors_beside_a_table_is_never_removed)
+{
+    make_players_table();
+    files::write_bytes("c:\\quorvex\\~tourny.mdb", "my own copy");
+    files::write_bytes("c:\\quorvex\\~~tourny.mdb", "left by a run cut short");
+    files::write_bytes("c:\\quorvex\\~~tourny.mdb.making", "tourny.mdb");
+    files::write_bytes("c:\\quorvex\\~~tourny.mdb-journal", "its journal");
+    make_tourny_table();
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\~tourny.mdb"), "my own copy");
+    std::vector<std::string> beside;
+    for (const auto& e : std::filesystem::directory_iterator(host("c:\\quorvex\\")))
+        if (e.path().filename().string().front() == '~') beside.push_back(e.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"~tourny.mdb"});
+    EXPECT_NO_THROW({ auto tourny = open_tourny(); });
 }
 
 TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_behind)

@@ -73,15 +73,24 @@ inline std::string holds(const std::string& list, const std::string& what)
            " where one whole number belongs.";
 }
 
-// The words of a refusal: what they say of the mark, then what the program can set it to,
-// from what the list and the tournament (and playnum.txt beside the list) know.
-inline std::string refused(const std::string& what, long n, bool playnum_known = false)
+// The words of a refusal: what they say of the mark, then what the program can set it to and
+// where that figure comes from (highest, past).
+inline std::string refused(const std::string& what, const std::string& proposal)
 {
     return what + " No player number can be given until the list has its mark. The program can set it to " +
-           std::to_string(n) + ", the highest player number " +
-           (playnum_known ? "the master list, this tournament and playnum.txt know"
-                          : "the master list and this tournament know") +
-           "; a number another tournament sharing the list holds above it is not known here.";
+           proposal + "; a number another tournament sharing the list holds above it is not known here.";
+}
+// A proposal of the highest number `whose` ("the master list holds", "the master list and
+// this tournament hold") knows.
+inline std::string highest(long n, const std::string& whose)
+{
+    return std::to_string(n) + ", the highest player number " + whose;
+}
+// A proposal held back at the largest player number, where `whose` holds `held` past it.
+inline std::string past(long held, const std::string& whose)
+{
+    return "9999999, the largest player number the program gives and shows, though " + whose + " " +
+           std::to_string(held) + ", past it: set there, the list gives no new player number";
 }
 
 }  // namespace mark_states

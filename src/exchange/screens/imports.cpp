@@ -1,5 +1,7 @@
 #include "exchange/screens/imports.h"
 
+#include "data/held_numbers.h"
+
 #include "data/stored_parts.h"
 #include "platform/ui/stored_change.h"
 
@@ -269,6 +271,10 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         ui::msgbox(message, ui::buttons::ok,
                    unread.empty() && !blanked && notes.passed_over.empty() ? ui::icon::none : ui::icon::exclamation);
         show_state(state_idle);
+    } catch (const player_numbers_mark_error&) {
+        // Refused before its first write: the words say so before the mark's question.
+        show_state(state_idle);
+        ui::report_failure({}, "\nNothing was imported.", ui::icon::exclamation);
     } catch (...) {
         show_state(state_idle);
         ui::report_failure({}, {}, ui::icon::exclamation);

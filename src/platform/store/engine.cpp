@@ -1140,7 +1140,7 @@ void check_definition(const database_state& s, const table_def& def)
     auto bad = [&](const std::string& why) { return error(error_kind::bad_definition, s.path, def.name, {}, {}, why); };
     if (def.name.empty()) throw bad("the table has no name");
     if (auto why = name_problem(def.name); !why.empty()) throw bad("the table's name " + why);
-    for (const char* kept : {"store_tables", "store_fields", "store_indexes", "store_upgrade"})
+    for (const char* kept : {"store_tables", "store_fields", "store_indexes", "store_upgrade", "store_notes"})
         if (detail::same_name(def.name, kept)) throw bad("the name " + def.name + " is the store's own");
     if (find_table(s, def.name)) throw bad("a table of this name exists");
     if (def.fields.empty()) throw bad("the table has no fields");
@@ -1370,6 +1370,47 @@ std::vector<stored_cell> database::stored_cells(std::string_view table_name, std
     }
     if (rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, t->def.name);
     return cells;
+}
+
+void database::set_note(std::string_view name, std::string_view value)
+{
+    require_open(s_);
+    auto& c = *s_->conn;
+    c.check_usable(*s_->file);
+    const std::string notes = detail::quote_schema(s_->file->schema) + ".store_notes";
+    try {
+        detail::run_or_throw(c.db, "CREATE TABLE IF NOT EXISTS " + notes + "(name TEXT PRIMARY KEY, value TEXT)",
+                             s_->path);
+        detail::statement q(c.db, "INSERT OR REPLACE INTO " + notes + "(name, value) VALUES(?1, ?2)", s_->path);
+        sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+        sqlite3_bind_text(q.st, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, "store_notes");
+    } catch (const error&) {
+        c.after_error();
+        throw;
+    }
+}
+
+std::optional<std::string> database::note(std::string_view name) const
+{
+    require_open(s_);
+    auto& c = *s_->conn;
+    c.check_usable(*s_->file);
+    const std::string schema = detail::quote_schema(s_->file->schema);
+    {
+        detail::statement q(c.db, "SELECT 1 FROM " + schema + ".sqlite_master WHERE type = 'table' AND name = 'store_notes'",
+                            s_->path);
+        const int rc = sqlite3_step(q.st);
+        if (rc == SQLITE_DONE) return std::nullopt;
+        if (rc != SQLITE_ROW) detail::fail(c.db, rc, s_->path, "store_notes");
+    }
+    detail::statement q(c.db, "SELECT CAST(value AS TEXT) FROM " + schema + ".store_notes WHERE name = ?1", s_->path);
+    sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(q.st);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) detail::fail(c.db, rc, s_->path, "store_notes");
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(q.st, 0))) : std::string();
 }
 
 void database::close()

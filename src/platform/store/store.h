@@ -194,6 +194,12 @@ public:
     // (a text in a number field as 0). A table the file no longer holds, though its
     // definition is kept (dropped by another tool), is no_such_table.
     std::vector<stored_cell> stored_cells(std::string_view table_name, std::string_view field) const;
+    // A note the file keeps of itself, under `name`, in the store's own part of it: no
+    // table's definition, so a table dropped or made again leaves it. Written in the
+    // handle's transaction like a row.
+    void set_note(std::string_view name, std::string_view value);
+    // The note under `name`, or nullopt where the file keeps none.
+    std::optional<std::string> note(std::string_view name) const;
 
     // Commits (unless inside an `action`, which then commits at its end) and releases
     // the file (its connection may be kept: see release_connections). Closing also closes every table opened through this handle; closing a

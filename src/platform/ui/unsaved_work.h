@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,10 +66,13 @@ public:
     // it read.
     explicit loaded_record(const screen* owner = nullptr) : owner_(owner) {}
 
-    // The record is read, or the screen shows none (so there is nothing to write over).
+    // The record is read, or the screen shows none (so there is nothing to write over):
+    // nothing of a record read before stays to refuse a later save.
     void read()
     {
         unread_.clear();
+        name_.clear();
+        parts_.clear();
         read_at_ = stored_changes_made();
     }
     // The record named `name` ("The draw of event 02") is read, and stands on `parts` of
@@ -90,6 +94,43 @@ private:
     stored_parts parts_;
     std::uint64_t read_at_ = 0;
     const screen* owner_ = nullptr;
+};
+
+// A record a screen shows and saves over, with the row it read of it: whether it was read,
+// and the row a save compares what is stored against. Both are set and cleared by the same
+// call, so no road (a load, a save, a blank screen, a record just added, a failed load)
+// leaves one of them standing for another record.
+template <class Row>
+class read_record {
+public:
+    explicit read_record(const screen* owner = nullptr) : loaded_(owner) {}
+
+    // The screen shows no stored record: a blank screen, or one just added that has none.
+    void none()
+    {
+        loaded_.read();
+        row_.reset();
+    }
+    // `row` (none: nothing is stored) read, standing on `parts` (loaded_record::read).
+    void read(std::optional<Row> row, stored_parts parts, std::string name)
+    {
+        loaded_.read(std::move(parts), std::move(name));
+        row_ = std::move(row);
+    }
+    // What this screen's own save stored: the record stands on what it stood on before.
+    void saved(std::optional<Row> row) { row_ = std::move(row); }
+    void not_read(std::string name, std::string again)
+    {
+        loaded_.not_read(std::move(name), std::move(again));
+        row_.reset();
+    }
+    bool is_read() const { return loaded_.is_read(); }
+    const std::optional<Row>& row() const { return row_; }
+    bool may_write(bool as_read = true) const { return loaded_.may_write(as_read); }
+
+private:
+    loaded_record loaded_;
+    std::optional<Row> row_;
 };
 
 }  // namespace ui

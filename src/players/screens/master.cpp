@@ -96,7 +96,7 @@ void master::clear_screen()
     for (QWidget* w : std::initializer_list<QWidget*>{Command1, chg, Command3, Command4})
         w->hide();
     compute_total_owed(owed_source::clear);
-    entry_loaded_.read();  // a blank screen holds no entry to write over
+    entry_.none();  // a blank screen holds no entry to write over
     show_fees_caption();
     set_entry_area_enabled(false);
 
@@ -129,6 +129,8 @@ void master::clear_record_boxes()
         b->set_text("");
     dbltm->set_value(0);
     team->set_value(0);
+    // The mark of an expired membership goes with the expiration date it was read from.
+    ui::set_back_color(membership, screen_grey);
     shown_boxes_ = read_boxes();
     lookup_busy = was_busy;
 }
@@ -177,11 +179,11 @@ void master::changed_under_typing(const ui::stored_change& c)
             // The events table written whole (made again, imported): the events entered
             // may be gone, so the screen says it changed, as for the player's own rows.
             if (p.meets(stored::events()) && p.key.empty()) record = true;
-        } else if (p.meets(stored::entries()) && entry_loaded_.is_read()) {
+        } else if (p.meets(stored::entries()) && entry_.is_read()) {
             // Player Numbers gives the number the player plays under, which the screen does
             // not show and its save keeps: the entry is still as read.
             try {
-                if (!entry_as_read_for_save(current_playernum, entry_read_)) record = true;
+                if (!entry_as_read_for_save(current_playernum, entry_.row())) record = true;
             } catch (...) {
                 record = true;
             }
@@ -260,7 +262,7 @@ void master::remember_entry_state()
 bool master::has_unsaved_entry_work() const
 {
     // An entry that could not be loaded is not on the screen, so no work on it is either.
-    return current_playernum > 0 && entry_loaded_.is_read() && entry_state() != entry_shown_;
+    return current_playernum > 0 && entry_.is_read() && entry_state() != entry_shown_;
 }
 
 bool master::has_unsaved_record_work(unsaved_scope scope) const
@@ -338,12 +340,12 @@ void master::load_entry(const std::string& typed_last)
     for (int i = play_events->count() - 1; i >= 0; --i)
         return_to_listing(i);
     ui::set_back_color(membership, screen_grey);
-    entry_loaded_.read();
+    entry_.none();
     show_fees_caption();
     if (current_playernum == 0)
         return;
     // Until the whole stored entry is on the screen, nothing of it may be saved over it.
-    entry_loaded_.not_read("The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())),
+    entry_.not_read("The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())),
                            "Load the player again once the file can be read.");
 
     // Everything the entry needs is read first; a table that cannot be opened then
@@ -438,8 +440,7 @@ void master::load_entry(const std::string& typed_last)
     // The entry stands on the player and the entry as read: a change made to the player
     // since (an import), or to what the save writes over of the entry (a table made again),
     // refuses its save.
-    entry_read_ = stored_entry;
-    entry_loaded_.read({stored::players(current_playernum)},
+    entry_.read(stored_entry, {stored::players(current_playernum)},
                        "The entry of " + text::trim(text::trim(name3->text()) + " " + text::trim(name2->text())));
     show_fees_caption();
     set_button_mode();
@@ -480,8 +481,8 @@ void master::show_entry_not_loaded()
 void master::show_player_not_loaded(const std::string& typed_last)
 {
     // (A load that failed before the entry was read has not marked it yet.)
-    if (entry_loaded_.is_read())
-        entry_loaded_.not_read("The player's entry", "Load the player again once the file can be read.");
+    if (entry_.is_read())
+        entry_.not_read("The player's entry", "Load the player again once the file can be read.");
     current_playernum = 0;
     List1->clear_items();
     // Every box of the player emptied, the first name too: left filled, it would narrow
@@ -502,7 +503,7 @@ void master::show_player_not_loaded(const std::string& typed_last)
 
 void master::show_fees_caption()
 {
-    Frame3->set_caption(entry_loaded_.is_read() ? "Fees" : "Entry not loaded");
+    Frame3->set_caption(entry_.is_read() ? "Fees" : "Entry not loaded");
 }
 
 void master::mark_expired_membership()
@@ -555,11 +556,11 @@ std::optional<entry_row> master::shown_entry_to_write()
     // A write elsewhere that left every field the save writes over as read (Player Numbers)
     // does not stop it.
     bool as_read = true;
-    if (entry_loaded_.is_read() && current_playernum > 0 &&
-        !ui::attempt([&] { as_read = entry_as_read_for_save(current_playernum, entry_read_); },
+    if (entry_.is_read() && current_playernum > 0 &&
+        !ui::attempt([&] { as_read = entry_as_read_for_save(current_playernum, entry_.row()); },
                      "The player's events were not saved.\n", {}, ui::icon::exclamation))
         return std::nullopt;
-    if (!entry_loaded_.may_write(as_read))
+    if (!entry_.may_write(as_read))
         return std::nullopt;
     for (const auto& [box, typed] : {std::pair<const char*, std::string>{"Total Paid", totalpd->text()},
                                      std::pair<const char*, std::string>{"Adjustment", adjust->text()}}) {
@@ -675,8 +676,10 @@ bool master::store_entry(const entry_row& e)
     if (!(left.empty() ? write() : ui::change_stored(c, write, this)))
         return false;
     // What this screen wrote is what it shows.
-    entry_read_ = written;
-    if (!left.empty()) entry_loaded_.read({stored::players(current_playernum)}, "The entry of " + player);
+    if (left.empty())
+        entry_.saved(written);
+    else
+        entry_.read(written, {stored::players(current_playernum)}, "The entry of " + player);
     remember_entry_state();
     return true;
 }

@@ -63,7 +63,7 @@ public:
     bool has_unsaved_entry_work() const;
     // False while the shown player's entry could not be loaded: the entry area then holds
     // nothing of it, and nothing is saved over the stored entry.
-    bool entry_loaded() const { return entry_loaded_.is_read(); }
+    bool entry_loaded() const { return entry_.is_read(); }
 
     // ---- the look-up
     void name_changed();              // a change of the last or first name box
@@ -241,10 +241,9 @@ private:
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
     std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
     std::string entry_player_;  // the player's name then
-    ui::loaded_record entry_loaded_{this};  // whether the shown player's entry was read
-    // The shown player's entry as stored when it was read or saved (none when there was
-    // none): what a save writes over must still be this.
-    std::optional<entry_row> entry_read_;
+    // Whether the shown player's entry was read, and the entry as stored when it was read or
+    // saved (none when there was none): what a save writes over must still be this.
+    ui::read_record<entry_row> entry_{this};
     bool lookup_failed_ = false;  // the latest look-up could not read the master list, and said so
     // Runs the look-up again while the list says the master list cannot be read.
     QTimer lookup_retry_;

@@ -87,7 +87,7 @@ void master::move_to_entered(int index, bool refused)
 
 void master::mark_entered_events()
 {
-    if (is_closing() || lookup_busy || current_playernum <= 0 || !entry_loaded_.is_read() ||
+    if (is_closing() || lookup_busy || current_playernum <= 0 || !entry_.is_read() ||
         play_events->count() == 0)
         return;
     const auto events = read_events_for_entry();
@@ -218,7 +218,7 @@ std::vector<int> selected_last_first(const ui::list_box* list)
 bool master::add_selected_events()
 {
     // No event goes into an entry that is not loaded.
-    if (!entry_loaded_.is_read())
+    if (!entry_.is_read())
         return false;
     return enter_selected_events();
 }
@@ -230,7 +230,7 @@ bool master::enter_selected_events(const std::map<int, event_terms>* read)
 
 void master::remove_selected_events()
 {
-    if (!entry_loaded_.is_read())
+    if (!entry_.is_read())
         return;
     return_events(selected_last_first(play_events));
 }

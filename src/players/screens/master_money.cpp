@@ -82,7 +82,7 @@ void master::show_fee_buttons()
 void master::show_prices(const stored_prices& p)
 {
     show_fee_buttons();
-    if (current_playernum > 0 && entry_loaded_.is_read()) {
+    if (current_playernum > 0 && entry_.is_read()) {
         update_event_fees(p.events);
         compute_misc_fees();
         set_figure(latefee, late_fee_figure(but_late->value() != 0, tournament_settings));

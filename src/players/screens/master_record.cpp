@@ -86,8 +86,8 @@ void master::set_button_mode()
     chg->setVisible(loaded);
     Command3->setVisible(loaded);  // a save of an entry not loaded says why it does nothing
     // An entry that could not be loaded takes no work.
-    Command4->setVisible(loaded && entry_loaded_.is_read());
-    set_entry_area_enabled(loaded && entry_loaded_.is_read());
+    Command4->setVisible(loaded && entry_.is_read());
+    set_entry_area_enabled(loaded && entry_.is_read());
 }
 
 void master::show_lookup_list()
@@ -305,7 +305,7 @@ bool master::add_shown_player()
     chg->show();
     Command3->show();
     Command4->show();
-    entry_loaded_.read();  // a new player has no stored entry to write over
+    entry_.none();  // a new player has no stored entry to write over
     show_fees_caption();
     set_entry_area_enabled(true);
     remember_entry_state();

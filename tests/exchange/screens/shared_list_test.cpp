@@ -154,7 +154,9 @@ TEST_F(shared_list, an_import_meets_a_damaged_or_lost_mark_as_add_player_does)
         set_player_numbers_given(0);
         plain_sql(list, c.sql);
         expect_input("c:\\temp\\one.txt", prompt_part);
-        expect_message_containing(mark_states::refused(c.what, 4) + "\n\nSet the mark to 4?", ui::answer::yes);
+        expect_message_containing(mark_states::refused(c.what, mark_states::highest(4, "the master list and this tournament hold")) +
+                                      "\nNothing was imported.\n\nSet the mark to 4?",
+                                  ui::answer::yes);
         QTest::mouseClick(s.Command4, Qt::LeftButton);
         EXPECT_EQ(players().size(), 2u);  // nothing added
         EXPECT_EQ(plain_sql(list, "SELECT highest FROM NumbersGiven"), std::vector<std::string>{"integer:4"});

@@ -563,6 +563,85 @@ TEST_F(entry_round_trip, a_blank_entry_an_unrated_player_and_an_expired_membersh
     ASSERT_EQ(current_playernum, 8);
     EXPECT_EQ(s.membership->palette().color(s.membership->backgroundRole()),
               QColor(224, 224, 224));
+
+    // Clear leaves no mark of the expired membership on the emptied screen.
+    expect_message("Invalid rating... Please correct");
+    load_by_name(s, "Unrated");
+    ASSERT_EQ(s.membership->palette().color(s.membership->backgroundRole()), QColor(0, 255, 0));
+    s.Command2->click();
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.membership->palette().color(s.membership->backgroundRole()),
+              QColor(224, 224, 224));
+}
+
+// The desk's morning: every road to a new or other player (a save, Clear, Add Player, Change
+// Player) leaves nothing of the entry read before to refuse the next player's save.
+TEST_F(entry_round_trip, every_entry_of_a_morning_saves_after_any_other_was_read_or_saved)
+{
+    add_player_row(1, "Smith", "Sam");
+    master& s = open_master();
+    const auto enter = [&](std::initializer_list<int> rows) {
+        for (int r : rows)
+            click_row(s.all_events, r);
+        s.add_events->click();
+    };
+    const auto add_new = [&](const std::string& last, const std::string& first) {
+        ui::send_keys(s.name2, last);
+        ui::send_keys(s.name3, first);
+        ui::send_keys(s.List1, "{ESC}");
+        ui::send_keys(s.rating, "1250");
+        expect_message("Player Added.");
+        s.Command1->click();
+        return current_playernum;
+    };
+
+    // A look-up and its save.
+    load_by_name(s, "Smith");
+    ASSERT_EQ(current_playernum, 1);
+    enter({0, 1});
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(1).at("Events").as_text(), "0102");
+
+    // A walk-in added and saved.
+    const long tate = add_new("Tate", "Tia");
+    ASSERT_GT(tate, 5);
+    enter({2, 5});
+    s.but_misc[1]->click();
+    ui::send_keys(s.totalpd, "40");
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    ASSERT_FALSE(entry_row(tate).empty());
+    EXPECT_EQ(entry_row(tate).at("Events").as_text(), "0306");
+    EXPECT_EQ(entry_row(tate).at("totalpaid").as_text(), "40");
+    EXPECT_EQ(player_field(tate, "tourn").as_int(), -1);
+
+    // A look-up, Clear, and a walk-in saved by Clear's own question.
+    load_by_name(s, "Smith");
+    ASSERT_EQ(current_playernum, 1);
+    s.Command2->click();
+    const long ung = add_new("Ung", "Uma");
+    enter({3});
+    expect_message_containing("has changes that are not saved.\n\nSave the entry first?", ui::answer::yes);
+    expect_message("Player Events Saved.");
+    s.Command2->click();
+    ASSERT_FALSE(entry_row(ung).empty());
+    EXPECT_EQ(entry_row(ung).at("Events").as_text(), "04");
+
+    // Change Player, and the same player's entry saved after it.
+    load_by_name(s, "Tate");
+    ASSERT_EQ(current_playernum, tate);
+    s.city->set_text("Shelbyville");
+    expect_message("Player Information Saved.");
+    s.chg->click();
+    EXPECT_EQ(player_field(tate, "city").as_text(), "Shelbyville");
+    load_by_name(s, "Tate");
+    ASSERT_EQ(current_playernum, tate);
+    enter({4});  // event 07: the events entered have left the listing
+    expect_message("Player Events Saved.");
+    s.Command3->click();
+    EXPECT_EQ(entry_row(tate).at("Events").as_text(), "030607");
+    EXPECT_EQ(entry_row(1).at("Events").as_text(), "0102");
 }
 
 TEST_F(master_screen, show_player_entry_opens_the_screen_on_the_named_player)

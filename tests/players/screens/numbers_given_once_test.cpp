@@ -232,20 +232,26 @@ TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_o
     const std::string gone = mark_states::gone(list);
     const auto holds = [&](const std::string& what) { return mark_states::holds(list, what); };
     const auto untyped = mark_states::untyped;
+    // Where each proposal's figure comes from: the tournament's players (6), or only the
+    // damaged table.
+    const std::string six = mark_states::highest(6, "the master list and this tournament hold");
+    const auto table = [](long n) { return mark_states::highest(n, "the mark's own table holds"); };
     struct tc {
         std::string sql;
         std::string what;
         long proposed;
+        std::string proposal;
     } cases[] = {
-        {"UPDATE NumbersGiven SET highest = 'abc'", holds("the text \"abc\""), 6},
-        {untyped("'36'"), holds("the text \"36\""), 36},
-        {"UPDATE NumbersGiven SET highest = 36.5", holds("36.5"), 37},
-        {untyped("36.0"), holds("36.0"), 36},
-        {"UPDATE NumbersGiven SET highest = 12; INSERT INTO NumbersGiven(highest) VALUES(40)", holds("2 numbers"), 40},
-        {"DELETE FROM NumbersGiven", holds("no number"), 6},
-        {"UPDATE NumbersGiven SET highest = NULL", holds("no number"), 6},
-        {"UPDATE NumbersGiven SET highest = -4", holds("-4"), 6},
-        {"DROP TABLE NumbersGiven", gone, 6},
+        {"UPDATE NumbersGiven SET highest = 'abc'", holds("the text \"abc\""), 6, six},
+        {untyped("'36'"), holds("the text \"36\""), 36, table(36)},
+        {"UPDATE NumbersGiven SET highest = 36.5", holds("36.5"), 37, table(37)},
+        {untyped("36.0"), holds("36.0"), 36, table(36)},
+        {"UPDATE NumbersGiven SET highest = 12; INSERT INTO NumbersGiven(highest) VALUES(40)", holds("2 numbers"), 40,
+         table(40)},
+        {"DELETE FROM NumbersGiven", holds("no number"), 6, six},
+        {"UPDATE NumbersGiven SET highest = NULL", holds("no number"), 6, six},
+        {"UPDATE NumbersGiven SET highest = -4", holds("-4"), 6, six},
+        {"DROP TABLE NumbersGiven", gone, 6, six},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -258,7 +264,7 @@ TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_o
         ui::send_keys(s.name3, "Zed");
         ui::send_keys(s.List1, "{ESC}");
         const std::string n = std::to_string(c.proposed);
-        expect_question("The player was not added.\n" + mark_states::refused(c.what, c.proposed) + "\n\nSet the mark to " + n + "?",
+        expect_question("The player was not added.\n" + mark_states::refused(c.what, c.proposal) + "\n\nSet the mark to " + n + "?",
                         ui::answer::yes);
         click(s.Command1);
         expect_no_by_default();
@@ -272,7 +278,7 @@ TEST_F(numbers_given_once, a_damaged_mark_is_refused_and_a_yes_sets_the_number_o
     // and its rows as they are.
     plain_sql(list, "DROP TABLE NumbersGiven");
     auto& tables = ui::show_screen<Create_tables>();
-    expect_question(mark_states::refused(gone, 6) + "\nThe table was not created; every file is as it was.\n\nSet the mark to 6?",
+    expect_question(mark_states::refused(gone, six) + "\nThe table was not created; every file is as it was.\n\nSet the mark to 6?",
                     ui::answer::no);
     press(tables, "Command3");
     expect_no_by_default();

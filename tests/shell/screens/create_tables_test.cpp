@@ -255,16 +255,19 @@ TEST_F(create_tables, the_master_list_made_again_stands_whole_or_not_at_all)
     EXPECT_EQ(bytes_of(list), before);
     EXPECT_EQ(rows_of(list, "Players"), 2);
     EXPECT_EQ(player_numbers_given(), 40);
-    for (const char* side : {"", "-journal"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
+    for (const char* side : {"", "-journal", ".making"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
 
+    // What a kill left is claimed as the program's own (a file of that name without the
+    // claim is the director's, and stays).
     write_bytes(dir + "~players.mdb", std::string(8192, 'x'));
     write_bytes(dir + "~players.mdb-journal", std::string(4096, 'y'));
+    write_bytes(dir + "~players.mdb.making", "players.mdb\r\n");
     expect_message_containing(asked, ui::answer::yes);
     expect_message("Table created");
     click(s, "Command3");
     EXPECT_EQ(rows_of(list, "Players"), 0);
     EXPECT_EQ(player_numbers_given(), 40);
-    for (const char* side : {"", "-journal"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
+    for (const char* side : {"", "-journal", ".making"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
 }
 
 // A table file that cannot be read (bytes that are no table file) is not taken as empty:

@@ -604,13 +604,13 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
 {
     const std::string tables = "players.mdb, events.mdb, tourny.mdb, scores.mdb, rrgroups.mdb";
     struct row {
-        std::string file;  // a link to nowhere stands in its place; a directory in that of a "~" file
+        std::string file;  // a link to nowhere stands in its place; a directory in that of the claim of a "~" file
         std::string failure;
         std::string replaced;
         std::string not_saved;
     };
     const row rows[] = {
-        {"c:\\cup\\~scores.mdb", "The file c:\\cup\\scores.mdb could not be made: ",
+        {"c:\\cup\\~scores.mdb.making", "The file c:\\cup\\scores.mdb could not be made: ",
          "players.mdb, events.mdb and tourny.mdb", "The settings and the data path were not saved."},
         {"c:\\cup\\utils.dat", "Cannot open c:\\cup\\utils.dat: not found\n",
          tables + " and dblsteam.mdb", "The settings and the data path were not saved."},

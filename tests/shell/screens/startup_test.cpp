@@ -288,7 +288,7 @@ TEST_F(startup, a_master_list_an_earlier_version_made_is_given_its_mark_once)
     reset_shared_state();
     expect_message("The master list c:\\cup\\players.mdb was made by an earlier version of the program, which "
                    "kept the mark of the player numbers it has given apart from it. The list now keeps its mark "
-                   "itself: 12, the highest player number the master list, this tournament and playnum.txt know. "
+                   "itself: 12, the highest player number this tournament holds. "
                    "New players are numbered above it.");
     ASSERT_TRUE(start_up());
     EXPECT_EQ(player_numbers_given(), 12);
