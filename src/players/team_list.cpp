@@ -46,11 +46,11 @@ event_flags all_events_selected()
     return f;
 }
 
-std::vector<std::string> build_team_list(const event_flags& selected, files::field_notes* notes)
+std::vector<team_list_line> build_team_list(const event_flags& selected, files::field_notes* notes)
 {
     files::field_notes own;
     files::field_notes& kept = notes ? *notes : own;
-    std::vector<std::string> rows;
+    std::vector<team_list_line> rows;
     auto players = open_players();
     auto teams = open_teams();
     for (; !teams_rs.eof(); teams_rs.move_next()) {
@@ -68,8 +68,9 @@ std::vector<std::string> build_team_list(const event_flags& selected, files::fie
             if (const auto p = find_player(players_rs, m))
                 members[i] = kept.field(team_list_member(p->fname, p->lname), who, team_list_format);
         }
-        rows.push_back(team_list_row(eventnum, row.teamrating, kept.field(row.teamname, who, team_list_format),
-                                     members));
+        rows.push_back({team_list_row(eventnum, row.teamrating, kept.field(row.teamname, who, team_list_format),
+                                      members),
+                        row.recordnum});
     }
     return rows;
 }

@@ -40,11 +40,17 @@ event_flags all_events_selected();
 // members, and "~" as its header promises. Either inside a name is written as "-".
 inline constexpr files::field_format team_list_format{"~\\", '-'};
 
+// A line of the team list and the pair or team it shows (its record number), by which a
+// screen finds the line again once its names change.
+struct team_list_line {
+    std::string text;
+    long recordnum = 0;
+};
 // The lines of the pairs and teams of the selected events, in stored order, each name
 // made safe for its place; `notes`, when given, keeps the names that were changed. Opens
 // and closes the pair and team table and the master list; throws store::error naming
 // the file when one cannot be opened.
-std::vector<std::string> build_team_list(const event_flags& selected, files::field_notes* notes = nullptr);
+std::vector<team_list_line> build_team_list(const event_flags& selected, files::field_notes* notes = nullptr);
 
 // Lines in the order a sorted list keeps them (the program's text order).
 void sort_as_listed(std::vector<std::string>& lines);

@@ -200,6 +200,37 @@ TEST_F(entry_prices, a_price_changed_elsewhere_shows_at_once_and_the_save_stores
     }
 }
 
+// An event added and another renamed elsewhere while Player Entry holds a typed payment:
+// the listing shows the new event and the new name, the entered event its new name, with the
+// payment, the entered events and the picked line kept; the save stores them.
+TEST_F(entry_prices, an_event_added_or_renamed_elsewhere_is_listed_with_the_typing_kept)
+{
+    master& m = okafor_paying("20");
+    ASSERT_EQ(m.play_events->items(), std::vector<std::string>{"01 - OPEN"});
+    ASSERT_EQ(m.all_events->items(), std::vector<std::string>{"02 - U1800"});
+    click_row(m.all_events, 0);  // picked, not yet added
+    {
+        const ui::handler_scope elsewhere;  // another window's handler
+        store_events({sample_event(3, "MIXED")});
+        edit(open_events, events_rs, 1, "EventName", "OPEN SINGLES");
+        edit(open_events, events_rs, 2, "EventName", "U1900");
+    }
+    ui::do_events();
+    EXPECT_EQ(m.caption(), "Player Entry Screen");
+    EXPECT_EQ(m.totalpd->text(), "20");
+    EXPECT_EQ(m.play_events->items(), std::vector<std::string>{"01 - OPEN SINGLES"});
+    EXPECT_EQ(m.all_events->items(), (std::vector<std::string>{"02 - U1900", "03 - MIXED"}));
+    EXPECT_TRUE(m.all_events->selected(0));
+    EXPECT_FALSE(m.all_events->selected(1));
+
+    m.add_events->click();
+    EXPECT_EQ(m.play_events->items(), (std::vector<std::string>{"01 - OPEN SINGLES", "02 - U1900"}));
+    expect_message("Player Events Saved.");
+    QTest::mouseClick(m.Command3, Qt::LeftButton);
+    EXPECT_EQ(entry_field(101, "Events"), "0102");
+    EXPECT_EQ(entry_field(101, "totalpaid"), "20");
+}
+
 // A price changed by another program while Player Entry is open (the program is told of no
 // write): the save works the totals out from the price stored now, shows them and stores them.
 TEST_F(entry_prices, the_save_stores_the_totals_of_the_prices_stored_at_the_save)

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+struct event_row;
+
 class master : public ui::screen, public player_entry, public ui::stored_view {
     Q_OBJECT
 public:
@@ -187,6 +189,9 @@ private:
     void mark_entered_events();
     void return_to_listing(int index);
     void fill_event_listing();
+    // The events listing and the names of the events entered as `stored` now holds them (an
+    // event added or renamed elsewhere), the events entered, the selection and the scroll kept.
+    void relist_events(const std::vector<event_row>& stored);
     void show_membership_fee();
 
     void mark_expired_membership();

@@ -14,8 +14,11 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 using namespace master_parts;
 
@@ -26,6 +29,38 @@ void master::fill_event_listing()
             all_events->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dash));
     } catch (...) {
         ui::report_failure("The events cannot be listed.\n", {}, ui::icon::exclamation);
+    }
+}
+
+void master::relist_events(const std::vector<event_row>& stored)
+{
+    // Found again by their numbers: the selection, the scroll and the events entered stay.
+    const ui::kept_list_view kept_listing(all_events, [](const ui::list_box& l, int i) {
+        return text::left(l.item_text(i), 2);
+    });
+    std::map<int, std::string> names;
+    for (const event_row& ev : stored)
+        names[ev.eventnum] = text::mid(event_list_item(ev.eventnum, ev.name, event_item_style::dash), 5);
+    std::set<int> entered;
+    for (int i = 0; i < play_events->count(); ++i) {
+        const std::string item = play_events->item_text(i);
+        const int n = event_item_number(item).value_or(0);
+        entered.insert(n);
+        // An entered event gone from the table keeps its line: the save names it as entered.
+        if (const auto name = names.find(n); name != names.end() && text::mid(item, 5) != name->second)
+            play_events->set_item_text(i, text::left(item, 4) + name->second);
+    }
+    std::map<int, std::string> listed;
+    for (int i = 0; i < all_events->count(); ++i) {
+        const std::string item = all_events->item_text(i);
+        listed[event_item_number(item).value_or(0)] = item;
+    }
+    all_events->clear_items();
+    for (const event_row& ev : stored) {
+        if (entered.count(ev.eventnum)) continue;
+        const auto was = listed.find(ev.eventnum);
+        all_events->add_item(was == listed.end() ? event_list_item(ev.eventnum, ev.name, event_item_style::dash)
+                                                 : text::left(was->second, 4) + names[ev.eventnum]);
     }
 }
 

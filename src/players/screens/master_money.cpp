@@ -1,6 +1,8 @@
 // The Player Entry Screen's money figures: fees, total owed and amount due.
 #include "players/screens/master.h"
 
+#include "data/event_row.h"
+
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "players/entry.h"
@@ -96,7 +98,14 @@ void master::show_prices(const stored_prices& p)
 
 bool master::show_stored_prices()
 {
-    if (!ui::attempt([&] { show_prices(read_stored_prices()); },
+    if (!ui::attempt(
+            [&] {
+                // The events as stored now: one added or renamed elsewhere is listed, the
+                // typing kept.
+                const std::vector<event_row> events = read_all_events();
+                show_prices(read_stored_prices());
+                relist_events(events);
+            },
                      "The prices and fees cannot be read again, so the figures shown are those read before.\n", {},
                      ui::icon::exclamation))
         return false;

@@ -89,14 +89,15 @@ void printteam::build_team_list()
     List1->clear_items();
     const event_flags selected = filter_->selection(filter_numbering::by_position);
     List1->add_item(team_list_header());
-    std::vector<std::string> rows;
+    std::vector<team_list_line> rows;
     list_notes_ = {};
     try {
         rows = ::build_team_list(selected, &list_notes_);
     } catch (...) {
         ui::report_failure();
     }
-    for (const auto& row : rows) List->add_item(row);
+    // Each line knows its pair or team: a line whose names change elsewhere stays selected.
+    for (const auto& row : rows) List->set_item_data(List->add_item(row.text), static_cast<int>(row.recordnum));
     Label2->set_caption(team_count_caption(List->count()));
 }
 

@@ -9,6 +9,7 @@
 #include "players/team_list.h"
 #include "players/team_records.h"
 #include "data/team_row.h"
+#include "platform/ui/failures.h"
 
 #include <algorithm>
 
@@ -134,6 +135,34 @@ TEST_F(team_list_screen, lists_filters_prints_and_writes_the_pairs_and_teams)
 
 // On paper the headings "Team Name" and "Players" stand over the names and the members:
 // exactly over a two-digit event's row, one character into a one-digit event's.
+// A line whose own names change elsewhere (a member renamed through the master list) is
+// shown with the new names and stays the line selected.
+TEST_F(team_list_screen, the_selected_line_stays_selected_when_its_names_change_elsewhere)
+{
+    add_player(1, "Lee", "Ann", 1500);
+    add_player(2, "Jones", "Bob", 1500);
+    add_player(3, "Young", "Cy", 1410);
+    add_team(2, 900, "EARLY PAIR", {3, 0, 0, 0, 0});
+    add_team(4, 3000, "LEE/JONES", {1, 2, 0, 0, 0});
+    printteam& s = open_list();
+    ASSERT_EQ(s.List->count(), 2);
+    click_row(s.List, 1);
+    ASSERT_TRUE(s.List->selected(1));
+    {
+        const ui::handler_scope elsewhere;  // another window's Change Player
+        auto players = open_players();
+        players_rs.seek("=", 1);
+        players_rs.edit();
+        players_rs.set("lname", "Aaron");
+        players_rs.update();
+    }
+    ui::do_events();
+    ASSERT_EQ(s.List->count(), 2);
+    EXPECT_EQ(s.List->item_text(1), "4 03000 " + text::pad_right("LEE/JONES", 30) + " Ann Aaron\\Bob Jones\\ \\ \\ ");
+    EXPECT_TRUE(s.List->selected(1));
+    EXPECT_FALSE(s.List->selected(0));
+}
+
 TEST_F(team_list_screen, the_printed_headings_stand_over_their_columns)
 {
     add_player(1, "Lee", "Ann", 1500);
