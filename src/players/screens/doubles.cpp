@@ -1,5 +1,7 @@
 #include "players/screens/doubles.h"
 
+#include "platform/ui/kept_view.h"
+
 #include "data/stored_parts.h"
 
 #include "data/shared_state.h"
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace {
@@ -393,7 +396,17 @@ ui::stored_parts doubles::shown_parts() const
 
 bool doubles::show_as_stored(const ui::stored_change&, bool made)
 {
-    return !made || set_up_mode(event_.eventnum);
+    if (!made) return true;
+    // The members picked, the pair or team line picked and each list's scroll stay, found
+    // again by player number and by line.
+    std::vector<std::unique_ptr<ui::kept_list_view>> kept;
+    for (ui::list_box* list : player_lst)
+        kept.push_back(std::make_unique<ui::kept_list_view>(list, [](const ui::list_box& l, int i) {
+            return std::to_string(row_playernum(l.item_text(i)));
+        }));
+    kept.push_back(std::make_unique<ui::kept_list_view>(
+        List1, [](const ui::list_box& l, int i) { return l.item_text(i); }));
+    return set_up_mode(event_.eventnum);
 }
 
 bool doubles::change_pairs(const std::string& note, const std::function<void()>& write)

@@ -8,6 +8,9 @@
 #include "platform/text/text.h"
 #include "platform/ui/keys.h"
 #include "players/screens/predbl.h"
+#include "platform/ui/failures.h"
+
+#include <QScrollBar>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -199,6 +202,38 @@ TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_en
     EXPECT_EQ(team_count(), 0);
     EXPECT_EQ(player_count(), 5);
     EXPECT_EQ(entry_count(), 5);
+}
+
+// A player or an entry saved elsewhere while members are picked: the lists are read again,
+// and the members picked, the line picked and each list's scroll stay.
+TEST_F(pair_screen, the_members_picked_and_the_scroll_stay_across_a_write_elsewhere)
+{
+    for (long n = 20; n < 60; ++n) add_entrant(n, "Player" + std::to_string(n), "P", 1000, "07");
+    doubles& s = open_on(7);
+    ui::do_events();
+    ui::list_box* first = s.player_lst[0];
+    ui::list_box* second = s.player_lst[1];
+    first->scrollToBottom();
+    choose(s, 0, 55);
+    choose(s, 1, 21);
+    const int scrolled = first->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    {
+        const ui::handler_scope elsewhere;  // another window saves an entry and a player
+        add_entrant(70, "Newcomer", "N", 1200, "07");
+    }
+    ui::do_events();
+    ASSERT_NE(row_of(*first, 70), -1);  // read again
+    EXPECT_EQ(first->list_index(), row_of(*first, 55));
+    EXPECT_TRUE(first->selected(row_of(*first, 55)));
+    EXPECT_EQ(second->list_index(), row_of(*second, 21));
+    EXPECT_EQ(first->verticalScrollBar()->value(), scrolled);
+
+    // The pair is made of the members picked before the write.
+    s.Command1->click();
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(row_of(*first, 55), -1);
+    EXPECT_EQ(row_of(*first, 21), -1);
 }
 
 TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
