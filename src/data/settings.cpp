@@ -2,6 +2,7 @@
 
 #include "data/paths.h"
 #include "data/stored_parts.h"
+#include "data/stored_reads.h"
 #include "platform/files/files.h"
 
 #include <algorithm>
@@ -137,6 +138,7 @@ void load_settings_record_from(std::string_view directory, settings_record& r)
 {
     record_len = settings_record_len;
     std::string bytes;
+    stored::settings_read(settings_file_path(directory));
     {
         files::record_file f(settings_file_path(directory), record_len);
         bytes = f.read(1);

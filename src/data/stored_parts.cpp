@@ -7,6 +7,8 @@
 #include "data/score_row.h"
 #include "data/team_row.h"
 #include "data/tables.h"
+#include "data/stored_reads.h"
+#include "platform/store/read_log.h"
 #include "platform/store/store.h"
 
 #include <string>
@@ -78,5 +80,22 @@ void seedings_written(int eventnum, const std::string& path) { file_written(path
 void schedule_settings_written(const std::string& path) { file_written(path, schedule_settings()); }
 
 void settings_written(const std::string& path) { file_written(path, settings()); }
+
+namespace {
+
+void file_read(const std::string& path, const ui::stored_part& p)
+{
+    if (store::read_logs_open()) store::note_read({path, p.table, p.key.empty(), {p.key}});
+}
+
+}  // namespace
+
+void draw_read(int eventnum, const std::string& path) { file_read(path, elimination_draw(eventnum)); }
+
+void seedings_read(int eventnum, const std::string& path) { file_read(path, seedings(eventnum)); }
+
+void schedule_settings_read(const std::string& path) { file_read(path, schedule_settings()); }
+
+void settings_read(const std::string& path) { file_read(path, settings()); }
 
 }  // namespace stored

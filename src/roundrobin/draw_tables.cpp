@@ -14,6 +14,7 @@
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
 #include "data/stored_parts.h"
+#include "data/stored_reads.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -229,7 +230,9 @@ void write_draw(int eventnum, int largest_size, draw_kind kind,
 
 bool seedings_file_exists(int eventnum)
 {
-    return files::exists(tournament_path + seedings_file_name(eventnum));
+    const std::string path = tournament_path + seedings_file_name(eventnum);
+    stored::seedings_read(eventnum, path);
+    return files::exists(path);
 }
 
 void write_seedings_file(int eventnum, const std::vector<long>& order)

@@ -407,14 +407,14 @@ std::vector<kind_case> kinds()
              row_and_scroll(s);
          },
          "List", 0, {a_write::result, a_write::membership}, a_write::name, listed("List", "Renamed")},
-        {"pstatus5", row_and_scroll, "List", 0, {a_write::result, a_write::price, a_write::event_name, a_write::membership},
+        {"pstatus5", row_and_scroll, "List", 0, {a_write::result},
          a_write::payment, paid},
         {"MEMBERSHP",
          [=](ui::screen& s) {
              click(s, "checked");
              row_and_scroll(s);
          },
-         "List", 0, {a_write::result, a_write::price, a_write::event_name, a_write::membership}, a_write::payment, paid},
+         "List", 0, {a_write::result}, a_write::payment, paid},
         {"plyreg", row_and_scroll, "List", 0, {a_write::result}, a_write::payment, paid},
         {"Letters",
          [=](ui::screen& s) {

@@ -11,6 +11,7 @@
 #include "events/screens/eventscr2.h"
 #include "platform/text/strings.h"
 #include "platform/text/text.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/stored_change.h"
 #include "players/screens/master.h"
@@ -126,6 +127,85 @@ protected:
 // part it shows, changed alone, asks about the typing (No drops it), and the screen then
 // shows the group as stored, still open on it; a result stored for the group shows on its
 // grid.
+// A screen of the test's own that names one player by hand and reads an event as it draws
+// itself.
+class reading_screen : public ui::screen, public ui::stored_view {
+public:
+    explicit reading_screen(int eventnum) : ui::screen("reading_screen"), eventnum_(eventnum) { draw(); }
+    ui::stored_parts shown_parts() const override { return {stored::players(101)}; }
+    bool show_as_stored(const ui::stored_change&, bool) override
+    {
+        draw();
+        return true;
+    }
+    int draws = 0;
+    std::string name_read;
+
+private:
+    static std::string event_name(int eventnum)
+    {
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        return events_rs.no_match() ? std::string("(none)") : events_rs.get("EventName").as_text();
+    }
+    void draw()
+    {
+        ++draws;
+        name_read = event_name(eventnum_);
+    }
+    int eventnum_;
+};
+
+// What a screen reads while it draws itself (its load, a draw again, its activation) is
+// what it shows, whatever it names by hand: a write to a row it read, or to the row a look-up
+// of it sought and did not find, draws it again; a write to a row it did not read leaves it.
+TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
+{
+    const auto rename = [](int eventnum, const std::string& name) {
+        const ui::handler_scope elsewhere;
+        auto events = open_events();
+        events_rs.seek("=", eventnum);
+        events_rs.edit();
+        events_rs.set("EventName", name);
+        events_rs.update();
+    };
+    auto* s = new reading_screen(2);
+    s->show_modeless();
+    ui::do_events();
+    ASSERT_EQ(s->name_read, "OPEN SINGLES");
+    const int drawn = s->draws;
+
+    add_event(5, "UNREAD");
+    rename(5, "STILL UNREAD");
+    ui::do_events();
+    EXPECT_EQ(s->draws, drawn);
+
+    rename(2, "OPEN SINGLES A");
+    ui::do_events();
+    EXPECT_EQ(s->draws, drawn + 1);
+    EXPECT_EQ(s->name_read, "OPEN SINGLES A");
+
+    // A look-up that found nothing: the event it sought, once stored, is shown.
+    auto* t = new reading_screen(7);
+    t->show_modeless();
+    ui::do_events();
+    ASSERT_EQ(t->name_read, "(none)");
+    add_event(6, "SIX");
+    ui::do_events();
+    EXPECT_EQ(t->name_read, "(none)");
+    const int before = t->draws;
+    {
+        const ui::handler_scope elsewhere;
+        add_event(7, "SEVEN");
+    }
+    ui::do_events();
+    EXPECT_EQ(t->draws, before + 1);
+    EXPECT_EQ(t->name_read, "SEVEN");
+    t->close_settled();
+    s->close_settled();
+    ui::do_events();
+}
+
 TEST_F(stored_parts_reach, a_group_score_screen_follows_each_part_it_shows)
 {
     const int last = last_group();

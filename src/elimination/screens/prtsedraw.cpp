@@ -138,6 +138,13 @@ void prtsedraw::load_event(int eventnum, int draw_size)
     current_page_ = 1;
     set_page_label();
     draw_bracket_page();
+    show_top();
+}
+
+void prtsedraw::show_top()
+{
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
 }
 
 void prtsedraw::show_page_controls()
@@ -282,6 +289,7 @@ void prtsedraw::toggle_finals_view()
         Label1->hide();
         UpDown1->hide();
         draw_finals();
+        show_top();
         Command1->set_caption("View Prelims");
         return;
     }
@@ -290,6 +298,7 @@ void prtsedraw::toggle_finals_view()
     current_page_ = 1;
     set_page_label();
     draw_bracket_page();
+    show_top();
     Command1->set_caption("View Finals");
 }
 
@@ -310,6 +319,7 @@ void prtsedraw::next_page()
     ++current_page_;
     set_page_label();
     draw_bracket_page();
+    show_top();
 }
 
 void prtsedraw::previous_page()
@@ -319,6 +329,7 @@ void prtsedraw::previous_page()
     --current_page_;
     set_page_label();
     draw_bracket_page();
+    show_top();
 }
 
 void prtsedraw::print_page()

@@ -50,6 +50,9 @@ public:
 private:
     void build_controls();
     void set_page_label();
+    // Each draw, page and finals view opens at its top left; a write elsewhere keeps the
+    // scroll of the one shown.
+    void show_top();
     // Shows the page controls a draw of more than one page has.
     void show_page_controls();
     void draw_finals();

@@ -32,6 +32,7 @@
 namespace {
 
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
+const char* own_caption = "Single Elimination Draws";
 
 bool yes(ui::answer a) { return a == ui::answer::yes; }
 
@@ -40,7 +41,7 @@ bool yes(ui::answer a) { return a == ui::answer::yes; }
 sescores::sescores()
     : ui::screen("sescores")
 {
-    set_caption("Single Elimination Draws");
+    set_caption(own_caption);
     build_controls();
     set_state(ui::window_state::maximised);
     MSFlexGrid1->clear();
@@ -76,6 +77,14 @@ void sescores::list_se_events()
     for (const std::string& item : events.items) eventl->add_item(item);
     no_format->set_caption(events_without_format_note(events.without_format));
     no_format->setVisible(!events.without_format.empty());
+    shown_as_stored();
+}
+
+void sescores::shown_as_stored()
+{
+    // Whatever another screen wrote while typing was held here, the screen now shows what
+    // it has read since: the caption no longer says it changed elsewhere.
+    set_caption(own_caption);
 }
 
 void sescores::pick_event()
@@ -265,19 +274,21 @@ void sescores::show_round()
     const round_named named(*this);
     const int r = round_number();
     if (r == 1) {
-        if (load_round_one()) read_scores();
-        return;
+        if (!load_round_one()) return;
+    } else {
+        const auto ev = read_event(event_);
+        if (!ev) {
+            name_shown_round();
+            ui::msgbox(event_not_found);
+            return;
+        }
+        best_of_ = ev->pmg;
+        const later_round built = build_later_round(event_, n, r);
+        show_sheet(round_sheet(n, r, built.rows, best_of_));
+        if (built.no_scores) ui::msgbox("No scores have been saved.");
     }
-    const auto ev = read_event(event_);
-    if (!ev) {
-        name_shown_round();
-        ui::msgbox(event_not_found);
-        return;
-    }
-    best_of_ = ev->pmg;
-    const later_round built = build_later_round(event_, n, r);
-    show_sheet(round_sheet(n, r, built.rows, best_of_));
-    if (built.no_scores) ui::msgbox("No scores have been saved.");
+    // The round is laid out afresh, its names as stored now: no typing of before is left.
+    shown_as_stored();
     read_scores();
 }
 
@@ -405,9 +416,10 @@ bool sescores::update_scores()
         return false;
     }
     save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys);
-    // The grid shows what the table now holds, not what was typed.
-    read_scores();
-    take_snapshot();
+    // The grid shows the round as stored now, not what was typed: the results the table
+    // holds, and the names the players have now (renamed elsewhere while typing was held).
+    set_round_box(std::to_string(r), false);
+    show_round();
     ui::msgbox("All scores updated.");
     return true;
 }
@@ -446,6 +458,7 @@ void sescores::initialize_draw()
     const round_named named(*this);
     set_round_box("1", false);
     if (!load_round_one()) return;
+    shown_as_stored();
     ui::msgbox("Event initialized.");
 }
 

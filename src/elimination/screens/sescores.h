@@ -103,6 +103,9 @@ private:
         sescores& screen;
         ~round_named();
     };
+    // What the screen shows is read afresh: the caption says no more that it changed
+    // elsewhere since it was read.
+    void shown_as_stored();
     bool event_list_shown() const;
     void show_draw_controls(bool on);
     // Loads (or builds) the draw and lays out round 1; false when nothing is laid out.

@@ -195,18 +195,32 @@ void sescoresRR::fill_seedings_grid()
 {
     const int n = draw_size();
     const std::vector<int> order = bracket_order(n);
-    const long advancers = static_cast<long>(groups_) * advancers_;
     for (int m = 1; m <= n / 2; ++m) {
         MSFlexGrid1->set_text_matrix(m, 0, std::to_string(m));
         for (int side = 1; side <= 2; ++side) {
             const long v = seed_advancers_[static_cast<std::size_t>(order[2 * m - 3 + side] - 1)];
             MSFlexGrid1->set_text_matrix(m, side, seed_label(v, groups_, advancers_));
-            MSFlexGrid1->set_cell_back_color(m, side, v > advancers ? se_red : se_green);
             MSFlexGrid1->set_cell_alignment(m, side, ui::cell_alignment::centre_centre);
         }
         MSFlexGrid1->set_cell_alignment(m, 0, ui::cell_alignment::centre_centre);
     }
+    colour_places();
     MSFlexGrid1->set_current_cell(n / 2, 2);
+}
+
+void sescoresRR::colour_places()
+{
+    const int n = draw_size();
+    const std::vector<int> order = bracket_order(n);
+    const long advancers = static_cast<long>(groups_) * advancers_;
+    for (int m = 1; m <= n / 2 && m < MSFlexGrid1->rows(); ++m)
+        for (int side = 1; side <= 2; ++side) {
+            const long v = seed_advancers_[static_cast<std::size_t>(order[2 * m - 3 + side] - 1)];
+            // The advancer marked with S stands out until X or another S: the mark names
+            // him by his group and place, wherever the seedings put him now.
+            const bool marked = !swap_mark_.text.empty() && MSFlexGrid1->text_matrix(m, side) == swap_mark_.text;
+            MSFlexGrid1->set_cell_back_color(m, side, marked ? se_yellow : v > advancers ? se_red : se_green);
+        }
 }
 
 void sescoresRR::draw_seedings_page()
@@ -250,10 +264,12 @@ void sescoresRR::grid_key(int key)
     if ((k != 'S' && k != 'X') || col < 1 || col > 2) return;
     if (k == 'S') {
         swap_mark_ = {MSFlexGrid1->text_matrix(row, col), row, col};
+        colour_places();
         return;
     }
     const mark marked = swap_mark_;
     swap_mark_ = {};
+    colour_places();
     if (!marked.text.empty()) swap_seedings(marked.text, MSFlexGrid1->text_matrix(row, col));
 }
 

@@ -54,6 +54,8 @@ private:
     void show_stored(int page);
     void set_page_label();
     void fill_seedings_grid();
+    // The places' colours: an advancer green, a bye red, the place marked with S yellow.
+    void colour_places();
     void draw_seedings_page();
     void swap_seedings(const std::string& marked, const std::string& current);
     void print_seedings_pages(int from, int to);

@@ -1,5 +1,6 @@
 // The keyed cursor: index order, seeks, moves, the edit buffer and the refusals.
 #include "platform/store/internal.h"
+#include "platform/store/read_log.h"
 #include "platform/text/collation.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -308,6 +309,7 @@ void cursor::move_first()
     bool found = step();
     land(found, true);
     if (!found) bof_flag = true;  // an empty table: both ends at once
+    if (!found && read_logs_open()) note_read_whole();
 }
 
 void cursor::move_last()
@@ -317,6 +319,7 @@ void cursor::move_last()
     bool found = step();
     land(found, false);
     if (!found) eof_flag = true;
+    if (!found && read_logs_open()) note_read_whole();
 }
 
 void cursor::move_next()
@@ -337,7 +340,10 @@ void cursor::move_next()
         else
             start({fwd_same, fwd_after}, std::move(k), rid, true);
     }
-    land(step(), true);
+    const bool found = step();
+    land(found, true);
+    // A walk that runs to its end has read every row there is.
+    if (!found && read_logs_open()) note_read_whole();
 }
 
 void cursor::move_previous()
@@ -358,7 +364,9 @@ void cursor::move_previous()
         else
             start({bwd_same, bwd_before, bwd_nulls}, std::move(k), rid, false);
     }
-    land(step(), false);
+    const bool found = step();
+    land(found, false);
+    if (!found && read_logs_open()) note_read_whole();
 }
 
 void cursor::seek(std::string_view op, const value& key)
@@ -396,6 +404,15 @@ void cursor::seek(std::string_view op, const value& key)
         }
     }
     const bool null_key = k.is_null();
+    if (read_logs_open()) {
+        // What a seek that finds nothing read: the part its key names, where the index is on
+        // the field a part begins with; otherwise the whole table.
+        const part_rule* rule = t->part_rule_now();
+        sought_whole = !(op == "=" && rule && !t->rule_fields.empty() && t->rule_fields.front() == ix->field &&
+                         k.kind() == value::kind_t::integer && k.as_int() != 0);
+        sought_part.clear();
+        if (!sought_whole) sought_part.push_back(static_cast<long>(k.as_int()));
+    }
     bool forward = true;
     if (ix->text_key) k = ix->index_form(std::move(k));  // handed to the chain below and not used after
     if (op == "=") {
@@ -447,6 +464,7 @@ void cursor::finish_seek(bool equal, bool null_key, bool forward)
 
 void cursor::stand_on_no_match()
 {
+    if (read_logs_open()) note_read_sought();
     reset_chain();
     on_row = false;
     removed = false;
@@ -466,6 +484,7 @@ void cursor::settle()
 
 long cursor::record_count()
 {
+    if (read_logs_open()) note_read_whole();
     if (t->count < 0) {
         sqlite3_stmt* st = conn->acquire(t->sql_count, file());
         int rc = sqlite3_step(st);
@@ -960,7 +979,31 @@ value cursor::get(std::string_view name)
     }
     settle();
     if (!on_row) raise(error_kind::no_current_row, t->def.fields[i].name);
+    if (read_logs_open() && (logged_rid != rid || logged_in != store::detail::read_logs_opened)) note_read_row();
     return current_value(f);
+}
+
+void cursor::note_read_row()
+{
+    logged_rid = rid;
+    logged_in = store::detail::read_logs_opened;
+    const part_rule* rule = t->part_rule_now();
+    if (!rule) {
+        note_read_whole();
+        return;
+    }
+    const std::vector<long> part = part_of_row(false);
+    store::note_read(t->file->path, t->def.name, &part);
+}
+
+void cursor::note_read_whole() { store::note_read(t->file->path, t->def.name, nullptr); }
+
+void cursor::note_read_sought()
+{
+    if (sought_whole)
+        note_read_whole();
+    else
+        store::note_read(t->file->path, t->def.name, &sought_part);
 }
 
 }  // namespace detail

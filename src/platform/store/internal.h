@@ -235,6 +235,13 @@ struct cursor {
     // for (settle): an edit of the row it finds then finds the row in its own update.
     bool probe_pending = false;
     std::int64_t rid = 0;
+    // The row last noted in the open read logs (read_log.h), and when: a row is noted once.
+    std::int64_t logged_rid = -1;
+    std::uint64_t logged_in = 0;
+    // What a seek under way sought, noted when it finds no row: the part its key names
+    // where the index is on the first field of the table's part rule, else the whole table.
+    bool sought_whole = true;
+    std::vector<long> sought_part;
     value anchor;            // key of the current (or removed) row, when not live (index form)
     bool anchor_ready = false;
 
@@ -298,6 +305,10 @@ struct cursor {
     bool part_needs_row();
     void note_row_written(const part_rule* rule, const std::vector<long>& before, const std::vector<long>& after);
     value get(std::string_view field);
+    // Notes in the open read logs the current row, the whole table, or what a seek sought.
+    void note_read_row();
+    void note_read_whole();
+    void note_read_sought();
     void set(std::string_view field, value&& v);
     int field_position(std::string_view field) const;
     void set_at(int f, value&& v);

@@ -1,5 +1,7 @@
 #include "platform/ui/screen.h"
 
+#include "platform/ui/parts_read.h"
+
 #include "platform/ui/unsaved_work.h"
 
 #include "platform/ui/failures.h"
@@ -75,7 +77,7 @@ void child_activated(screen* s)
         return;
     last_activated = s;
     const handler_scope scope(s);
-    attempt([s] { s->activated(); });
+    attempt([s] { reading_for(s, [s] { s->activated(); }); });
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void fire_activation(QWidget* w)
             return;
         last_activated = s;
         const handler_scope scope(s);
-        attempt([s] { s->activated(); });
+        attempt([s] { reading_for(s, [s] { s->activated(); }); });
         return;
     }
     if (auto* m = qobject_cast<main_frame*>(w)) {
@@ -306,11 +308,13 @@ screen::screen(std::string name, kind k)
     setAttribute(Qt::WA_DeleteOnClose);
     registry().push_back(this);
     screen_loading(this);
+    begin_load_reading(this);
 }
 
 screen::~screen()
 {
     screen_shown(this);
+    forget_parts_read(this);
     unregister(this);
 }
 
@@ -714,6 +718,7 @@ bool screen::has_control(std::string_view name) const
 void screen::show_modeless()
 {
     screen_shown(this);
+    end_load_reading(this);
     if (closing_)
         return;
     main_frame* frame = main_window();
@@ -755,6 +760,7 @@ void screen::show_modeless()
 void screen::show_modal()
 {
     screen_shown(this);
+    end_load_reading(this);
     if (is_child())
         throw std::logic_error("screen " + name_ + " is a child window and cannot be shown modally");
     if (closing_)

@@ -2,7 +2,9 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/parts_read.h"
 #include "platform/ui/screen.h"
+#include "platform/store/read_log.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -87,6 +91,50 @@ bool among(const std::vector<QPointer<screen>>& list, const screen* s)
     return std::any_of(list.begin(), list.end(), [&](const QPointer<screen>& x) { return x == s; });
 }
 
+// ---- What each screen read --------------------------------------------------------------
+
+// More parts than this read of one table by one screen: it shows the whole table.
+constexpr std::size_t parts_shown_apart = 64;
+
+std::map<const screen*, stored_parts>& parts_read()
+{
+    static std::map<const screen*, stored_parts> read;
+    return read;
+}
+
+// The loads under way, each with the log of what it reads.
+std::vector<std::pair<const screen*, std::unique_ptr<store::read_log>>>& loads_reading()
+{
+    static std::vector<std::pair<const screen*, std::unique_ptr<store::read_log>>> loads;
+    return loads;
+}
+
+void add_parts_read(const screen* s, const store::written_tables& reads)
+{
+    if (reads.empty()) return;
+    stored_parts& into = parts_read()[s];
+    const auto add = [&into](const stored_part& p) {
+        for (const stored_part& q : into)
+            if (same_name(q.table, p.table) && (q.key.empty() || q.key == p.key)) return;
+        const auto in_table = std::count_if(into.begin(), into.end(),
+                                            [&](const stored_part& q) { return same_name(q.table, p.table); });
+        if (p.key.empty() || static_cast<std::size_t>(in_table) >= parts_shown_apart) {
+            // The whole table: its parts fold into it.
+            std::erase_if(into, [&](const stored_part& q) { return same_name(q.table, p.table); });
+            into.push_back({p.table, {}});
+            return;
+        }
+        into.push_back(p);
+    };
+    for (const store::written_table& t : reads) {
+        if (t.whole) {
+            add({t.table, {}});
+            continue;
+        }
+        for (const std::vector<long>& key : t.parts) add({t.table, key});
+    }
+}
+
 // What a screen's caption ends with while it holds typed work over what has changed since.
 const std::string changed_mark = " - changed elsewhere since it was read";
 
@@ -146,7 +194,7 @@ std::vector<reached> screens_reached(const stored_change& c, const screen* actin
             on.push_back({s, nullptr, c.parts.empty() ? stored_part{} : c.parts.front()});
             continue;
         }
-        const stored_parts shown = view->shown_parts();
+        const stored_parts shown = parts_shown(*view);
         for (const stored_part& p : shown) {
             const auto met = std::find_if(c.parts.begin(), c.parts.end(), [&](const stored_part& q) { return q.meets(p); });
             if (met == c.parts.end()) continue;
@@ -182,7 +230,7 @@ void show_as_stored(const std::vector<reached>& on, const stored_change& c, bool
         bool shown = false;
         if (r.view) {
             try {
-                shown = r.view->show_as_stored(c, made);
+                reading_for(r.s, [&] { shown = r.view->show_as_stored(c, made); });
             } catch (...) {
                 // What the screen could not read again is not left on it as if stored.
                 report_failure({}, "\n\nThe screen " + r.s->caption() + " closes.");
@@ -279,7 +327,7 @@ void follow_stored_writes()
             QPointer<screen> alive(s);
             if (s->is_closing()) continue;
             auto* view = dynamic_cast<stored_view*>(s);
-            const stored_parts shown = view ? view->shown_parts() : stored_parts{stored_part{}};
+            const stored_parts shown = view ? parts_shown(*view) : stored_parts{stored_part{}};
             if (view && shown.empty()) continue;
             stored_parts met;
             for (const pending_write& w : writes) {
@@ -324,6 +372,64 @@ void stored_view::changed_under_typing(const stored_change&)
     if (!s) return;
     const std::string caption = s->caption();
     if (!has_changed_mark(caption)) s->set_caption(caption + changed_mark);
+}
+
+void reading_for(screen* s, const std::function<void()>& draw)
+{
+    if (!s) {
+        draw();
+        return;
+    }
+    QPointer<screen> alive(s);
+    const store::read_log log;
+    struct merge {
+        const QPointer<screen>& s;
+        const store::read_log& log;
+        ~merge()
+        {
+            if (s) add_parts_read(s.data(), log.reads());
+        }
+    } merged{alive, log};
+    draw();
+}
+
+void begin_load_reading(screen* s)
+{
+    loads_reading().emplace_back(s, std::make_unique<store::read_log>());
+}
+
+void end_load_reading(screen* s)
+{
+    auto& loads = loads_reading();
+    const auto at = std::find_if(loads.begin(), loads.end(), [s](const auto& l) { return l.first == s; });
+    if (at == loads.end()) return;
+    add_parts_read(s, at->second->reads());
+    loads.erase(at);
+}
+
+void forget_parts_read(const screen* s)
+{
+    auto& loads = loads_reading();
+    std::erase_if(loads, [s](const auto& l) { return l.first == s; });
+    parts_read().erase(s);
+}
+
+stored_parts parts_shown(const stored_view& v)
+{
+    stored_parts shown = v.shown_parts();
+    // Typed work is asked about, and marked as changed, only for what the screen names:
+    // a part it merely read on its way (a walk past its own group) is no part of the typing.
+    if (shown.empty() || v.holds_typed_work()) return shown;
+    const auto* s = dynamic_cast<const screen*>(&v);
+    if (!s) return shown;
+    const auto read = parts_read().find(s);
+    if (read == parts_read().end()) return shown;
+    for (const stored_part& p : read->second)
+        if (std::none_of(shown.begin(), shown.end(), [&](const stored_part& q) {
+                return same_name(q.table, p.table) && q.key.size() <= p.key.size() && q.meets(p);
+            }))
+            shown.push_back(p);
+    return shown;
 }
 
 void screen_loading(screen* s) { loading_screen = s; }

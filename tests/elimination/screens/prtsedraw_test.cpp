@@ -5,10 +5,14 @@
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
+#include "platform/ui/failures.h"
 #include "support/print_boxes.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <cstdlib>
@@ -756,4 +760,129 @@ TEST_F(bracket_view, every_22_character_pair_name_stays_on_one_line_at_the_entri
     EXPECT_EQ(beside_number, 16);
     for (const std::string& fault : print_boxes::faults_of(sheet, "")) ADD_FAILURE() << fault;
     keep_pdf_of_page(v, "prtsedraw_32_pairs_of_22.pdf");
+}
+
+// Each draw, page and finals view opens at its top left, whatever the one before was
+// scrolled to: a page turned by the spinner (its up arrow the page before, its down arrow
+// the page after, neither past the first or the last page), the finals view and back, and
+// another event's bracket opened from the round screen.
+TEST_F(bracket_view, every_draw_page_and_finals_view_opens_at_its_top)
+{
+    make_draw(64, 1);
+    add_event(2, "WOMENS SINGLES", 1, 1);
+    std::string lines;
+    for (int k = 1; k <= 8; ++k) lines += text_line(k);
+    files::write_bytes("c:\\quorvex\\SEevent02.idx", lines);
+    sescores& s = open_screen();
+    pick(s, 0);
+    QTest::mouseClick(s.prtdrw, Qt::LeftButton);
+    prtsedraw* v = ui::find_screen<prtsedraw>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->page_count(), 2);
+    v->set_state(ui::window_state::normal);
+    v->move_twips(0, 0, 9000, 7000);
+    ui::do_events();
+    auto* scroll = v->findChild<QScrollArea*>("scroll");
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *across = scroll->horizontalScrollBar(), *down = scroll->verticalScrollBar();
+    // Scrolled down and to the right, as the director reads the foot of the bracket.
+    const auto scroll_away = [&] {
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+        for (int i = 0; i < 5; ++i) QTest::keyClick(scroll, Qt::Key_Right);
+        ASSERT_GT(down->value(), 0);
+        ASSERT_GT(across->value(), 0);
+    };
+    const auto at_top = [&](const std::string& where, int page) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(down->value(), 0);
+        EXPECT_EQ(across->value(), 0);
+        EXPECT_EQ(v->current_page(), page);
+    };
+    const auto arrow = [&](bool up) {
+        QTest::mouseClick(up ? v->UpDown1->up_arrow() : v->UpDown1->down_arrow(), Qt::LeftButton);
+    };
+
+    // Up on the first page and down on the last turn nothing.
+    arrow(true);
+    at_top("page 1, up", 1);
+    scroll_away();
+    arrow(false);
+    at_top("page 2, down from page 1", 2);
+    EXPECT_EQ(v->Label1->caption(), "Page 2 of  2");
+    EXPECT_EQ(text_at_or_none(v->drawing(), 0.1, 0.12 + 0.22), " (003) 1997 First3 Last3");
+    arrow(false);
+    EXPECT_EQ(v->current_page(), 2);
+    scroll_away();
+    arrow(true);
+    at_top("page 1, up from page 2", 1);
+    EXPECT_EQ(v->Label1->caption(), "Page 1 of  2");
+    EXPECT_EQ(text_at_or_none(v->drawing(), 0.1, 0.12 + 0.22), " (001) 1999 First1 Last1");
+
+    scroll_away();
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_TRUE(v->finals_view());
+    at_top("the finals view", 1);
+    scroll_away();
+    QTest::mouseClick(v->Command1, Qt::LeftButton);
+    ASSERT_FALSE(v->finals_view());
+    at_top("back from the finals view", 1);
+
+    // Another event's bracket, from the round screen.
+    scroll_away();
+    ui::activate(&s);
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    pick(s, 1);
+    ASSERT_EQ(s.shown_event(), 2);
+    QTest::mouseClick(s.prtdrw, Qt::LeftButton);
+    ASSERT_EQ(ui::find_screen<prtsedraw>(), v);
+    ASSERT_EQ(v->page_count(), 1);
+    at_top("event 2", 1);
+}
+
+// A long name in a later round shows whole on the window, broken between its words over
+// two lines as the printed bracket breaks it: here in round 2 of a draw of 8, the lower
+// match's winner, whose line the match's join runs beside.
+TEST_F(bracket_view, a_long_name_in_a_later_round_shows_whole_broken_as_on_paper)
+{
+    make_draw(8, 1);
+    rename(4, "Bartholomew-Christopher Albert", "Wolfes");
+    prtsedraw& v = open_view();
+    v.Command3->click();
+    ASSERT_EQ(printed().count(), 1u);
+    const auto round_two = [](const print::recording& r, double left) {
+        std::vector<std::string> parts;
+        for (const print::text_item& t : r.texts())
+            if (t.left_in == left && (t.text.find("Bartholomew") != std::string::npos || t.text.find("Wolfes") != std::string::npos)) {
+                EXPECT_TRUE(t.whole.empty()) << "cut: " << t.text;
+                EXPECT_GE(t.font_size, print::smallest_cell_points) << t.text;
+                parts.push_back(t.text);
+            }
+        return parts;
+    };
+    const std::vector<std::string> broken{"Bartholomew-Christopher", "Albert Wolfes"};
+    EXPECT_EQ(round_two(v.drawing(), screen_page_results().left[0]), broken) << v.drawing().dump();
+    EXPECT_EQ(round_two(printed().job(0), paper_page_results().left[0]), broken) << printed().job(0).dump();
+    for (const std::string& fault : print_boxes::faults_of(v.drawing(), "")) ADD_FAILURE() << fault;
+}
+
+// A drawn player renamed elsewhere (his row written as Player Entry's Change Player
+// writes it) shows with his new name on the open bracket, in his place and as a winner.
+TEST_F(bracket_view, a_drawn_player_renamed_elsewhere_shows_renamed_on_the_open_bracket)
+{
+    make_draw(8, 1);
+    sescores& s = open_screen();
+    pick(s, 0);
+    QTest::mouseClick(s.prtdrw, Qt::LeftButton);
+    prtsedraw* v = ui::find_screen<prtsedraw>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(text_at_or_none(v->drawing(), 2.25, 0.43 + 0.44), "First4 Last4");
+    {
+        const ui::handler_scope elsewhere;
+        rename(4, "Fourth", "Renamed");
+    }
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<prtsedraw>(), v);
+    EXPECT_EQ(text_at_or_none(v->drawing(), 2.25, 0.43 + 0.44), "Fourth Renamed");
+    EXPECT_NE(v->drawing().find("(004) 1996 Fourth Renamed"), nullptr) << v->drawing().dump();
+    EXPECT_EQ(v->drawing().find("First4 Last4"), nullptr);
 }

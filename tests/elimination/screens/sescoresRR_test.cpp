@@ -217,3 +217,55 @@ TEST_F(seedings_screen, a_damaged_seedings_file_draws_nothing)
     s.Command3->click();
     EXPECT_EQ(printed().count(), 0u);
 }
+
+// The place marked with S shows as marked (yellow) until X takes the mark: S on another
+// place moves it there, X answered No or a swap leaves every place in its own colour
+// (an advancer green, a bye red). Keys typed on the match column mark nothing.
+TEST_F(seedings_screen, the_place_marked_with_s_shows_marked_until_x)
+{
+    make_event(4, 2, identity(16));
+    sescoresRR& s = show();
+    ui::grid* g = s.MSFlexGrid1;
+    // Every place's colour, row by row, the match column left out.
+    const auto colours = [g] {
+        std::vector<std::vector<ui::colour_number>> all;
+        for (int r = 1; r < g->rows(); ++r) all.push_back({g->cell_back_color(r, 1), g->cell_back_color(r, 2)});
+        return all;
+    };
+    const auto unmarked = colours();
+    ASSERT_EQ(unmarked[0], (std::vector<ui::colour_number>{se_green, se_red}));
+    const auto marked_at = [&](int row, int col) {
+        auto want = unmarked;
+        want[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)] = se_yellow;
+        return want;
+    };
+
+    click_cell(g, 1, 1);
+    ui::send_keys(g, "s");
+    EXPECT_EQ(s.swap_mark(), "(G1) (P1)");
+    EXPECT_EQ(colours(), marked_at(1, 1));
+    click_cell(g, 1, 2);  // a bye takes the mark as well
+    ui::send_keys(g, "S");
+    EXPECT_EQ(colours(), marked_at(1, 2));
+    click_cell(g, 3, 0);
+    ui::send_keys(g, "S");
+    EXPECT_EQ(colours(), marked_at(1, 2));
+    click_cell(g, 2, 1);
+    ui::send_keys(g, "s");
+    EXPECT_EQ(colours(), marked_at(2, 1));
+    // X answered No: no mark, every place in its own colour.
+    click_cell(g, 2, 2);
+    expect_message("Swap Player (G9) (P1) with (G4) (P2)?", ui::answer::no);
+    ui::send_keys(g, "x");
+    EXPECT_EQ(s.swap_mark(), "");
+    EXPECT_EQ(colours(), unmarked);
+    // Swapped: the two advancers' places change, nothing stays marked.
+    click_cell(g, 1, 1);
+    ui::send_keys(g, "s");
+    click_cell(g, 2, 2);
+    expect_message("Swap Player (G1) (P1) with (G4) (P2)?", ui::answer::yes);
+    expect_message("Groups Swapped.");
+    ui::send_keys(g, "x");
+    EXPECT_EQ(g->text_matrix(1, 1), "(G4) (P2)");
+    EXPECT_EQ(colours(), unmarked);
+}

@@ -4,6 +4,7 @@
 #include "support/scores_table.h"
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
+#include "platform/ui/failures.h"
 
 #include <QTest>
 #include "elimination/round_sheet.h"
@@ -1233,3 +1234,100 @@ TEST_P(se_closed_games, a_game_past_the_best_of_is_closed_and_the_last_inside_it
 }
 
 INSTANTIATE_TEST_SUITE_P(best_of, se_closed_games, ::testing::Values(3, 5, 7, 9));
+
+namespace {
+
+const std::string round_caption = "Single Elimination Draws";
+const std::string marked_caption = round_caption + " - changed elsewhere since it was read";
+
+// Player `num` given another name by another window, as Player Entry's Change Player
+// writes his row, and the program back with the user.
+void renamed_elsewhere(long num, const std::string& fname, const std::string& lname)
+{
+    {
+        const ui::handler_scope elsewhere;
+        rename_player(num, fname, lname);
+    }
+    ui::do_events();
+}
+
+}  // namespace
+
+// A round holding typing while one of its players is renamed elsewhere keeps the typing
+// and says in its caption that it changed elsewhere. Update Scores saves the typing and
+// shows the round as stored: the new name, and the caption without the mark. The screen's
+// own saves never mark it. Moving on to a later round with nothing typed (the typing
+// emptied again, or answered No) shows that round as stored, without the mark.
+TEST_F(sescores_screen, a_player_renamed_while_typing_is_held_shows_once_the_round_is_shown_again)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    std::vector<long> draw;
+    for (long k = 1; k <= 8; ++k) draw.push_back(k);
+    write_draw_file(1, draw, bye_form::six_digits);
+    sescores& s = open_screen();
+    pick(s, 0);
+    ASSERT_EQ(s.draw_size(), 8);
+    ASSERT_EQ(s.caption(), round_caption);
+    // Round 1 by bracket order: 1-8, 5-4, 3-6, 7-2.
+    ASSERT_EQ(place_of(s, "First1 Last1"), std::make_pair(1, col_player1));
+    ASSERT_EQ(place_of(s, "First4 Last4"), std::make_pair(2, col_player2));
+
+    // Its own save marks nothing.
+    win_by_clicks(s, 1, 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(s.caption(), round_caption);
+
+    // Player 4 renamed while match 2 is typed: the typing and his old name stay, marked.
+    win_by_clicks(s, 2, 2);
+    renamed_elsewhere(4, "Bartholomew", "Wolfes");
+    EXPECT_EQ(s.caption(), marked_caption);
+    EXPECT_TRUE(s.has_unsaved_scores());
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1), "-5");
+    EXPECT_EQ(place_of(s, "First4 Last4"), std::make_pair(2, col_player2));
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(s.caption(), round_caption);
+    EXPECT_EQ(place_of(s, "First4 Last4"), std::make_pair(0, 0));
+    EXPECT_EQ(place_of(s, "Bartholomew Wolfes"), std::make_pair(2, col_player2));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(2, col_game1), "-5");
+    EXPECT_FALSE(s.has_unsaved_scores());
+    ASSERT_TRUE(stored_row(se_match_key(1, 1, 2, 5, 4)));
+    EXPECT_EQ(stored_row(se_match_key(1, 1, 2, 5, 4))->matchstatep2, "W");
+
+    // Player 1 renamed while match 3 holds a game; the game emptied again, nothing is
+    // typed: the up arrow shows round 2 as stored, his new name, unmarked.
+    click_cell(s.MSFlexGrid1, 3, col_game1);
+    ui::send_keys(s.MSFlexGrid1, "7");
+    renamed_elsewhere(1, "Albert", "Newname");
+    ASSERT_EQ(s.caption(), marked_caption);
+    click_cell(s.MSFlexGrid1, 3, col_game1);
+    ui::send_keys(s.MSFlexGrid1, "{DEL}");
+    ASSERT_FALSE(s.has_unsaved_scores());
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 2);
+    EXPECT_EQ(s.caption(), round_caption);
+    EXPECT_EQ(place_of(s, "Albert Newname"), std::make_pair(1, col_player1));
+    EXPECT_EQ(place_of(s, "Bartholomew Wolfes"), std::make_pair(1, col_player2));
+
+    // Round 1 again; a game typed, player 3 renamed: the typing answered No as the up arrow
+    // leaves it, round 2 shows as stored, unmarked.
+    QTest::mouseClick(s.UpDown1->down_arrow(), Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 1);
+    click_cell(s.MSFlexGrid1, 3, col_game1);
+    ui::send_keys(s.MSFlexGrid1, "7");
+    renamed_elsewhere(3, "Third", "Renamed");
+    ASSERT_EQ(s.caption(), marked_caption);
+    expect_message("The scores typed for round 1 are not saved. Save them now?", ui::answer::no);
+    QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 2);
+    EXPECT_EQ(s.caption(), round_caption);
+    EXPECT_EQ(place_of(s, "Albert Newname"), std::make_pair(1, col_player1));
+    EXPECT_FALSE(s.has_unsaved_scores());
+}

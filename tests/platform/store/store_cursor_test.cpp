@@ -2,6 +2,7 @@
 // text order without regard to case, seeks, moves and ends, and where the cursor stands
 // after adding, editing and removing rows.
 #include "store_fixture.h"
+#include "platform/store/read_log.h"
 
 #include <algorithm>
 #include <fstream>
@@ -612,6 +613,109 @@ TEST_F(store_written, each_write_tells_the_parts_of_the_rows_it_wrote)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(parts, expected);
     }
+}
+
+// What a read log notes of the rows a cursor hands out, by the table's part rule: a row
+// whose field is taken, once per row; a seek that finds nothing, as the part it sought (its
+// key on the rule's first field) or else the whole table; a walk that runs to its end, a
+// count or an empty table, as the whole table. Every open log notes every read; a log
+// opened later notes a row read again.
+TEST_F(store_written, a_read_log_notes_the_parts_of_what_was_read)
+{
+    const std::string file = make("players.mdb", players_def());
+    {
+        auto db = store::database::open(file);
+        auto t = db.open_table("players");
+        for (int n : {1, 2, 3}) add(t, {{"playernum", n}, {"rating", 1000 + n}});
+        db.close();
+    }
+    store::set_part_rule("players", {{"playernum"}, [](const std::vector<value>& f) {
+                                         return std::vector<long>{static_cast<long>(f[0].as_int())};
+                                     }});
+    using parts = std::vector<std::vector<long>>;
+    // What one read notes: the whole table, or its parts (sorted).
+    const auto noted = [&](const std::function<void(store::table&)>& read) {
+        auto db = store::database::open(file);
+        auto t = db.open_table("players");
+        const store::read_log log;
+        read(t);
+        db.close();
+        if (log.reads().empty()) return std::string("nothing");
+        EXPECT_EQ(log.reads().size(), 1u);
+        EXPECT_EQ(log.reads()[0].table, "Players");
+        if (log.reads()[0].whole) return std::string("whole");
+        parts p = log.reads()[0].parts;
+        std::sort(p.begin(), p.end());
+        std::string out;
+        for (const auto& k : p) out += (out.empty() ? "" : " ") + std::to_string(k.at(0));
+        return out;
+    };
+    const auto seek = [](store::table& t, const char* index, const char* op, const value& key) {
+        t.set_index(index);
+        t.seek(op, key);
+    };
+    const struct {
+        const char* what;
+        std::function<void(store::table&)> read;
+        std::string noted;
+    } cases[] = {
+        {"a row found and read, field by field",
+         [&](store::table& t) {
+             seek(t, "PrimaryKey", "=", 2);
+             t.get("rating");
+             t.get("playernum");
+         },
+         "2"},
+        {"a row found and not read", [&](store::table& t) { seek(t, "PrimaryKey", "=", 2); }, "nothing"},
+        {"a key no row holds", [&](store::table& t) {
+             seek(t, "PrimaryKey", "=", 9);
+             EXPECT_TRUE(t.no_match());
+         }, "9"},
+        {"a key of another index", [&](store::table& t) {
+             seek(t, "Name", "=", "Nobody");
+             EXPECT_TRUE(t.no_match());
+         }, "whole"},
+        {"two rows of a walk cut short",
+         [&](store::table& t) {
+             t.set_index("PrimaryKey");
+             t.get("rating");
+             t.move_next();
+             t.get("rating");
+         },
+         "1 2"},
+        {"a walk to the end",
+         [&](store::table& t) {
+             for (t.set_index("PrimaryKey"); !t.eof(); t.move_next()) t.get("rating");
+         },
+         "whole"},
+        {"a count", [&](store::table& t) { t.record_count(); }, "whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(noted(c.read), c.noted);
+    }
+
+    // Nested logs: the outer one notes what the inner one did; a row read before a log
+    // opened is noted in it when read again.
+    {
+    auto db = store::database::open(file);
+    auto t = db.open_table("players");
+    const store::read_log outer;
+    seek(t, "PrimaryKey", "=", 1);
+    t.get("rating");
+    {
+        const store::read_log inner;
+        t.get("rating");
+        seek(t, "PrimaryKey", "=", 3);
+        t.get("rating");
+        ASSERT_EQ(inner.reads().size(), 1u);
+        EXPECT_EQ(inner.reads()[0].parts, (parts{{1}, {3}}));
+    }
+    ASSERT_EQ(outer.reads().size(), 1u);
+    EXPECT_EQ(outer.reads()[0].parts, (parts{{1}, {3}}));
+    db.close();
+    }
+    EXPECT_FALSE(store::read_logs_open());
 }
 
 }  // namespace
