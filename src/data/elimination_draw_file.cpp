@@ -1,5 +1,7 @@
 #include "data/elimination_draw_file.h"
 
+#include "data/stored_reads.h"
+
 #include "data/keys.h"
 #include "data/paths.h"
 #include "data/tournament_files.h"
@@ -9,5 +11,7 @@ std::string elimination_draw_file_name(int eventnum) { return elimination_draw_f
 
 bool elimination_draw_file_exists(int eventnum)
 {
-    return files::exists(tournament_path + elimination_draw_file_name(eventnum));
+    const std::string path = tournament_path + elimination_draw_file_name(eventnum);
+    stored::draw_read(eventnum, path);
+    return files::exists(path);
 }

@@ -1,6 +1,7 @@
 #include "elimination/draw_file.h"
 
 #include "data/stored_parts.h"
+#include "data/stored_reads.h"
 
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
@@ -84,6 +85,7 @@ bool draw_file_exists(int eventnum) { return elimination_draw_file_exists(eventn
 std::vector<long> read_draw_file(int eventnum)
 {
     const std::string name = draw_file_name(eventnum);
+    stored::draw_read(eventnum, path_of(name));
     return parse_draw_lines(files::read_lines(path_of(name)), name);
 }
 

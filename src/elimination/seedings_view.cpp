@@ -1,5 +1,7 @@
 #include "elimination/seedings_view.h"
 
+#include "data/stored_reads.h"
+
 #include "data/paths.h"
 #include "elimination/draw_file.h"
 #include "platform/files/files.h"
@@ -46,6 +48,7 @@ std::optional<std::vector<long>> read_seedings_file(int eventnum)
 {
     const std::string name = seedings_file_name(eventnum);
     const std::string path = tournament_path + name;
+    stored::seedings_read(eventnum, path);
     if (!files::exists(path)) return std::nullopt;
     return parse_draw_lines(files::read_lines(path), name, "seedings file");
 }

@@ -26,6 +26,7 @@ struct grid_settings {
     int slot_count = schedule_slots;
     long first_day = 0;  // day number of the Start Day
     int day_count = 1;
+    bool operator==(const grid_settings&) const = default;
 };
 // The settings of a view, or the message that stops the drawing.
 struct grid_settings_or_problem {

@@ -2,6 +2,7 @@
 
 #include "data/paths.h"
 #include "data/stored_parts.h"
+#include "data/stored_reads.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
@@ -321,6 +322,7 @@ std::vector<timsch_value_problem> out_of_range_values(const schedule_settings& s
 
 std::optional<schedule_settings> read_timsch_file(std::vector<timsch_value_problem>* out_of_range)
 {
+    stored::schedule_settings_read(tournament_path + timsch_file_name);
     if (!timsch_file_present()) return std::nullopt;
     auto s = parse_timsch_lines(files::read_lines(tournament_path + timsch_file_name));
     const auto problems = out_of_range_values(s);

@@ -577,6 +577,19 @@ TEST_F(held_numbers, a_list_an_earlier_version_made_is_given_its_mark_on_a_yes)
 TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
 {
     const std::string list = player_path + "players.mdb";
+    const std::string drop_mark = "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+                                  "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+                                  "DELETE FROM store_tables WHERE name = 'NumbersGiven'";
+    // A list made (as SetUp made this one) is the program's own in every later run.
+    master_lists_taken_up.clear();
+    plain_sql(list, drop_mark);
+    try {
+        player_numbers_given();
+        ADD_FAILURE() << "a list the program made, its mark dropped, was taken for an earlier version's";
+    } catch (const player_numbers_mark_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(mark_states::gone(list), 0), 0u) << e.what();
+    }
+
     set_player_numbers_given(140);
     plain_sql(list, "DROP TABLE Players");
     EXPECT_EQ(player_numbers_to_keep(), 140);
@@ -584,9 +597,7 @@ TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
     // The program starts again: it has taken up no list in this run.
     set_player_numbers_given(150);
     master_lists_taken_up.clear();
-    plain_sql(list, "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
-                    "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
-                    "DELETE FROM store_tables WHERE name = 'NumbersGiven'");
+    plain_sql(list, drop_mark);
     files::write_lines(player_path + "playnum.txt", {"12"});
     for (const auto& road : std::vector<std::function<void()>>{[] { player_numbers_given(); },
                                                                 [] { player_numbers_to_keep(); }}) {

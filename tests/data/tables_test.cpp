@@ -1,6 +1,11 @@
 #include "data/create.h"
 #include "data/open.h"
 #include "data_fixture.h"
+#include "support/plain_sql.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include <map>
 #include <sstream>
@@ -276,6 +281,45 @@ TEST_F(creation_chain, a_file_of_the_directors_beside_a_table_is_never_removed)
         if (e.path().filename().string().front() == '~') beside.push_back(e.path().filename().string());
     EXPECT_EQ(beside, std::vector<std::string>{"~tourny.mdb"});
     EXPECT_NO_THROW({ auto tourny = open_tourny(); });
+}
+
+// A journal left beside a list that is gone (another file's, cut short in a write) is cleared
+// before the new list takes the name: rolled into the new list, it would write the old
+// file's pages over it.
+TEST_F(creation_chain, a_journal_left_beside_a_missing_list_is_not_rolled_into_the_new_one)
+{
+    make_players_table();
+    plain_sql("c:\\players\\players.mdb", "INSERT INTO Players(playernum) VALUES(101), (102), (103)");
+    const std::filesystem::path list = host("c:\\players\\players.mdb");
+    store::release_connections();
+    {
+        // A write under way on the old list: its journal holds the pages as they were.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(list.string().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA cache_size = 1; BEGIN; CREATE TABLE filler(x); "
+                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                   "INSERT INTO filler SELECT randomblob(200) FROM n; DROP TABLE Players;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        std::filesystem::path journal = list;
+        journal += "-journal";
+        ASSERT_TRUE(std::filesystem::exists(journal));
+        std::filesystem::copy_file(journal, host("c:\\players\\kept-journal"));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    std::filesystem::remove(list);
+    std::filesystem::path journal = list;
+    journal += "-journal";
+    std::filesystem::rename(host("c:\\players\\kept-journal"), journal);
+
+    make_players_table();
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_EQ(plain_sql("c:\\players\\players.mdb", "PRAGMA integrity_check"), std::vector<std::string>{"text:ok"});
+    EXPECT_EQ(plain_sql("c:\\players\\players.mdb", "SELECT name FROM sqlite_master WHERE name = 'filler'"),
+              std::vector<std::string>{});
+    EXPECT_EQ(plain_sql("c:\\players\\players.mdb", "SELECT count(*) FROM Players"),
+              std::vector<std::string>{"integer:0"});
 }
 
 TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_behind)

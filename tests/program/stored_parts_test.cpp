@@ -129,9 +129,10 @@ protected:
 // grid.
 // A screen of the test's own that names one player by hand and reads an event as it draws
 // itself.
+template <int eventnum_>
 class reading_screen : public ui::screen, public ui::stored_view {
 public:
-    explicit reading_screen(int eventnum) : ui::screen("reading_screen"), eventnum_(eventnum) { draw(); }
+    reading_screen() : ui::screen("reading_screen" + std::to_string(eventnum_)) { draw(); }
     ui::stored_parts shown_parts() const override { return {stored::players(101)}; }
     bool show_as_stored(const ui::stored_change&, bool) override
     {
@@ -153,7 +154,6 @@ private:
         ++draws;
         name_read = event_name(eventnum_);
     }
-    int eventnum_;
 };
 
 // What a screen reads while it draws itself (its load, a draw again, its activation) is
@@ -169,8 +169,7 @@ TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
         events_rs.set("EventName", name);
         events_rs.update();
     };
-    auto* s = new reading_screen(2);
-    s->show_modeless();
+    auto* s = &ui::show_screen<reading_screen<2>>();
     ui::do_events();
     ASSERT_EQ(s->name_read, "OPEN SINGLES");
     const int drawn = s->draws;
@@ -186,8 +185,7 @@ TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
     EXPECT_EQ(s->name_read, "OPEN SINGLES A");
 
     // A look-up that found nothing: the event it sought, once stored, is shown.
-    auto* t = new reading_screen(7);
-    t->show_modeless();
+    auto* t = &ui::show_screen<reading_screen<7>>();
     ui::do_events();
     ASSERT_EQ(t->name_read, "(none)");
     add_event(6, "SIX");

@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/unsaved_work.h"
 
 #include <QColor>
@@ -37,6 +38,9 @@ long long shown_number(const std::string& caption)
 
 std::string number_text(long long n) { return std::to_string(n); }
 
+// The screen's caption, shown again whenever it shows what is stored.
+constexpr const char* screen_caption = "Access Event Information";
+
 // A stored price as the price box shows it: whole dollars as they are ("10"), a price
 // with cents with its cents ("20.50"), so that a Change stores it again as it was.
 std::string price_text(const store::currency& price)
@@ -49,7 +53,7 @@ std::string price_text(const store::currency& price)
 
 eventscr2::eventscr2() : ui::screen("eventscr2", kind::child)
 {
-    set_caption("Access Event Information");
+    set_caption(screen_caption);
     build();
     load_screen_data();
     remember_shown();
@@ -81,28 +85,9 @@ void eventscr2::show_criteria()
 void eventscr2::load_screen_data()
 {
     number2->setEnabled(false);
-    try {
-        for (const auto& e : read_all_events())
-            list->add_item(event_list_item(e.eventnum, e.name, event_item_style::dash));
-    } catch (...) {
-        ui::report_failure("The events could not be listed: ");
-    }
-
-    const std::string utils = settings_file_path(tournament_path);
-    if (!file_exists(utils))
-        return;  // no days to choose: Add and Change refuse until a settings file exists
-    settings_record settings;
-    try {
-        load_settings_record(settings);
-    } catch (...) {
-        ui::report_failure("The tournament settings could not be read: ");
-        return;
-    }
-
+    fill_event_list();
+    if (!fill_days(false)) return;  // no days to choose: Add and Change refuse until a settings file exists
     list->set_list_index(-1);
-    for (const auto& day : tournament_day_names(settings.start_date, settings.end_date))
-        day2->add_item(day);
-    if (day2->count() > 0) day2->set_list_index(0);
 
     evformat->add_item("Round Robin");
     evformat->add_item("Single Elim.");
@@ -130,6 +115,46 @@ void eventscr2::load_screen_data()
     Combo5->set_text(format_rr_to_se);
     for (auto f : {format_rr_only, format_rr_to_se, format_se_only}) Combo5->add_item(f);
     Combo5->set_text(format_rr_to_se);
+}
+
+void eventscr2::fill_event_list()
+{
+    // A line is found again by its event's number: a renamed event keeps its place.
+    const ui::kept_list_view kept(list, [](const ui::list_box& l, int i) {
+        const auto number = event_item_number(l.item_text(i));
+        return number ? std::to_string(*number) : l.item_text(i);
+    });
+    list->clear_items();
+    try {
+        for (const auto& e : read_all_events())
+            list->add_item(event_list_item(e.eventnum, e.name, event_item_style::dash));
+    } catch (...) {
+        ui::report_failure("The events could not be listed: ");
+    }
+}
+
+bool eventscr2::fill_days(bool keep_name)
+{
+    const std::string shown = day2->list_index() >= 0 ? day2->text() : std::string();
+    day2->clear_items();
+    if (!file_exists(settings_file_path(tournament_path))) return false;
+    settings_record settings;
+    try {
+        load_settings_record(settings);
+    } catch (...) {
+        ui::report_failure("The tournament settings could not be read: ");
+        return false;
+    }
+    for (const auto& day : tournament_day_names(settings.start_date, settings.end_date))
+        day2->add_item(day);
+    int at = day2->count() > 0 ? 0 : -1;
+    if (keep_name) {
+        at = -1;
+        for (int i = 0; i < day2->count(); ++i)
+            if (!shown.empty() && day2->item_text(i) == shown) at = i;
+    }
+    day2->set_list_index(at);
+    return true;
 }
 
 std::string eventscr2::limit_text(event_limit which) const
@@ -200,7 +225,7 @@ void eventscr2::select_event()
     const auto number = event_item_number(line);
     if (!number) {
         number2->set_text(text::left(line, 2));
-        loaded_.reset();
+        event_.none();
         return;
     }
 
@@ -219,10 +244,17 @@ void eventscr2::select_event()
                            {}, ui::icon::exclamation);
         return;
     }
+    // What the screen shows now is the event as stored.
+    set_caption(screen_caption);
     number2->set_text(event_code(*number));
-    loaded_ = found;
+    event_.read(found, {stored::events(*number)},
+                "Event " + (found ? event_list_item(*number, found->name, event_item_style::dash) : event_code(*number)));
     if (!found) return;
-    const event_row& e = *found;
+    show_loaded_event(*found);
+}
+
+void eventscr2::show_loaded_event(const event_row& e)
+{
     kept_ = {};
 
     number2->set_text(std::to_string(e.eventnum));
@@ -287,13 +319,13 @@ void eventscr2::show_play_settings(const event_row& e)
 
 void eventscr2::show_stored_play_settings()
 {
-    if (!loaded_) return;
+    if (!loaded()) return;
     const auto proposed = propose_max_entrants(shown_number(seedout->caption()), shown_number(advancers->caption()),
                                                tournament_settings.entrant_cap_base);
-    const bool max_entry_proposed = advancers->caption() != std::to_string(loaded_->adv) && proposed &&
+    const bool max_entry_proposed = advancers->caption() != std::to_string(loaded()->adv) && proposed &&
                                     max_entry->text() == number_text(*proposed);
-    show_play_settings(*loaded_);
-    if (max_entry_proposed) max_entry->set_text(std::to_string(loaded_->mxe));
+    show_play_settings(*loaded());
+    if (max_entry_proposed) max_entry->set_text(std::to_string(loaded()->mxe));
 }
 
 void eventscr2::show_time_note()
@@ -316,9 +348,11 @@ bool eventscr2::read_controls(event_row& row, bool changing)
         name2->setFocus();
         return false;
     }
+    // A day the Day list does not offer is stored only as the loaded event's own, kept by
+    // a Change: a new event takes one of the tournament's days.
     if (day2->list_index() >= 0) {
         row.day = day2->list_index();
-    } else if (kept_.day) {
+    } else if (changing && kept_.day) {
         row.day = kept_.day_value;
     } else {
         ui::msgbox("Event Day cannot be blank");
@@ -464,14 +498,16 @@ bool eventscr2::change_event()
 bool eventscr2::store_changed_event()
 {
     const int number = static_cast<int>(shown_number(number2->text()));
+    // Written elsewhere since it was loaded: what the boxes hold is not written over it.
+    if (!event_.may_write()) return false;
     event_row row;
     if (!read_controls(row, true)) return false;
     if (!confirm_play_change(number, row)) return false;
     // Every other open screen that shows the event (a group's or a round's scores, whose
     // game columns follow its best-of count) settles its typed work first and shows the
     // event as stored after.
-    const std::string title = loaded_ && loaded_->eventnum == number
-                                  ? event_list_item(number, loaded_->name, event_item_style::dash)
+    const std::string title = loaded() && loaded()->eventnum == number
+                                  ? event_list_item(number, loaded()->name, event_item_style::dash)
                                   : std::to_string(number);
     const ui::stored_change c{{stored::events(number)}, [title](const ui::stored_part&) {
                                   return "Event " + title + " is changed on the event screen.";
@@ -494,9 +530,9 @@ bool eventscr2::write_changed_event(int number, event_row& row)
             result = outcome::not_found;
         } else {
             stored = read_event_row(events_rs);
-            if (!loaded_ || loaded_->eventnum != number) {
+            if (!loaded() || loaded()->eventnum != number) {
                 result = outcome::not_read;
-            } else if (!(*stored == *loaded_)) {
+            } else if (!(*stored == *loaded())) {
                 result = outcome::changed_since;
             } else {
                 events_rs.edit();
@@ -536,25 +572,86 @@ bool eventscr2::write_changed_event(int number, event_row& row)
 bool eventscr2::confirm_play_change(int number, const event_row& row)
 {
     // Only the row this screen read is compared; the write refuses any other.
-    if (!loaded_ || loaded_->eventnum != number) return true;
-    const std::vector<play_setting_change> changes = changes_reaching_play(*loaded_, row);
+    if (!loaded() || loaded()->eventnum != number) return true;
+    const std::vector<play_setting_change> changes = changes_reaching_play(*loaded(), row);
     if (changes.empty()) return true;
     event_play play;
     try {
         play = read_event_play(number);
     } catch (...) {
-        ui::report_failure("Event " + event_list_item(number, loaded_->name, event_item_style::dash) +
+        ui::report_failure("Event " + event_list_item(number, loaded()->name, event_item_style::dash) +
                            " was not changed: its draw and results could not be read.\n");
         return false;
     }
     if (!play.any()) return true;
-    if (ui::msgbox(play_change_question(number, loaded_->name, play, changes), ui::buttons::yes_no,
+    if (ui::msgbox(play_change_question(number, loaded()->name, play, changes), ui::buttons::yes_no,
                    ui::icon::question, {}, 2) == ui::answer::yes)
         return true;
     // Refused: the screen shows those settings as they are stored, so that it holds no
     // change the director has just declined (leaving it asks nothing about them).
     show_stored_play_settings();
     return false;
+}
+
+// ---- writes made elsewhere ---------------------------------------------------------------
+
+bool eventscr2::show_as_stored(const ui::stored_change&, bool)
+{
+    // The typed work was settled before: what the boxes still hold was answered No, and
+    // goes with the change. The screen shows what is stored now, read again.
+    const bool typed = has_unsaved_work();
+    fill_event_list();
+    fill_days(false);
+    const std::optional<int> shown = loaded() ? std::optional<int>(loaded()->eventnum) : std::nullopt;
+    if (!shown) {
+        if (typed) reset_controls();
+        remember_shown();
+        return true;
+    }
+    std::optional<event_row> found;
+    {
+        auto events = open_events();
+        events_rs.seek("=", *shown);
+        if (!events_rs.no_match()) found = read_event_row(events_rs);
+    }
+    if (!found) {
+        // Its event is gone: the screen shows none, and the list no longer offers it.
+        reset_controls();
+        list->set_list_index(-1);
+        return true;
+    }
+    event_.read(found, {stored::events(*shown)}, "Event " + event_list_item(*shown, found->name, event_item_style::dash));
+    show_loaded_event(*found);
+    return true;
+}
+
+void eventscr2::changed_under_typing(const ui::stored_change& c)
+{
+    // The typing stays. The list and the days are choices, not typing: they follow what
+    // is stored, the day shown kept while the tournament still has it (a day it has no
+    // more shows none, which Add refuses).
+    bool events = false, settings = false, loaded_event = false;
+    for (const ui::stored_part& p : c.parts) {
+        if (p.meets(stored::events())) {
+            events = true;
+            if (loaded() && p.meets(stored::events(loaded()->eventnum))) loaded_event = true;
+        }
+        if (p.meets(stored::settings())) settings = true;
+    }
+    if (events) fill_event_list();
+    if (settings) {
+        // The loaded event's day, untouched, that the tournament has no more is kept as
+        // stored, as a load keeps it.
+        const bool day_as_loaded = loaded() && loaded()->day && day2->list_index() == *loaded()->day;
+        fill_days(true);
+        if (day_as_loaded && day2->list_index() < 0) {
+            kept_.day = true;
+            kept_.day_value = loaded()->day;
+        }
+    }
+    // What the boxes were loaded from has changed: the caption says so, and Change
+    // refuses to write over it (event_).
+    if (loaded_event) ui::stored_view::changed_under_typing(c);
 }
 
 // ---- unsaved work ------------------------------------------------------------------------
@@ -599,7 +696,7 @@ bool eventscr2::settle_unsaved_event()
         question = "The new event " + (typed.empty() ? std::string("typed") : typed) +
                    " is not added.\n\nAdd the event first?";
     } else {
-        const std::string name = loaded_ ? loaded_->name : text::trim(text::upper(name2->text()));
+        const std::string name = loaded() ? loaded()->name : text::trim(text::upper(name2->text()));
         question = "Event " + event_list_item(number, name, event_item_style::dash) +
                    " has changes that are not saved.\n\nSave them first?";
     }
@@ -622,7 +719,8 @@ bool eventscr2::query_close()
 void eventscr2::reset_controls()
 {
     kept_ = {};
-    loaded_.reset();
+    event_.none();
+    set_caption(screen_caption);
     number2->set_text("");
     name2->set_text("");
     if (day2->count() > 0) day2->set_list_index(0);

@@ -7,15 +7,21 @@
 #include "data/stored_parts.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
+#include "platform/ui/unsaved_work.h"
 
 #include <optional>
 #include <string>
 
 class eventscr2 : public ui::screen, public ui::stored_view {
 public:
-    // The events: a change to them asks about the typed event, then closes the screen.
-    ui::stored_parts shown_parts() const override { return {stored::events()}; }
+    // The events (the list and the event loaded) and the tournament settings (the days of
+    // the Day list). A write to them draws the screen again from what is stored; a write
+    // made while it holds typing keeps the typing: the list and the days follow what is
+    // stored, and a write to the loaded event marks the caption and its Change refuses.
+    ui::stored_parts shown_parts() const override { return {stored::events(), stored::settings()}; }
     bool holds_typed_work() const override { return has_unsaved_work(); }
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
+    void changed_under_typing(const ui::stored_change& c) override;
     eventscr2();
 
     // Loads event `eventnum` as a double click on its line of the event list does, with
@@ -87,6 +93,15 @@ private:
     bool framed_ = false;
     void build();
     void load_screen_data();
+    // The event list as stored, the line chosen and the scroll kept.
+    void fill_event_list();
+    // The Day list: the days of the tournament as its settings file now gives them. The
+    // day shown stays when the tournament still has it (by its name, `keep_name`);
+    // otherwise the box shows none. False, having said why, when the settings could not
+    // be read; without a settings file the list is empty.
+    bool fill_days(bool keep_name);
+    // Shows the stored row `e` in the boxes, as a double click on its line does.
+    void show_loaded_event(const event_row& e);
     void select_event();
     // Add and Change, each true when it stored the event.
     bool add_event();
@@ -132,8 +147,9 @@ private:
     bool settle_unsaved_event();
     std::string shown_state_;
     // The loaded event as it was read; a Change writes over the stored row only while
-    // it is still this one.
-    std::optional<event_row> loaded_;
+    // it is still this one, and nothing has written it since.
+    ui::read_record<event_row> event_{this};
+    const std::optional<event_row>& loaded() const { return event_.row(); }
 
     // Values of the loaded event that no choice on the screen shows (a day beyond the
     // day list, a sex the list does not have): kept as stored unless the user picks a

@@ -1,6 +1,6 @@
 #pragma once
 // What each open screen read while it drew itself, noted by the store (store::read_log):
-// its load (from its construction until it is first shown), a draw again after a write
+// its load (while load_screen makes it), a draw again after a write
 // (show_as_stored) and its activation. What a screen read is what it shows, together with
 // the parts it names itself (stored_view::shown_parts) for what it keeps outside the store,
 // so that a part it reads cannot be left out of what it follows.
@@ -14,9 +14,6 @@ class screen;
 
 // Runs `draw` for the screen `s`, noting what it reads as what `s` shows.
 void reading_for(screen* s, const std::function<void()>& draw);
-// A screen's load begins (its construction) and ends (its first showing, or its end).
-void begin_load_reading(screen* s);
-void end_load_reading(screen* s);
 // The screen is gone: what it read goes with it.
 void forget_parts_read(const screen* s);
 // What the screen shows: the parts it names, and, where it names any and holds no typed work,

@@ -308,7 +308,6 @@ screen::screen(std::string name, kind k)
     setAttribute(Qt::WA_DeleteOnClose);
     registry().push_back(this);
     screen_loading(this);
-    begin_load_reading(this);
 }
 
 screen::~screen()
@@ -718,7 +717,6 @@ bool screen::has_control(std::string_view name) const
 void screen::show_modeless()
 {
     screen_shown(this);
-    end_load_reading(this);
     if (closing_)
         return;
     main_frame* frame = main_window();
@@ -760,7 +758,6 @@ void screen::show_modeless()
 void screen::show_modal()
 {
     screen_shown(this);
-    end_load_reading(this);
     if (is_child())
         throw std::logic_error("screen " + name_ + " is a child window and cannot be shown modally");
     if (closing_)

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -286,13 +287,32 @@ T* find_screen()
     return nullptr;
 }
 
+// Notes what a screen reads while it is made (its load) as what it shows, for the lifetime
+// of the value: load_screen makes every screen inside one.
+class load_reading {
+public:
+    load_reading();
+    ~load_reading();
+    load_reading(const load_reading&) = delete;
+    load_reading& operator=(const load_reading&) = delete;
+    // The screen made: what was read so far is what it shows.
+    void made(screen* s);
+
+private:
+    struct state;
+    std::unique_ptr<state> state_;
+};
+
 // The open instance of T, loading (constructing) it when there is none.
 template <class T>
 T& load_screen()
 {
     if (T* existing = find_screen<T>())
         return *existing;
-    return *new T();
+    load_reading reading;
+    T* made = new T();
+    reading.made(made);
+    return *made;
 }
 
 // Shows the single instance of T without waiting (loading it first when needed).

@@ -102,13 +102,6 @@ std::map<const screen*, stored_parts>& parts_read()
     return read;
 }
 
-// The loads under way, each with the log of what it reads.
-std::vector<std::pair<const screen*, std::unique_ptr<store::read_log>>>& loads_reading()
-{
-    static std::vector<std::pair<const screen*, std::unique_ptr<store::read_log>>> loads;
-    return loads;
-}
-
 void add_parts_read(const screen* s, const store::written_tables& reads)
 {
     if (reads.empty()) return;
@@ -393,26 +386,21 @@ void reading_for(screen* s, const std::function<void()>& draw)
     draw();
 }
 
-void begin_load_reading(screen* s)
+struct load_reading::state {
+    store::read_log log;
+};
+
+load_reading::load_reading() : state_(std::make_unique<state>()) {}
+
+load_reading::~load_reading() = default;
+
+void load_reading::made(screen* s)
 {
-    loads_reading().emplace_back(s, std::make_unique<store::read_log>());
+    if (s && state_) add_parts_read(s, state_->log.reads());
+    state_.reset();
 }
 
-void end_load_reading(screen* s)
-{
-    auto& loads = loads_reading();
-    const auto at = std::find_if(loads.begin(), loads.end(), [s](const auto& l) { return l.first == s; });
-    if (at == loads.end()) return;
-    add_parts_read(s, at->second->reads());
-    loads.erase(at);
-}
-
-void forget_parts_read(const screen* s)
-{
-    auto& loads = loads_reading();
-    std::erase_if(loads, [s](const auto& l) { return l.first == s; });
-    parts_read().erase(s);
-}
+void forget_parts_read(const screen* s) { parts_read().erase(s); }
 
 stored_parts parts_shown(const stored_view& v)
 {

@@ -7,6 +7,7 @@
 #include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/group_sheet.h"
 #include "roundrobin/screens/edited_groups.h"
@@ -120,7 +121,11 @@ void drawn_groups_screen::activated()
     eventl->hide();
     no_format->hide();
     ui::do_events();
+    // Come back to, the grid shows the groups as stored with the cell and the scroll kept.
+    const ui::grid::standing at = MSFlexGrid1->standing_now();
+    const bool shown = MSFlexGrid1->isVisibleTo(this);
     run_reporting([this] { load_group_grid(); });
+    if (shown && MSFlexGrid1->isVisibleTo(this)) MSFlexGrid1->stand_at(at);
 }
 
 void drawn_groups_screen::load_event_list()
@@ -202,6 +207,10 @@ bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool made)
     // The screen holds no typed work: a change not made leaves it as it stands.
     if (!made) return true;
     if (!grid_view()) {
+        const ui::kept_list_view kept(eventl, [](const ui::list_box& l, int i) {
+            const auto number = event_item_number(l.item_text(i));
+            return number ? std::to_string(*number) : l.item_text(i);
+        });
         load_event_list();
         return true;
     }
@@ -209,8 +218,15 @@ bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool made)
     // shown and the screen closes.
     const std::optional<shown_groups> groups = setup_.read_groups(event_);
     if (!groups) return false;
-    mark_ = {};
+    // The swap mark stays on its place (its group and position), the current cell and the
+    // scroll where the director left them.
+    const ui::grid::standing at = MSFlexGrid1->standing_now();
     load_group_grid();
+    MSFlexGrid1->stand_at(at);
+    if (!mark_.text.empty() && is_group_place_cell(MSFlexGrid1->sheet(), mark_.row, mark_.col))
+        mark_.text = MSFlexGrid1->sheet().cell(mark_.row, mark_.col);
+    else
+        mark_ = {};
     return true;
 }
 

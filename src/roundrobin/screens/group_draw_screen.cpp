@@ -7,6 +7,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "roundrobin/group_sizes.h"
 #include "roundrobin/screens/edited_groups.h"
 #include "roundrobin/screens/report.h"
@@ -106,21 +107,40 @@ void group_draw_screen::hand_over() const
     rr_eventnum = event_;
 }
 
-void group_draw_screen::load(int eventnum)
+void group_draw_screen::load(int eventnum) { show_event(eventnum, false); }
+
+bool group_draw_screen::show_as_stored(const ui::stored_change&, bool made)
 {
+    // The screen holds no typed work: a change not made leaves it as it stands.
+    if (!made || event_ == 0) return true;
+    const draw_event e = read_draw_event(event_);
+    if (setup_.needs_event_row && !e.found) {
+        ui::say_shown_gone(*this, "event " + event_code(event_) + " is no longer in the events table.");
+        return false;
+    }
+    show_event(event_, true);
+    return true;
+}
+
+void group_draw_screen::show_event(int eventnum, bool again)
+{
+    // Drawn again, the director's choices stay: the method, and the size while the
+    // entrants counted now can still be drawn in groups of it.
+    const int chosen = again ? chosen_size() : 0;
+    const ui::kept_list_view kept(again ? List : nullptr);
     event_ = eventnum;
     event_found_ = false;
     entrants_ = list_count_ = 0;
-    Label3->set_caption(std::string("To select the maximum number of ") + setup_.entrants_word +
-                        " in each group use the up/down arrow.  To select the draw method click either straight "
-                        "or snake and to create the draw click on the Create Draw button");
+    Label3->set_caption(instructions());
     UpDown1->setEnabled(false);
     createdraw->setEnabled(false);
     plygrps->set_caption("");
     Label4->set_caption("");
     if (List) List->clear_items();
-    list_count = 0;
-    hand_over();
+    if (!again) {
+        list_count = 0;
+        hand_over();
+    }
     // The grid: headings only until the sizes are filled.
     lay_out_size_grid(*MSFlexGrid1, setup_.size_word, setup_.largest_word);
 
@@ -133,20 +153,38 @@ void group_draw_screen::load(int eventnum)
     const int count = setup_.count(eventnum, e);
     if (count > 0 || setup_.needs_event_row)
         Label4->set_caption(draw_event_label(eventnum, e.name, setup_.count_word, count, e.sdo));
-    list_count = list_count_ = count;
+    list_count_ = count;
+    if (!again) list_count = count;
     if (count > 2) {
-        fill_group_sizes();
+        fill_sizes(again);
+        if (again && createdraw->isEnabled() && group_size_usable(entrants_, chosen)) show_size(chosen);
+        return;
+    }
+    if (again) {
+        // Said where the director looks, without stopping the work on another screen.
+        Label3->set_caption(setup_.too_few_counted);
         return;
     }
     ui::do_events();
     ui::msgbox(setup_.too_few_counted);
 }
 
-void group_draw_screen::fill_group_sizes()
+std::string group_draw_screen::instructions() const
+{
+    return std::string("To select the maximum number of ") + setup_.entrants_word +
+           " in each group use the up/down arrow.  To select the draw method click either straight "
+           "or snake and to create the draw click on the Create Draw button";
+}
+
+void group_draw_screen::fill_group_sizes() { fill_sizes(false); }
+
+void group_draw_screen::fill_sizes(bool again)
 {
     const draw_event e = read_draw_event(event_);
-    current_eventnum = event_;
-    current_eventname = text::pad_right(e.name, 30);
+    if (!again) {
+        current_eventnum = event_;
+        current_eventname = text::pad_right(e.name, 30);
+    }
     std::vector<draw_entrant> list = setup_.list(event_, e);
     // The seeded-out entrants are the last of the list, the best first out.
     seed_out(list, e.sdo);
@@ -157,7 +195,10 @@ void group_draw_screen::fill_group_sizes()
     const int n = static_cast<int>(list.size());
     entrants_ = n;
     if (n < smallest_group_size) {
-        ui::msgbox(setup_.too_few_left(n));
+        if (again)
+            Label3->set_caption(setup_.too_few_left(n));
+        else
+            ui::msgbox(setup_.too_few_left(n));
         return;
     }
     createdraw->setEnabled(true);

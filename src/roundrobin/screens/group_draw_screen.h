@@ -18,8 +18,11 @@
 class group_draw_screen : public ui::screen, public ui::stored_view {
 public:
     // The event, its entrants and their players, its pairs or teams and its groups: what the
-    // sizes are worked out from. A change to them closes the screen, to be opened again.
+    // sizes are worked out from. A change to them draws the screen again from what is
+    // stored, the size chosen (while it can still be drawn) and the method kept; the
+    // event gone from the events table closes it, saying so.
     ui::stored_parts shown_parts() const override;
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
     struct setup {
         const char* name;
         const char* caption;
@@ -86,6 +89,12 @@ protected:
 
 private:
     int show_loaded(int eventnum, bool fresh);
+    // The load (`again` false) or the screen drawn again after a write elsewhere (`again`):
+    // then the shared texts stay as they are, and what a load says in a message (too few
+    // entrants) is said in the instructions instead.
+    void show_event(int eventnum, bool again);
+    void fill_sizes(bool again);
+    std::string instructions() const;
     void hold_every_control();
     int chosen_size() const;
     void show_size(int size);

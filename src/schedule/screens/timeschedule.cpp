@@ -5,11 +5,13 @@
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/settings.h"
+#include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/unsaved_work.h"
 #include "schedule/estimate.h"
@@ -126,8 +128,6 @@ bool timeschedule::clear_settings()
 
     const text::date today = sys::clock::today();
     set_date_row(Combo1, Combo21, Combo22, today, true);
-    set_date_row(Combo15, Combo16, Combo17, today, true);
-    set_date_row(Combo18, Combo19, Combo20, today, true);
 
     const auto events = read_all_events();
     if (events.empty()) {
@@ -156,19 +156,26 @@ bool timeschedule::clear_settings()
         set_setting(i, defaults[i]);
     }
 
-    if (file_exists(tournament_path + "utils.dat")) {
-        settings_record r;
-        load_settings_record(r);
-        const auto row = [&](double stored, ui::combo_box* m, ui::combo_box* d, ui::combo_box* y) {
-            auto date = text::date_of_serial(stored);
-            if (!date || date->year < 1900) date = today;
-            set_date_row(m, d, y, *date, false);
-        };
-        row(r.start_date, Combo15, Combo16, Combo17);
-        row(r.end_date, Combo18, Combo19, Combo20);
-    }
+    show_stored_days();
     fill_carpet_event_lists();
     return true;
+}
+
+void timeschedule::show_stored_days()
+{
+    const text::date today = sys::clock::today();
+    set_date_row(Combo15, Combo16, Combo17, today, true);
+    set_date_row(Combo18, Combo19, Combo20, today, true);
+    if (!file_exists(tournament_path + "utils.dat")) return;
+    settings_record r;
+    load_settings_record(r);
+    const auto row = [&](double stored, ui::combo_box* m, ui::combo_box* d, ui::combo_box* y) {
+        auto date = text::date_of_serial(stored);
+        if (!date || date->year < 1900) date = today;
+        set_date_row(m, d, y, *date, false);
+    };
+    row(r.start_date, Combo15, Combo16, Combo17);
+    row(r.end_date, Combo18, Combo19, Combo20);
 }
 
 void timeschedule::fill_carpet_event_lists()
@@ -203,6 +210,59 @@ void timeschedule::read_settings()
     // screen holds saved; so is it after a load that could not read the file.
     if (loaded_ && (file || !held_file))
         saved_ = settings();
+    // The settings shown stand on what is stored now: nothing changed under them since.
+    ground_.read({stored::events(), stored::groups(), stored::elimination_draw(), stored::schedule(),
+                  stored::schedule_settings()},
+                 "What Time Scheduling read of the events, their draws and " + tournament_path + timsch_file_name);
+    set_caption("Time Scheduling");
+}
+
+bool timeschedule::show_as_stored(const ui::stored_change&, bool)
+{
+    // Typed settings were settled before the change: the screen shows what is stored now,
+    // read again as an opening reads it.
+    if (read_all_events().empty()) {
+        ui::say_shown_gone(*this, "no events are set up any more.");
+        return false;
+    }
+    {
+        const ui::kept_list_view kept_block_outs(List1), kept_players(List2);
+        if (!clear_settings()) return false;
+        read_settings();
+        show_stored_lists();
+    }
+    saved_ = settings();
+    return true;
+}
+
+void timeschedule::changed_under_typing(const ui::stored_change& c)
+{
+    // The typing stays. What takes none shows as stored beside it: the days (also in what the
+    // typing is measured against, as they are not typed), the event lists and the players.
+    show_stored_days();
+    const schedule_settings shown = settings();
+    for (int i = setting::start_month; i <= setting::end_year; ++i) saved_[i] = shown[i];
+    const std::string lowest_rr = Combo5->text(), lowest = Combo6->text();
+    fill_carpet_event_lists();
+    Combo5->set_text(lowest_rr);
+    Combo6->set_text(lowest);
+    {
+        const ui::kept_list_view kept(List2);
+        show_stored_lists();
+    }
+    // A write to what the typed settings stand on: said in the caption, and their save refused.
+    if (ui::parts_meet(c.parts, {stored::events(), stored::groups(), stored::elimination_draw(), stored::schedule(),
+                                 stored::schedule_settings()}))
+        ui::stored_view::changed_under_typing(c);
+}
+
+void timeschedule::show_stored_lists()
+{
+    // A player list that cannot be read is said and left empty; the settings stay.
+    const bool searched = player_search_shown_;
+    List2->clear_items();
+    ui::attempt([&] { searched ? search_players() : fill_player_schedule_list(); }, {},
+                "\nThe list of player schedules shows no players.");
 }
 
 std::optional<std::string> timeschedule::settings_save_refusal() const
@@ -230,6 +290,7 @@ bool timeschedule::save_settings()
         ui::msgbox(*refusal, ui::buttons::ok, ui::icon::exclamation);
         return false;
     }
+    if (!ground_.may_write()) return false;
     try {
         store_settings(settings());
     } catch (...) {
@@ -291,6 +352,7 @@ void timeschedule::show_help() { ui::msgbox(help_text); }
 
 void timeschedule::fill_player_schedule_list()
 {
+    player_search_shown_ = false;
     List2->clear_items();
     for (const auto& row : schedule_player_rows()) List2->add_item(row);
 }
@@ -298,6 +360,7 @@ void timeschedule::fill_player_schedule_list()
 void timeschedule::search_players()
 {
     const auto rows = schedule_search_rows(text3->text());
+    player_search_shown_ = true;
     List2->clear_items();
     for (const auto& row : rows) List2->add_item(row);
 }
@@ -332,6 +395,8 @@ void timeschedule::create_schedule()
     std::string settings_note = "\nThe settings it was made with were saved in " + settings_file + ".";
     if (refusal) {
         settings_note = "\n" + *refusal;
+    } else if (!ground_.may_write()) {
+        settings_note = "\nThe settings it was made with were not saved.";
     } else if (!ui::attempt([&] { store_settings(s); }, {},
                             "\nThe settings were not saved; the schedule was.")) {
         settings_note.clear();

@@ -6,6 +6,7 @@
 #include "data/stored_parts.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
+#include "platform/ui/unsaved_work.h"
 #include "schedule/schedule_settings.h"
 
 #include <array>
@@ -15,10 +16,22 @@
 
 class timeschedule : public ui::screen, public ui::stored_view {
 public:
-    // The events and their draws the schedule is made from: a change to them asks about the typed
-    // settings, then closes the screen.
-    ui::stored_parts shown_parts() const override { return {stored::events(), stored::groups(), stored::elimination_draw()}; }
+    // What the screen reads: the events and their draws the schedule is made from, the
+    // tournament settings' days, the settings file timsch.txt, the schedule table Create Time
+    // Schedule writes and the entrants its player list names. After a write to them it is
+    // drawn again from what is stored (the player search and the lists' choices kept). While
+    // it holds typed settings the typing stays, the days, the event lists and the player list
+    // show as stored beside it, and a write to what the typed settings stand on (the events,
+    // their draws, the schedule, timsch.txt) marks the caption and refuses their save until
+    // Settings > Read.
+    ui::stored_parts shown_parts() const override
+    {
+        return {stored::events(),   stored::groups(),   stored::elimination_draw(), stored::settings(),
+                stored::schedule_settings(), stored::schedule(), stored::entries(), stored::players()};
+    }
     bool holds_typed_work() const override { return has_unsaved_settings(); }
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
+    void changed_under_typing(const ui::stored_change& c) override;
     timeschedule();
 
     // Settings.
@@ -74,6 +87,16 @@ private:
     std::optional<std::string> settings_save_refusal() const;
     // Writes `s` to the settings file; they are the saved settings from then on.
     void store_settings(const schedule_settings& s);
+    // The Start Day and End Day as the tournament settings (utils.dat) hold them; today's
+    // date where they hold none.
+    void show_stored_days();
+    // The lists beside the settings as stored: the events to choose from (the choices kept)
+    // and the players, searched as the search box asks when it was typed in.
+    void show_stored_lists();
+    bool player_search_shown_ = false;  // the player list shows a search
+    // What the typed settings stand on: the events, their draws, the schedule and the
+    // settings file, as last read.
+    ui::loaded_record ground_{this};
     schedule_settings saved_;   // the settings as loaded or last saved
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
     bool file_read_ = false;    // the settings file was read (or is not there) when last read

@@ -7,12 +7,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "schedule/follows_events.h"
 
 #include <QDate>
 #include <QImage>
 #include <QPixmap>
 #include <QLocale>
 
+#include <algorithm>
 #include <set>
 
 schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start)
@@ -27,6 +29,12 @@ schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind
     Command1->set_caption("Command1");
     Label1 = add<ui::label>("Label1", 400, 400, 3000, 200);
     Label1->hide();
+    events_note = add<ui::label>("events_note", 200, 800, 8240, 300);
+    events_note->setWordWrap(true);
+    events_note->set_boxed(true);
+    ui::set_back_color(events_note, QColor(255, 236, 160));
+    ui::set_fore_color(events_note, QColor(150, 0, 0));
+    events_note->hide();
     MSHFlexGrid1 = add<ui::grid>("MSHFlexGrid1", 200, 800, 14285, 8000);
     MSHFlexGrid1->set_word_wrap(false);
     Command1->on_click([this] { toggle_view(); });
@@ -50,6 +58,7 @@ void schedule_grid_screen::prepare(const grid_settings& g)
     }
     s.set_row_height_min(800);
     run_shown_ = true;
+    events_note->hide();
     MSHFlexGrid1->set_sheet(std::move(s));
     place(MSHFlexGrid1, 200, 200, 14285, 8000);
     MSHFlexGrid1->show();
@@ -73,19 +82,45 @@ std::string schedule_grid_screen::schedule_file_name() const
 ui::stored_parts schedule_grid_screen::shown_parts() const
 {
     if (!settings_ || run_shown_) return {};
-    if (kind_ == grid_view_kind::initial) return {stored::schedule(), stored::events()};
+    if (kind_ == grid_view_kind::initial)
+        return {stored::schedule(), stored::events(), stored::schedule_settings()};
     // The groups of the day's group events and the players its cells name.
-    ui::stored_parts shown{stored::schedule(), stored::events(), stored::groups()};
+    ui::stored_parts shown{stored::schedule(), stored::events(), stored::schedule_settings(), stored::groups()};
     for (long p : players_shown_) shown.push_back(stored::players(p));
     return shown;
 }
 
-bool schedule_grid_screen::show_as_stored(const ui::stored_change&, bool made)
+grid_settings_or_problem schedule_grid_screen::stored_settings() const
+{
+    const auto file = read_timsch_file();
+    if (!file) return {settings_, {}};
+    return grid_settings_of(*file, kind_);
+}
+
+bool schedule_grid_screen::show_as_stored(const ui::stored_change& c, bool made)
 {
     if (!made || !settings_ || run_shown_) return true;
     if (file_drawn_ && !files::exists(tournament_path + schedule_file_name())) {
         ui::say_shown_gone(*this, "the schedule file " + tournament_path + schedule_file_name() + " is gone.");
         return false;
+    }
+    const ui::stored_parts settings_file{stored::schedule_settings()};
+    if (ui::parts_meet(c.parts, settings_file)) {
+        const grid_settings_or_problem stored = stored_settings();
+        if (!stored.settings) {
+            ui::say_shown_gone(*this, "the time schedule settings saved in " + tournament_path + timsch_file_name +
+                                          " give no grid: " + stored.problem);
+            return false;
+        }
+        // Settings saved as they were drawn with leave the grid as it is, when nothing else
+        // it shows was written.
+        const bool same = *stored.settings == *settings_;
+        const bool only_settings = std::all_of(c.parts.begin(), c.parts.end(), [&](const ui::stored_part& p) {
+            return ui::parts_meet({p}, settings_file);
+        });
+        if (same && only_settings) return true;
+        settings_ = stored.settings;
+        grid_day = std::min(grid_day, settings_->day_count);
     }
     const int outside_before = outside_;
     const ui::grid::standing at = MSHFlexGrid1->standing_now();
@@ -120,7 +155,22 @@ void schedule_grid_screen::draw_day(int mode)
     const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, data);
     outside_ = drawing.outside;
     MSHFlexGrid1->set_sheet(drawing.sheet);
-    place(MSHFlexGrid1, 200, 800, 14285, 8000);
+    // The schedule's grid says, over the grid, when the events moved since it was made.
+    std::string note;
+    if (kind_ == grid_view_kind::schedule)
+        if (const auto rows = read_timesch_file(timesch_file))
+            note = moved_events_note(events_moved_since(*rows, read_all_events()));
+    int grid_top = 800;
+    events_note->set_caption(note);
+    if (note.empty()) {
+        events_note->hide();
+    } else {
+        place(events_note, 200, 800, 8240, 300);
+        events_note->resize(events_note->width(), events_note->heightForWidth(events_note->width()));
+        events_note->show();
+        grid_top += ui::to_twips(events_note->height()) + 60;
+    }
+    place(MSHFlexGrid1, 200, grid_top, 14285, 8000);
     MSHFlexGrid1->show();
 }
 

@@ -13,10 +13,12 @@
 class schedule_grid_screen : public ui::screen, public ui::stored_view {
 public:
     // A drawn day shows the schedule file's rows and the events (the schedule grid also the
-    // groups and players its cells name): after a write to them the day is drawn again,
-    // its view, cell and scroll kept; once the schedule file it showed is gone the screen
-    // says so and closes. The grid a run of the schedule left shows the placings as that
-    // run made them, nothing read.
+    // groups and players its cells name) with the time schedule settings: after a write to
+    // them the day is drawn again, its view, cell and scroll kept; saved settings are drawn
+    // with as timsch.txt holds them (their tables, times and days). Once the schedule file
+    // it showed is gone, or the saved settings give no grid, the screen says so and closes.
+    // The grid a run of the schedule left shows the placings as that run made them, nothing
+    // read.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
 
@@ -36,6 +38,9 @@ public:
     ui::command_button *Command1 = nullptr, *Command2 = nullptr;
     ui::up_down* UpDown1 = nullptr;
     ui::label* Label1 = nullptr;
+    // Over the schedule's grid, while the schedule no longer follows the events' days and
+    // start times: which events moved since it was made.
+    ui::label* events_note = nullptr;
 
 protected:
     schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start);
@@ -45,6 +50,9 @@ private:
     // Draws grid_day in `mode` with the settings of the last drawing.
     void draw_day(int mode);
     std::string schedule_file_name() const;
+    // The settings of the drawing as timsch.txt holds them now: unchanged when it is not
+    // there; a problem when they give no grid.
+    grid_settings_or_problem stored_settings() const;
     grid_view_kind kind_;
     std::string caption_start_;
     std::optional<grid_settings> settings_;

@@ -1,6 +1,7 @@
 #include "teams/screens/teamsrrscores.h"
 
 #include "data/keys.h"
+#include "data/stored_parts.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
@@ -22,6 +23,13 @@ teamsrrscores::teamsrrscores() : score_screen("teamsrrscores", 1)
 {
     build_controls();
     set_state(ui::window_state::maximised);
+}
+
+ui::stored_parts teamsrrscores::shown_parts() const
+{
+    ui::stored_parts parts = score_screen::shown_parts();
+    if (eventnum() != 0) parts.push_back(stored::pairs(eventnum()));
+    return parts;
 }
 
 void teamsrrscores::load()

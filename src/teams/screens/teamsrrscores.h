@@ -25,6 +25,10 @@ public:
     ui::label* Label5 = nullptr;
     ui::command_button* Command5 = nullptr;  // "Print Match Sheet for Teams Selected"
 
+    // What score_screen shows, and the event's teams: their names and members are on the
+    // cross table and the pickers, so a team renamed elsewhere shows as stored.
+    ui::stored_parts shown_parts() const override;
+
     bool tie_screen_ready() const { return ready_; }
     int tie_best_of() const { return best_of_; }
 

@@ -20,10 +20,20 @@
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/ways_out.h"
 #include "support/held_file.h"
+#include "support/qt/mouse.h"
+#include "events/screens/eventscr2.h"
+#include "data/keys.h"
+#include "register_all.h"
+#include "shell/calendar_rules.h"
+#include "shell/screens/calendar.h"
+#include "shell/screens/masterpath.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -388,8 +398,15 @@ TEST_F(timeschedule_screen, AFailedRunKeepsTheLastScheduleAndTheEstimateHasItsOw
     files::remove_file(player_path + "players.mdb");
     files::write_bytes(player_path + "players.mdb", "no table here");
     expect_message_containing("players.mdb");
+    // The screen shows the players too: it reads them again after the file was written, says
+    // that it could not, and stays with its settings.
+    expect_message_containing("players.mdb is damaged or is not a table file of this program. (file is not a "
+                              "database)\nThe list of player schedules shows no players.");
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     EXPECT_EQ(read_timesch_file(timesch_file), before);
+    EXPECT_EQ(ui::find_screen<timeschedule>(), &s);
+    EXPECT_EQ(s.List2->count(), 0);
+    EXPECT_EQ(s.Text1[2]->text(), "4");
 
 }
 
@@ -723,6 +740,300 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     t.frame_widget()->close();
     ui::do_events();
     EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Types over a box's text as the director does: a click into it, Ctrl+A, the text.
+void type_over(QWidget* box, const std::string& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    ui::send_keys(box, "^a" + text);
+}
+
+// A one-day tournament on 18 December 2025 whose events 02 and 03 are set for its second
+// and third days: event 01 (elimination, 4 players) on day 1, event 02 (elimination, 4
+// players) on day 2, event 03 (one group of 4) on day 3.
+class schedule_days_test : public timeschedule_screen {
+protected:
+    void SetUp() override
+    {
+        timeschedule_screen::SetUp();
+        register_all_screens();
+        settings_record r = empty_settings_record();
+        r.tournament_name = "WINTER OPEN";
+        r.start_date = text::serial_of({2025, 12, 18});
+        r.end_date = text::serial_of({2025, 12, 18});
+        store_settings_record(r);
+        add_event(1, "MENS SINGLES", "9:00A", 1, 1, 0);
+        add_event(2, "WOMENS SINGLES", "9:00A", 1, 1, 1);
+        add_event(3, "JUNIOR GROUPS", "10:00A", 0, 0, 2);
+        add_player(1, "Ann", "Alpha", "010203");
+        add_player(2, "Bea", "Beta", "010203");
+        add_player(3, "Cy", "Gamma", "010203");
+        add_player(4, "Di", "Delta", "010203");
+        write_draw_file(1, {1, 2, 3, 4}, bye_form::five_digits);
+        write_draw_file(2, {1, 2, 3, 4}, bye_form::five_digits);
+        add_groups(3, 1, 4, {1, 2, 3, 4});
+    }
+    // Tournament Setup: the last day picked on the calendar of its month, Update Tournament
+    // Data, Exit.
+    void move_last_day(int day)
+    {
+        auto& setup = ui::show_screen<masterpath>();
+        ui::activate(&setup);
+        expect_modal<Calendar>([day](Calendar& c) {
+            auto* grid = c.control<ui::grid>("MSFlexGrid1");
+            const text::date shown = c.shown();
+            const int cell = cell_of_day(layout_of_month(shown.year, shown.month), day);
+            const QRect r = grid->cell_rect((cell - 1) / calendar_cols, (cell - 1) % calendar_cols);
+            ASSERT_FALSE(r.isEmpty()) << "day " << day << " not in view";
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+        });
+        QTest::mouseClick(setup.control<QWidget>("Command7"), Qt::LeftButton);
+        expect_message("Tournament data saved.");
+        QTest::mouseClick(setup.control<QWidget>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(setup.control<QWidget>("Exit"), Qt::LeftButton);
+        ui::do_events();
+    }
+    // The events and days the stored schedule has rows for.
+    static std::pair<std::set<int>, std::set<int>> scheduled()
+    {
+        std::set<int> events, days;
+        if (const auto rows = read_timesch_file(timesch_file))
+            for (const timesch_row& r : *rows) {
+                events.insert(r.event);
+                days.insert(r.day);
+            }
+        return {events, days};
+    }
+};
+
+// Tournament Setup moves the last day from 18 to 20 December while Time Scheduling is open:
+// the screen stays and shows the 20th, whether its settings are saved or typed and kept;
+// Create Time Schedule then places events 02 and 03 on their days and saves the new dates
+// with the settings in timsch.txt.
+TEST_F(schedule_days_test, time_scheduling_shows_the_days_tournament_setup_stores)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "the tables typed and kept" : "the tables saved");
+        for (const char* file : {"timsch.txt", "timsch.mdb"})
+            if (files::exists(tournament_path + file)) files::remove_file(tournament_path + file);
+        settings_record r;
+        load_settings_record(r);
+        r.end_date = text::serial_of({2025, 12, 18});
+        store_settings_record(r);
+
+        auto& s = ui::show_screen<timeschedule>();
+        QPointer<timeschedule> alive(&s);
+        EXPECT_EQ(s.Combo19->text(), "18");
+        const std::string tables = typed ? "3" : "4";
+        type_over(s.Text1[2], tables);
+        if (!typed) {
+            expect_message("Settings Saved");
+            ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+        }
+        ASSERT_EQ(s.has_unsaved_settings(), typed);
+
+        move_last_day(20);
+        ASSERT_TRUE(alive && !alive->is_closing());
+        EXPECT_EQ(s.caption(), "Time Scheduling");
+        EXPECT_EQ(s.Combo15->text(), "Dec");
+        EXPECT_EQ(s.Combo16->text(), "18");
+        EXPECT_EQ(s.Combo18->text(), "Dec");
+        EXPECT_EQ(s.Combo19->text(), "20");
+        EXPECT_EQ(s.Combo20->text(), "2025");
+        EXPECT_EQ(s.Text1[2]->text(), tables);
+        // The days take no typing: only the tables typed are work not saved.
+        EXPECT_EQ(s.has_unsaved_settings(), typed);
+
+        // No event is left out for its day: the closing message is the only one.
+        ui::activate(&s);
+        expect_message(finished());
+        click_menu_bar(s, "create_schedule");
+        EXPECT_EQ(scheduled(), (std::pair<std::set<int>, std::set<int>>{{1, 2, 3}, {0, 1, 2}}));
+        const auto saved = read_timsch_file();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ((*saved)[setting::start_day], "18");
+        EXPECT_EQ((*saved)[setting::end_month], "Dec");
+        EXPECT_EQ((*saved)[setting::end_day], "20");
+        EXPECT_EQ((*saved)[setting::end_year], "2025");
+        EXPECT_EQ((*saved)[setting::other_tables], tables);
+        EXPECT_FALSE(s.has_unsaved_settings());
+        s.close_screen();
+        ui::do_events();
+    }
+}
+
+// A write elsewhere to what Time Scheduling shows leaves it open, drawn again from what is
+// stored: an event added on the event screen is offered in its event lists; with settings
+// typed and not saved, the typing stays, the caption says what happened and neither Save
+// nor Create Time Schedule writes the typed settings until Settings > Read has read what is
+// stored. An event changed on the event screen asks about the typing first; No shows the
+// settings as saved.
+TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the_typing_kept)
+{
+    const auto event_listed = [](const timeschedule& s, const std::string& name) {
+        for (int i = 0; i < s.Combo6->count(); ++i)
+            if (s.Combo6->item_text(i).find(name) != std::string::npos) return true;
+        return false;
+    };
+    const auto add_event_on_screen = [](const std::string& name) {
+        eventscr2& e = ui::show_screen<eventscr2>();
+        ui::activate(&e);
+        type_over(e.name2, name);
+        QTest::mouseClick(e.addbut, Qt::LeftButton);
+        e.close_screen();
+        ui::do_events();
+    };
+    auto& s = ui::show_screen<timeschedule>();
+    QPointer<timeschedule> alive(&s);
+    type_over(s.Text1[2], "4");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    // Nothing typed: drawn again.
+    add_event_on_screen("MIXED DOUBLES");
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(event_listed(s, "MIXED DOUBLES"));
+    EXPECT_EQ(s.caption(), "Time Scheduling");
+    EXPECT_EQ(s.Text1[2]->text(), "4");
+    EXPECT_FALSE(s.has_unsaved_settings());
+
+    // Typed: the typing stays, marked in the caption.
+    ui::activate(&s);
+    type_over(s.Text1[2], "6");
+    add_event_on_screen("SENIOR SINGLES");
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(event_listed(s, "SENIOR SINGLES"));
+    EXPECT_EQ(s.caption(), "Time Scheduling - changed elsewhere since it was read");
+    EXPECT_EQ(s.Text1[2]->text(), "6");
+    const std::string refused =
+        "What Time Scheduling read of the events, their draws and c:\\quorvex\\timsch.txt has changed since this "
+        "screen read it, so nothing is saved: what is stored stays as it is.\n\nShow it again to work on what is "
+        "stored now.";
+    ui::activate(&s);
+    expect_message(refused);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    expect_message(refused);
+    for (const char* event : {"02", "03"})
+        expect_message("Event # " + std::string(event) +
+                       " is set for a day that is not a day of the time schedule.  It is left out of the time "
+                       "schedule.");
+    expect_message("Time schedule routine finished.\nThe settings it was made with were not saved.");
+    click_menu_bar(s, "create_schedule");
+    EXPECT_TRUE(read_timesch_file(timesch_file));
+    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    EXPECT_TRUE(s.has_unsaved_settings());
+
+    // Settings > Read lets the typing go and shows what is stored; Save then writes.
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "readsettings_menu"));
+    EXPECT_EQ(s.caption(), "Time Scheduling");
+    EXPECT_EQ(s.Text1[2]->text(), "4");
+    type_over(s.Text1[2], "5");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "5");
+
+    // An event changed on the event screen asks first; No: the settings as saved show.
+    type_over(s.Text1[2], "7");
+    eventscr2& e = ui::show_screen<eventscr2>();
+    ui::activate(&e);
+    int row = -1;
+    for (int i = 0; i < e.list->count(); ++i)
+        if (event_item_number(e.list->item_text(i)) == 2) row = i;
+    ASSERT_GE(row, 0);
+    double_click_row(e.list, row);
+    type_over(e.name2, "WOMENS OPEN");
+    expect_message("Event 02 - WOMENS SINGLES is changed on the event screen.\n\nThe time schedule settings have "
+                   "changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
+    QTest::mouseClick(e.chg, Qt::LeftButton);
+    e.close_screen();
+    ui::do_events();
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(event_listed(s, "WOMENS OPEN"));
+    EXPECT_EQ(s.Text1[2]->text(), "5");
+    EXPECT_EQ(s.caption(), "Time Scheduling");
+    EXPECT_FALSE(s.has_unsaved_settings());
+}
+
+// The schedule's grid follows the settings saved in timsch.txt and the events: saved days
+// and tables are drawn with at once; rows left outside the grid are told when their count
+// changes, not at every write; an event whose start time changed after the schedule was made
+// is named over the grid until the schedule is made again.
+TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says_when_events_moved)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "4");
+    for (const char* event : {"02", "03"})
+        expect_message("Event # " + std::string(event) +
+                       " is set for a day that is not a day of the time schedule.  It is left out of the time "
+                       "schedule.");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    auto* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    QPointer<tsgrid> alive(grid);
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 5);
+    EXPECT_FALSE(grid->events_note->isVisible());
+    grid->UpDown1->click_up();
+    EXPECT_EQ(grid_day, 1);  // a one-day schedule
+
+    // Two more days saved with the settings: the grid has them.
+    move_last_day(20);
+    ui::activate(&s);
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    ASSERT_TRUE(alive && !alive->is_closing());
+    grid->UpDown1->click_up();
+    EXPECT_EQ(grid_day, 2);
+    EXPECT_EQ(grid->Label1->caption().substr(0, 20), "Schedule for Friday ");
+    grid->UpDown1->click_down();
+    EXPECT_EQ(grid_day, 1);
+
+    // One table saved: the grid has one column, and the rows on table 2 are told once.
+    type_over(s.Text1[2], "1");
+    expect_message("Settings Saved");
+    expect_message(outside_rows_message(2));
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 2);
+
+    // Event 01 starts at 10:00 now: the grid, drawn again, says so (and tells nothing of the
+    // rows outside it, whose count stays).
+    eventscr2& e = ui::show_screen<eventscr2>();
+    ui::activate(&e);
+    int row = -1;
+    for (int i = 0; i < e.list->count(); ++i)
+        if (event_item_number(e.list->item_text(i)) == 1) row = i;
+    ASSERT_GE(row, 0);
+    double_click_row(e.list, row);
+    e.Combo1->choose_item(9);  // "10"
+    QTest::mouseClick(e.chg, Qt::LeftButton);
+    e.close_screen();
+    ui::do_events();
+    ASSERT_EQ(read_event(1)->time, "10:00A");
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(grid->events_note->isVisible());
+    EXPECT_EQ(grid->events_note->caption(),
+              "This time schedule was made before event 01's start time changed: create it again to follow the "
+              "events.");
+    EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
+    screenshot(grid, "tsgrid_events_moved");
+
+    // Made again, it follows the events: the note goes.
+    ui::activate(&s);
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    EXPECT_FALSE(grid->events_note->isVisible());
+    EXPECT_EQ(scheduled(), (std::pair<std::set<int>, std::set<int>>{{1, 2, 3}, {0, 1, 2}}));
 }
 
 }  // namespace
