@@ -736,13 +736,25 @@ void screen::show_modeless()
         show();
         frame->work_area()->setActiveSubWindow(sub);
         sub->raise();
-        // Showing a child brings the main window forward with it, over the screens of
-        // their own; the activations run before the showing returns.
+        // Showing a child brings the main window forward with it; the screens of their own
+        // that were kept above the main window stay where they were, above it (ordinary
+        // windows now, which a click on the main window puts behind it). The activations run
+        // before the showing returns.
+        std::vector<QPointer<screen>> above;
+        for (screen* s : open_screens())
+            if (s != this && !s->is_child() && !s->is_closing() && s->isVisible() && s->windowHandle() &&
+                frame->windowHandle() && s->windowHandle()->transientParent() == frame->windowHandle())
+                above.emplace_back(s);
         settle_stacking();
         frame->raise();
         frame->activateWindow();
         fire_activation(frame);
         child_activated(this);
+        // Once the window system has brought the main window forward.
+        QTimer::singleShot(0, [above] {
+            for (const QPointer<screen>& s : above)
+                if (s && s->isVisible() && !s->is_closing()) s->raise();
+        });
         return;
     }
     settle_stacking();
