@@ -169,6 +169,12 @@ bool settings_record_stored(std::string_view directory)
     return files::exists(path) && files::file_length(path) > 0;
 }
 
+const settings_record& settings_in_use()
+{
+    stored::settings_read(settings_file_path(tournament_path));
+    return tournament_settings;
+}
+
 void load_settings_record(settings_record& r) { load_settings_record_from(tournament_path, r); }
 
 void store_settings_record(const settings_record& r) { store_settings_record_to(tournament_path, r); }

@@ -30,7 +30,14 @@ struct settings_record {
     double end_date = 0;
 };
 
+// The tournament settings as last loaded or stored. Actions that load, store or set them
+// write here; a screen reads them through settings_in_use.
 extern settings_record tournament_settings;
+
+// The tournament settings, read: the settings file of the tournament is noted as read
+// (store::read_log), so a screen that draws itself from them shows the settings by what it
+// read, and is drawn again when they are stored.
+const settings_record& settings_in_use();
 
 // Byte image of a record and back. Texts are padded with blanks or cut to their widths.
 std::string encode_settings(const settings_record& r);

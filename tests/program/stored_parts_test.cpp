@@ -3,9 +3,9 @@
 // group of an event, the last one included.
 #include "data/event_row.h"
 #include "data/open.h"
-#include "data/settings.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/settings.h"
 #include "data/shared_state.h"
 #include "data/stored_parts.h"
 #include "events/screens/eventscr2.h"
@@ -123,12 +123,8 @@ protected:
     }
 };
 
-// A group's score screen, on the first group and on the last, holding typed scores: each
-// part it shows, changed alone, asks about the typing (No drops it), and the screen then
-// shows the group as stored, still open on it; a result stored for the group shows on its
-// grid.
-// A screen of the test's own that names one player by hand and reads an event as it draws
-// itself.
+// A screen of the test's own that names one player by hand and reads an event and the
+// tournament's name as it draws itself.
 template <int eventnum_>
 class reading_screen : public ui::screen, public ui::stored_view {
 public:
@@ -141,6 +137,7 @@ public:
     }
     int draws = 0;
     std::string name_read;
+    std::string tournament_read;
 
 private:
     static std::string event_name(int eventnum)
@@ -153,12 +150,14 @@ private:
     {
         ++draws;
         name_read = event_name(eventnum_);
+        tournament_read = settings_text(settings_in_use().tournament_name);
     }
 };
 
 // What a screen reads while it draws itself (its load, a draw again, its activation) is
-// what it shows, whatever it names by hand: a write to a row it read, or to the row a look-up
-// of it sought and did not find, draws it again; a write to a row it did not read leaves it.
+// what it shows, whatever it names by hand: a write to a row it read, to the settings it read
+// or to the row a look-up of it sought and did not find draws it again; a write to a row it
+// did not read leaves it.
 TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
 {
     const auto rename = [](int eventnum, const std::string& name) {
@@ -184,6 +183,19 @@ TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
     EXPECT_EQ(s->draws, drawn + 1);
     EXPECT_EQ(s->name_read, "OPEN SINGLES A");
 
+    // The tournament settings, read from memory, are read all the same: stored, they are
+    // shown as stored.
+    {
+        const ui::handler_scope elsewhere;
+        settings_record r = tournament_settings;
+        r.tournament_name = "WINTER OPEN";
+        store_settings_record(r);
+        tournament_settings = r;
+    }
+    ui::do_events();
+    EXPECT_EQ(s->draws, drawn + 2);
+    EXPECT_EQ(s->tournament_read, "WINTER OPEN");
+
     // A look-up that found nothing: the event it sought, once stored, is shown.
     auto* t = &ui::show_screen<reading_screen<7>>();
     ui::do_events();
@@ -204,6 +216,10 @@ TEST_F(stored_parts_reach, what_a_screen_read_while_drawing_is_what_it_shows)
     ui::do_events();
 }
 
+// A group's score screen, on the first group and on the last, holding typed scores: each
+// part it shows, changed alone, asks about the typing (No drops it), and the screen then
+// shows the group as stored, still open on it; a result stored for the group shows on its
+// grid.
 TEST_F(stored_parts_reach, a_group_score_screen_follows_each_part_it_shows)
 {
     const int last = last_group();

@@ -4,15 +4,20 @@
 #include "data/keys.h"
 #include "data/open.h"
 #include "data/shared_state.h"
+#include "data/settings.h"
 #include "data/stored_parts.h"
+#include "data/timesch_table.h"
 #include "elimination/draw_file.h"
 #include "elimination/rounds.h"
+#include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/sescores.h"
 #include "exchange/screens/imports.h"
 #include "events/screens/eventscr2.h"
 #include "platform/files/files.h"
+#include "platform/print/view.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
+#include "platform/ui/parts_read.h"
 #include "platform/ui/stored_change.h"
 #include "players/screens/doubles.h"
 #include "players/screens/master.h"
@@ -23,6 +28,9 @@
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/score_screen.h"
+#include "schedule/grid_view.h"
+#include "schedule/schedule_settings.h"
+#include "schedule/screens/tsgrid.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 #include "platform/ui/grid.h"
@@ -32,6 +40,8 @@
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -323,13 +333,13 @@ TEST_F(stored_screens, every_screen_kind_is_reached_by_a_change_to_what_it_shows
     draw_groups();
     finish_groups();
     write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
-    // The kinds that show nothing stored: the data directories, the buttons of Create Tables,
+    // The kinds that show nothing stored: the buttons of Create Tables,
     // of the imports and of the exports (their notes, the label choices, Player Numbers'
     // box), the date picker, the drawn forms, and the screens blank until they are given
     // what to show: the team tie screen (a tie of a team event), the bracket view (an event
     // from the round screen) and the schedule grids (a day drawn).
     const std::set<std::string> show_nothing = {
-        "Create_tables", "CreateTourny", "masterpath", "imports", "import_tarnwell", "teamsrrscores", "exports",
+        "Create_tables", "CreateTourny", "imports",   "import_tarnwell", "teamsrrscores", "exports",
         "dbexp",         "dbexp2",       "lab",        "playnum", "Calendar",        "vform",         "matchcards",
         "prtsedraw",     "tsgrid",       "temptsgrid"};
     // What a kind says as it opens on this tournament.
@@ -630,7 +640,8 @@ void edit_row(store::table& rs, const char* index, const store::value& key, cons
     rs.update();
 }
 
-// What a screen shows: the texts of its boxes, labels, lists and grids, by control.
+// What a screen shows: the texts of its boxes, labels, lists, grids, buttons and drawings,
+// by control.
 std::vector<std::string> shown_texts(const ui::screen& s)
 {
     std::vector<std::string> out;
@@ -645,102 +656,212 @@ std::vector<std::string> shown_texts(const ui::screen& s)
             const ui::sheet& sh = g->sheet();
             for (int r = 0; r < sh.rows(); ++r)
                 for (int c = 0; c < sh.cols(); ++c) out.push_back(name + sh.cell(r, c));
+        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < box->count(); ++i) out.push_back(name + ui::str(box->itemText(i)));
+            out.push_back(name + "shown " + ui::str(box->currentText()));
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            out.push_back(name + ui::str(button->text()) + (button->isChecked() ? " (checked)" : ""));
+        } else if (const auto* drawing = qobject_cast<const print::view*>(w)) {
+            for (const std::string& line : drawing->drawing().all_lines()) out.push_back(name + line);
         }
     }
     return out;
 }
 
-// Every write reaches the open screens that show it, whatever its road: a row written through
-// the store with no change declared, under every kind of screen the program registers, one
-// part at a time, leaves each one that shows the part open and showing what a fresh opening
-// of it shows (a few kinds close, to be opened again); a screen that does not show the part
-// stays open as it was.
-TEST_F(stored_screens, an_undeclared_write_reaches_every_screen_kind)
+// Every write reaches the open screens that show it, whatever its road, and a screen shows
+// only what it read: under every kind of screen the program registers, open on a tournament
+// that holds every kind of stored part, a write of each kind of part (a row of each table,
+// each file kept beside them), written with no change declared as another window's action
+// would, leaves the screen open and showing exactly what a fresh opening of it shows.
+TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_as_stored)
 {
+    store_tournament_days({2026, 12, 17}, {2026, 12, 19}, "SPRING OPEN");
+    add_event(3, "MEN'S DOUBLES", 0, 1);
+    add_entrant(121, "Able", "Ann", 900, "03");
+    add_entrant(122, "Baker", "Bob", 800, "03");
+    ASSERT_EQ(store_pair_or_team({3, creation_mode::doubles, {121, 122, 0, 0, 0}, "Able/Baker", 1700}).outcome,
+              store_outcome::stored);
     draw_groups();
     finish_groups();
-    write_seedings_file(2, {1, 2, 3, 4, 5, 6, 7, 8});
-    const std::map<std::string, std::string> says_on_opening = {
-        {"masterpath", "c:\\quorvex\\utils.dat is missing, so the tournament settings shown are blank.\n\n"
-                       "Update Tournament Data stores what the screen shows as this tournament's settings."},
+    write_seedings_file(2, {101, 102, 103, 104, 105, 106, 107, 108});
+    write_new_draw(2, {101, 108, 105, 104, 103, 106, 107, 102}, bye_form::six_digits, true);
+    schedule_settings timsch = default_schedule_settings({"9", "0", "Am"});
+    timsch[setting::start_month] = "Dec";
+    timsch[setting::start_day] = "17";
+    timsch[setting::start_year] = "2026";
+    timsch[setting::end_month] = "Dec";
+    timsch[setting::end_day] = "19";
+    timsch[setting::end_year] = "2026";
+    timsch[setting::carpet_tables] = "4";
+    write_timsch_file(timsch);
+    const auto schedule_row = [](int slot, int table, long match) {
+        timesch_row r;
+        r.recordid = timesch_key(timesch_kind::group, slot, table, 0, 2, match);
+        r.timeslot = slot;
+        r.time = slot_time(9 * 60, slot);
+        r.table = table;
+        r.event = 2;
+        r.match = match;
+        r.player1 = -1;
+        r.player2 = -1;
+        return r;
     };
+    replace_timesch_file(timesch_file, {schedule_row(1, 1, 1), schedule_row(1, 2, 2)});
+
     current_eventnum = 2;
     rr_eventnum = 2;
-    // The event screen, the group draw screens and the time schedule's settings close after
-    // a write to what they show.
-    const std::set<std::string> closes_to_be_opened_again = {"eventscr2", "rrdraws", "teamsrrdraws", "timeschedule"};
     int round = 0;
+    const auto next = [&round] { return std::to_string(++round); };
     const std::vector<std::pair<ui::stored_part, std::function<void()>>> writes = {
         {stored::players(101), [&] {
              auto players = open_players();
-             edit_row(players_rs, "PrimaryKey", 101, "city", "Town" + std::to_string(++round));
+             edit_row(players_rs, "PrimaryKey", 101, "city", "Town" + next());
+         }},
+        {stored::players(121), [&] {
+             auto players = open_players();
+             edit_row(players_rs, "PrimaryKey", 121, "fname", "Ann" + next());
          }},
         {stored::entries(101), [&] {
              auto tourny = open_tourny();
-             edit_row(tourny_rs, "PrimaryKey", 101, "notes", "Note" + std::to_string(++round));
+             edit_row(tourny_rs, "PrimaryKey", 101, "notes", "Note" + next());
          }},
         {stored::events(2), [&] {
              auto events = open_events();
-             edit_row(events_rs, "PrimaryKey", 2, "EventName", "OPEN SINGLES " + std::to_string(++round));
+             edit_row(events_rs, "PrimaryKey", 2, "EventName", "OPEN SINGLES " + next());
+         }},
+        {stored::events(3), [&] {
+             auto events = open_events();
+             edit_row(events_rs, "PrimaryKey", 3, "EventName", "MEN'S DOUBLES " + next());
+         }},
+        {stored::groups(2, 1), [&] {
+             auto groups = open_rrgroups();
+             for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+                 const rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+                 if (r.eventnum != 2 || r.groupnum != 1 || r.player == bye_player) continue;
+                 rrgroups_rs.edit();
+                 rrgroups_rs.set("rating", r.rating + 1);
+                 rrgroups_rs.update();
+                 break;
+             }
          }},
         {stored::results(2, 1), [&] {
              auto scores = open_scores();
              scores_rs.add_new();
-             scores_rs.set("recordid", "probe" + std::to_string(++round));
+             scores_rs.set("recordid", "probe" + next());
              scores_rs.set("eventnum", 2);
              scores_rs.set("groupnum", 1);
              scores_rs.set("typematch", "R");
              scores_rs.update();
          }},
+        {stored::elimination_results(2), [&] {
+             auto scores = open_scores();
+             scores_rs.add_new();
+             scores_rs.set("recordid", "probe" + next());
+             scores_rs.set("eventnum", 2);
+             scores_rs.set("typematch", "S");
+             scores_rs.update();
+         }},
+        {stored::elimination_draw(2), [&] {
+             const bool swapped = ++round % 2 == 1;
+             write_new_draw(2,
+                            swapped ? std::vector<long>{108, 101, 105, 104, 103, 106, 107, 102}
+                                    : std::vector<long>{101, 108, 105, 104, 103, 106, 107, 102},
+                            bye_form::six_digits, true);
+         }},
+        {stored::pairs(3), [&] {
+             auto teams = open_teams();
+             teams_rs.move_first();
+             teams_rs.edit();
+             teams_rs.set("teamrating", 1700 + ++round);
+             teams_rs.update();
+         }},
+        {stored::memberships(), [&] {
+             auto member = open_membership_types();
+             edit_row(member_rs, "PrimaryKey", "01", "Description", "Adult " + next());
+         }},
+        {stored::settings(), [&] {
+             // As Tournament Setup saves: the file, then the settings in memory.
+             settings_record r = tournament_settings;
+             r.tournament_name = "SPRING OPEN " + next();
+             r.end_date = r.end_date == text::serial_of({2026, 12, 19}) ? text::serial_of({2026, 12, 18})
+                                                                       : text::serial_of({2026, 12, 19});
+             r.registration_fee = static_cast<float>(round);
+             store_settings_record(r);
+             tournament_settings = r;
+         }},
+        {stored::seedings(2), [&] {
+             const bool swapped = ++round % 2 == 1;
+             write_seedings_file(2, swapped ? std::vector<long>{102, 101, 103, 104, 105, 106, 107, 108}
+                                            : std::vector<long>{101, 102, 103, 104, 105, 106, 107, 108});
+         }},
+        {stored::schedule(), [&] {
+             const bool moved = ++round % 2 == 1;
+             replace_timesch_file(timesch_file, {schedule_row(moved ? 2 : 1, 1, 1), schedule_row(1, 2, 2)});
+         }},
+        {stored::schedule_settings(), [&] {
+             timsch[setting::carpet_tables] = timsch[setting::carpet_tables] == "4" ? "5" : "4";
+             write_timsch_file(timsch);
+         }},
     };
+    // Each kind opened as the desk opens it, and brought to show what it shows of the
+    // tournament: the event's groups, round, bracket or schedule day, the pairs of event 03.
     auto open_kind = [&](const std::string& kind) -> ui::screen* {
-        if (const auto said = says_on_opening.find(kind);
-            said != says_on_opening.end() && !files::exists("c:\\quorvex\\utils.dat"))
-            expect_message(said->second);
         ui::screen* s = nullptr;
         if (ui::is_screen_opener_registered(kind)) {
-            ui::open_screen(kind, 2);
+            ui::open_screen(kind, kind == "doubles" ? 3 : 2);
             s = ui::find_screen(kind);
         } else {
             s = ui::load_registered_screen(kind);
         }
         if (!s || s->is_closing()) return nullptr;
         if (auto* scores = dynamic_cast<score_screen*>(s); scores && kind == "rrscores") scores->show_group({2, 1, 4, 5});
+        if (auto* groups = dynamic_cast<rrgroups*>(s); groups && kind == "rrgroups") {
+            for (int i = 0; i < groups->eventl->count(); ++i)
+                if (event_item_number(groups->eventl->item_text(i)) == 2) double_click_row(groups->eventl, i);
+        }
+        if (auto* round = dynamic_cast<sescores*>(s)) {
+            for (int i = 0; i < round->eventl->count(); ++i)
+                if (event_item_number(round->eventl->item_text(i)) == 2) double_click_row(round->eventl, i);
+        }
+        if (auto* bracket = dynamic_cast<prtsedraw*>(s)) bracket->load_event(2, 8);
+        if (auto* grid = dynamic_cast<tsgrid*>(s)) {
+            const auto stored = read_timsch_file();
+            if (stored) grid->draw(0, *grid_settings_of(*stored, grid_view_kind::schedule).settings);
+        }
         return s;
     };
+    std::set<std::string> followed_parts;
     for (const std::string& kind : ui::registered_screens()) {
         for (const auto& [part, write] : writes) {
-            SCOPED_TRACE(kind + " " + part.table);
+            SCOPED_TRACE(kind + " " + part.table + " " + std::to_string(part.key.empty() ? 0 : part.key.back()));
             ui::screen* s = open_kind(kind);
             if (!s) break;
             QPointer<ui::screen> alive(s);
-            auto* view = dynamic_cast<ui::stored_view*>(s);
-            const bool shows = !view || ui::parts_meet(view->shown_parts(), {part});
             {
                 // Written by a handler of no screen shown here (another window's).
                 const ui::handler_scope elsewhere;
                 write();
             }
             ui::do_events();
-            // None of the writes takes away what a screen shows: none closes, but for the
-            // kinds that are opened again to show a write to what they show.
-            const bool closed = !alive || alive->is_closing();
-            if (!shows || closes_to_be_opened_again.count(kind) == 0)
-                EXPECT_FALSE(closed) << (shows ? "closed by a write to what it shows, which is still there"
-                                               : "closed by a write to what it does not show");
-            if (shows && !closed) {
-                const std::vector<std::string> followed = shown_texts(*alive);
-                alive->close_screen();
-                ui::do_events();
-                ui::screen* fresh = open_kind(kind);
-                ASSERT_TRUE(fresh);
-                EXPECT_EQ(followed, shown_texts(*fresh)) << "shows what was stored before the write";
-                alive = fresh;
+            // None of the writes takes away what a screen shows: each screen stays open.
+            if (!alive || alive->is_closing()) {
+                ADD_FAILURE() << "closed by a write that left what it shows there";
+                continue;
             }
-            if (alive && !alive->is_closing()) alive->close_screen();
+            auto* view = dynamic_cast<ui::stored_view*>(alive.data());
+            if (view && ui::parts_meet(ui::parts_shown(*view), {part})) followed_parts.insert(part.table);
+            const std::vector<std::string> followed = shown_texts(*alive);
+            alive->close_screen();
+            ui::do_events();
+            ui::screen* fresh = open_kind(kind);
+            ASSERT_TRUE(fresh);
+            EXPECT_EQ(followed, shown_texts(*fresh)) << "shows what was stored before the write";
+            fresh->close_screen();
             ui::do_events();
         }
     }
+    // Each kind of part is shown by some screen, so each write above was followed.
+    for (const auto& [part, write] : writes) EXPECT_EQ(followed_parts.count(part.table), 1u) << part.table;
 }
 
 // Each action that writes stored data, done through its screen's controls, reaches an open

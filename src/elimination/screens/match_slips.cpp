@@ -129,7 +129,7 @@ std::string slip_round_label(int rounds_left)
 sheet_stamp sheet_stamp_now()
 {
     const sys::moment now = sys::clock::now();
-    return {settings_text(tournament_settings.tournament_name), text::format_date(now.day, "mm-dd-yy"),
+    return {settings_text(settings_in_use().tournament_name), text::format_date(now.day, "mm-dd-yy"),
             text::format_time(now.hour, now.minute, now.second, "hh:mm")};
 }
 

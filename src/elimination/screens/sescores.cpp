@@ -482,8 +482,15 @@ ui::stored_parts sescores::shown_parts() const
 
 bool sescores::show_as_stored(const ui::stored_change&, bool)
 {
-    if (!event_list_shown() && event_ != 0 && !draw_.empty() && draw_file_exists(event_) &&
-        read_draw_file(event_) == draw_) {
+    if (!event_list_shown() && event_ != 0 && !draw_.empty() && draw_file_exists(event_)) {
+        // A draw changed or made again elsewhere: the round shown is laid out from it as it
+        // stands now, the first round when the new draw has fewer rounds.
+        if (std::vector<long> stored = read_draw_file(event_); stored != draw_) {
+            draw_ = std::move(stored);
+            draw_loaded_.read({stored::elimination_draw(event_)}, "The draw of event " + event_code(event_));
+            list_count = draw_size();
+            if (round_number() > round_count(draw_size())) set_round_box("1", false);
+        }
         show_round();
         return true;
     }

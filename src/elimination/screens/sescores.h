@@ -20,8 +20,8 @@ public:
     sescores();
 
     // The events listed, or the shown event's draw, its results, its event row and players.
-    // After a change to them the list is read again, or the round when the event's draw is
-    // still the one shown; the list shows in place of a draw the event no longer has.
+    // After a change to them the list is read again, or the round shown, laid out from the
+    // event's draw as it stands now; the list shows in place of a draw the event no longer has.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
     bool holds_typed_work() const override { return has_unsaved_scores(); }

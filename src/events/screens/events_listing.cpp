@@ -53,8 +53,8 @@ void print_events_listing()
         // Everything is read before the job begins, so a failure prints nothing.
         const std::vector<event_row> events = read_all_events();
         auto job = print::begin_job("Events Listing");
-        print_events_listing_to(*job, settings_text(tournament_settings.tournament_name), events,
-                                tournament_settings.start_date);
+        print_events_listing_to(*job, settings_text(settings_in_use().tournament_name), events,
+                                settings_in_use().start_date);
     } catch (...) {
         ui::report_failure("The events listing was not printed: ");
         return;

@@ -194,7 +194,7 @@ void eventscr2::step(event_limit which, bool up)
     if (!s.propose) return;
     const auto proposal = propose_max_entrants(shown_number(seedout->caption()),
                                                shown_number(advancers->caption()),
-                                               tournament_settings.entrant_cap_base);
+                                               settings_in_use().entrant_cap_base);
     if (proposal) set_limit_text(event_limit::max_entry, number_text(*proposal));
 }
 
@@ -321,7 +321,7 @@ void eventscr2::show_stored_play_settings()
 {
     if (!loaded()) return;
     const auto proposed = propose_max_entrants(shown_number(seedout->caption()), shown_number(advancers->caption()),
-                                               tournament_settings.entrant_cap_base);
+                                               settings_in_use().entrant_cap_base);
     const bool max_entry_proposed = advancers->caption() != std::to_string(loaded()->adv) && proposed &&
                                     max_entry->text() == number_text(*proposed);
     show_play_settings(*loaded());

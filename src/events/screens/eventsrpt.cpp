@@ -87,13 +87,13 @@ void eventsrpt::fill(bool tell_failure)
     List1->setFont(courier(8));
     Label1->setFont(courier(8));
     Label2->setFont(courier(10));
-    Label2->set_caption(events_report_title(settings_text(tournament_settings.tournament_name)));
+    Label2->set_caption(events_report_title(settings_text(settings_in_use().tournament_name)));
     Label1->set_caption(events_report_heading1() + "\r\n" + events_report_heading2());
 
     std::vector<std::string> lines;
     try {
         for (const auto& e : read_all_events())
-            lines.push_back(events_report_line(e, tournament_settings.start_date));
+            lines.push_back(events_report_line(e, settings_in_use().start_date));
     } catch (...) {
         last_fill_failed_ = true;
         if (tell_failure) ui::report_failure("The events could not be listed: ");
@@ -108,7 +108,7 @@ void eventsrpt::print_report()
 {
     try {
         auto job = print::begin_job("All Events Report");
-        print_events_report(*job, settings_text(tournament_settings.tournament_name),
+        print_events_report(*job, settings_text(settings_in_use().tournament_name),
                             text::format_date(sys::clock::today(), "MM-DD-YYYY"),
                             List1->items());
     } catch (...) {

@@ -112,7 +112,7 @@ void pstatus4::print_event_entrants(std::string_view code)
     order_for_printout(entrants);
     try {
         auto job = print::begin_job("Event Printout " + std::string(code));
-        print_event_entrants_to(*job, settings_text(tournament_settings.tournament_name), ev.name,
+        print_event_entrants_to(*job, settings_text(settings_in_use().tournament_name), ev.name,
                                 entrants);
     } catch (...) {
         ui::report_failure("The event printout was not printed: ");

@@ -136,7 +136,7 @@ void dbexp2::export_tournament()
     if (!ui::attempt(
             [&notes] {
                 paced([&notes](const auto& each_row) {
-                    exchange::write_tourney_export(tournament_settings, &notes, each_row);
+                    exchange::write_tourney_export(settings_in_use(), &notes, each_row);
                 });
             },
             "tourney.txt was not written.\n"))

@@ -144,7 +144,7 @@ void imports::make_missing_players_table()
     exchange::create_missing_players_table();
     ui::msgbox("Players table created.");
     set_main_caption("Tarnwell Table Tennis Program   -   " +
-                     text::rtrim(tournament_settings.tournament_name));
+                     text::rtrim(settings_in_use().tournament_name));
 }
 
 std::optional<std::string> imports::ask_path(const prompt& p)

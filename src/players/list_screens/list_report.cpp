@@ -21,7 +21,7 @@ void print_list_lines(print::surface& p, const list_report& r)
 {
     p.font("Courier New", r.font_size);
     p.column(title_column);
-    p.line_text(settings_text(tournament_settings.tournament_name) + r.title);
+    p.line_text(settings_text(settings_in_use().tournament_name) + r.title);
     p.column(title_column);
     p.line_text(report_date_time());
     p.new_line();

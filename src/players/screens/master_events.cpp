@@ -94,7 +94,7 @@ void master::update_event_fees(const std::map<int, event_terms>& events)
 {
     normalise_settings(tournament_settings);
     bday->set_text(birth_date_key(birthdate->text()));
-    const fee_table table = fee_table_for(bday->text(), tournament_settings.junior_cutoff);
+    const fee_table table = fee_table_for(bday->text(), settings_in_use().junior_cutoff);
 
     std::vector<cents> prices;
     std::vector<int> entered;
@@ -103,8 +103,8 @@ void master::update_event_fees(const std::map<int, event_terms>& events)
         const auto row = events.find(entered.back());
         prices.push_back(row == events.end() ? 0 : row->second.price);
     }
-    set_figure(feetotal, format_cents(event_fees(tournament_settings, table, prices), "##0.00"));
-    set_figure(ratefee, rate_fee_figure(charges_rating_fee(entered, events), tournament_settings));
+    set_figure(feetotal, format_cents(event_fees(settings_in_use(), table, prices), "##0.00"));
+    set_figure(ratefee, rate_fee_figure(charges_rating_fee(entered, events), settings_in_use()));
     compute_total_owed(owed_source::events);
 }
 

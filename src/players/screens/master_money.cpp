@@ -68,9 +68,9 @@ master::stored_prices master::read_stored_prices() const
 
 void master::show_fee_buttons()
 {
-    regist->set_caption(format_cents(dollars_cents(tournament_settings.registration_fee), "###.00"));
+    regist->set_caption(format_cents(dollars_cents(settings_in_use().registration_fee), "###.00"));
     for (int i = 0; i < fee_button_count; ++i) {
-        const std::string desc = tournament_settings.button_desc[i + 1];
+        const std::string desc = settings_in_use().button_desc[i + 1];
         if (!text::rtrim(settings_text(desc)).empty()) {
             but_misc[i]->set_caption(settings_text(desc));
             but_misc[i]->show();
@@ -87,7 +87,7 @@ void master::show_prices(const stored_prices& p)
     if (current_playernum > 0 && entry_.is_read()) {
         update_event_fees(p.events);
         compute_misc_fees();
-        set_figure(latefee, late_fee_figure(but_late->value() != 0, tournament_settings));
+        set_figure(latefee, late_fee_figure(but_late->value() != 0, settings_in_use()));
         if (membership->value() != 0 && membership_type != 0) {
             membership_fee = p.membership.value_or(store::currency{});
             set_figure(Memberfee, format_cents(currency_cents(membership_fee), "###.00"));
@@ -146,7 +146,7 @@ void master::compute_misc_fees()
         quantities[i] = qty[i]->text();
     }
     set_figure(misc_fee, "0.00");
-    set_figure(misc_fee, format_cents(misc_fees(tournament_settings, checked, quantities), "###0.00"));
+    set_figure(misc_fee, format_cents(misc_fees(settings_in_use(), checked, quantities), "###0.00"));
 }
 
 void master::fee_button_clicked(int i)
@@ -165,7 +165,7 @@ void master::late_fee_clicked()
 {
     // The late fee is the settings' late fee while the box is checked, whatever the
     // figure showed before.
-    set_figure(latefee, late_fee_figure(but_late->value() != 0, tournament_settings));
+    set_figure(latefee, late_fee_figure(but_late->value() != 0, settings_in_use()));
 }
 
 void master::checked_in_clicked()

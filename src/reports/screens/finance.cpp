@@ -77,7 +77,7 @@ void finance::rebuild()
         } catch (...) {
             ui::report_failure("The tournament settings cannot be read again.\n", {}, ui::icon::exclamation);
         }
-        const std::vector<std::string> totals = finance_totals_lines(list, selected, tournament_settings);
+        const std::vector<std::string> totals = finance_totals_lines(list, selected, settings_in_use());
         add_player_rows(List, list.rows);
         for (const std::string& line : totals) List2->add_item(line);
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "players/list_screens/list_report.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/kept_view.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/unsaved_work.h"
 #include "reports/screens/membership_lists.h"
@@ -57,6 +58,37 @@ bool membtype::fill_lists()
 {
     types_listed_ = list_membership_types(List2, List1);
     return types_listed_;
+}
+
+bool membtype::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (!made)
+        return true;
+    {
+        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
+        fill_lists();
+    }
+    if (!ui::is_shown(sve) || has_unsaved_type())
+        return true;
+    if (adding_) {
+        const int n = List1->count();
+        current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+        return true;
+    }
+    for (int i = 0; i < List1->count(); ++i) {
+        const std::string row = List1->item_text(i);
+        if (row_code(row) != current_code_)
+            continue;
+        Text2->set_text(row_description(row));
+        Text3->set_text(row_amount(row));
+        remember_edit_fields();
+        return true;
+    }
+    show_edit_fields(false);
+    Text2->set_text("");
+    Text3->set_text("");
+    remember_edit_fields();
+    return true;
 }
 
 void membtype::show_edit_fields(bool on)

@@ -12,9 +12,13 @@
 class membtype : public ui::screen, public ui::stored_view {
     Q_OBJECT
 public:
-    // The membership types: a change to them asks about the typed type, then closes the screen.
+    // The membership types: a change to them asks about the typed type, then lists them
+    // again, the selected type and the scroll kept.
     ui::stored_parts shown_parts() const override { return {stored::memberships()}; }
     bool holds_typed_work() const override { return has_unsaved_type(); }
+    // The types listed again; a type opened with nothing typed shows as stored now (closed
+    // when it is gone), and a new one with nothing typed takes the next free code.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     membtype();
 
     // "Add": a new type under the next free code. Without the types listed (their last

@@ -13,7 +13,7 @@ void show_registration_sheet(const money_row_item& row)
 {
     std::vector<sheet_line> lines;
     try {
-        lines = registration_sheet_lines(row, tournament_settings, report_date_time());
+        lines = registration_sheet_lines(row, settings_in_use(), report_date_time());
     } catch (...) {
         ui::report_failure("The registration sheet cannot be drawn.\n", {}, ui::icon::exclamation);
         return;
@@ -54,7 +54,7 @@ plyreg::plyreg()
 
     filter_ = std::make_unique<event_filter>(event_filter::controls{List3, Command1, Command2, {}},
                                              [](const event_row& ev) {
-                                                 return registration_event_item(ev, tournament_settings.start_date);
+                                                 return registration_event_item(ev, settings_in_use().start_date);
                                              },
                                              [this] { build_registration_list(); });
     filter_->set_specify_item_text(registration_specify_item);

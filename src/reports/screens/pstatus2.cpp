@@ -33,7 +33,7 @@ void print_title_block(print::surface& p, int page)
 {
     p.font("Courier New", 8.25);
     p.column(30);
-    p.line_text(text::pad_right(settings_text(tournament_settings.tournament_name), 35));
+    p.line_text(text::pad_right(settings_text(settings_in_use().tournament_name), 35));
     p.text(report_date_time());
     p.column(30);
     p.text("Master List");

@@ -25,7 +25,7 @@ std::optional<group_sheet_info> read_group_sheet_info(const std::string& event_c
     }
     group_sheet_info info;
     // A name never written holds NUL bytes: they print as blanks.
-    info.tournament_name = tournament_settings.tournament_name;
+    info.tournament_name = settings_in_use().tournament_name;
     std::replace(info.tournament_name.begin(), info.tournament_name.end(), '\0', ' ');
     info.event_name = event->name;
     info.event_code = event_code;

@@ -15,7 +15,7 @@ void print_all_groups(print::surface& p, int eventnum, const ui::sheet& groups)
     p.font("Courier New", 9);
     constexpr int title_column = 30;
     p.column(title_column);
-    p.line_text(settings_text(tournament_settings.tournament_name));
+    p.line_text(settings_text(settings_in_use().tournament_name));
     p.column(title_column);
     p.line_text(all_groups_event_title(eventnum, e.found ? &name : nullptr));
     p.column(title_column);

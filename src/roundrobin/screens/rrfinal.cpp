@@ -40,7 +40,7 @@ std::optional<posting_sheet> read_sheet()
         ui::msgbox(e.what());
         return std::nullopt;
     }
-    sheet.info.tournament_name = tournament_settings.tournament_name;
+    sheet.info.tournament_name = settings_in_use().tournament_name;
     sheet.info.event_name = current_eventname;
     sheet.info.date = text::format_date(sys::clock::today(), "MM-DD-YY");
     if (const auto event = read_event(current_eventnum)) sheet.info.games_per_match = event->emg;

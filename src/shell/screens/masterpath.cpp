@@ -239,6 +239,13 @@ bool masterpath::load_setup_screen()
     return true;
 }
 
+bool masterpath::show_as_stored(const ui::stored_change&, bool made)
+{
+    if (made)
+        load_setup_screen();
+    return true;
+}
+
 void masterpath::show_fields(const setup_fields& f)
 {
     tname_->set_text(f.name);

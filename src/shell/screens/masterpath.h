@@ -2,6 +2,8 @@
 // Tournament Setup: the two data directories and the tournament settings record.
 #include "shell/setup_rules.h"
 
+#include "data/stored_parts.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
@@ -17,8 +19,11 @@ class drive_box;
 
 class masterpath : public ui::screen, public ui::stored_view {
 public:
-    // Shows the data directories, nothing stored in them.
-    ui::stored_parts shown_parts() const override { return {}; }
+    // The data directories, and the tournament settings read from utils.dat.
+    ui::stored_parts shown_parts() const override { return {stored::settings()}; }
+    bool holds_typed_work() const override { return unsaved().settings; }
+    // The settings read again, once what was typed over them was settled.
+    bool show_as_stored(const ui::stored_change&, bool made) override;
     masterpath();
 
     // Fills every settings control from utils.dat of the tournament data directory

@@ -27,7 +27,7 @@ tie_sheet_values header_values(const std::string& event_name, const std::string&
 {
     tie_sheet_values v;
     // A name never written is NUL bytes: it prints as nothing.
-    v.tournament_name = settings_text(tournament_settings.tournament_name);
+    v.tournament_name = settings_text(settings_in_use().tournament_name);
     const sys::moment now = sys::clock::now();
     v.date = text::format_date(now.day, "MM-DD-YY");
     v.time = text::format_time(now.hour, now.minute, now.second, "hh:mm");

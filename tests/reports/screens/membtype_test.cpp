@@ -9,13 +9,16 @@
 #include "platform/print/jobs.h"
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
+#include "platform/ui/stored_change.h"
 #include "shell/screens/main_window.h"
 #include "support/held_file.h"
 #include "support/qt/ways_out.h"
 #include "data/stored_fields.h"
 #include "platform/files/files.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -166,6 +169,59 @@ TEST_F(membership_types, editing_a_row_rewrites_that_type)
     s.sve->click();
     EXPECT_EQ(stored_types()[3], (type_row{"04", "Three-Year Junior (under eight", "55"}));
     EXPECT_EQ(s.List1->count(), 9);
+}
+
+// Types saved by another window while the types are listed: the screen stays and lists them
+// as stored, its selected type kept; the type it has open with nothing typed shows as stored
+// now, a new one with nothing typed takes the code that is free now, and an opened type that
+// is gone closes its boxes.
+TEST_F(membership_types, a_save_elsewhere_lists_the_types_as_stored_with_the_open_type_kept)
+{
+    membtype& s = open_types();
+    QPointer<membtype> alive(&s);
+    const auto elsewhere = [](const std::function<void()>& write) {
+        {
+            const ui::handler_scope other_window;
+            write();
+        }
+        ui::do_events();
+    };
+    double_click_row(s.List1, 3);
+    ASSERT_EQ(s.current_code(), "04");
+    elsewhere([] {
+        save_membership_type("04", "Three-Year Junior", "60");
+        ASSERT_TRUE(add_membership_type("10", "Club Pass", "25"));
+    });
+    ASSERT_TRUE(alive && !alive->is_closing());
+    ASSERT_EQ(s.List1->count(), 10);
+    EXPECT_EQ(s.List1->item_text(3), "04  " + pad30("Three-Year Junior") + text::space(11) + " 60");
+    EXPECT_EQ(s.List1->item_text(9), "10  " + pad30("Club Pass") + text::space(11) + " 25");
+    EXPECT_EQ(s.List1->list_index(), 3);
+    EXPECT_TRUE(edit_fields_shown(s));
+    EXPECT_EQ(s.Text2->text(), pad30("Three-Year Junior"));
+    EXPECT_EQ(s.Text3->text(), " 60");
+    EXPECT_FALSE(s.has_unsaved_type());
+
+    elsewhere([] {
+        auto member = open_membership_types();
+        member_rs.set_index("PrimaryKey");
+        member_rs.seek("=", "04");
+        ASSERT_FALSE(member_rs.no_match());
+        member_rs.remove();
+    });
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_EQ(s.List1->count(), 9);
+    EXPECT_TRUE(edit_fields_hidden(s));
+
+    s.ad->click();
+    ASSERT_EQ(s.current_code(), "11");
+    elsewhere([] { ASSERT_TRUE(add_membership_type("11", "Day Pass", "5")); });
+    EXPECT_EQ(s.current_code(), "12");
+    ui::send_keys(s.Text2, "Week Pass");
+    ui::send_keys(s.Text3, "15");
+    expect_message("Information Saved");
+    s.sve->click();
+    EXPECT_EQ(stored_types().back(), (type_row{"12", pad30("Week Pass"), "15"}));
 }
 
 TEST_F(membership_types, refused_saves_write_nothing)
