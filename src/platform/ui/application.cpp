@@ -58,6 +58,9 @@ bool application::notify(QObject* receiver, QEvent* e)
         waiting_deletion_.emplace_back(receiver);
         return true;
     }
+    // The window system brings a window it is clicked in to the front.
+    if (e->type() == QEvent::MouseButtonPress && receiver->isWidgetType())
+        note_brought_forward(static_cast<QWidget*>(receiver)->window());
     ++depth_;
     bool handled = true;
     try {

@@ -88,6 +88,11 @@ void fire_activation(QWidget* w)
     if (last_window == w)
         return;
     last_window = w;
+    // A screen of its own comes to the front as it becomes the active window; the main
+    // window, which the program itself activates with each child screen, only by a click
+    // on it (application::notify).
+    if (qobject_cast<screen*>(w))
+        note_brought_forward(w);
     if (auto* s = qobject_cast<screen*>(w)) {
         if (s->is_closing())
             return;
@@ -737,23 +742,27 @@ void screen::show_modeless()
         frame->work_area()->setActiveSubWindow(sub);
         sub->raise();
         // Showing a child brings the main window forward with it; the screens of their own
-        // that were kept above the main window stay where they were, above it (ordinary
-        // windows now, which a click on the main window puts behind it). The activations run
-        // before the showing returns.
-        std::vector<QPointer<screen>> above;
-        for (screen* s : open_screens())
-            if (s != this && !s->is_child() && !s->is_closing() && s->isVisible() && s->windowHandle() &&
-                frame->windowHandle() && s->windowHandle()->transientParent() == frame->windowHandle())
-                above.emplace_back(s);
+        // that stood above the main window stay where they were, above it (ordinary windows
+        // now, which a click on the main window puts behind it), but for one that would hide
+        // the child whole. The activations run before the showing returns.
+        const std::vector<QPointer<screen>> above = screens_above_main_window();
         settle_stacking();
         frame->raise();
         frame->activateWindow();
         fire_activation(frame);
         child_activated(this);
         // Once the window system has brought the main window forward.
-        QTimer::singleShot(0, [above] {
-            for (const QPointer<screen>& s : above)
-                if (s && s->isVisible() && !s->is_closing()) s->raise();
+        QTimer::singleShot(0, [above, opened = QPointer<screen>(this)] {
+            const QRect child = opened && opened->isVisible() ? QRect(opened->mapToGlobal(QPoint(0, 0)), opened->size())
+                                                              : QRect();
+            for (const QPointer<screen>& s : above) {
+                if (!s || !s->isVisible() || s->is_closing())
+                    continue;
+                if (!child.isEmpty() && s->frameGeometry().contains(child))
+                    continue;
+                s->raise();
+                note_brought_forward(s);
+            }
         });
         return;
     }

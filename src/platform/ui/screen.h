@@ -9,6 +9,7 @@
 // again, and destroyed when closed, so the next opening loads it afresh.
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -389,6 +390,13 @@ void keep_above(screen& s, const QWidget* opener);
 // screen or of an opener (settle_stacking_soon, once control is back in the event loop).
 void settle_stacking();
 void settle_stacking_soon();
+
+// The window `w` was brought to the front: a screen of its own activated or raised by the
+// program, or the main window or such a screen clicked. Other windows are not followed.
+void note_brought_forward(QWidget* w);
+// The screens of their own that stand above the main window now, lowest first: those kept
+// above it by the window system, and those brought forward after it.
+std::vector<QPointer<screen>> screens_above_main_window();
 
 // Called with each screen shown modally, once its modal wait has begun (tests drive
 // modal screens through it). An empty hook removes it.

@@ -106,7 +106,62 @@ void set_owner(screen& s, QWidget* owner)
         s.show();
 }
 
+// The program's windows of their own (the main window and the screens of their own), from
+// the one brought forward least recently to the one brought forward last. The window system
+// raises the window it activates, so this is the order they stand in, the front last.
+std::vector<QPointer<QWidget>>& front_order()
+{
+    static std::vector<QPointer<QWidget>> order;
+    return order;
+}
+
+// Open, shown and not minimised: a screen that stands somewhere on the desktop.
+bool stands(const screen* s)
+{
+    return s && !s->is_child() && !s->is_closing() && s->isVisible() && !s->isMinimized();
+}
+
 }  // namespace
+
+void note_brought_forward(QWidget* w)
+{
+    if (!w || !w->isWindow() || !(qobject_cast<screen*>(w) || qobject_cast<main_frame*>(w)))
+        return;
+    auto& order = front_order();
+    std::erase_if(order, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+    order.emplace_back(w);
+}
+
+std::vector<QPointer<screen>> screens_above_main_window()
+{
+    std::vector<QPointer<screen>> above;
+    main_frame* frame = main_window();
+    if (!frame)
+        return above;
+    const auto owned_by_frame = [frame](const screen* s) {
+        return s->windowHandle() && frame->windowHandle() && s->windowHandle()->transientParent() == frame->windowHandle();
+    };
+    const auto& order = front_order();
+    const auto known = [&order](const screen* s) {
+        return std::any_of(order.begin(), order.end(), [s](const QPointer<QWidget>& p) { return p == s; });
+    };
+    // Kept above it by the window system and never brought forward: lowest.
+    for (screen* s : open_screens())
+        if (stands(s) && owned_by_frame(s) && !known(s))
+            above.emplace_back(s);
+    // A main window never clicked stands below every screen brought forward.
+    bool after_frame = std::none_of(order.begin(), order.end(), [frame](const QPointer<QWidget>& p) { return p == frame; });
+    for (const QPointer<QWidget>& p : order) {
+        if (p == frame) {
+            after_frame = true;
+            continue;
+        }
+        auto* s = qobject_cast<screen*>(p.data());
+        if (stands(s) && (after_frame || owned_by_frame(s)))
+            above.emplace_back(s);
+    }
+    return above;
+}
 
 void settle_stacking_soon()
 {

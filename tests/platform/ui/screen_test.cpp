@@ -10,11 +10,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -352,6 +354,42 @@ TEST_F(screens, a_screen_the_user_opens_comes_to_the_front_over_every_other)
     });
     ui::show_screen_modal<demo_modal>();
     EXPECT_TRUE(above_main);
+}
+
+// The screens of their own that stand above the main window, lowest first, are the ones it
+// keeps above itself and the ones brought forward after it: what opening a child screen
+// leaves in front of the main window.
+TEST_F(screens, the_screens_above_the_main_window_are_those_brought_forward_after_it)
+{
+    demo_main& main = open_main_window<demo_main>();
+    const auto above = [] {
+        std::vector<ui::screen*> out;
+        for (const QPointer<ui::screen>& s : ui::screens_above_main_window()) out.push_back(s.data());
+        return out;
+    };
+    demo& first = ui::show_screen<demo>();
+    first.move_twips(1500, 3000, 3000, 2000);
+    demo_modal& second = ui::show_screen<demo_modal>();
+    second.move_twips(6000, 3000, 3000, 2000);
+    ui::do_events();
+    EXPECT_EQ(above(), (std::vector<ui::screen*>{&first, &second}));
+
+    // A child screen opened: the two stay in front of the main window, as they stood.
+    ui::show_screen<demo_child>();
+    ui::do_events();
+    EXPECT_EQ(above(), (std::vector<ui::screen*>{&first, &second}));
+
+    // A click on the main window brings it forward over them; the one brought forward after
+    // it is above it.
+    QTest::mouseClick(main.work_area()->viewport(), Qt::LeftButton, {}, main.work_area()->viewport()->rect().bottomRight() - QPoint(5, 5));
+    EXPECT_TRUE(above().empty());
+    first.bring_forward();
+    EXPECT_EQ(above(), std::vector<ui::screen*>{&first});
+    second.bring_forward();
+    EXPECT_EQ(above(), (std::vector<ui::screen*>{&first, &second}));
+    first.showMinimized();
+    ui::do_events();
+    EXPECT_EQ(above(), std::vector<ui::screen*>{&second});
 }
 
 TEST_F(screens, screen_keeps_its_state_maximised_or_normal)
