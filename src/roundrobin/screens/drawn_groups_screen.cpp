@@ -7,6 +7,7 @@
 #include "data/score_row.h"
 #include "data/shared_state.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/kept_view.h"
 #include "platform/ui/wrapped_caption.h"
 #include "roundrobin/group_sheet.h"
@@ -124,7 +125,7 @@ void drawn_groups_screen::activated()
     // Come back to, the grid shows the groups as stored with the cell and the scroll kept.
     const ui::grid::standing at = MSFlexGrid1->standing_now();
     const bool shown = MSFlexGrid1->isVisibleTo(this);
-    run_reporting([this] { load_group_grid(); });
+    run_reporting([this] { show_event_groups(); });
     if (shown && MSFlexGrid1->isVisibleTo(this)) MSFlexGrid1->stand_at(at);
 }
 
@@ -154,7 +155,20 @@ void drawn_groups_screen::pick_event()
     rr_eventnum = event_;
     eventl->hide();
     no_format->hide();
-    load_group_grid();
+    show_event_groups();
+}
+
+void drawn_groups_screen::show_event_groups()
+{
+    const int event = event_;
+    try {
+        load_group_grid();
+    } catch (...) {
+        // Groups that cannot be read leave the list to pick from again, not an empty screen.
+        ui::report_failure("The groups of event " + event_code(event) + " cannot be shown.\n", {},
+                           ui::icon::exclamation);
+        if (!is_closing()) load_event_list();
+    }
 }
 
 void drawn_groups_screen::hand_over_event() const

@@ -59,6 +59,9 @@ public:
     // The grid view of the shown event, or the hand-over to the draw screen when it has
     // no draw.
     void load_group_grid();
+    // The groups of the event picked on the grid; when they cannot be read, the failure is
+    // told, naming the event, and the list of events shows again.
+    void show_event_groups();
     // A letter typed on the grid (either case).
     void grid_key(int key);
 

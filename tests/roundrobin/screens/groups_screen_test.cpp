@@ -15,6 +15,7 @@
 #include "roundrobin/rr_fixture.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "support/held_file.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/mouse.h"
 
@@ -335,6 +336,36 @@ TEST_F(groups_screen, activation_rebuilds_the_grid_from_the_tables)
     ASSERT_TRUE(remove_to_bye(5, {2, 0}));
     activate(&s);
     EXPECT_EQ(cell(s, 1, 1), bye_cell_text());
+}
+
+// Groups held by another program when an event is picked, or when the screen is come back
+// to: the failure names the event and the file, and the list of events shows again, not an
+// empty screen; once the file is given back, the event's groups show.
+TEST_F(groups_screen, groups_held_by_another_program_leave_the_event_list_to_pick_from)
+{
+    draw(5, 4, draw_kind::straight);
+    const std::string told = "The groups of event 05 cannot be shown.\nThe file " + tournament_path +
+                             "rrgroups.mdb is in use by another program.";
+    {
+        held_file held(tournament_path + "rrgroups.mdb", file_hold::locked);
+        expect_message_containing(told);
+        rrgroups& s = open_on(5);
+        EXPECT_TRUE(ui::is_shown(s.eventl));
+        EXPECT_EQ(s.eventl->count(), 1);
+        EXPECT_FALSE(ui::is_shown(s.MSFlexGrid1));
+    }
+    rrgroups& s = open_on(5);
+    ASSERT_TRUE(ui::is_shown(s.MSFlexGrid1));
+    {
+        held_file held(tournament_path + "rrgroups.mdb", file_hold::locked);
+        expect_message_containing(told);
+        activate(&s);
+        EXPECT_TRUE(ui::is_shown(s.eventl));
+        EXPECT_FALSE(ui::is_shown(s.MSFlexGrid1));
+    }
+    double_click_row(s.eventl, 0);
+    EXPECT_TRUE(ui::is_shown(s.MSFlexGrid1));
+    EXPECT_EQ(cell(s, 1, 1).empty(), false);
 }
 
 TEST_F(groups_screen, an_undrawn_event_goes_to_the_draw_screen)
