@@ -59,6 +59,27 @@ void teamsrrscores::load()
     remember_applied_picks(3);
 }
 
+bool teamsrrscores::show_as_stored(const ui::stored_change& c, bool made)
+{
+    const long row_team = row_team_, col_team = col_team_;
+    const ui::grid::standing ties_at = MSFlexGrid2->standing_now();
+    const ui::grid::standing singles_at = MSFlexGrid1->standing_now();
+    if (!score_screen::show_as_stored(c, made)) return false;
+    MSFlexGrid2->stand_at(ties_at);
+    if (row_team == 0 || col_team == 0) return true;
+    // The tie found again by its two teams, wherever they now stand in the group.
+    const auto place = [this](long recordnum) {
+        for (std::size_t i = 0; i < group_.teams.size(); ++i)
+            if (group_.teams[i].recordnum == recordnum) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    const int r = place(row_team), col = place(col_team);
+    if (r == 0 || col == 0) return true;
+    select_tie(r, col);
+    MSFlexGrid1->stand_at(singles_at);
+    return true;
+}
+
 void teamsrrscores::fill_tie_results()
 {
     const auto wins = count_tie_wins(eventnum_, groupnum_, cross_table_teams(MSFlexGrid2->sheet()));

@@ -28,6 +28,9 @@ public:
     // What score_screen shows, and the event's teams: their names and members are on the
     // cross table and the pickers, so a team renamed elsewhere shows as stored.
     ui::stored_parts shown_parts() const override;
+    // The group read again, as score_screen does; the tie selected stays selected, shown as
+    // stored, and both grids keep their current cell and scroll.
+    bool show_as_stored(const ui::stored_change& c, bool made) override;
 
     bool tie_screen_ready() const { return ready_; }
     int tie_best_of() const { return best_of_; }

@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "data/shared_state.h"
 #include "platform/print/jobs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/match_result.h"
@@ -20,6 +21,7 @@
 #include "support/held_file.h"
 #include "support/qt/mouse.h"
 #include "teams/screens/teamsrrscores.h"
+#include "platform/ui/failures.h"
 #include "teams/screens/tie_keys.h"
 #include "teams/screens/tie_prints.h"
 #include "teams/screens/tie_sheet.h"
@@ -349,6 +351,39 @@ TEST_F(ties_screen, a_tie_typed_saved_counted_and_restored_from_the_mirror_cell)
     expect_message("All scores updated.");
     ASSERT_TRUE(ui::choose_menu_item(&s, "updatescs"));
     EXPECT_EQ(stored_rows(), 9);
+}
+
+// A member renamed by another window while a stored tie is shown: the group is drawn again
+// with the tie still selected, its line-up and singles as stored and the new name shown, the
+// current cells kept.
+TEST_F(ties_screen, the_tie_selected_stays_selected_across_a_write_elsewhere)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "5");
+    expect_message("All scores updated.");
+    s.Command1->click();
+    s.MSFlexGrid1->set_current_cell(4, 3);
+    s.MSFlexGrid2->set_current_cell(2, 1);
+    {
+        const ui::handler_scope elsewhere;
+        auto players = open_players();
+        players_rs.seek("=", 101);
+        ASSERT_FALSE(players_rs.no_match());
+        players_rs.edit();
+        players_rs.set("lname", "ALPHAONE");
+        players_rs.update();
+    }
+    ui::do_events();
+    EXPECT_EQ(s.Combo1[6]->text(), tie_team_item("Alpha", alpha));
+    EXPECT_EQ(s.Combo1[0]->text(), "ALPHAONE, Pat - 000101");
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 1), "ALPHAONE, Pat - 000101");
+    EXPECT_EQ(column(s.MSFlexGrid1, 3), std::vector<std::string>(9, "5"));
+    EXPECT_EQ(s.MSFlexGrid1->row(), 4);
+    EXPECT_EQ(s.MSFlexGrid2->row(), 2);
+    EXPECT_EQ(s.MSFlexGrid2->col(), 1);
+    EXPECT_FALSE(s.holds_typed_work());
 }
 
 // A singles decided before its last typed game is refused, naming it, and nothing of the
