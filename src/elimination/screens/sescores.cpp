@@ -83,8 +83,8 @@ void sescores::list_se_events()
 void sescores::shown_as_stored()
 {
     // Whatever another screen wrote while typing was held here, the screen now shows what
-    // it has read since: the caption no longer says it changed elsewhere.
-    set_caption(own_caption);
+    // it has read since.
+    ui::drop_changed_mark(*this);
 }
 
 void sescores::pick_event()

@@ -213,13 +213,22 @@ bool has_changed_mark(const std::string& caption)
            caption.compare(caption.size() - changed_mark.size(), changed_mark.size(), changed_mark) == 0;
 }
 
+}  // namespace
+
+void drop_changed_mark(screen& s)
+{
+    if (const std::string caption = s.caption(); has_changed_mark(caption))
+        s.set_caption(caption.substr(0, caption.size() - changed_mark.size()));
+}
+
+namespace {
+
 void show_as_stored(const std::vector<reached>& on, const stored_change& c, bool made)
 {
     for (const reached& r : on) {
         if (!r.s || r.s->is_closing()) continue;
         // What it shows now is what is stored: the caption no longer says otherwise.
-        if (const std::string caption = r.s->caption(); has_changed_mark(caption))
-            r.s->set_caption(caption.substr(0, caption.size() - changed_mark.size()));
+        drop_changed_mark(*r.s);
         bool shown = false;
         if (r.view) {
             try {

@@ -75,6 +75,10 @@ public:
 // draw): its caption, that it closes, and `why`.
 void say_shown_gone(const screen& s, const std::string& why);
 
+// The screen shows what is stored again, read since another screen wrote under its typing:
+// its caption no longer says that what it shows changed elsewhere (changed_under_typing).
+void drop_changed_mark(screen& s);
+
 // Makes the change `c`: `act` runs its checks, its question and its writes and returns
 // true when it made the change. `acting`, the screen whose handler runs it, is neither
 // asked nor read again nor closed: it shows the result itself. Before `act`, every other
