@@ -25,6 +25,7 @@
 #include "register_all.h"
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/rr_fixture.h"
+#include "roundrobin/screens/drawn_groups_screen.h"
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrgroups.h"
 #include "roundrobin/screens/score_screen.h"
@@ -39,6 +40,8 @@
 #include "shell/screens/masterpath.h"
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
+#include "teams/screens/teamsrrscores.h"
+#include "teams/tie_fixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -681,6 +684,19 @@ TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_
     add_entrant(122, "Baker", "Bob", 800, "03");
     ASSERT_EQ(store_pair_or_team({3, creation_mode::doubles, {121, 122, 0, 0, 0}, "Able/Baker", 1700}).outcome,
               store_outcome::stored);
+    // Event 04 plays teams: one group of Bravo, a bye, Alpha and Charlie.
+    add_event(4, "TEAM EVENT", 0, 0, 1);
+    tie_table_helpers::set_event_games(4, 5, 11);
+    const char* members[] = {"ALPHA1", "ALPHA2", "ALPHA3", "BRAVO1", "BRAVO2", "BRAVO3", "CHARLIE1", "CHARLIE2"};
+    for (int i = 0; i < 8; ++i) add_entrant(131 + i, members[i], "Pat", 1500, "04");
+    const long alpha = team_table_helpers::add_team(4, "Alpha", 4500, {131, 132, 133, 0, 0});
+    const long bravo = team_table_helpers::add_team(4, "Bravo", 4400, {134, 135, 136, 0, 0});
+    const long charlie = team_table_helpers::add_team(4, "Charlie", 3000, {137, 138, 0, 0, 0});
+    tie_table_helpers::add_place(4, 0, 0, 0);
+    tie_table_helpers::add_place(4, 1, 0, bravo);
+    tie_table_helpers::add_place(4, 1, 1, 0);
+    tie_table_helpers::add_place(4, 1, 2, alpha);
+    tie_table_helpers::add_place(4, 1, 3, charlie);
     draw_groups();
     finish_groups();
     write_seedings_file(2, {101, 102, 103, 104, 105, 106, 107, 108});
@@ -768,6 +784,38 @@ TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_
                                     : std::vector<long>{101, 108, 105, 104, 103, 106, 107, 102},
                             bye_form::six_digits, true);
          }},
+        {stored::players(131), [&] {
+             auto players = open_players();
+             edit_row(players_rs, "PrimaryKey", 131, "lname", "ALPHAONE" + next());
+         }},
+        {stored::pairs(4), [&] {
+             auto teams = open_teams();
+             edit_row(teams_rs, "PrimaryKey", alpha, "teamname", "Alpha " + next());
+         }},
+        {stored::groups(4, 1), [&] {
+             auto groups = open_rrgroups();
+             for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+                 const rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+                 if (r.eventnum != 4 || r.groupnum != 1 || r.player != charlie) continue;
+                 rrgroups_rs.edit();
+                 rrgroups_rs.set("rating", r.rating + 1);
+                 rrgroups_rs.update();
+                 break;
+             }
+         }},
+        {stored::results(4, 1), [&] {
+             // The singles of Alpha's first against Bravo's first, stored and taken away in turn.
+             {
+                 auto scores = open_scores();
+                 scores_rs.set_index("PrimaryKey");
+                 scores_rs.seek("=", team_table_helpers::rr_key(4, 1, 131, 134));
+                 if (!scores_rs.no_match()) {
+                     scores_rs.remove();
+                     return;
+                 }
+             }
+             team_table_helpers::add_singles(4, 1, 131, 134, "W", "L");
+         }},
         {stored::pairs(3), [&] {
              auto teams = open_teams();
              teams_rs.move_first();
@@ -808,16 +856,21 @@ TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_
     auto open_kind = [&](const std::string& kind) -> ui::screen* {
         ui::screen* s = nullptr;
         if (ui::is_screen_opener_registered(kind)) {
-            ui::open_screen(kind, kind == "doubles" ? 3 : 2);
+            ui::open_screen(kind, kind == "doubles" ? 3 : kind == "teamsrrdraws" ? 4 : 2);
             s = ui::find_screen(kind);
         } else {
             s = ui::load_registered_screen(kind);
         }
         if (!s || s->is_closing()) return nullptr;
         if (auto* scores = dynamic_cast<score_screen*>(s); scores && kind == "rrscores") scores->show_group({2, 1, 4, 5});
-        if (auto* groups = dynamic_cast<rrgroups*>(s); groups && kind == "rrgroups") {
+        if (auto* ties = dynamic_cast<teamsrrscores*>(s)) {
+            ties->show_group({4, 1, 5, 5});
+            ties->select_tie(2, 1);
+        }
+        if (auto* groups = dynamic_cast<drawn_groups_screen*>(s)) {
+            const int event = kind == "teamsrrgroups" ? 4 : 2;
             for (int i = 0; i < groups->eventl->count(); ++i)
-                if (event_item_number(groups->eventl->item_text(i)) == 2) double_click_row(groups->eventl, i);
+                if (event_item_number(groups->eventl->item_text(i)) == event) double_click_row(groups->eventl, i);
         }
         if (auto* round = dynamic_cast<sescores*>(s)) {
             for (int i = 0; i < round->eventl->count(); ++i)

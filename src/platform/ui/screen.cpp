@@ -743,8 +743,9 @@ void screen::show_modeless()
         sub->raise();
         // Showing a child brings the main window forward with it; the screens of their own
         // that stood above the main window stay where they were, above it (ordinary windows
-        // now, which a click on the main window puts behind it), but for one that would hide
-        // the child whole. The activations run before the showing returns.
+        // now, which a click on the main window puts behind it), as far as they leave half
+        // of the child in sight (kept_in_front_of). The activations run before the showing
+        // returns.
         const std::vector<QPointer<screen>> above = screens_above_main_window();
         settle_stacking();
         frame->raise();
@@ -753,15 +754,21 @@ void screen::show_modeless()
         child_activated(this);
         // Once the window system has brought the main window forward.
         QTimer::singleShot(0, [above, opened = QPointer<screen>(this)] {
+            std::vector<screen*> standing;
+            std::vector<QRect> frames;
+            for (const QPointer<screen>& s : above)
+                if (s && s->isVisible() && !s->is_closing()) {
+                    standing.push_back(s);
+                    frames.push_back(s->frameGeometry());
+                }
             const QRect child = opened && opened->isVisible() ? QRect(opened->mapToGlobal(QPoint(0, 0)), opened->size())
                                                               : QRect();
-            for (const QPointer<screen>& s : above) {
-                if (!s || !s->isVisible() || s->is_closing())
+            const std::vector<bool> kept = kept_in_front_of(child, frames);
+            for (std::size_t i = 0; i < standing.size(); ++i) {
+                if (!kept[i])
                     continue;
-                if (!child.isEmpty() && s->frameGeometry().contains(child))
-                    continue;
-                s->raise();
-                note_brought_forward(s);
+                standing[i]->raise();
+                note_brought_forward(standing[i]);
             }
         });
         return;

@@ -397,6 +397,10 @@ void note_brought_forward(QWidget* w);
 // The screens of their own that stand above the main window now, lowest first: those kept
 // above it by the window system, and those brought forward after it.
 std::vector<QPointer<screen>> screens_above_main_window();
+// Which of the screens standing above the main window (their frames `above`, lowest first)
+// stay in front of a screen opened inside it at `opened`: from the highest down, each one
+// that leaves at least half of the opened screen in sight, with those kept above it.
+std::vector<bool> kept_in_front_of(const QRect& opened, const std::vector<QRect>& above);
 
 // Called with each screen shown modally, once its modal wait has begun (tests drive
 // modal screens through it). An empty hook removes it.

@@ -15,6 +15,7 @@
 
 #include <QMdiArea>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWindow>
 
@@ -161,6 +162,32 @@ std::vector<QPointer<screen>> screens_above_main_window()
             above.emplace_back(s);
     }
     return above;
+}
+
+std::vector<bool> kept_in_front_of(const QRect& opened, const std::vector<QRect>& above)
+{
+    std::vector<bool> kept(above.size(), true);
+    if (opened.isEmpty())
+        return kept;
+    const auto area = [](const QRegion& r) {
+        long long a = 0;
+        for (const QRect& part : r)
+            a += static_cast<long long>(part.width()) * part.height();
+        return a;
+    };
+    const long long half = static_cast<long long>(opened.width()) * opened.height() / 2;
+    // From the highest down: each stays while what stays leaves half of the opened screen
+    // or more in sight.
+    QRegion covered;
+    for (std::size_t i = above.size(); i-- > 0;) {
+        const QRegion with = covered.united(QRegion(above[i]).intersected(opened));
+        if (area(with) > half) {
+            kept[i] = false;
+            continue;
+        }
+        covered = with;
+    }
+    return kept;
 }
 
 void settle_stacking_soon()

@@ -392,6 +392,32 @@ TEST_F(screens, the_screens_above_the_main_window_are_those_brought_forward_afte
     EXPECT_EQ(above(), std::vector<ui::screen*>{&second});
 }
 
+// Which screens stay in front of a screen opened inside the main window: from the highest
+// down, each that leaves at least half of it in sight with those kept above it.
+TEST(screens_in_front, each_stays_while_half_of_the_opened_screen_shows)
+{
+    const QRect opened(0, 0, 100, 100);  // 10000 pixels: 5000 may be covered
+    const struct {
+        const char* what;
+        std::vector<QRect> above;  // lowest first
+        std::vector<bool> kept;
+    } cases[] = {
+        {"none", {}, {}},
+        {"one apart", {QRect(200, 0, 50, 50)}, {true}},
+        {"one covering exactly half", {QRect(0, 0, 100, 50)}, {true}},
+        {"one covering one row more than half", {QRect(0, 0, 100, 51)}, {false}},
+        {"one covering it whole", {QRect(-10, -10, 200, 200)}, {false}},
+        {"two halves: the higher stays", {QRect(0, 50, 100, 50), QRect(0, 0, 100, 50)}, {false, true}},
+        {"two on the same half both stay", {QRect(0, 0, 100, 50), QRect(0, 0, 60, 50)}, {true, true}},
+        {"a lower one fits beside a higher one buried",
+         {QRect(0, 0, 20, 20), QRect(0, 0, 100, 90)},
+         {true, false}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::kept_in_front_of(opened, c.above), c.kept) << c.what;
+    // Nothing opened in sight: every one stays.
+    EXPECT_EQ(ui::kept_in_front_of(QRect(), {QRect(0, 0, 10, 10)}), std::vector<bool>{true});
+}
+
 TEST_F(screens, screen_keeps_its_state_maximised_or_normal)
 {
     demo_main& main = open_main_window<demo_main>();
