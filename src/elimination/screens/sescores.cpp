@@ -402,7 +402,12 @@ bool sescores::update_scores()
     // result there is not rewritten.
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].typed_on = i >= shown_cells_.size() || rows[i].cells != shown_cells_[i];
-    const round_save_plan plan = plan_round_save(event_, draw_size(), r, best_of_, rows);
+    // A results file another program holds, or one that cannot be written, keeps the typing.
+    const std::string not_saved =
+        "The scores typed for round " + std::to_string(r) + " were not saved; they stay on the screen.\n";
+    round_save_plan plan;
+    if (!ui::attempt([&] { plan = plan_round_save(event_, draw_size(), r, best_of_, rows); }, not_saved))
+        return false;
     if (!plan.refusal.empty()) {
         ui::msgbox(plan.refusal);
         return false;
@@ -415,7 +420,8 @@ bool sescores::update_scores()
                    " stay on the screen unsaved.");
         return false;
     }
-    save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys);
+    if (!ui::attempt([&] { save_round(event_, r, best_of_, ev->tyg, rows, plan.undone_keys); }, not_saved))
+        return false;
     // The grid shows the round as stored now, not what was typed: the results the table
     // holds, and the names the players have now (renamed elsewhere while typing was held).
     set_round_box(std::to_string(r), false);

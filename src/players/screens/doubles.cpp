@@ -213,7 +213,8 @@ void doubles::create_pair_or_team()
     // The members' names and ratings as stored now, not as the lists showed them: a player
     // renamed, re-rated or taken from the event since the lists were read counts as stored.
     pair_lists stored_now;
-    if (!ui::attempt([&] { stored_now = read_pair_lists(*ev); })) return;
+    const std::string not_made = team ? "The team was not created.\n" : "The pair was not created.\n";
+    if (!ui::attempt([&] { stored_now = read_pair_lists(*ev); }, not_made)) return;
     for (int i = 0; i < lists_in_use(); ++i) {
         const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
         const int row = chosen_row(list);
@@ -265,7 +266,7 @@ void doubles::create_pair_or_team()
     // Stored first, shown after: a refusal leaves the screen as it was, unless what it
     // showed of a member was no longer so, when it shows what is stored.
     pair_store_result stored;
-    if (!ui::attempt([&] { stored = store_pair_or_team(p); })) return;
+    if (!ui::attempt([&] { stored = store_pair_or_team(p); }, not_made)) return;
     const auto member = [&] { return member_names[static_cast<std::size_t>(std::max(stored.place, 0))]; };
     switch (stored.outcome) {
     case store_outcome::stored:

@@ -759,6 +759,32 @@ TEST_F(sescores_screen, a_round_whose_results_could_not_be_read_is_not_saved_ove
     EXPECT_EQ(ui::find_screen("sescores"), nullptr);
 }
 
+// Update Scores while another program holds the results file: the message says the typed
+// scores were not saved and stay, names the file, and nothing is written; with the file given
+// back, the same typing saves.
+TEST_F(sescores_screen, scores_typed_while_the_results_file_is_held_stay_unsaved_and_save_once_it_is_back)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(4, "01");
+    sescores& s = open_screen();
+    pick(s, 0);
+    win_row(s, 1, 1);
+    const std::string before = scores_table_text();
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        expect_message_containing("The scores typed for round 1 were not saved; they stay on the screen.\nThe file " +
+                                  tournament_path + "scores.mdb is in use by another program.");
+        QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    }
+    EXPECT_EQ(scores_table_text(), before);
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, 4), "5");  // as typed
+    EXPECT_TRUE(s.has_unsaved_scores());
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_NE(scores_table_text(), before);
+    EXPECT_FALSE(s.has_unsaved_scores());
+}
+
 // A round whose saved results could not be read says so over the grid, naming the file,
 // and shows nothing where the saved results would stand: every score cell empty and
 // closed, taking no key. Whether the read failed when the event was picked or on Read

@@ -1,6 +1,7 @@
 #include "players/screens/doubles.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "support/held_file.h"
 #include "support/qt/mouse.h"
 
 #include "data/shared_state.h"
@@ -159,6 +160,28 @@ TEST_F(pair_screen, doubles_pairs_are_created_refused_and_removed_with_their_row
     press_delete_on(s, "01400");
     EXPECT_EQ(s.List1->count(), 0);
     EXPECT_EQ(s.player_lst[0]->count(), 6);
+}
+
+// Create Team while another program holds the pairs file: the message says the pair was not
+// created and names the file, nothing is stored and the picks stay; with the file back, the
+// same picks make the pair.
+TEST_F(pair_screen, a_pair_refused_for_a_held_file_is_made_once_the_file_is_back)
+{
+    doubles& s = open_on(7);
+    choose_pair(s, 1234, 5);
+    {
+        held_file held(tournament_path + "dblsteam.mdb", file_hold::locked);
+        expect_message_containing("The pair was not created.\nThe file " + tournament_path +
+                                  "dblsteam.mdb is in use by another program.");
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+    }
+    EXPECT_EQ(team_count(), 0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_EQ(s.player_lst[0]->item_text(s.player_lst[0]->list_index()), member_row(1600, "Smith", "John", 1234));
+    EXPECT_EQ(s.player_lst[1]->item_text(s.player_lst[1]->list_index()), member_row(1399, "Lee", "Ann", 5));
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(team_count(), 1);
+    EXPECT_EQ(s.List1->items(), std::vector<std::string>{"02999 Smith John/Lee Ann"});
 }
 
 TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_entrants)
