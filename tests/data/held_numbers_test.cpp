@@ -13,6 +13,7 @@
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "data/score_row.h"
+#include "data/tables.h"
 #include "data/team_row.h"
 #include "data/timesch_table.h"
 #include "data_fixture.h"
@@ -629,6 +630,26 @@ TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
     ASSERT_TRUE(offered);
     offered->run();
     EXPECT_EQ(player_numbers_to_keep(), 96);
+}
+
+// A list made again in this run (Create Tables > Players) whose file then loses both the
+// table of its mark and its own note of being taken up (a tool that drops every table it does
+// not know) is still the program's own within the run: its mark is gone and asked about, and
+// no number is given from the list alone.
+TEST_F(held_numbers, a_list_made_in_this_run_that_loses_its_mark_and_its_note_is_asked_about)
+{
+    const std::string list = player_path + "players.mdb";
+    master_lists_taken_up.clear();
+    make_table_file(table_file_of(players_table_def()), player_path);
+    plain_sql(list, "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+                    "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+                    "DELETE FROM store_tables WHERE name = 'NumbersGiven'; DROP TABLE store_notes");
+    try {
+        player_numbers_given();
+        ADD_FAILURE() << "a list made in this run, its mark and note dropped, was taken for an earlier version's";
+    } catch (const player_numbers_mark_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(mark_states::gone(list), 0), 0u) << e.what();
+    }
 }
 
 // A list without its mark made again (Create Tables > Players) keeps what playnum.txt
