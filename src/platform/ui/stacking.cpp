@@ -11,6 +11,11 @@
 //     front with the main window, and a click on the screen brings it back.
 // A modal screen stays owned by the main window. The rule runs each time a screen is
 // shown, a child screen closes, and an opener closes.
+//
+// Which screens stand in front of the main window is followed from what brought each
+// forward (note_brought_forward): a child screen opened brings the main window forward,
+// and the screens that stood in front of it are put back there as far as they leave half
+// of the child in sight (kept_in_front_of).
 #include "platform/ui/screen.h"
 
 #include <QMdiArea>
