@@ -120,10 +120,7 @@ void eventscr2::load_screen_data()
 void eventscr2::fill_event_list()
 {
     // A line is found again by its event's number: a renamed event keeps its place.
-    const ui::kept_list_view kept(list, [](const ui::list_box& l, int i) {
-        const auto number = event_item_number(l.item_text(i));
-        return number ? std::to_string(*number) : l.item_text(i);
-    });
+    const ui::kept_list_view kept(list, ui::kept_list_view::leading(2));
     list->clear_items();
     try {
         for (const auto& e : read_all_events())
@@ -232,9 +229,7 @@ void eventscr2::select_event()
     // The row is read before anything on the screen changes.
     std::optional<event_row> found;
     try {
-        auto events = open_events();
-        events_rs.seek("=", *number);
-        if (!events_rs.no_match()) found = read_event_row(events_rs);
+        found = read_event(*number);
     } catch (...) {
         // The screen holds nothing of that event, and no event at all, so no later
         // Change can write what it shows over the stored row.
@@ -608,12 +603,7 @@ bool eventscr2::show_as_stored(const ui::stored_change&, bool)
         remember_shown();
         return true;
     }
-    std::optional<event_row> found;
-    {
-        auto events = open_events();
-        events_rs.seek("=", *shown);
-        if (!events_rs.no_match()) found = read_event_row(events_rs);
-    }
+    const std::optional<event_row> found = read_event(*shown);
     if (!found) {
         // Its event is gone: the screen shows none, and the list no longer offers it.
         reset_controls();

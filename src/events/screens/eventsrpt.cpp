@@ -75,7 +75,7 @@ bool eventsrpt::show_as_stored(const ui::stored_change&, bool made)
 {
     if (made) {
         // A line is found again by its event number.
-        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return text::left(list.item_text(i), 3); });
+        const ui::kept_list_view kept(List1, ui::kept_list_view::leading(3));
         fill(true);
     }
     return true;

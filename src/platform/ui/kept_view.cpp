@@ -1,5 +1,6 @@
 #include "platform/ui/kept_view.h"
 
+#include "platform/text/strings.h"
 #include "platform/ui/controls.h"
 
 #include <QScrollBar>
@@ -11,6 +12,11 @@ std::string kept_list_view::data_or_text(const list_box& list, int index)
 {
     const int data = list.item_data(index);
     return data != 0 ? "#" + std::to_string(data) : list.item_text(index);
+}
+
+kept_list_view::row_key kept_list_view::leading(long n)
+{
+    return [n](const list_box& list, int index) { return text::left(list.item_text(index), n); };
 }
 
 kept_list_view::kept_list_view(list_box* list, row_key key)

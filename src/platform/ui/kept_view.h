@@ -31,6 +31,8 @@ public:
 
     // The default key: "#" and the item data when it is not 0, otherwise the text.
     static std::string data_or_text(const list_box& list, int index);
+    // A key of a row's first `n` characters (an event list's "03", whatever its name now).
+    static row_key leading(long n);
 
 private:
     QPointer<list_box> list_;

@@ -55,7 +55,7 @@ bool predbl::show_as_stored(const ui::stored_change&, bool made)
 {
     if (made) {
         // An event is found again by its number.
-        const ui::kept_list_view kept(eventl, [](const ui::list_box& list, int i) { return text::left(list.item_text(i), 2); });
+        const ui::kept_list_view kept(eventl, ui::kept_list_view::leading(2));
         fill_list();
     }
     return true;

@@ -65,14 +65,14 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
     if (!made)
         return true;
     {
+        // A type is found again by its code, whatever its description and amount now.
         const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
         fill_lists();
     }
     if (!ui::is_shown(sve) || has_unsaved_type())
         return true;
     if (adding_) {
-        const int n = List1->count();
-        current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+        current_code_ = next_listed_code();
         return true;
     }
     for (int i = 0; i < List1->count(); ++i) {
@@ -84,11 +84,22 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
         remember_edit_fields();
         return true;
     }
+    close_edit_fields();
+    return true;
+}
+
+std::string membtype::next_listed_code() const
+{
+    const int n = List1->count();
+    return next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+}
+
+void membtype::close_edit_fields()
+{
     show_edit_fields(false);
     Text2->set_text("");
     Text3->set_text("");
     remember_edit_fields();
-    return true;
 }
 
 void membtype::show_edit_fields(bool on)
@@ -107,8 +118,7 @@ void membtype::add_type()
     Text2->set_text("");
     Text3->set_text("");
     show_edit_fields(true);
-    const int n = List1->count();
-    current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
+    current_code_ = next_listed_code();
     remember_edit_fields();
     Text2->setFocus();
 }
@@ -165,10 +175,8 @@ bool membtype::save_type()
                     // The code was proposed from a list that was not the table's: the
                     // stored type keeps its own, and the new one takes the next free code.
                     const std::string taken = current_code_;
-                    if (fill_lists()) {
-                        const int n = List1->count();
-                        current_code_ = next_membership_code(n == 0 ? std::string() : List1->item_text(n - 1));
-                    }
+                    if (fill_lists())
+                        current_code_ = next_listed_code();
                     ui::msgbox("Membership type " + taken +
                                    " is stored already and stays as it is; the types are listed again. Nothing was saved.",
                                ui::buttons::ok, ui::icon::exclamation);
@@ -184,10 +192,7 @@ bool membtype::save_type()
         saved = true;
         ui::msgbox("Information Saved");
     }
-    show_edit_fields(false);
-    Text2->set_text("");
-    Text3->set_text("");
-    remember_edit_fields();
+    close_edit_fields();
     fill_lists();
     return saved;
 }

@@ -46,6 +46,10 @@ public:
 private:
     bool fill_lists();
     void show_edit_fields(bool on);
+    // The edit fields hidden and emptied, with nothing typed in them.
+    void close_edit_fields();
+    // The code after the last listed type's (the first for an empty list).
+    std::string next_listed_code() const;
     // The texts the edit fields were opened with, so that what was typed shows.
     void remember_edit_fields();
 

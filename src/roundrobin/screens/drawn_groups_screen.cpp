@@ -221,10 +221,7 @@ bool drawn_groups_screen::show_as_stored(const ui::stored_change&, bool made)
     // The screen holds no typed work: a change not made leaves it as it stands.
     if (!made) return true;
     if (!grid_view()) {
-        const ui::kept_list_view kept(eventl, [](const ui::list_box& l, int i) {
-            const auto number = event_item_number(l.item_text(i));
-            return number ? std::to_string(*number) : l.item_text(i);
-        });
+        const ui::kept_list_view kept(eventl, ui::kept_list_view::leading(2));
         load_event_list();
         return true;
     }

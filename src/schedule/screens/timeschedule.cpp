@@ -166,7 +166,7 @@ void timeschedule::show_stored_days()
     const text::date today = sys::clock::today();
     set_date_row(Combo15, Combo16, Combo17, today, true);
     set_date_row(Combo18, Combo19, Combo20, today, true);
-    if (!file_exists(tournament_path + "utils.dat")) return;
+    if (!file_exists(settings_file_path(tournament_path))) return;
     settings_record r;
     load_settings_record(r);
     const auto row = [&](double stored, ui::combo_box* m, ui::combo_box* d, ui::combo_box* y) {
@@ -211,10 +211,15 @@ void timeschedule::read_settings()
     if (loaded_ && (file || !held_file))
         saved_ = settings();
     // The settings shown stand on what is stored now: nothing changed under them since.
-    ground_.read({stored::events(), stored::groups(), stored::elimination_draw(), stored::schedule(),
-                  stored::schedule_settings()},
+    ground_.read(typed_ground(),
                  "What Time Scheduling read of the events, their draws and " + tournament_path + timsch_file_name);
     set_caption("Time Scheduling");
+}
+
+ui::stored_parts timeschedule::typed_ground()
+{
+    return {stored::events(), stored::groups(), stored::elimination_draw(), stored::schedule(),
+            stored::schedule_settings()};
 }
 
 bool timeschedule::show_as_stored(const ui::stored_change&, bool)
@@ -251,8 +256,7 @@ void timeschedule::changed_under_typing(const ui::stored_change& c)
         show_stored_lists();
     }
     // A write to what the typed settings stand on: said in the caption, and their save refused.
-    if (ui::parts_meet(c.parts, {stored::events(), stored::groups(), stored::elimination_draw(), stored::schedule(),
-                                 stored::schedule_settings()}))
+    if (ui::parts_meet(c.parts, typed_ground()))
         ui::stored_view::changed_under_typing(c);
 }
 

@@ -95,7 +95,8 @@ private:
     void show_stored_lists();
     bool player_search_shown_ = false;  // the player list shows a search
     // What the typed settings stand on: the events, their draws, the schedule and the
-    // settings file, as last read.
+    // settings file (typed_ground), as last read.
+    static ui::stored_parts typed_ground();
     ui::loaded_record ground_{this};
     schedule_settings saved_;   // the settings as loaded or last saved
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
