@@ -69,9 +69,8 @@ std::string money_text(cents amount)
 std::string money_field(cents amount)
 {
     std::string t = money_text(amount);
-    // A credit is written one way whatever its size: without the "$" that the wider ones
-    // have no room for, so ($8.00) never stands beside (20.00).
-    if (amount < 0 || text::length(t) > money_width) {
+    // Only a figure too wide for the column drops its "$"; a credit keeps both parentheses.
+    if (text::length(t) > money_width) {
         const std::size_t dollar = t.find('$');
         t.erase(dollar, 1);
     }

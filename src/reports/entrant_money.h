@@ -20,11 +20,11 @@
 // An amount as the lists write it, "$##0.00;($##0.00)": $45.00, ($5.00).
 std::string money_text(cents amount);
 
-// The money column: money_text right-aligned in 7 characters. An amount too wide for the
-// column drops its "$" first, and every credit drops it, so that all credits read alike;
-// a credit keeps both parentheses, and a figure still wider than the column is shown whole
-// (the row grows) rather than cut, so that no amount reads as another: $1000.00 shows
-// 1000.00, ($12.00) shows (12.00), ($5.00) shows (5.00).
+// The money column: money_text right-aligned in 7 characters. An amount that fits shows
+// as money_text writes it ($45.00, ($5.00)); one too wide for the column drops its "$",
+// a credit keeping both parentheses, and a figure still wider than the column is shown
+// whole (the row grows) rather than cut, so that no amount reads as another: $1000.00
+// shows 1000.00, ($12.00) shows (12.00).
 std::string money_field(cents amount);
 
 // The rating column (4 characters): " UR " for an unrated player, otherwise the rating

@@ -40,7 +40,7 @@ TEST_F(letters_test, the_letters_rows_keep_their_columns_and_end_with_the_player
                                 "   1 " + std::string(17, ' ') + std::string(8, ' ') + "7");
     EXPECT_EQ(list.rows[1].row, "Cole, Cy               1500    $0.00    $0.00    $0.00" + std::string(17, ' ') +
                                     "     88   12 " + std::string(16, ' ') + std::string(8, ' ') + "12345678");
-    EXPECT_EQ(list.rows[3].row, "Smith, John            1500   $45.00   $50.00   (5.00)  3  LIFE           1123"
+    EXPECT_EQ(list.rows[3].row, "Smith, John            1500   $45.00   $50.00  ($5.00)  3  LIFE           1123"
                                 "   5 12 " + std::string(14, ' ') + std::string(8, ' ') + "123");
     const struct {
         std::size_t row;

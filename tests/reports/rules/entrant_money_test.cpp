@@ -15,7 +15,9 @@ TEST(money_field, writes_every_amount_in_seven_columns_without_changing_its_mean
     } cases[] = {
         {0, "$0.00", "  $0.00"},
         {4500, "$45.00", " $45.00"},
-        {-500, "($5.00)", " (5.00)"},  // every credit alike, without its "$"
+        {-500, "($5.00)", "($5.00)"},  // a credit that fits keeps its "$"
+        {-999, "($9.99)", "($9.99)"},  // the widest credit that fits
+        {-1000, "($10.00)", "(10.00)"},  // one character too wide: the "$" goes
         {99999, "$999.99", "$999.99"},
         {-1200, "($12.00)", "(12.00)"},    // a credit keeps both parentheses
         {-1250, "($12.50)", "(12.50)"},
@@ -125,11 +127,11 @@ TEST(money_row, financial_row_field_by_field)
 {
     const std::string row = money_row(sample_entrant(), money_row_layout::financial);
     EXPECT_EQ(row, text::pad_right("Lee, Ann", 23) + " 950" + "  " + " $45.00" + "  " + " $50.00" +
-                       "  " + " (5.00)" + " " + " 5" + "  " + "05/31/2005" + "  " + "  12345" +
+                       "  " + "($5.00)" + " " + " 5" + "  " + "05/31/2005" + "  " + "  12345" +
                        "  " + " 5 12 ");
     EXPECT_EQ(text::mid(row, 24, 4), " 950");
     EXPECT_EQ(text::mid(row, 30, 7), " $45.00");
-    EXPECT_EQ(text::mid(row, 48, 7), " (5.00)");
+    EXPECT_EQ(text::mid(row, 48, 7), "($5.00)");
     EXPECT_EQ(text::mid(row, 56, 2), " 5");
     EXPECT_EQ(text::mid(row, 60, 10), "05/31/2005");
     EXPECT_EQ(text::mid(row, 72, 7), "  12345");
@@ -156,20 +158,20 @@ TEST(money_row, desk_copy_and_checked_in_rows)
     money_entrant e = sample_entrant();
     EXPECT_EQ(money_row(e, money_row_layout::desk_copy),
               text::pad_right("Lee Ann", 23) + "104" + "    " + " 950" + "  " + " $45.00" + "  " +
-                  " $50.00" + "  " + " (5.00)" + "   " + " 5" + " " + " 5 12 ");
+                  " $50.00" + "  " + "($5.00)" + "   " + " 5" + " " + " 5 12 ");
     e.playnum.reset();  // no tournament number yet: the fields stand three columns left
     e.membership = 0;
     e.events = " ";
     EXPECT_EQ(money_row(e, money_row_layout::desk_copy),
               text::pad_right("Lee Ann", 23) + "    " + " 950" + "  " + " $45.00" + "  " +
-                  " $50.00" + "  " + " (5.00)" + "   " + "  " + " " + " ");
+                  " $50.00" + "  " + "($5.00)" + "   " + "  " + " " + " ");
     e.playnum = -3;
     EXPECT_EQ(text::mid(money_row(e, money_row_layout::desk_copy), 24, 3), "(3)");
 
     e = sample_entrant();
     const std::string row = money_row(e, money_row_layout::checked_in);
     EXPECT_EQ(row, text::pad_right("Lee, Ann", 23) + " 950" + "  " + " $45.00" + "  " + " $50.00" +
-                       "  " + " (5.00)" + "   " + " 5" + "   " + "NS" + " " + " 5 12 ");
+                       "  " + "($5.00)" + "   " + " 5" + "   " + "NS" + " " + " 5 12 ");
     EXPECT_EQ(text::mid(row, 58, 2), " 5");
     EXPECT_EQ(text::mid(row, 63, 2), "NS");
     EXPECT_EQ(text::mid(row, 67, 1), "5");
@@ -266,7 +268,7 @@ TEST_F(money_walk, lists_the_entrants_of_the_selected_events_and_counts_the_tall
     EXPECT_EQ(numbers, (std::vector<long>{3, 8, 1}));  // Cole, Fox, Zed: in name order
     EXPECT_EQ(l.rows[2].row,
               text::pad_right("Zed, Amy", 23) + " UR " + "  " + " $45.00" + "  " + " $50.00" +
-                  "  " + " (5.00)" + " " + " 5" + "  " + text::space(10) + "  " + "   1001" + "  " +
+                  "  " + "($5.00)" + " " + " 5" + "  " + text::space(10) + "  " + "   1001" + "  " +
                   " 1 3 ");
     EXPECT_EQ(text::mid(l.rows[1].row, 30, 25), "  $0.00    $0.00    $0.00");
     EXPECT_EQ(text::mid(l.rows[1].row, 81), " 99 3 ");  // 00 and ab name no event

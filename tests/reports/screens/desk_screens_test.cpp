@@ -142,7 +142,7 @@ TEST_F(desk_screens, desk_copy_lists_every_entrant_with_the_count_and_prints)
     EXPECT_EQ(s.List->items(),
               (std::vector<std::string>{
                   text::pad_right("Abcdefghijklmnop Quinn", 23) + "    2105   $20.00   $20.00    $0.00      " + " 2 ",
-                  text::pad_right("Smith John", 23) + "    1800   $45.00   $50.00   (5.00)      " + " 1 ",
+                  text::pad_right("Smith John", 23) + "    1800   $45.00   $50.00  ($5.00)      " + " 1 ",
                   text::pad_right("Smith John", 23) + "104    1200   $30.00   $10.00   $20.00      " + " 1 2 ",
               }));
     EXPECT_EQ(s.Label2->caption(), "Total number of players is  3");

@@ -55,7 +55,7 @@ TEST_F(registration_screens, memberships_report_lists_by_the_box_counts_prints_a
     EXPECT_EQ(s.checked->value(), 1);
     EXPECT_EQ(s.List1->items(), std::vector<std::string>{money_list_header(money_row_layout::memberships)});
     EXPECT_EQ(s.List->items(), std::vector<std::string>{text::pad_right("Smith, John", 23) + "1800" + "  " +
-                                                        " $45.00" + "  " + " $50.00" + "  " + " (5.00)" + "   " +
+                                                        " $45.00" + "  " + " $50.00" + "  " + "($5.00)" + "   " +
                                                         " 2" + "   " + "  " + " " + " 1 "});
     EXPECT_EQ(s.List2->items(), std::vector<std::string>{"  Total # of players = 1"});
 
