@@ -360,6 +360,24 @@ TEST_F(creation_chain, a_file_of_the_directors_beside_a_table_is_never_removed)
     }
 }
 
+// While the new file is written it is claimed by a second name of that very file, which is
+// what tells a later run that a file a kill left there is the program's; once the file is in
+// place, neither name is left.
+TEST_F(creation_chain, the_new_file_is_claimed_by_a_second_name_of_itself_while_it_is_written)
+{
+    make_players_table();
+    bool claimed = false;
+    write_table_file_whole(tournament_path, "tourny.mdb", [&](store::database& db) {
+        std::error_code ec;
+        claimed = std::filesystem::equivalent(host("c:\\quorvex\\~tourny.mdb"), host("c:\\quorvex\\~tourny.mdb.making"), ec);
+        db.create_table(tourny_table_def());
+    });
+    EXPECT_TRUE(claimed);
+    EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb.making")));
+    EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
+}
+
 // A journal left beside a list that is gone (another file's, cut short in a write) is cleared
 // before the new list takes the name: rolled into the new list, it would write the old
 // file's pages over it.
