@@ -37,26 +37,104 @@ std::string directory_of(const table_file& f)
 // What SQLite keeps beside a file while it is written.
 const char* const side_files[] = {"-journal", "-wal", "-shm"};
 
-// Removes the side files of the file at `host`; one left from another file would be rolled
-// into the next file of that name. One that cannot be removed stops the action.
-void remove_side_files(const std::filesystem::path& host, const std::string& path)
+std::filesystem::path beside(const std::filesystem::path& host, std::string_view suffix)
 {
-    for (const char* side : side_files) {
-        std::filesystem::path p = host;
-        p += side;
-        std::error_code ec;
-        if (!std::filesystem::remove(p, ec) && ec)
-            throw files::error("The file could not be removed: " + ec.message(), path + side);
+    std::filesystem::path p = host;
+    p += std::string(suffix);
+    return p;
+}
+
+std::filesystem::file_status status_of(const std::filesystem::path& host)
+{
+    std::error_code ec;
+    return std::filesystem::symlink_status(host, ec);
+}
+
+// The names a table file made again takes: the file itself, the new file beside it
+// ("~<name>", or with more "~" in front where that name is not the program's to use) and
+// the claim of the new file ("~<name>.making"). The claim is a second name of the very file
+// it claims (a hard link), so a file saved under the "~" name after the claim was left
+// never passes for the program's own; a claim that is no plain file is no claim.
+struct remake_names {
+    std::string target, fresh, claim;  // program paths
+    std::filesystem::path target_host, fresh_host, claim_host;
+    bool leftover = false;  // a file the program left under the "~" name, to be removed
+};
+
+// A "~" name the program may use: nothing there, or the file of its own claim (left by a
+// run cut short); a claim left with no file is cleared by the run. Nothing SQLite keeps
+// beside the new file may be a directory.
+bool usable(remake_names& n)
+{
+    for (const char* side : side_files)
+        if (std::filesystem::is_directory(status_of(beside(n.fresh_host, side)))) return false;
+    const std::filesystem::file_status fresh = status_of(n.fresh_host);
+    const std::filesystem::file_status claim = status_of(n.claim_host);
+    const bool claim_is_file = std::filesystem::is_regular_file(claim);
+    if (!std::filesystem::exists(fresh)) return claim_is_file || !std::filesystem::exists(claim);
+    std::error_code ec;
+    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file &&
+                 std::filesystem::equivalent(n.fresh_host, n.claim_host, ec) && !ec;
+    return n.leftover;
+}
+
+remake_names remake_names_of(std::string_view directory, std::string_view file_name)
+{
+    remake_names n;
+    n.target = std::string(directory) + std::string(file_name);
+    n.target_host = files::host_path(n.target);
+    for (std::string name = "~" + std::string(file_name);; name = "~" + name) {
+        n.fresh = std::string(directory) + name;
+        n.claim = n.fresh + ".making";
+        n.fresh_host = files::host_path(n.fresh);
+        n.claim_host = files::host_path(n.claim);
+        if (usable(n)) return n;
     }
 }
 
-// Removes the file at `host` with its side files.
-void remove_with_side_files(const std::filesystem::path& host, const std::string& path)
+// Checks, changing nothing, what making the file again writes or removes: the file and
+// its directory (check_writable), the side files SQLite may have left beside it (removed
+// before the new file takes its name), and a file of the program's own under the "~" name.
+void check_names(const remake_names& n)
 {
-    std::error_code ec;
-    if (!std::filesystem::remove(host, ec) && ec)
-        throw files::error("The file could not be removed: " + ec.message(), path);
-    remove_side_files(host, path);
+    files::check_writable(n.target, true);
+    for (const char* side : side_files)
+        if (std::filesystem::is_directory(status_of(beside(n.target_host, side))))
+            throw files::error("Cannot delete " + n.target + side + ": it is a directory", n.target + side);
+}
+
+// Checks every name of `all` (check_names), then that no other program holds one of the
+// files the runs would replace or remove: the holds last, as a held file is waited for a
+// moment before it is refused.
+void check_all(const std::vector<remake_names>& all)
+{
+    std::vector<std::string> held;
+    for (const remake_names& n : all) {
+        check_names(n);
+        held.push_back(n.target);
+        if (n.leftover) held.push_back(n.fresh);
+    }
+    check_files_not_held(held);
+}
+
+// The words of a table file not made again: what stopped it, naming the file in the way,
+// and, where there is an old file, that it stands as it was.
+files::error not_made_again(const std::string& what, const std::string& path, bool old_file_there)
+{
+    return files::error(what + (old_file_there ? " The old file stands as it was." : ""), path);
+}
+
+// Removes the file at `path`, where there is one.
+void remove_if_there(const std::filesystem::path& host, const std::string& path)
+{
+    if (std::filesystem::exists(status_of(host))) files::remove_file(path);
+}
+
+// Removes the side files of the file at `path`; one left from another file would be rolled
+// into the next file of that name.
+void remove_side_files(const std::filesystem::path& host, const std::string& path)
+{
+    for (const char* side : side_files) remove_if_there(beside(host, side), path + side);
 }
 
 // The tables of `def` in a new file: for the master list with its mark of the numbers
@@ -74,81 +152,81 @@ void make_tables(store::database& db, const store::table_def& def, long given)
     note_master_list_taken_up(db);
 }
 
-// The name the new file is made under beside `file_name`: "~<name>", or with more "~" in
-// front where a file of that name is not one the program left there (a director's own
-// copy stays as it is). What the program makes there is claimed by a file of the same name
-// ending in ".making", so a run cut short leaves a file the next run knows for its own.
-std::string fresh_name_for(std::string_view directory, std::string_view file_name)
-{
-    std::string name = "~" + std::string(file_name);
-    for (;; name = "~" + name) {
-        const std::string path = std::string(directory) + name;
-        std::error_code ec;
-        if (!std::filesystem::exists(files::host_path(path), ec) ||
-            std::filesystem::exists(files::host_path(path + ".making"), ec))
-            return name;
-    }
-}
-
 }  // namespace
+
+void check_table_files_remade(const std::vector<std::string>& paths)
+{
+    std::vector<remake_names> all;
+    for (const std::string_view path : paths) {
+        const std::size_t cut = path.find_last_of('\\') + 1;
+        all.push_back(remake_names_of(path.substr(0, cut), path.substr(cut)));
+    }
+    check_all(all);
+}
 
 void write_table_file_whole(std::string_view directory, std::string_view file_name,
                             const std::function<void(store::database&)>& fill)
 {
-    const std::string target = std::string(directory) + std::string(file_name);
-    const std::string fresh = std::string(directory) + fresh_name_for(directory, file_name);
-    const std::string claim = fresh + ".making";
-    const std::filesystem::path target_host = files::host_path(target);
-    const std::filesystem::path fresh_host = files::host_path(fresh);
-    const std::filesystem::path claim_host = files::host_path(claim);
-    // A file another program holds open stays its own: nothing is made or replaced.
-    check_files_not_held({target, fresh});
+    const remake_names n = remake_names_of(directory, file_name);
+    // Nothing is touched unless every name can be written or removed; a file another
+    // program holds open stays its own.
+    check_all({n});
     stored::set_part_rules();
-    // What a run cut short left beside the file goes first.
-    store::release_file(fresh_host.string());
-    remove_with_side_files(fresh_host, fresh);
-    files::write_lines(claim, {std::string(file_name)});
+    const bool old_file_there = std::filesystem::exists(status_of(n.target_host));
+    // What a run cut short left under the new file's name goes first, and a claim left with
+    // no file.
+    try {
+        store::release_file(n.fresh_host.string());
+        if (n.leftover) files::remove_file(n.fresh);
+        remove_side_files(n.fresh_host, n.fresh);
+        remove_if_there(n.claim_host, n.claim);
+    } catch (const files::error& e) {
+        throw not_made_again(e.what(), e.path(), old_file_there);
+    }
     const auto drop_claim = [&] {
         std::error_code ignored;
-        std::filesystem::remove(claim_host, ignored);
+        std::filesystem::remove(n.claim_host, ignored);
     };
     try {
         // The new file and all it holds land together: its own action, committed here.
         store::action act;
-        store::database db = store::create_database(fresh_host.string());
+        store::database db = store::create_database(n.fresh_host.string());
+        // Claimed by a second name of its own: a folder that takes no link leaves it
+        // unclaimed, and a run cut short then leaves it as it would a director's file.
+        std::error_code unlinked;
+        std::filesystem::create_hard_link(n.fresh_host, n.claim_host, unlinked);
         fill(db);
         db.close();
     } catch (...) {
         // A failed action removes the file it made; what a failed removal leaves is made
         // again by the next run.
-        store::release_file(fresh_host.string());
+        store::release_file(n.fresh_host.string());
         std::error_code ignored;
-        if (!std::filesystem::exists(fresh_host, ignored)) drop_claim();
+        if (!std::filesystem::exists(n.fresh_host, ignored)) drop_claim();
         throw;
     }
-    store::release_file(fresh_host.string());
+    store::release_file(n.fresh_host.string());
     // The old file's kept connection ends: it is the old file that goes. Its journal, rolled
     // back by the check that no other program holds it, goes too, before the new file takes
     // its name: left there, it would be rolled into the new file.
-    store::release_file(target_host.string());
+    store::release_file(n.target_host.string());
     try {
-        remove_side_files(target_host, target);
+        remove_side_files(n.target_host, n.target);
     } catch (const files::error& e) {
         std::error_code ignored;
-        std::filesystem::remove(fresh_host, ignored);
+        std::filesystem::remove(n.fresh_host, ignored);
         drop_claim();
-        throw files::error(std::string(e.what()) + " The old file stands as it was.", e.path());
+        throw not_made_again(e.what(), e.path(), old_file_there);
     }
     // One step: the old file or the new one stands at any moment.
     std::error_code ec;
-    std::filesystem::rename(fresh_host, target_host, ec);
+    std::filesystem::rename(n.fresh_host, n.target_host, ec);
     if (ec) {
         std::error_code ignored;
-        std::filesystem::remove(fresh_host, ignored);
+        std::filesystem::remove(n.fresh_host, ignored);
         drop_claim();
-        throw files::error("The new file could not be put in place: " + ec.message() +
-                               ". The old file stands as it was.",
-                           target);
+        throw not_made_again("The new file could not be put in place: " + ec.message() + ".", n.target,
+                             old_file_there);
     }
     drop_claim();
 }
@@ -156,8 +234,9 @@ void write_table_file_whole(std::string_view directory, std::string_view file_na
 void make_table_file(const table_file& file, std::string_view directory)
 {
     const std::string path = std::string(directory) + file.file_name;
-    // A file another program holds is not taken from under it.
-    check_files_not_held({path});
+    // Nothing goes unless every name the file is made under can be written or removed, and
+    // a file another program holds is not taken from under it.
+    check_table_files_remade({path});
     // A master list made again gives none of the numbers the old one gave.
     const bool master_list = &file.def == &players_table_def() && directory == player_path;
     const long given = master_list ? player_numbers_to_keep() : 0;
@@ -239,7 +318,7 @@ std::vector<std::string> files_from(const store::table_def& first, std::string_v
 // naming it.
 void run_chain_from(const store::table_def& first, chain_progress& done)
 {
-    check_files_replaceable(files_from(first, player_path, tournament_path));
+    check_table_files_remade(files_from(first, player_path, tournament_path));
     const auto& all = table_files();
     auto from = all.begin();
     while (&from->def != &first) ++from;

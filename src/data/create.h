@@ -9,12 +9,12 @@
 // one step (write_table_file_whole), so a failure or a kill part way leaves the old file
 // as it was.
 //
-// Before the first file goes, every file the chain replaces or makes is checked: a
-// directory in its place, a read-only file or a directory that takes no file stops it
-// with files::error, a file another program holds open with held_file_error, each naming
-// the file, and no file is touched. A file that cannot be deleted, made or opened on the
-// way stops the chain with a creation_error naming the file; the files made before it
-// stay, and that file is as it was.
+// Before the first file goes, every file the chain replaces or makes is checked with every
+// name it is made under (check_table_files_remade): one in the way stops the chain with
+// files::error, a file another program holds open with held_file_error, each naming that
+// name, and no file is touched. A file that cannot be deleted, made or opened on the way
+// stops the chain with a creation_error naming the file; the files made before it stay,
+// and that file is as it was.
 #include "data/tables.h"
 #include "platform/failure/failure.h"
 
@@ -65,14 +65,28 @@ void make_teams_table();
 // before the old file goes); elsewhere, 0.
 void make_table_file(const table_file& file, std::string_view directory);
 
+// Checks, changing nothing, every name under which the table files `paths` (program paths)
+// would be made again by write_table_file_whole: each file and its directory
+// (files::check_writable), the side files SQLite keeps beside it, which go before the new
+// file takes its name (a directory there is refused), and what a run cut short left under
+// the new file's name, which goes first. Throws files::error naming the first name in the
+// way, then held_file_error for a file another program holds (the file or that leftover).
+// Every road that makes table files again calls it before the first one is touched.
+void check_table_files_remade(const std::vector<std::string>& paths);
+
 // Writes the table file `file_name` of `directory` (ending in "\") whole beside the one
 // there, as "~" + file_name, and puts it in its place in one step: at any moment the old
 // file or the whole new one stands. `fill` makes the new file's tables and rows, which
 // commit together in the file's own action (never run inside another action: the file
-// goes in place once they are committed). What a run cut short left beside the file is
-// removed first. A file another program holds (either name) is left as it is
-// (held_file_error); a failure of `fill` or of the store leaves the old file, and
-// files::error names the file that could not be put in place.
+// goes in place once they are committed). While it is written the new file has a second
+// name, "~" + file_name + ".making", that claims it as the program's: what a run cut short
+// left there under its claim is removed by the next run, and a claim left with no file is
+// cleared. A "~" name holding anything else (a director's file or folder, a file saved
+// after a claim was left, a claim that is no plain file) is left as it is, and the new
+// file takes another "~" in front. The names are checked first (check_table_files_remade).
+// A failure of `fill` or of the store leaves the old file; any other failure before the
+// new file is in place throws files::error naming the file in the way and saying that the
+// old file stands as it was.
 void write_table_file_whole(std::string_view directory, std::string_view file_name,
                             const std::function<void(store::database&)>& fill);
 

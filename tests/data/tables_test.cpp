@@ -1,13 +1,16 @@
 #include "data/create.h"
+#include "data/held_files.h"
 #include "data/open.h"
 #include "data_fixture.h"
+#include "support/held_file.h"
 #include "support/plain_sql.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
-
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -213,7 +216,8 @@ TEST_F(creation_chain, first_pair_or_team_gets_record_number_one)
 
 TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
 {
-    // Found before the first file goes: the chain names the file and makes nothing.
+    // Found before the first file goes, with every name a file is made under: the chain
+    // names the first one in its way and makes nothing.
     struct case_t {
         const char* what;
         void (*arrange)();
@@ -225,9 +229,14 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
         {"old file cannot be deleted",
          [] { std::filesystem::create_directory(files::host_path("c:\\quorvex\\tourny.mdb")); },
          "Cannot write c:\\quorvex\\tourny.mdb: it is a directory"},
+        {"a directory where the old file's journal goes before the new file takes its name",
+         [] { std::filesystem::create_directories(files::host_path("c:\\quorvex\\") / "scores.mdb-journal" / "kept"); },
+         "Cannot delete c:\\quorvex\\scores.mdb-journal: it is a directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(host("c:\\quorvex"));
+        std::filesystem::create_directory(host("c:\\quorvex"));
         tournament_path = "c:\\quorvex\\";
         c.arrange();
         try {
@@ -239,23 +248,56 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
         EXPECT_FALSE(file_exists("c:\\players\\players.mdb"));
         EXPECT_FALSE(file_exists(tournament_path + "events.mdb"));
     }
-    std::filesystem::remove(files::host_path("c:\\quorvex\\tourny.mdb"));
-
-    // A file that fails only when it is made (a directory holding a file stands where the
-    // program claims the name of the new scores.mdb beside the old one) stops the chain
-    // there, named; the files made before it stay, the old scores.mdb stands, and the run
-    // tells which it made and replaced.
+    std::filesystem::remove_all(host("c:\\quorvex"));
+    std::filesystem::create_directory(host("c:\\quorvex"));
     tournament_path = "c:\\quorvex\\";
+
+    // What a run cut short left under the new file's name is the program's to remove: one
+    // another program holds stops the chain before the first file goes, named.
     make_players_table();
-    std::filesystem::create_directories(host("c:\\quorvex\\~scores.mdb.making") / "kept");
+    {
+        store::database db = open_database("c:\\quorvex\\tourny.mdb");
+        store::table t = db.open_table("tourny");
+        t.add_new();
+        t.set("Playernum", 7);
+        t.update();
+        t.close();
+        db.close();
+    }
+    std::filesystem::copy_file(host("c:\\quorvex\\scores.mdb"), host("c:\\quorvex\\~tourny.mdb"));
+    std::filesystem::create_hard_link(host("c:\\quorvex\\~tourny.mdb"), host("c:\\quorvex\\~tourny.mdb.making"));
+    plain_sql("c:\\players\\players.mdb", "INSERT INTO Players(playernum) VALUES(101)");
+    {
+        held_file held("c:\\quorvex\\~tourny.mdb", file_hold::locked);
+        try {
+            make_players_table();
+            ADD_FAILURE() << "the chain went on";
+        } catch (const held_file_error& e) {
+            EXPECT_EQ(e.file(), "c:\\quorvex\\~tourny.mdb");
+        }
+    }
+    EXPECT_EQ(row_count("c:\\players\\players.mdb", "Players"), 1);
+    EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 1);
+
+    // A file another program takes only once the chain is under way (here, as the new
+    // tourny.mdb is committed) stops the chain there, named; the files made before it
+    // stay, the old scores.mdb stands, and the run tells which it made and replaced.
     std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
+    std::optional<held_file> taken;
+    store::set_written_hook([&](const store::written_tables& written) {
+        for (const store::written_table& w : written)
+            if (w.table == "tourny" && !taken) taken.emplace("c:\\quorvex\\scores.mdb", file_hold::locked);
+    });
     chain_progress done;
     try {
         make_all_tables(done);
         ADD_FAILURE() << "the chain went on";
-    } catch (const creation_error& e) {
+    } catch (const held_file_error& e) {
         EXPECT_EQ(e.file(), "c:\\quorvex\\scores.mdb");
     }
+    store::set_written_hook({});
+    ASSERT_TRUE(taken);
+    taken.reset();
     EXPECT_EQ(done.replaced, (std::vector<std::string>{"c:\\players\\players.mdb", "c:\\quorvex\\events.mdb"}));
     EXPECT_EQ(done.made, std::vector<std::string>{"c:\\quorvex\\tourny.mdb"});
     EXPECT_EQ(done.deleted, "");
@@ -264,23 +306,76 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     EXPECT_FALSE(file_exists("c:\\quorvex\\scores.mdb-journal"));
 }
 
-// The new file is made beside the old one under a name of its own: a director's file of that
-// name (his copy ~tourny.mdb) stays as it is; what a run cut short left there, claimed as
-// the program's, is cleared by the next run; nothing is left beside the tables.
+// The new file is made beside the old one under a "~" name that is the program's own: free,
+// or what a run cut short left there under its claim (a second name of that very file),
+// which goes with its journal, as does a claim left with no file. Anything else under that
+// name (a director's copy, a folder) stays as it is and the new file takes another "~";
+// nothing of the program's is left beside the tables.
 TEST_F(creation_chain, a_file_of_the_directors_beside_a_table_is_never_removed)
 {
+    struct row {
+        const char* what;
+        std::function<void()> arrange;
+        std::map<std::string, std::string> kept;  // every "~" name left, with what it holds
+    };
+    const auto cut_short = [this](const std::string& name) {
+        files::write_bytes("c:\\quorvex\\" + name, "left by a run cut short");
+        files::write_bytes("c:\\quorvex\\" + name + "-journal", "its journal");
+        std::filesystem::create_hard_link(host("c:\\quorvex\\" + name), host("c:\\quorvex\\" + name + ".making"));
+    };
+    const row rows[] = {
+        {"a director's copy", [] { files::write_bytes("c:\\quorvex\\~tourny.mdb", "my own copy"); },
+         {{"~tourny.mdb", "my own copy"}}},
+        {"a folder with a claim beside it",
+         [this] {
+             std::filesystem::create_directory(host("c:\\quorvex\\~tourny.mdb"));
+             files::write_bytes("c:\\quorvex\\~tourny.mdb\\kept.txt", "kept");
+             files::write_bytes("c:\\quorvex\\~tourny.mdb.making", "tourny.mdb\r\n");
+         },
+         {{"~tourny.mdb", "folder"}, {"~tourny.mdb/kept.txt", "kept"}, {"~tourny.mdb.making", "tourny.mdb\r\n"}}},
+        {"a run cut short", [&] { cut_short("~tourny.mdb"); }, {}},
+        {"a run cut short beside a director's copy",
+         [&] {
+             files::write_bytes("c:\\quorvex\\~tourny.mdb", "my own copy");
+             cut_short("~~tourny.mdb");
+         },
+         {{"~tourny.mdb", "my own copy"}}},
+        {"a claim left with no file", [] { files::write_bytes("c:\\quorvex\\~tourny.mdb.making", "tourny.mdb\r\n"); },
+         {}},
+    };
     make_players_table();
-    files::write_bytes("c:\\quorvex\\~tourny.mdb", "my own copy");
-    files::write_bytes("c:\\quorvex\\~~tourny.mdb", "left by a run cut short");
-    files::write_bytes("c:\\quorvex\\~~tourny.mdb.making", "tourny.mdb");
-    files::write_bytes("c:\\quorvex\\~~tourny.mdb-journal", "its journal");
-    make_tourny_table();
-    EXPECT_EQ(files::read_bytes("c:\\quorvex\\~tourny.mdb"), "my own copy");
-    std::vector<std::string> beside;
-    for (const auto& e : std::filesystem::directory_iterator(host("c:\\quorvex\\")))
-        if (e.path().filename().string().front() == '~') beside.push_back(e.path().filename().string());
-    EXPECT_EQ(beside, std::vector<std::string>{"~tourny.mdb"});
-    EXPECT_NO_THROW({ auto tourny = open_tourny(); });
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.arrange();
+        make_tourny_table();
+        std::map<std::string, std::string> beside;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(host("c:\\quorvex\\"))) {
+            const std::string name = e.path().lexically_relative(host("c:\\quorvex\\")).string();
+            if (name.front() != '~') continue;
+            beside[name] = e.is_directory() ? "folder" : files::read_bytes("c:\\quorvex\\" + name);
+        }
+        EXPECT_EQ(beside, r.kept);
+        EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
+        for (const auto& [name, held] : r.kept) std::filesystem::remove_all(host("c:\\quorvex\\") / name);
+    }
+}
+
+// While the new file is written it is claimed by a second name of that very file, which is
+// what tells a later run that a file a kill left there is the program's; once the file is in
+// place, neither name is left.
+TEST_F(creation_chain, the_new_file_is_claimed_by_a_second_name_of_itself_while_it_is_written)
+{
+    make_players_table();
+    bool claimed = false;
+    write_table_file_whole(tournament_path, "tourny.mdb", [&](store::database& db) {
+        std::error_code ec;
+        claimed = std::filesystem::equivalent(host("c:\\quorvex\\~tourny.mdb"), host("c:\\quorvex\\~tourny.mdb.making"), ec);
+        db.create_table(tourny_table_def());
+    });
+    EXPECT_TRUE(claimed);
+    EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb.making")));
+    EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
 }
 
 // A journal left beside a list that is gone (another file's, cut short in a write) is cleared

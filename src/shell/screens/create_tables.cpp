@@ -70,6 +70,13 @@ const store::table_def& def_of(Create_tables::table t)
     return events_table_def();
 }
 
+// The file the button makes: the master list's in the player data directory.
+std::string path_of(Create_tables::table t)
+{
+    const table_file& f = table_file_of(def_of(t));
+    return (f.directory == data_directory::player ? player_path : tournament_path) + f.file_name;
+}
+
 // What the screens that show the table call it.
 ui::stored_part stored_part_of(Create_tables::table t)
 {
@@ -138,11 +145,9 @@ bool Create_tables::confirm_erasing(table t)
     if (t == table::membership)
         return true;
     const store::table_def& def = def_of(t);
-    const table_file& f = table_file_of(def);
-    const std::string& dir = f.directory == data_directory::player ? player_path : tournament_path;
     // A file another program holds stops the button here (held_file_error); one that
     // cannot be read is not taken as empty.
-    const table_rows held = rows_held(dir + f.file_name, def);
+    const table_rows held = rows_held(path_of(t), def);
     if (!held.unreadable.empty())
         return ui::msgbox(erase_unreadable_question(def.name, held.unreadable), ui::buttons::yes_no,
                           ui::icon::question, {}, 2) == ui::answer::yes;
@@ -204,6 +209,9 @@ void Create_tables::recreate(table t)
 bool Create_tables::confirmed(table t)
 {
     try {
+        // Every name the file is made under is checked before anything is asked.
+        const std::string path = path_of(t);
+        if (t != table::membership || !file_exists(path)) check_table_files_remade({path});
         return confirm_erasing(t);
     } catch (const held_file_error&) {
         ui::report_failure({}, "\nThe table was not created; the file is as it was.");

@@ -38,8 +38,8 @@ void check_new_tournament_place(std::string_view directory, const std::vector<ow
                                 std::string_view kept_in)
 {
     const std::string dir(directory);
-    check_files_replaceable(chain_files(dir, dir),
-                            {settings_file_path(dir), std::string(configuration_file)});
+    check_table_files_remade(chain_files(dir, dir));
+    check_files_replaceable({}, {settings_file_path(dir), std::string(configuration_file)});
     check_own_files_movable(dir, own, kept_in);
 }
 

@@ -22,7 +22,8 @@ class label;
 bool holds_tournament_files(std::string_view directory);
 
 // Checks, changing nothing, every file a new tournament in `directory` (ending in "\")
-// replaces, makes or moves: the database files of the creation chain, utils.dat, the
+// replaces, makes or moves: the database files of the creation chain with every name
+// they are made under (check_table_files_remade), utils.dat, the
 // configuration file, and the old tournament's own files `own`, which move into the
 // folder `kept_in` (ending in "\"). Throws the failure that names the first one it could
 // not change.

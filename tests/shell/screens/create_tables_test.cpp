@@ -7,10 +7,14 @@
 #include "data/held_numbers.h"
 #include "platform/ui/controls.h"
 #include "support/held_file.h"
+#include "support/read_only.h"
 
 #include <QTest>
 
+#include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -205,6 +209,130 @@ TEST_F(create_tables, a_table_file_another_program_holds_is_named_and_left_as_it
     EXPECT_NE(snapshot(dir)["scores.mdb"], "");
 }
 
+// A name in the way of the file made again, found before anything is asked or touched:
+// the folder takes no new file, a folder stands where the old file's journal goes before
+// the new file takes its name, or what a run cut short left under the new file's name
+// (its to remove) is held by another program. The message names it and says the file
+// stands; every file of the tournament is byte for byte as it was.
+TEST_F(create_tables, a_name_in_the_way_stops_the_button_before_it_asks)
+{
+    {
+        store::database db = open_database(dir + "tourny.mdb");
+        store::table rs = db.open_table("tourny");
+        rs.add_new();
+        rs.set("Playernum", 7);
+        rs.update();
+        rs.close();
+        db.close();
+    }
+    const std::string not_created = "\nThe table was not created; every file is as it was.";
+    struct row {
+        const char* what;
+        std::function<void()> arrange;
+        std::string told;
+    };
+    const row rows[] = {
+        {"a read-only folder", {}, "Cannot write " + dir + "tourny.mdb: access denied" + not_created},
+        {"a folder where the old file's journal goes",
+         [this] { make_dir(dir + "tourny.mdb-journal\\kept"); },
+         "Cannot delete " + dir + "tourny.mdb-journal: it is a directory" + not_created},
+        {"what a run cut short left, held by another program",
+         [this] {
+             std::filesystem::copy_file(host(dir + "scores.mdb"), host(dir + "~tourny.mdb"));
+             std::filesystem::create_hard_link(host(dir + "~tourny.mdb"), host(dir + "~tourny.mdb.making"));
+         },
+         "The file " + dir + "~tourny.mdb is in use by another program.\nThe table was not created; the file is as it was."},
+    };
+    auto& s = ui::show_screen<Create_tables>();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.arrange) r.arrange();
+        const auto before = snapshot(dir);
+        std::optional<read_only_scope> read_only;
+        std::optional<held_file> held;
+        if (!r.arrange) {
+            read_only.emplace(host(dir));
+            if (!read_only->holds()) {
+                std::cout << "[ skipped  ] " << r.what << ": this process writes in read-only folders\n";
+                continue;
+            }
+        } else if (exists(dir + "~tourny.mdb")) {
+            held.emplace(dir + "~tourny.mdb", file_hold::locked);
+        }
+        expect_message(r.told);
+        QTest::mouseClick(s.control<ui::command_button>("Command5"), Qt::LeftButton);
+        read_only.reset();
+        held.reset();
+        EXPECT_EQ(snapshot(dir), before);
+        std::filesystem::remove_all(host(dir + "tourny.mdb-journal"));
+        EXPECT_EQ(rows_of(dir + "tourny.mdb", "tourny"), 1);
+    }
+}
+
+// A file under the new file's "~" name that the program did not make stays as it is,
+// whatever claim stands beside it: a director's copy saved after a run cut short left its
+// claim (of this version: a second name of a file since gone; of an earlier one: the
+// table's name), and one beside a claim that is a folder. The button makes the table and
+// leaves both as they were.
+TEST_F(create_tables, a_directors_own_file_beside_a_stale_claim_stays_whole)
+{
+    struct row {
+        const char* button;
+        const char* file;
+        const char* table;
+        long rows;
+        std::function<void(const std::string& claim)> stale_claim;
+    };
+    const row rows[] = {
+        {"Command5", "tourny.mdb", "tourny", 6, [this](const std::string& claim) { write_bytes(claim, "tourny.mdb\r\n"); }},
+        {"Command3", "players.mdb", "Players", 10,
+         [this](const std::string& claim) {
+             write_bytes(dir + "~players.mdb", "left by a run cut short");
+             std::filesystem::create_hard_link(host(dir + "~players.mdb"), host(claim));
+             std::filesystem::remove(host(dir + "~players.mdb"));
+         }},
+        {"Command1", "events.mdb", "Events", 3, [this](const std::string& claim) { make_dir(claim + "\\kept"); }},
+    };
+    {
+        store::database db = open_database(dir + "players.mdb");
+        add_listed(db, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        db.close();
+        store::database t = open_database(dir + "tourny.mdb");
+        store::table rs = t.open_table("tourny");
+        for (long n = 1; n <= 6; ++n) {
+            rs.add_new();
+            rs.set("Playernum", n);
+            rs.update();
+        }
+        rs.close();
+        t.close();
+        add_event(dir, 2, "Juniors");
+        add_event(dir, 3, "Seniors");
+    }
+    auto& s = ui::show_screen<Create_tables>();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const std::string copy = dir + "~" + r.file;
+        const std::string claim = copy + ".making";
+        r.stale_claim(claim);
+        std::filesystem::copy_file(host(dir + r.file), host(copy));
+        ASSERT_EQ(rows_of(copy, r.table), r.rows);
+        const std::string copy_bytes = bytes_of(copy);
+        const auto claim_held = [&] {
+            return std::filesystem::is_directory(host(claim)) ? std::string("folder") : bytes_of(claim);
+        };
+        const std::string claim_bytes = claim_held();
+        expect_message_containing("The " + std::string(r.table) + " table holds " + std::to_string(r.rows) + " rows",
+                                  ui::answer::yes);
+        expect_message("Table created");
+        QTest::mouseClick(s.control<ui::command_button>(r.button), Qt::LeftButton);
+        EXPECT_EQ(rows_of(dir + r.file, r.table), 0);
+        EXPECT_EQ(bytes_of(copy), copy_bytes);
+        EXPECT_EQ(rows_of(copy, r.table), r.rows);
+        EXPECT_EQ(claim_held(), claim_bytes);
+    }
+}
+
 // Writes past the first `bytes` of any file fail while it lasts, as on a full disk (the
 // signal a longer write would raise is ignored meanwhile).
 class file_size_limit {
@@ -257,11 +385,11 @@ TEST_F(create_tables, the_master_list_made_again_stands_whole_or_not_at_all)
     EXPECT_EQ(player_numbers_given(), 40);
     for (const char* side : {"", "-journal", ".making"}) EXPECT_FALSE(exists(dir + "~players.mdb" + side)) << side;
 
-    // What a kill left is claimed as the program's own (a file of that name without the
-    // claim is the director's, and stays).
+    // What a kill left is claimed as the program's own by a second name of that very file
+    // (a file of that name without the claim is the director's, and stays).
     write_bytes(dir + "~players.mdb", std::string(8192, 'x'));
     write_bytes(dir + "~players.mdb-journal", std::string(4096, 'y'));
-    write_bytes(dir + "~players.mdb.making", "players.mdb\r\n");
+    std::filesystem::create_hard_link(host(dir + "~players.mdb"), host(dir + "~players.mdb.making"));
     expect_message_containing(asked, ui::answer::yes);
     expect_message("Table created");
     click(s, "Command3");

@@ -595,23 +595,20 @@ TEST_F(create_tourny, a_file_that_cannot_be_replaced_stops_the_save_before_any_f
     expect_config("c:\\cup");
 }
 
-// A file that fails only when it is made (a link into a drive that is gone reads as no
-// file at all; a directory holding a file where a table file is written beside the old one)
-// stops the save part way: the message names the file that failed and every file already
-// replaced before it, and says that the settings or the data path were not saved; the
-// configuration and the directories in use stay as they were.
+// A file that fails only when it is written (a link into a drive that is gone reads as no
+// file at all) stops the save part way: the message names the file that failed and every
+// file already replaced before it, and says that the settings or the data path were not
+// saved; the configuration and the directories in use stay as they were.
 TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
 {
     const std::string tables = "players.mdb, events.mdb, tourny.mdb, scores.mdb, rrgroups.mdb";
     struct row {
-        std::string file;  // a link to nowhere stands in its place; a directory in that of the claim of a "~" file
+        std::string file;  // a link to nowhere stands in its place
         std::string failure;
         std::string replaced;
         std::string not_saved;
     };
     const row rows[] = {
-        {"c:\\cup\\~scores.mdb.making", "The file c:\\cup\\scores.mdb could not be made: ",
-         "players.mdb, events.mdb and tourny.mdb", "The settings and the data path were not saved."},
         {"c:\\cup\\utils.dat", "Cannot open c:\\cup\\utils.dat: not found\n",
          tables + " and dblsteam.mdb", "The settings and the data path were not saved."},
         {std::string(configuration_file), "Cannot open c:\\quorvex\\quorvex.dat: not found\n",
@@ -624,10 +621,7 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
         write_bytes("c:\\cup\\RRevent01.sdg", "000001\r\n");
         write_config("c:\\quorvex", "c:\\quorvex");
         std::filesystem::remove(host(r.file));
-        if (r.file.find('~') != std::string::npos)
-            std::filesystem::create_directories(host(r.file) / "kept");
-        else
-            std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
+        std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
         select(s, "c:\\cup");
         expect_message_containing("already holds a tournament", ui::answer::yes);
         expect_message_containing("Already moved to c:\\cup\\replaced 2025-03-05: RRevent01.sdg.\nAlready replaced "
@@ -645,6 +639,75 @@ TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
             expect_config("c:\\quorvex");
         std::filesystem::remove_all(host(r.file));
     }
+}
+
+// Every name a table file is made under is checked with the file before the first one
+// goes: a folder where the old file's journal goes before the new file takes its name, or
+// what a run cut short left under the new file's name (the program's to remove) held by
+// another program, stops the save before anything is asked. The message names it; every
+// table file, the settings and every other file on the drive are byte for byte as they
+// were, and the program stays on its tournament.
+TEST_F(create_tourny, a_name_the_save_cannot_pass_stops_it_before_any_file_goes)
+{
+    struct row {
+        const char* what;
+        std::function<void()> arrange;
+        std::string told;
+    };
+    const row rows[] = {
+        {"a folder where the old tourny.mdb's journal goes",
+         [this] { make_dir("c:\\cup\\tourny.mdb-journal\\kept"); },
+         "Cannot delete c:\\cup\\tourny.mdb-journal: it is a directory\n" + nothing_replaced},
+        {"what a run cut short left beside tourny.mdb, held by another program",
+         [this] {
+             std::filesystem::copy_file(host("c:\\cup\\scores.mdb"), host("c:\\cup\\~tourny.mdb"));
+             std::filesystem::create_hard_link(host("c:\\cup\\~tourny.mdb"), host("c:\\cup\\~tourny.mdb.making"));
+         },
+         "The file c:\\cup\\~tourny.mdb is in use by another program.\n" + nothing_replaced},
+    };
+    auto& s = ui::show_screen<CreateTourny>();
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        make_cup();
+        use_data_paths("c:\\cup\\", "c:\\cup\\");
+        add_player(3);
+        add_entry(3);
+        use_data_paths("c:\\quorvex\\", "c:\\quorvex\\");
+        r.arrange();
+        std::optional<held_file> held;
+        if (exists("c:\\cup\\~tourny.mdb")) held.emplace("c:\\cup\\~tourny.mdb", file_hold::locked);
+        select(s, "c:\\cup");
+        const auto before = drive_c();
+        expect_message(r.told);
+        click_save(s);
+        EXPECT_EQ(changed_since(before), "");
+        expect_config("c:\\quorvex");
+        expect_old_tournament_in_use();
+    }
+}
+
+// A folder under the "~" name a table file is made under, with a claim beside it, is no
+// file the program made: the save leaves it and its claim as they are, and the new file
+// takes another "~".
+TEST_F(create_tourny, a_folder_under_the_name_of_a_new_file_is_left_as_it_is)
+{
+    make_cup();
+    write_bytes("c:\\cup\\~tourny.mdb\\notes.txt", "my notes");
+    write_bytes("c:\\cup\\~tourny.mdb.making", "tourny.mdb\r\n");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    expect_message_containing("already holds a tournament", ui::answer::yes);
+    expect_message(saved);
+    click_save(s);
+    for (const auto& [file, table] : std::map<std::string, std::string>{
+             {"players.mdb", "Players"}, {"events.mdb", "Events"}, {"tourny.mdb", "tourny"}})
+        EXPECT_EQ(rows_of("c:\\cup\\" + file, table), 0) << file;
+    EXPECT_EQ(bytes_of("c:\\cup\\~tourny.mdb\\notes.txt"), "my notes");
+    EXPECT_EQ(bytes_of("c:\\cup\\~tourny.mdb.making"), "tourny.mdb\r\n");
+    for (const auto& e : std::filesystem::recursive_directory_iterator(host("c:\\cup")))
+        if (const std::string name = e.path().filename().string(); name.starts_with("~~"))
+            ADD_FAILURE() << name << " left";
+    expect_config("c:\\cup");
 }
 
 // The question before a tournament is replaced has No as its default: Enter on the real
