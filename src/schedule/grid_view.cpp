@@ -117,10 +117,6 @@ std::vector<std::string> member_lines(const grid_data& d, int event, long group)
     return lines;
 }
 
-}  // namespace
-
-namespace {
-
 // A row of a first-round match: its sides are players (a group's are -1, a later round's
 // minus the round, an estimate's 0).
 bool first_round_row(const timesch_row& r) { return r.player1 > 0; }

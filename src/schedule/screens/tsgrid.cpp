@@ -51,13 +51,21 @@ void schedule_grid_screen::set_view_captions(int mode)
 
 void schedule_grid_screen::show_run(const grid_settings& g, const std::vector<timesch_row>& rows)
 {
-    if (settings_ && !run_shown_) {
-        show_stored({stored::schedule(), stored::schedule_settings()});
-        return;
-    }
-    settings_ = g;
-    run_shown_ = true;
-    draw_run(run_grid_data(kind_, rows));
+    bool shown = false;
+    // What it could not read is not left on it as if stored: it closes, saying why.
+    ui::attempt(
+        [&] {
+            if (settings_ && !run_shown_) {
+                shown = show_stored({stored::schedule(), stored::schedule_settings()});
+                return;
+            }
+            settings_ = g;
+            run_shown_ = true;
+            draw_run(run_grid_data(kind_, rows));
+            shown = true;
+        },
+        {}, "\n\nThe screen " + caption() + " closes.");
+    if (!shown) close_settled();
 }
 
 void schedule_grid_screen::draw_run(const grid_data& d)
