@@ -115,14 +115,18 @@ std::vector<event_moved> events_moved_since(const std::vector<timesch_row>& rows
     return moved;
 }
 
-std::string moved_events_note(const std::vector<event_moved>& moved)
+std::string moved_events_note(const std::vector<event_moved>& moved, bool days_moved)
 {
-    if (moved.empty()) return {};
+    std::vector<std::string> changed;
+    if (days_moved) changed.push_back("the tournament's days");
+    for (const event_moved& m : moved)
+        changed.push_back("event " + event_code(m.eventnum) +
+                          (m.changed == event_moved::what::day ? "'s day" : "'s start time"));
+    if (changed.empty()) return {};
     std::string changes;
-    for (std::size_t i = 0; i < moved.size(); ++i) {
-        if (i > 0) changes += i + 1 == moved.size() ? " and " : ", ";
-        changes += "event " + event_code(moved[i].eventnum) +
-                   (moved[i].changed == event_moved::what::day ? "'s day" : "'s start time");
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (i > 0) changes += i + 1 == changed.size() ? " and " : ", ";
+        changes += changed[i];
     }
     return "This time schedule was made before " + changes +
            " changed: create it again to follow the events.";

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a stored time schedule still follows the events' days and start times: an event
 // whose start changed after the schedule was made is found from where the schedule placed
-// its first round or its groups.
+// its first round or its groups. The note says it, and also when the tournament's days
+// moved since.
 #include "data/event_row.h"
 #include "data/timesch_table.h"
 
@@ -26,5 +27,6 @@ struct event_moved {
 std::vector<event_moved> events_moved_since(const std::vector<timesch_row>& rows, const std::vector<event_row>& events);
 
 // What the schedule's grids say of them ("This time schedule was made before event 02's
-// start time changed: ..."); empty for none.
-std::string moved_events_note(const std::vector<event_moved>& moved);
+// start time changed: ..."), the tournament's days first when they are no longer the days
+// the schedule was made for; empty for neither.
+std::string moved_events_note(const std::vector<event_moved>& moved, bool days_moved = false);

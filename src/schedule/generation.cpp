@@ -211,22 +211,10 @@ void schedule_state::stop_incomplete()
 
 // ---- first round ---------------------------------------------------------------------------
 
-namespace {
-
-const std::string bye_side = "0000 000000 - Bye" + std::string(27, ' ');
-
-}  // namespace
-
-std::string draw_side_text(long value, const std::map<long, draw_player>& players)
+bool is_bye_side(long value, const std::map<long, draw_player>& players)
 {
-    const auto it = players.find(value);
-    if (value <= 0 || it == players.end()) return bye_side;
-    const auto& p = it->second;
-    return text::zero_pad(std::max(p.rating, 0), 4) + " " + key6(value) + " - " +
-           text::pad_right(text::rtrim(p.fname) + " " + text::rtrim(p.lname), 30);
+    return value <= 0 || players.find(value) == players.end();
 }
-
-bool is_bye_side(const std::string& side) { return side == bye_side; }
 
 bool place_first_round(schedule_state& st, const schedule_event_item& e, const draw_read& draw,
                        const std::map<long, draw_player>& players)
@@ -246,17 +234,12 @@ bool place_first_round(schedule_state& st, const schedule_event_item& e, const d
     }
     int slot = start_slot(start, st.start), table = 0, day = e.day;
     const int b = match_slots(st.settings, e.pmg);
-    const std::string heading = code + " " + text::left(e.name, 20) + "\n";
     for (int j = 1; j <= n / 2; ++j) {
         const long v1 = draw.lines[static_cast<std::size_t>(order[2 * j - 2] - 1)];
         const long v2 = draw.lines[static_cast<std::size_t>(order[2 * j - 1] - 1)];
-        const std::string side1 = draw_side_text(v1, players), side2 = draw_side_text(v2, players);
-        if (is_bye_side(side1) || is_bye_side(side2)) continue;
-        const std::string cell = heading + "Match  " + std::to_string(j) + "\n" + side1.substr(14) + "\n" +
-                                 side2.substr(14);
+        if (is_bye_side(v1, players) || is_bye_side(v2, players)) continue;
         if (!st.take_block(slot, table, day, b, [&](int s, int) {
                 st.add_row(timesch_kind::first_round, s, table, day, e.eventnum, j, v1, v2);
-                st.out.cells.push_back({s, table, cell});
             }))
             return true;
     }

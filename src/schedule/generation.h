@@ -57,17 +57,9 @@ schedule_input read_schedule_input();
 // or read.
 draw_read read_event_draw(int eventnum);
 
-// A first-round match as the schedule grid shows it while the run places it.
-struct placed_cell {
-    int slot = 0, table = 0;
-    std::string text;
-    bool operator==(const placed_cell&) const = default;
-};
-
 struct schedule_outcome {
     std::vector<timesch_row> rows;
     std::vector<std::string> messages;  // in order, before the end message
-    std::vector<placed_cell> cells;
     bool incomplete = false;
 };
 
@@ -107,10 +99,9 @@ private:
     std::map<int, std::pair<int, int>> latest_;
 };
 
-// The side text of a draw line: rating, player number and name (44 characters), or the
-// bye side.
-std::string draw_side_text(long value, const std::map<long, draw_player>& players);
-bool is_bye_side(const std::string& side);
+// A side of a draw line that is a bye: no player number, or one the master list does not
+// hold.
+bool is_bye_side(long value, const std::map<long, draw_player>& players);
 
 // The placements. Each returns false when the event is not placed at all (no draw, a
 // refused draw file, a start before the schedule's), so that it gets no later rounds.

@@ -1,13 +1,16 @@
 #include "schedule/grid_view.h"
 
 #include "data/event_row.h"
+#include "data/keys.h"
 #include "data/open.h"
 #include "data/paths.h"
 #include "data/player_row.h"
 #include "platform/files/files.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 grid_settings_or_problem grid_settings_of(const schedule_settings& s, grid_view_kind kind)
@@ -34,8 +37,14 @@ grid_data read_grid_data(grid_view_kind kind, int day)
     auto rows = read_timesch_day(kind == grid_view_kind::initial ? temp_timesch_file : timesch_file, day);
     if (!rows) return d;
     d.rows = std::move(*rows);
+    read_grid_names(kind, d);
+    return d;
+}
+
+void read_grid_names(grid_view_kind kind, grid_data& d)
+{
     for (const auto& ev : read_all_events()) d.events[ev.eventnum] = {ev.name, ev.typ.value_or(0), ev.pty.value_or(0)};
-    if (kind == grid_view_kind::initial || d.rows.empty()) return d;
+    if (kind == grid_view_kind::initial || d.rows.empty()) return;
 
     std::set<int> group_events;
     std::set<long> wanted;
@@ -53,7 +62,18 @@ grid_data read_grid_data(grid_view_kind kind, int day)
     for (long num : wanted)
         if (num > 0)
             if (const auto p = find_player(players_rs, num)) d.players[num] = {p->fname, p->lname, p->rating};
-    return d;
+}
+
+std::vector<long> players_named(const grid_data& d)
+{
+    std::set<long> named;
+    for (const timesch_row& r : d.rows)
+        for (long p : {r.player1, r.player2})
+            if (p > 0) named.insert(p);
+    for (const auto& [event, places] : d.groups)
+        for (const rrgroups_row& p : places)
+            if (p.player > 0) named.insert(p.player);
+    return {named.begin(), named.end()};
 }
 
 ui::sheet empty_schedule_grid(const grid_settings& g, int mode, grid_view_kind kind)
@@ -97,7 +117,48 @@ std::vector<std::string> member_lines(const grid_data& d, int event, long group)
     return lines;
 }
 
+// A row of a first-round match: its sides are players (a group's are -1, a later round's
+// minus the round, an estimate's 0).
+bool first_round_row(const timesch_row& r) { return r.player1 > 0; }
+
 }  // namespace
+
+grid_data run_grid_data(grid_view_kind kind, const std::vector<timesch_row>& rows)
+{
+    grid_data d;
+    if (kind == grid_view_kind::initial) return d;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(d.rows), first_round_row);
+    read_grid_names(kind, d);
+    return d;
+}
+
+ui::sheet run_schedule_grid(const grid_settings& g, grid_view_kind kind, const grid_data& d)
+{
+    ui::sheet s = empty_schedule_grid(g, 0, kind);
+    if (kind == grid_view_kind::schedule) {
+        s.set_col_width(0, 1400);
+        for (int c = 1; c < s.cols(); ++c) s.set_col_width(c, 2200);
+    }
+    s.set_row_height_min(800);
+    if (kind == grid_view_kind::initial) return s;
+    std::vector<const timesch_row*> matches;
+    for (const timesch_row& r : d.rows)
+        if (first_round_row(r)) matches.push_back(&r);
+    std::stable_sort(matches.begin(), matches.end(),
+                     [](const timesch_row* a, const timesch_row* b) { return a->recordid < b->recordid; });
+    for (const timesch_row* m : matches) {
+        const timesch_row& r = *m;
+        const auto k = parse_timesch_key(r.recordid);
+        if (k.slot < 1 || k.table < 1 || !s.contains(k.slot, k.table)) continue;
+        const auto ev = d.events.find(k.event);
+        const std::string name = ev == d.events.end() ? "Not Found" : ev->second.name;
+        s.set(k.slot, k.table,
+              event_code(k.event) + " " + text::pad_right(text::left(name, 20), 20) + "\nMatch  " +
+                  std::to_string(k.match) + "\n" + player_line(d, r.player1) + "\n" + player_line(d, r.player2));
+        s.set_alignment(k.slot, k.table, ui::cell_alignment::left_top);
+    }
+    return s;
+}
 
 std::string outside_rows_message(int count)
 {

@@ -56,9 +56,21 @@ struct grid_data {
 // Reads the rows of `day` (0-based) from the schedule file and what they name; no file
 // gives no rows. The initial view reads the events only.
 grid_data read_grid_data(grid_view_kind kind, int day);
+// Reads what the rows of `d` name into it.
+void read_grid_names(grid_view_kind kind, grid_data& d);
+// The players the cells of `d` name (the matches' sides and the groups' members).
+std::vector<long> players_named(const grid_data& d);
 
 // The empty grid: its shape, sizes, headers and row labels.
 ui::sheet empty_schedule_grid(const grid_settings& g, int mode, grid_view_kind kind);
+
+// The grid a run of the schedule leaves: laid out as the run lays it out, each first-round
+// match in its slot and table (the days on one another, the last row in key order on top),
+// its text as the run writes it while it places the match. The estimate leaves it empty.
+// `rows` are the run's (or the schedule file's); the first-round matches and what they name
+// are kept.
+grid_data run_grid_data(grid_view_kind kind, const std::vector<timesch_row>& rows);
+ui::sheet run_schedule_grid(const grid_settings& g, grid_view_kind kind, const grid_data& d);
 
 struct grid_drawing {
     ui::sheet sheet;

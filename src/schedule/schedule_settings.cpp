@@ -1,6 +1,8 @@
 #include "schedule/schedule_settings.h"
 
+#include "data/open.h"
 #include "data/paths.h"
+#include "data/settings.h"
 #include "data/stored_parts.h"
 #include "data/stored_reads.h"
 #include "platform/files/files.h"
@@ -153,6 +155,27 @@ std::optional<schedule_days> days_of(const schedule_settings& s)
     if (!first || !last) return std::nullopt;
     const long a = text::day_number(*first);
     return schedule_days{a, static_cast<int>(text::day_number(*last) - a + 1)};
+}
+
+tournament_dates stored_tournament_dates(const text::date& today)
+{
+    tournament_dates d{today, today};
+    if (!file_exists(settings_file_path(tournament_path))) return d;
+    settings_record r;
+    load_settings_record(r);
+    const auto stored = [&](double serial) {
+        const auto date = text::date_of_serial(serial);
+        return date && date->year >= 1900 ? *date : today;
+    };
+    d.start = stored(r.start_date);
+    d.end = stored(r.end_date);
+    return d;
+}
+
+schedule_days days_of(const tournament_dates& d)
+{
+    const long first = text::day_number(d.start);
+    return {first, static_cast<int>(text::day_number(d.end) - first + 1)};
 }
 
 namespace {

@@ -88,8 +88,17 @@ int pair_slots(const schedule_settings& s, int k);
 struct schedule_days {
     long first_day = 0;  // day number of the Start Day
     int count = 0;       // End Day - Start Day + 1
+    bool operator==(const schedule_days&) const = default;
 };
 std::optional<schedule_days> days_of(const schedule_settings& s);
+
+// The tournament's Start Day and End Day as its settings (utils.dat) hold them, each
+// `today` where they hold none (no file, no date, a year before 1900).
+struct tournament_dates {
+    text::date start, end;
+};
+tournament_dates stored_tournament_dates(const text::date& today);
+schedule_days days_of(const tournament_dates& d);
 
 // The length in slots of an elimination match of a best-of count (3, 5, 7 or 9); any
 // other count takes the best-of-5 length and `odd` is set.

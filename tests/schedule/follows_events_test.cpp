@@ -117,21 +117,54 @@ TEST(ScheduleFollowsEvents, TheDayStartsWhenTheScheduleSaysAndNoRowsSayNothing)
     EXPECT_EQ(events_moved_since({}, in.events), moved{});
 }
 
+// A group event set within the quarter hour before the schedule's day starts has its groups
+// on the day's first slot, so it follows wherever in that quarter hour it is set; set earlier
+// still, a run leaves it out, so it moved.
+TEST(ScheduleFollowsEvents, AGroupEventInTheQuarterHourBeforeTheDayFollows)
+{
+    const struct {
+        const char* made_with;
+        const char* now;
+        moved expected;
+    } cases[] = {
+        {"9:00A", "8:45A", {}},
+        {"8:45A", "8:45A", {}},
+        {"8:45A", "9:00A", {}},
+        {"9:00A", "8:30A", {{3, start_time}}},
+        {"9:00A", "9:15A", {{3, start_time}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.made_with) + " now " + c.now);
+        schedule_input in = tournament();
+        event_in(in, 3).time = c.made_with;
+        const auto rows = create_schedule_rows(plain_settings(2, 2), in).outcome.rows;
+        ASSERT_EQ(rows_of(rows, 3).front().timeslot, 1);
+        event_in(in, 3).time = c.now;
+        EXPECT_EQ(events_moved_since(rows, in.events), c.expected);
+    }
+}
+
 TEST(ScheduleFollowsEvents, TheNoteNamesEachEventAndWhatMoved)
 {
     const struct {
         moved m;
+        bool days_moved;
         std::string note;
     } cases[] = {
-        {{}, ""},
-        {{{2, start_time}},
+        {{}, false, ""},
+        {{{2, start_time}}, false,
          "This time schedule was made before event 02's start time changed: create it again to follow the events."},
-        {{{2, start_time}, {13, day}},
+        {{{2, start_time}, {13, day}}, false,
          "This time schedule was made before event 02's start time and event 13's day changed: create it again to "
          "follow the events."},
-        {{{1, day}, {2, day}, {3, start_time}},
+        {{{1, day}, {2, day}, {3, start_time}}, false,
          "This time schedule was made before event 01's day, event 02's day and event 03's start time changed: "
          "create it again to follow the events."},
+        {{}, true,
+         "This time schedule was made before the tournament's days changed: create it again to follow the events."},
+        {{{2, start_time}}, true,
+         "This time schedule was made before the tournament's days and event 02's start time changed: create it "
+         "again to follow the events."},
     };
-    for (const auto& c : cases) EXPECT_EQ(moved_events_note(c.m), c.note);
+    for (const auto& c : cases) EXPECT_EQ(moved_events_note(c.m, c.days_moved), c.note);
 }

@@ -54,11 +54,6 @@ TEST(FirstRound, PairsInBracketOrderAndPassesOverByes)
     EXPECT_EQ(rows[1].time, "09:15");
     EXPECT_EQ(rows[2].player1, 3);
     EXPECT_EQ(rows[2].player2, 6);
-    ASSERT_EQ(st.out.cells.size(), 4u);
-    EXPECT_EQ(st.out.cells[0].text, "05 EVENT 5             \nMatch  2\n" +
-                                        text::pad_right("First5 Last5", 30) + "\n" +
-                                        text::pad_right("First4 Last4", 30));
-    EXPECT_EQ(draw_side_text(5, players_1_to(6)), "1005 000005 - " + text::pad_right("First5 Last5", 30));
 }
 
 TEST(FirstRound, BlocksOfTablesAndTheScan)
@@ -141,7 +136,6 @@ TEST(Groups, BlocksOfTablesAndLength)
         EXPECT_EQ(r.player2, -1);
     }
     EXPECT_EQ(st.out.rows[0].recordid, timesch_key(timesch_kind::group, 1, 1, 0, 12, 1));
-    EXPECT_TRUE(st.out.cells.empty());
 
     // Groups of 3: one table each, "Avg. Len. of 3 Player RR" long; a start 40 minutes
     // after the schedule's on slot 3; 15 minutes early on slot 1, 16 early not at all.

@@ -110,6 +110,42 @@ TEST(ScheduleGrid, InitialViewTextsAndAlternatingColours)
     EXPECT_EQ(draw_schedule_grid(g, 1, grid_view_kind::initial, d).sheet.cell(3, 1), "2");
 }
 
+// The grid a run leaves: the run's layout, and each first-round match of any day in its
+// slot and table, the later row in key order over an earlier day's (whatever order the rows
+// come in); groups, later rounds and rows outside the grid leave their cells empty. The
+// estimate's grid stays empty.
+TEST(ScheduleGrid, TheGridARunLeaves)
+{
+    grid_data d = sample();
+    d.rows.insert(d.rows.begin(), row(timesch_kind::first_round, 1, 1, 5, 4, 14, 12, 1));
+    d.rows.push_back(row(timesch_kind::first_round, 2, 2, 12, 1, 11, 77));
+    d.rows.push_back(row(timesch_kind::first_round, 2, 3, 12, 2, 11, 12));
+    const grid_settings g = two_tables();
+
+    ui::sheet expected = empty_schedule_grid(g, 0, grid_view_kind::schedule);
+    expected.set_col_width(0, 1400);
+    expected.set_col_width(1, 2200);
+    expected.set_col_width(2, 2200);
+    expected.set_row_height_min(800);
+    const std::string ann = text::pad_right("Ann Alpha", 30), bea = text::pad_right("Bea Beta", 30);
+    const struct {
+        int slot, table;
+        std::string text;
+    } cells[] = {
+        {1, 1, "05 MENS SINGLES OPEN DI\nMatch  4\n" + text::pad_right("Di Delta", 30) + "\n" + bea},
+        {2, 2, "12 WOMENS              \nMatch  1\n" + ann + "\n"},
+    };
+    for (const auto& c : cells) {
+        expected.set(c.slot, c.table, c.text);
+        expected.set_alignment(c.slot, c.table, ui::cell_alignment::left_top);
+    }
+    EXPECT_EQ(run_schedule_grid(g, grid_view_kind::schedule, d), expected);
+
+    ui::sheet empty = empty_schedule_grid(g, 0, grid_view_kind::initial);
+    empty.set_row_height_min(800);
+    EXPECT_EQ(run_schedule_grid(g, grid_view_kind::initial, d), empty);
+}
+
 TEST(ScheduleGrid, DayLabelAndTextDump)
 {
     // 5 March 2025 is a Wednesday; ten days from a Saturday name day 9 Sunday.

@@ -164,18 +164,15 @@ bool timeschedule::clear_settings()
 void timeschedule::show_stored_days()
 {
     const text::date today = sys::clock::today();
-    set_date_row(Combo15, Combo16, Combo17, today, true);
-    set_date_row(Combo18, Combo19, Combo20, today, true);
-    if (!file_exists(settings_file_path(tournament_path))) return;
-    settings_record r;
-    load_settings_record(r);
-    const auto row = [&](double stored, ui::combo_box* m, ui::combo_box* d, ui::combo_box* y) {
-        auto date = text::date_of_serial(stored);
-        if (!date || date->year < 1900) date = today;
-        set_date_row(m, d, y, *date, false);
-    };
-    row(r.start_date, Combo15, Combo16, Combo17);
-    row(r.end_date, Combo18, Combo19, Combo20);
+    if (!file_exists(settings_file_path(tournament_path))) {
+        // Today's, as Clear sets the date rows.
+        set_date_row(Combo15, Combo16, Combo17, today, true);
+        set_date_row(Combo18, Combo19, Combo20, today, true);
+        return;
+    }
+    const tournament_dates stored = stored_tournament_dates(today);
+    set_date_row(Combo15, Combo16, Combo17, stored.start, false);
+    set_date_row(Combo18, Combo19, Combo20, stored.end, false);
 }
 
 void timeschedule::fill_carpet_event_lists()
@@ -405,16 +402,9 @@ void timeschedule::create_schedule()
                             "\nThe settings were not saved; the schedule was.")) {
         settings_note.clear();
     }
-    // The schedule grid shows the first-round matches as they were placed.
-    tsgrid& grid = ui::load_screen<tsgrid>();
-    grid.prepare(*grid_settings_of(s, grid_view_kind::schedule).settings);
-    grid.MSHFlexGrid1->edit([&](ui::sheet& sh) {
-        for (const auto& c : run.outcome.cells)
-            if (sh.contains(c.slot, c.table)) {
-                sh.set(c.slot, c.table, c.text);
-                sh.set_alignment(c.slot, c.table, ui::cell_alignment::left_top);
-            }
-    });
+    // The schedule grid shows the new schedule before the messages: in its view when it
+    // shows one, otherwise with the first-round matches where they were placed.
+    ui::load_screen<tsgrid>().show_run(*grid_settings_of(s, grid_view_kind::schedule).settings, run.outcome.rows);
     for (const auto& m : run.outcome.messages) ui::msgbox(m);
     ui::msgbox(finished_message + settings_note);
 }
@@ -432,7 +422,7 @@ void timeschedule::create_temp_schedule()
     if (!ui::attempt([&] { replace_timesch_file(temp_timesch_file, run.rows); }, {},
                      "\nThe estimate was not saved; " + tournament_path + temp_timesch_file + " is as it was."))
         return;
-    ui::load_screen<temptsgrid>().prepare(*g.settings);
+    ui::load_screen<temptsgrid>().show_run(*g.settings, run.rows);
     if (run.no_events) {
         ui::msgbox(no_events_message);
         close_screen();
@@ -442,11 +432,19 @@ void timeschedule::create_temp_schedule()
     ui::msgbox(estimate_done_message);
 }
 
-void timeschedule::view_grid(int mode)
+schedule_settings timeschedule::saved_settings() const
 {
-    tsgrid& grid = ui::load_screen<tsgrid>();
+    if (auto file = read_timsch_file()) return *file;
+    return saved_;
+}
+
+namespace {
+
+// Draws `grid` in `mode` with the saved settings, or says why they give no grid.
+void view(schedule_grid_screen& grid, int mode, const schedule_settings& saved, grid_view_kind kind)
+{
     grid.set_view_captions(mode);
-    const auto g = grid_settings_of(settings(), grid_view_kind::schedule);
+    const auto g = grid_settings_of(saved, kind);
     if (!g.settings) {
         ui::msgbox(g.problem);
         return;
@@ -454,14 +452,14 @@ void timeschedule::view_grid(int mode)
     grid.draw(mode, *g.settings);
 }
 
+}  // namespace
+
+void timeschedule::view_grid(int mode)
+{
+    view(ui::load_screen<tsgrid>(), mode, saved_settings(), grid_view_kind::schedule);
+}
+
 void timeschedule::view_initial_grid(int mode)
 {
-    temptsgrid& grid = ui::load_screen<temptsgrid>();
-    grid.set_view_captions(mode);
-    const auto g = grid_settings_of(settings(), grid_view_kind::initial);
-    if (!g.settings) {
-        ui::msgbox(g.problem);
-        return;
-    }
-    grid.draw(mode, *g.settings);
+    view(ui::load_screen<temptsgrid>(), mode, saved_settings(), grid_view_kind::initial);
 }

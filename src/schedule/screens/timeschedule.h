@@ -57,6 +57,8 @@ public:
     // asks about nothing typed since.
     void create_schedule();
     void create_temp_schedule();
+    // The grids are drawn with the saved settings (the settings file's, or the defaults as
+    // loaded where there is none), whatever is typed and not saved.
     void view_grid(int mode);
     void view_initial_grid(int mode);
 
@@ -83,6 +85,8 @@ public:
 
 private:
     void build_controls();
+    // The settings as saved: the settings file's, or as loaded where there is none.
+    schedule_settings saved_settings() const;
     // Why Save may not write the settings file now, or nothing.
     std::optional<std::string> settings_save_refusal() const;
     // Writes `s` to the settings file; they are the saved settings from then on.

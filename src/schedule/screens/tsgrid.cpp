@@ -4,6 +4,7 @@
 #include "data/stored_parts.h"
 #include "platform/files/files.h"
 #include "platform/print/jobs.h"
+#include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
@@ -15,7 +16,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <set>
 
 schedule_grid_screen::schedule_grid_screen(std::string name, grid_view_kind kind, std::string caption_start)
     : ui::screen(std::move(name)), kind_(kind), caption_start_(std::move(caption_start))
@@ -49,19 +49,34 @@ void schedule_grid_screen::set_view_captions(int mode)
     Command1->set_caption(mode == 0 ? "Summary" : "Detailed");
 }
 
-void schedule_grid_screen::prepare(const grid_settings& g)
+void schedule_grid_screen::show_run(const grid_settings& g, const std::vector<timesch_row>& rows)
 {
-    ui::sheet s = empty_schedule_grid(g, 0, kind_);
-    if (kind_ == grid_view_kind::schedule) {
-        s.set_col_width(0, 1400);
-        for (int c = 1; c < s.cols(); ++c) s.set_col_width(c, 2200);
-    }
-    s.set_row_height_min(800);
-    run_shown_ = true;
+    bool shown = false;
+    // What it could not read is not left on it as if stored: it closes, saying why.
+    ui::attempt(
+        [&] {
+            if (settings_ && !run_shown_) {
+                shown = show_stored({stored::schedule(), stored::schedule_settings()});
+                return;
+            }
+            settings_ = g;
+            run_shown_ = true;
+            draw_run(run_grid_data(kind_, rows));
+            shown = true;
+        },
+        {}, "\n\nThe screen " + caption() + " closes.");
+    if (!shown) close_settled();
+}
+
+void schedule_grid_screen::draw_run(const grid_data& d)
+{
+    file_drawn_ = files::exists(tournament_path + schedule_file_name());
+    players_shown_ = players_named(d);
     events_note->hide();
-    MSHFlexGrid1->set_sheet(std::move(s));
+    MSHFlexGrid1->set_sheet(run_schedule_grid(*settings_, kind_, d));
     place(MSHFlexGrid1, 200, 200, 14285, 8000);
     MSHFlexGrid1->show();
+    drawn_at_ = ui::stored_changes_made();
 }
 
 void schedule_grid_screen::draw(int mode, const grid_settings& g)
@@ -81,11 +96,16 @@ std::string schedule_grid_screen::schedule_file_name() const
 
 ui::stored_parts schedule_grid_screen::shown_parts() const
 {
-    if (!settings_ || run_shown_) return {};
-    if (kind_ == grid_view_kind::initial)
-        return {stored::schedule(), stored::events(), stored::schedule_settings()};
-    // The groups of the day's group events and the players its cells name.
-    ui::stored_parts shown{stored::schedule(), stored::events(), stored::schedule_settings(), stored::groups()};
+    if (!settings_) return {};
+    ui::stored_parts shown{stored::schedule(), stored::events(), stored::schedule_settings()};
+    if (kind_ == grid_view_kind::initial) return shown;
+    // A day drawn: the groups of its group events, and the tournament's days its note
+    // compares with the schedule's.
+    if (!run_shown_) {
+        shown.push_back(stored::groups());
+        shown.push_back(stored::settings());
+    }
+    // The players its cells name.
     for (long p : players_shown_) shown.push_back(stored::players(p));
     return shown;
 }
@@ -99,13 +119,20 @@ grid_settings_or_problem schedule_grid_screen::stored_settings() const
 
 bool schedule_grid_screen::show_as_stored(const ui::stored_change& c, bool made)
 {
-    if (!made || !settings_ || run_shown_) return true;
+    if (!made || !settings_ || !ui::changed_since(drawn_at_, c.parts)) return true;
+    return show_stored(c.parts);
+}
+
+bool schedule_grid_screen::show_stored(const ui::stored_parts& written)
+{
     if (file_drawn_ && !files::exists(tournament_path + schedule_file_name())) {
-        ui::say_shown_gone(*this, "the schedule file " + tournament_path + schedule_file_name() + " is gone.");
+        // Said where it was seen: the grid a run left unseen goes without a word.
+        if (isVisible())
+            ui::say_shown_gone(*this, "the schedule file " + tournament_path + schedule_file_name() + " is gone.");
         return false;
     }
     const ui::stored_parts settings_file{stored::schedule_settings()};
-    if (ui::parts_meet(c.parts, settings_file)) {
+    if (ui::parts_meet(written, settings_file)) {
         const grid_settings_or_problem stored = stored_settings();
         if (!stored.settings) {
             ui::say_shown_gone(*this, "the time schedule settings saved in " + tournament_path + timsch_file_name +
@@ -115,12 +142,17 @@ bool schedule_grid_screen::show_as_stored(const ui::stored_change& c, bool made)
         // Settings saved as they were drawn with leave the grid as it is, when nothing else
         // it shows was written.
         const bool same = *stored.settings == *settings_;
-        const bool only_settings = std::all_of(c.parts.begin(), c.parts.end(), [&](const ui::stored_part& p) {
+        const bool only_settings = std::all_of(written.begin(), written.end(), [&](const ui::stored_part& p) {
             return ui::parts_meet({p}, settings_file);
         });
         if (same && only_settings) return true;
         settings_ = stored.settings;
         grid_day = std::min(grid_day, settings_->day_count);
+    }
+    if (run_shown_) {
+        const auto rows = read_timesch_file(schedule_file_name());
+        draw_run(run_grid_data(kind_, rows ? *rows : std::vector<timesch_row>{}));
+        return true;
     }
     const int outside_before = outside_;
     const ui::grid::standing at = MSHFlexGrid1->standing_now();
@@ -144,22 +176,19 @@ void schedule_grid_screen::draw_day(int mode)
     file_drawn_ = files::exists(tournament_path + schedule_file_name());
     const grid_data data = read_grid_data(kind_, grid_day - 1);
     // The players its cells name, found in the master list or not (one added later shows).
-    std::set<long> named;
-    for (const timesch_row& r : data.rows)
-        for (long p : {r.player1, r.player2})
-            if (p > 0) named.insert(p);
-    for (const auto& [event, places] : data.groups)
-        for (const rrgroups_row& p : places)
-            if (p.player > 0) named.insert(p.player);
-    players_shown_.assign(named.begin(), named.end());
+    players_shown_ = players_named(data);
     const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, data);
     outside_ = drawing.outside;
     MSHFlexGrid1->set_sheet(drawing.sheet);
-    // The schedule's grid says, over the grid, when the events moved since it was made.
+    // The schedule's grid says, over the grid, when the events or the tournament's days
+    // moved since it was made for the days it is drawn with.
     std::string note;
     if (kind_ == grid_view_kind::schedule)
-        if (const auto rows = read_timesch_file(timesch_file))
-            note = moved_events_note(events_moved_since(*rows, read_all_events()));
+        if (const auto rows = read_timesch_file(timesch_file)) {
+            const schedule_days tournament = days_of(stored_tournament_dates(sys::clock::today()));
+            note = moved_events_note(events_moved_since(*rows, read_all_events()),
+                                     !(tournament == schedule_days{g.first_day, g.day_count}));
+        }
     int grid_top = 800;
     events_note->set_caption(note);
     if (note.empty()) {
@@ -172,6 +201,7 @@ void schedule_grid_screen::draw_day(int mode)
     }
     place(MSHFlexGrid1, 200, grid_top, 14285, 8000);
     MSHFlexGrid1->show();
+    drawn_at_ = ui::stored_changes_made();
 }
 
 int schedule_grid_screen::shown_mode() const

@@ -8,17 +8,19 @@
 #include "platform/ui/stored_change.h"
 #include "schedule/grid_view.h"
 
+#include <cstdint>
 #include <vector>
 
 class schedule_grid_screen : public ui::screen, public ui::stored_view {
 public:
     // A drawn day shows the schedule file's rows and the events (the schedule grid also the
-    // groups and players its cells name) with the time schedule settings: after a write to
-    // them the day is drawn again, its view, cell and scroll kept; saved settings are drawn
-    // with as timsch.txt holds them (their tables, times and days). Once the schedule file
-    // it showed is gone, or the saved settings give no grid, the screen says so and closes.
-    // The grid a run of the schedule left shows the placings as that run made them, nothing
-    // read.
+    // groups and players its cells name, and the tournament's days it says have moved) with
+    // the time schedule settings: after a write to them the day is drawn again, its view,
+    // cell and scroll kept; saved settings are drawn with as timsch.txt holds them (their
+    // tables, times and days). The grid a run of the schedule left follows the same writes,
+    // laid out again as the run leaves it from the rows stored. Once the schedule file it
+    // showed is gone, or the saved settings give no grid, the screen says so and closes. A
+    // write it has drawn already leaves it as it is.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
 
@@ -26,8 +28,10 @@ public:
     void set_view_captions(int mode);
     // Draws grid_day in `mode` (0 detailed, 1 summary) and shows the screen.
     void draw(int mode, const grid_settings& g);
-    // The grid laid out empty with its labels, as a run of the schedule leaves it.
-    void prepare(const grid_settings& g);
+    // After a run of the schedule (or the estimate) made with `g` that stored `rows`: a grid
+    // showing a view shows the new schedule in it, drawn again from what is stored as a
+    // fresh opening draws it; any other is laid out as the run leaves it (run_schedule_grid).
+    void show_run(const grid_settings& g, const std::vector<timesch_row>& rows);
 
     void toggle_view();
     void previous_day();
@@ -49,6 +53,11 @@ private:
     int shown_mode() const;
     // Draws grid_day in `mode` with the settings of the last drawing.
     void draw_day(int mode);
+    // Lays the grid out as a run leaves it, with the settings of the last drawing.
+    void draw_run(const grid_data& d);
+    // What it shows drawn again from what is stored, after a write to `written`; false when
+    // it closed, what it showed being gone.
+    bool show_stored(const ui::stored_parts& written);
     std::string schedule_file_name() const;
     // The settings of the drawing as timsch.txt holds them now: unchanged when it is not
     // there; a problem when they give no grid.
@@ -58,8 +67,9 @@ private:
     std::optional<grid_settings> settings_;
     int outside_ = 0;            // rows of the day drawn that have no cell
     bool file_drawn_ = false;    // the schedule file was there at the last drawing
-    bool run_shown_ = false;     // the grid shows what a run of the schedule placed
-    std::vector<long> players_shown_;  // the players the day drawn names
+    bool run_shown_ = false;     // the grid is laid out as a run of the schedule leaves it
+    std::vector<long> players_shown_;  // the players the grid drawn names
+    std::uint64_t drawn_at_ = 0;       // the count of stored changes at the last drawing
 };
 
 class tsgrid : public schedule_grid_screen {

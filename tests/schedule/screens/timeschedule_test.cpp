@@ -367,12 +367,12 @@ TEST_F(timeschedule_screen, CreatesTheScheduleAndShowsItInBothViews)
     EXPECT_NE(dump.find("9:00 Am\t 1-1\t 1-1\t\t\t\r\n"), std::string::npos);
 
     // The grid keeps its settings when the Time Scheduling screen closes; fewer tables
-    // than the schedule's leave rows out, counted in one message.
+    // than the schedule's, saved, leave rows out, counted in one message.
     s.Text1[2]->set_text("1");
+    expect_message("Settings Saved");
     expect_message_containing("rows of the schedule lie outside the grid");
-    ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
-    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
-                   ui::answer::no);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 2);
     s.close_screen();
     ui::do_events();
     expect_message_containing("rows of the schedule lie outside the grid");
@@ -462,6 +462,8 @@ TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
     small_tournament();
     auto& s = ui::show_screen<timeschedule>();
     s.Text1[2]->set_text("2");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     expect_message("Initial Time Schedule Created.");
     s.create_temp_schedule();
     s.view_initial_grid(0);
@@ -484,11 +486,15 @@ TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
     EXPECT_TRUE(drawing.ended());
     EXPECT_FALSE(file_exists(player_path + "penhaletest.xls"));
 
-    // End Time not after Start Time: nothing drawn.
+    // End Time not after Start Time, saved: the grid open closes, and nothing is drawn.
     s.Combo10->set_text(" 9");
     s.Combo11->set_text("00");
     s.Combo12->set_text("Am");
-    expect_message("Please change start and end times to match the start and end time of the tournament schedule for each day.");
+    expect_message("Settings Saved");
+    expect_message("Initial Time Schedule Grid  (Summary View) closes: the time schedule settings saved in " +
+                   tournament_path + "timsch.txt give no grid: " + change_times_message);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    expect_message(change_times_message);
     s.view_initial_grid(1);
 }
 
@@ -500,8 +506,14 @@ TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
 {
     small_tournament();
     auto& s = ui::show_screen<timeschedule>();
+    // Drawn with the settings saved, not with those typed since.
+    expect_message("Please enter the number of other tables for the tournament");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
     s.Text1[0]->set_text("1");
     s.Text1[1]->set_text("1");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    s.Text1[2]->set_text("5");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
     auto* grid = ui::find_screen<tsgrid>();
     ASSERT_NE(grid, nullptr);
@@ -778,25 +790,65 @@ protected:
         write_draw_file(2, {1, 2, 3, 4}, bye_form::five_digits);
         add_groups(3, 1, 4, {1, 2, 3, 4});
     }
-    // Tournament Setup: the last day picked on the calendar of its month, Update Tournament
-    // Data, Exit.
-    void move_last_day(int day)
+    // Tournament Setup: the last day (and, when given, the first) picked on the calendar of
+    // its month, Update Tournament Data, Exit.
+    void move_last_day(int day, int first_day = 0)
     {
         auto& setup = ui::show_screen<masterpath>();
         ui::activate(&setup);
-        expect_modal<Calendar>([day](Calendar& c) {
-            auto* grid = c.control<ui::grid>("MSFlexGrid1");
-            const text::date shown = c.shown();
-            const int cell = cell_of_day(layout_of_month(shown.year, shown.month), day);
-            const QRect r = grid->cell_rect((cell - 1) / calendar_cols, (cell - 1) % calendar_cols);
-            ASSERT_FALSE(r.isEmpty()) << "day " << day << " not in view";
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-        });
-        QTest::mouseClick(setup.control<QWidget>("Command7"), Qt::LeftButton);
+        const auto pick = [this, &setup](const char* cal_button, int day) {
+            expect_modal<Calendar>([day](Calendar& c) {
+                auto* grid = c.control<ui::grid>("MSFlexGrid1");
+                const text::date shown = c.shown();
+                const int cell = cell_of_day(layout_of_month(shown.year, shown.month), day);
+                const QRect r = grid->cell_rect((cell - 1) / calendar_cols, (cell - 1) % calendar_cols);
+                ASSERT_FALSE(r.isEmpty()) << "day " << day << " not in view";
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+            });
+            QTest::mouseClick(setup.control<QWidget>(cal_button), Qt::LeftButton);
+        };
+        pick("Command7", day);
+        if (first_day > 0) pick("Command2", first_day);
         expect_message("Tournament data saved.");
         QTest::mouseClick(setup.control<QWidget>("Command1"), Qt::LeftButton);
         QTest::mouseClick(setup.control<QWidget>("Exit"), Qt::LeftButton);
         ui::do_events();
+    }
+    // The event screen with event `event` double-clicked into its boxes.
+    static eventscr2& event_on_screen(int event)
+    {
+        eventscr2& e = ui::show_screen<eventscr2>();
+        ui::activate(&e);
+        int row = -1;
+        for (int i = 0; i < e.list->count(); ++i)
+            if (event_item_number(e.list->item_text(i)) == event) row = i;
+        if (row < 0)
+            ADD_FAILURE() << "event " << event << " is not listed";
+        else
+            double_click_row(e.list, row);
+        return e;
+    }
+    // Event `name` added on the event screen.
+    static void add_event_on_screen(const std::string& name)
+    {
+        eventscr2& e = ui::show_screen<eventscr2>();
+        ui::activate(&e);
+        type_over(e.name2, name);
+        QTest::mouseClick(e.addbut, Qt::LeftButton);
+        e.close_screen();
+        ui::do_events();
+    }
+    // Create Time Schedule on four tables typed on `s`: events 02 and 03 are left out of the
+    // one day.
+    void create_on_four_tables(timeschedule& s)
+    {
+        type_over(s.Text1[2], "4");
+        for (const char* event : {"02", "03"})
+            expect_message("Event # " + std::string(event) +
+                           " is set for a day that is not a day of the time schedule.  It is left out of the time "
+                           "schedule.");
+        expect_message(finished());
+        click_menu_bar(s, "create_schedule");
     }
     // The events and days the stored schedule has rows for.
     static std::pair<std::set<int>, std::set<int>> scheduled()
@@ -880,14 +932,6 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
             if (s.Combo6->item_text(i).find(name) != std::string::npos) return true;
         return false;
     };
-    const auto add_event_on_screen = [](const std::string& name) {
-        eventscr2& e = ui::show_screen<eventscr2>();
-        ui::activate(&e);
-        type_over(e.name2, name);
-        QTest::mouseClick(e.addbut, Qt::LeftButton);
-        e.close_screen();
-        ui::do_events();
-    };
     auto& s = ui::show_screen<timeschedule>();
     QPointer<timeschedule> alive(&s);
     type_over(s.Text1[2], "4");
@@ -941,13 +985,7 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
 
     // An event changed on the event screen asks first; No: the settings as saved show.
     type_over(s.Text1[2], "7");
-    eventscr2& e = ui::show_screen<eventscr2>();
-    ui::activate(&e);
-    int row = -1;
-    for (int i = 0; i < e.list->count(); ++i)
-        if (event_item_number(e.list->item_text(i)) == 2) row = i;
-    ASSERT_GE(row, 0);
-    double_click_row(e.list, row);
+    eventscr2& e = event_on_screen(2);
     type_over(e.name2, "WOMENS OPEN");
     expect_message("Event 02 - WOMENS SINGLES is changed on the event screen.\n\nThe time schedule settings have "
                    "changes that are not saved.\n\nSave them first?",
@@ -969,13 +1007,7 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
 TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says_when_events_moved)
 {
     auto& s = ui::show_screen<timeschedule>();
-    type_over(s.Text1[2], "4");
-    for (const char* event : {"02", "03"})
-        expect_message("Event # " + std::string(event) +
-                       " is set for a day that is not a day of the time schedule.  It is left out of the time "
-                       "schedule.");
-    expect_message(finished());
-    click_menu_bar(s, "create_schedule");
+    create_on_four_tables(s);
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
     auto* grid = ui::find_screen<tsgrid>();
     ASSERT_NE(grid, nullptr);
@@ -1007,13 +1039,7 @@ TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says
 
     // Event 01 starts at 10:00 now: the grid, drawn again, says so (and tells nothing of the
     // rows outside it, whose count stays).
-    eventscr2& e = ui::show_screen<eventscr2>();
-    ui::activate(&e);
-    int row = -1;
-    for (int i = 0; i < e.list->count(); ++i)
-        if (event_item_number(e.list->item_text(i)) == 1) row = i;
-    ASSERT_GE(row, 0);
-    double_click_row(e.list, row);
+    eventscr2& e = event_on_screen(1);
     e.Combo1->choose_item(9);  // "10"
     QTest::mouseClick(e.chg, Qt::LeftButton);
     e.close_screen();
@@ -1036,4 +1062,236 @@ TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says
     EXPECT_EQ(scheduled(), (std::pair<std::set<int>, std::set<int>>{{1, 2, 3}, {0, 1, 2}}));
 }
 
+
+// What a schedule grid shows, as a user sees it: its captions, its day label and note, where
+// its grid lies and every cell with its look.
+struct grid_seen {
+    std::string caption, toggle, day, note;
+    bool note_shown = false;
+    QRect grid_place;
+    ui::sheet sheet;
+    bool operator==(const grid_seen&) const = default;
+};
+grid_seen seen(const tsgrid& g)
+{
+    return {g.caption(),   g.Command1->caption(),         g.Label1->caption(),
+            g.events_note->caption(), g.events_note->isVisible(), g.MSHFlexGrid1->geometry(),
+            g.MSHFlexGrid1->sheet()};
+}
+void PrintTo(const grid_seen& g, std::ostream* os)
+{
+    *os << "[" << g.caption << " | " << g.toggle << " | " << g.day << " | " << (g.note_shown ? g.note : "no note")
+        << " | grid at " << g.grid_place.y() << ", " << g.sheet.rows() << " x " << g.sheet.cols() << "]";
+}
+
+class schedule_grid_test : public schedule_days_test {
+protected:
+    void SetUp() override
+    {
+        schedule_days_test::SetUp();
+        // Three days, so that no event is left out; on the first, event 04's group of four
+        // starts with event 01's first round.
+        settings_record r;
+        load_settings_record(r);
+        r.end_date = text::serial_of({2025, 12, 20});
+        store_settings_record(r);
+        add_event(4, "OPEN GROUPS", "9:00A", 0, 0, 0);
+        add_groups(4, 1, 4, {1, 2, 3, 4});
+    }
+    // Closes the grid and opens it again from View Schedules, in `menu`'s view.
+    static tsgrid& open_again(timeschedule& s, const char* menu)
+    {
+        if (auto* g = ui::find_screen<tsgrid>()) {
+            g->close_screen();
+            ui::do_events();
+        }
+        ui::activate(&s);
+        EXPECT_TRUE(ui::choose_menu_item(&s, menu));
+        tsgrid* g = ui::find_screen<tsgrid>();
+        EXPECT_NE(g, nullptr);
+        return *g;
+    }
+    // Event `event`'s start hour picked on the event screen, Change.
+    void set_event_hour(int event, int hour_item)
+    {
+        eventscr2& e = event_on_screen(event);
+        e.Combo1->choose_item(hour_item);
+        QTest::mouseClick(e.chg, Qt::LeftButton);
+        e.close_screen();
+        ui::do_events();
+    }
+};
+
+// A grid open while Create Time Schedule makes the schedule again shows the new schedule in
+// its own view, below its day label and buttons, with a cell wherever the first day has a
+// stored row and nowhere else, exactly as a fresh opening from View Schedules draws it. After
+// a later write elsewhere (an event's start moved on the event screen) it is drawn again, in
+// the same view, as a fresh opening shows it.
+TEST_F(schedule_grid_test, a_grid_open_across_create_time_schedule_shows_the_new_schedule_in_its_view)
+{
+    const struct {
+        const char* menu;
+        const char* caption;
+        int later_hour_item;  // event 01's start after the run: "10", then "11"
+    } views[] = {
+        {"view_summary_grid", "Time Schedule Grid  (Summary View)", 9},
+        {"view_menu", "Time Schedule Grid  (Detailed View)", 10},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.caption);
+        auto& s = ui::show_screen<timeschedule>();
+        // A schedule on three tables, shown in the view.
+        type_over(s.Text1[2], "3");
+        expect_message(finished());
+        click_menu_bar(s, "create_schedule");
+        tsgrid* grid = &open_again(s, v.menu);
+        ASSERT_EQ(grid->MSHFlexGrid1->cols(), 4);
+
+        // Made again on four tables with the grid open.
+        ui::activate(&s);
+        type_over(s.Text1[2], "4");
+        expect_message(finished());
+        click_menu_bar(s, "create_schedule");
+        ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+        const grid_seen after_run = seen(*grid);
+        EXPECT_EQ(after_run.caption, v.caption);
+        EXPECT_GE(grid->MSHFlexGrid1->y(), grid->Label1->geometry().bottom());
+        EXPECT_GE(grid->MSHFlexGrid1->y(), grid->Command1->geometry().bottom());
+        EXPECT_GE(grid->MSHFlexGrid1->y(), grid->UpDown1->geometry().bottom());
+        ASSERT_EQ(grid->MSHFlexGrid1->cols(), 5);
+        std::set<std::pair<int, int>> stored;
+        const auto rows = read_timesch_file(timesch_file);
+        ASSERT_TRUE(rows);
+        for (const timesch_row& r : *rows)
+            if (r.day == 0) stored.insert({r.timeslot, r.table});
+        ASSERT_FALSE(stored.empty());
+        for (int slot = 1; slot <= 96; ++slot)
+            for (int table = 1; table <= 4; ++table)
+                EXPECT_EQ(cell(*grid, slot, table).empty(), !stored.count({slot, table}))
+                    << "slot " << slot << ", table " << table;
+        if (std::string(v.menu) == "view_summary_grid")
+            screenshot(grid, "tsgrid_summary_after_create_time_schedule");
+        EXPECT_EQ(seen(open_again(s, v.menu)), after_run);
+
+        // A later write elsewhere: event 01 starts later.
+        grid = ui::find_screen<tsgrid>();
+        set_event_hour(1, v.later_hour_item);
+        ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+        const grid_seen after_write = seen(*grid);
+        EXPECT_EQ(after_write.caption, v.caption);
+        EXPECT_TRUE(after_write.note_shown);
+        EXPECT_EQ(after_write.note,
+                  "This time schedule was made before event 01's start time changed: create it again to follow the "
+                  "events.");
+        EXPECT_EQ(seen(open_again(s, v.menu)), after_write);
+
+        ui::find_screen<tsgrid>()->close_screen();
+        s.close_screen();
+        ui::do_events();
+    }
+}
+
+// The grid a run lays out when none is open takes the first-round matches where they were
+// placed (the days on one another: event 02's first match of the second day over event 01's);
+// a later write elsewhere (event 02 renamed) lays it out again from what is stored.
+TEST_F(schedule_grid_test, the_grid_a_run_lays_out_follows_later_writes)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "4");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->isVisible());
+    const std::string sides = "\nMatch  1\n" + text::pad_right("Ann Alpha", 30) + "\n" + text::pad_right("Di Delta", 30);
+    EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS SINGLES      " + sides);
+
+    eventscr2& e = event_on_screen(2);
+    type_over(e.name2, "WOMENS OPEN");
+    QTest::mouseClick(e.chg, Qt::LeftButton);
+    e.close_screen();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+    EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS OPEN         " + sides);
+    EXPECT_FALSE(grid->isVisible());
+}
+
+// A grid drawn with days the tournament no longer has (Tournament Setup moved them) says so
+// over the grid, and a fresh opening the same; with the days moved back it says nothing, and
+// a schedule made for the new days is drawn with them.
+TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_moved)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    create_on_four_tables(s);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    auto* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    QPointer<tsgrid> alive(grid);
+    EXPECT_FALSE(grid->events_note->isVisible());
+    const std::string thursday = grid->Label1->caption();
+    EXPECT_EQ(thursday.substr(0, 22), "Schedule for Thursday ");
+    const ui::sheet cells = grid->MSHFlexGrid1->sheet();
+
+    const std::string moved =
+        "This time schedule was made before the tournament's days changed: create it again to follow the events.";
+    const struct {
+        int first, last;
+        bool note;
+    } moves[] = {{19, 20, true}, {18, 18, false}, {18, 19, true}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(std::to_string(m.first) + " to " + std::to_string(m.last) + " December");
+        move_last_day(m.last, m.first);
+        ASSERT_TRUE(alive && !alive->is_closing());
+        EXPECT_EQ(grid->events_note->isVisible(), m.note);
+        EXPECT_EQ(grid->events_note->caption(), m.note ? moved : "");
+        EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Summary View)");
+        EXPECT_EQ(grid->Label1->caption(), thursday);
+        EXPECT_EQ(grid->MSHFlexGrid1->sheet(), cells);
+        if (m.note) {
+            EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
+            if (m.first == 19) screenshot(grid, "tsgrid_days_moved");
+        }
+        grid->close_screen();
+        ui::do_events();
+        ui::activate(&s);
+        ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+        grid = ui::find_screen<tsgrid>();
+        ASSERT_NE(grid, nullptr);
+        alive = grid;
+        EXPECT_EQ(grid->events_note->isVisible(), m.note);
+        EXPECT_EQ(grid->Label1->caption(), thursday);
+    }
+
+    // Made again for the 18th and 19th: drawn with them, nothing said.
+    ui::activate(&s);
+    expect_message("Event # 03 is set for a day that is not a day of the time schedule.  It is left out of the "
+                   "time schedule.");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_FALSE(grid->events_note->isVisible());
+    grid->UpDown1->click_up();
+    EXPECT_EQ(grid->Label1->caption().substr(0, 20), "Schedule for Friday ");
+}
+
+// The player search typed on Time Scheduling, and the row picked in it, stay across a write
+// to what the screen shows, whether its settings are saved or typed.
+TEST_F(schedule_days_test, the_player_search_stays_across_a_write_elsewhere)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    QTest::mouseClick(s.text3, Qt::LeftButton);
+    ui::send_keys(s.text3, "d");
+    const std::vector<std::string> found{text::pad_right("Delta, Di", 40) + "000004"};
+    ASSERT_EQ(s.List2->items(), found);
+    click_row(s.List2, 0);
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "settings typed" : "settings saved");
+        if (typed) type_over(s.Text1[2], "6");
+        add_event_on_screen(typed ? "SENIOR SINGLES" : "MIXED DOUBLES");
+        EXPECT_EQ(s.text3->text(), "d");
+        EXPECT_EQ(s.List2->items(), found);
+        EXPECT_EQ(s.List2->list_index(), 0);
+        ui::activate(&s);
+    }
+}
 }  // namespace
