@@ -195,14 +195,6 @@ long free_player_number(store::table& players, long from, const std::set<long>& 
     return n;
 }
 
-long player_numbers_left(long after, const std::set<long>& held)
-{
-    if (past_largest_player_number(after)) return 0;
-    const auto first = held.upper_bound(after);
-    const auto last = held.upper_bound(max_player_number);
-    return max_player_number - after - static_cast<long>(std::distance(first, last));
-}
-
 namespace {
 
 std::string players_file_path() { return player_path + table_file_of(players_table_def()).file_name; }

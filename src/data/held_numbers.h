@@ -146,10 +146,6 @@ long highest_player_number(store::table& players);
 // (player_numbers_spent).
 long free_player_number(store::table& players, long from, const std::set<long>& held);
 
-// How many player numbers above `after` are left to give: those up to max_player_number
-// that `held` does not hold.
-long player_numbers_left(long after, const std::set<long>& held);
-
 // The master list's own mark of the numbers it has given: the highest player number any
 // tournament has been given from it. It lives in the list's own file, players.mdb in the
 // player data directory (the one row of its second table, numbers_given_table_def), so it

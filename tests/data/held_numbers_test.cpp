@@ -388,8 +388,8 @@ std::vector<std::string> plain_mark()
 }
 
 // The largest player number, 9999999, is given and marked; the next is none: refused in
-// words, and no mark is stored past it. Numbers left are counted up to it, over the held
-// ones, and a row another program wrote past it leaves the numbers below it free.
+// words, and no mark is stored past it. A row another program wrote past it leaves the
+// numbers below it free.
 TEST_F(held_numbers, the_largest_player_number_is_given_and_none_past_it)
 {
     const long largest = max_player_number;
@@ -414,20 +414,6 @@ TEST_F(held_numbers, the_largest_player_number_is_given_and_none_past_it)
                                                                 [&] { set_player_numbers_given(largest + 1); }})
         EXPECT_THROW(road(), player_numbers_spent);
     EXPECT_EQ(plain_mark(), std::vector<std::string>{"integer:9999999"});
-
-    struct tc {
-        long after;
-        std::set<long> held;
-        long left;
-    } cases[] = {
-        {largest - 3, {}, 3},
-        {largest - 3, {largest - 1, largest + 4}, 2},
-        {largest - 1, {}, 1},
-        {largest - 1, {largest}, 0},
-        {largest, {}, 0},
-        {largest + 5, {}, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(player_numbers_left(c.after, c.held), c.left) << c.after;
 
     // Rows at 5, at the largest and past it: the highest at or below the largest counts.
     set_player_numbers_given(0);
