@@ -179,13 +179,19 @@ long free_number(store::table& table, long from, const std::set<long>& held)
 
 }  // namespace
 
+long highest_player_number(store::table& players)
+{
+    players.seek("<=", max_player_number);
+    return players.no_match() ? 0 : static_cast<long>(players.get(player_fields::playernum).as_int());
+}
+
 long free_player_number(store::table& players, long from, const std::set<long>& held)
 {
     const long n = free_number(players, std::max(from, player_numbers_given() + 1), held);
-    if (n > max_player_number)
-        throw failure::error("No player number is left to give: the next would be " + std::to_string(n) +
-                             ", past " + std::to_string(max_player_number) +
-                             ", the largest player number the program gives and shows.");
+    if (past_largest_player_number(n))
+        throw player_numbers_spent("No player number is left to give: the next would be " + std::to_string(n) +
+                                   ", past " + std::to_string(max_player_number) +
+                                   ", the largest player number the program gives and shows.");
     return n;
 }
 
@@ -235,8 +241,10 @@ struct mark_read {
     long value = 0;
     std::string found;  // what a damaged mark holds, in words
     // The highest whole number a damaged table holds, as a number or as a text or a real
-    // that reads as one (a part of one counts as the next whole number); 0 for none.
+    // that reads as one (a part of one counts as the next whole number), up to the largest
+    // player number; 0 for none. And the highest it holds past that (0 for none).
     long long holds = 0;
+    long long holds_past = 0;
 };
 
 // The whole number a stored value reads as, a fraction raised to the next one; nothing
@@ -269,21 +277,25 @@ std::string shown_cell(const store::stored_cell& cell)
 
 mark_read read_mark(store::database& db)
 {
-    if (!has_mark_table(db)) return {taken_up(db) ? mark_read::lost : mark_read::missing, 0, {}, 0};
+    if (!has_mark_table(db)) return {taken_up(db) ? mark_read::lost : mark_read::missing, 0, {}, 0, 0};
     // Defined but gone from the file: only the program defines it, so the list was its own.
-    const mark_read lost{mark_read::lost, 0, {}, 0};
+    const mark_read lost{mark_read::lost, 0, {}, 0, 0};
     std::vector<store::stored_cell> cells;
     try {
         cells = db.stored_cells(numbers_given_table_def().name, numbers_given_fields::highest);
     } catch (const store::error& e) {
         if (e.kind() == store::error_kind::no_such_table) return lost;
         if (e.kind() != store::error_kind::no_such_field) throw;
-        return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest), 0};
+        return {mark_read::damaged, 0, "no field " + std::string(numbers_given_fields::highest), 0, 0};
     }
     // A mark is one row holding one whole number from 0 up to the largest player number,
     // stored as a number: a text or a real, even one that reads as a whole number, is none.
-    mark_read m{mark_read::damaged, 0, {}, 0};
-    for (const store::stored_cell& cell : cells) m.holds = std::max(m.holds, whole_number_in(cell).value_or(0));
+    mark_read m{mark_read::damaged, 0, {}, 0, 0};
+    for (const store::stored_cell& cell : cells) {
+        const long long n = whole_number_in(cell).value_or(0);
+        long long& into = past_largest_player_number(n) ? m.holds_past : m.holds;
+        into = std::max(into, n);
+    }
     if (cells.size() != 1) {
         m.found = cells.empty() ? "no number" : std::to_string(cells.size()) + " numbers";
         return m;
@@ -296,25 +308,33 @@ mark_read read_mark(store::database& db)
     if (ec != std::errc() || end != cell.text.data() + cell.text.size() || v < 0 ||
         v > std::numeric_limits<std::int32_t>::max())
         return m;
-    if (v > max_player_number) {
+    if (past_largest_player_number(v)) {
         m.found += ", past " + std::to_string(max_player_number) + ", the largest player number the program gives";
         return m;
     }
-    return {mark_read::ok, static_cast<long>(v), {}, 0};
+    return {mark_read::ok, static_cast<long>(v), {}, 0, 0};
 }
 
-// The highest player number the list holds (0 for none).
-long highest_listed(store::database& db)
+// The highest player number the list holds, up to the largest (0 for none), and the
+// highest it holds past that (0 for none).
+struct listed_highest {
+    long highest = 0;
+    long long past = 0;
+};
+
+listed_highest highest_listed(store::database& db)
 {
     store::table t = db.open_table(players_table_def().name);
     t.set_index("PrimaryKey");
-    long highest = 0;
+    listed_highest out;
+    out.highest = highest_player_number(t);
     if (t.record_count() > 0) {
         t.move_last();
-        highest = static_cast<long>(t.get(player_fields::playernum).as_int());
+        if (const long long last = t.get(player_fields::playernum).as_int(); past_largest_player_number(last))
+            out.past = last;
     }
     t.close();
-    return highest;
+    return out;
 }
 
 // What the file earlier versions kept beside the list holds, when it is one whole number.
@@ -339,41 +359,67 @@ struct proposal {
     std::string words;  // "110, the highest player number the master list holds"
 };
 
+// What one place knows of the numbers given: the highest player number it holds, and the
+// highest figure it holds past the largest (0 for none), which no player can have.
+struct known_figure {
+    std::string where;
+    long long highest = 0;
+    long long past = 0;
+};
+
+// A figure split at the largest player number: as the highest number held or held past it.
+known_figure figure_of(std::string where, long long n)
+{
+    if (past_largest_player_number(n)) return {std::move(where), 0, n};
+    return {std::move(where), n, 0};
+}
+
 proposal propose()
 {
-    // Each place a number is known, with the highest it holds.
-    std::vector<std::pair<std::string, long long>> known;
+    std::vector<known_figure> known;
     try {
         store::database db = open_database(players_file_path());
         try {
-            known.emplace_back("the master list", highest_listed(db));
+            const listed_highest listed = highest_listed(db);
+            known.push_back({"the master list", listed.highest, listed.past});
         } catch (const store::error& e) {
             if (e.kind() == store::error_kind::file_in_use) throw;  // a held file is named as held
         }
-        if (has_mark_table(db)) known.emplace_back("the mark's own table", read_mark(db).holds);
+        if (has_mark_table(db)) {
+            const mark_read m = read_mark(db);
+            known.push_back({"the mark's own table", m.holds, m.holds_past});
+        }
         db.close();
     } catch (const store::error& e) {
         if (e.kind() == store::error_kind::file_in_use) throw;
         // A list that cannot be read proposes what the rest knows.
     }
     const std::set<long> held = held_player_numbers(read_number_holders());
-    known.emplace_back("this tournament", held.empty() ? 0 : *held.rbegin());
-    if (const auto earlier = earlier_mark()) known.emplace_back(earlier_player_numbers_file, *earlier);
+    known_figure tournament{"this tournament", 0, 0};
+    if (const auto past = held.upper_bound(max_player_number); past != held.begin())
+        tournament.highest = *std::prev(past);
+    if (!held.empty() && past_largest_player_number(*held.rbegin())) tournament.past = *held.rbegin();
+    known.push_back(tournament);
+    if (const auto earlier = earlier_mark()) known.push_back(figure_of(earlier_player_numbers_file, *earlier));
 
     long long highest = 0;
-    for (const auto& [where, n] : known) highest = std::max(highest, n);
+    for (const known_figure& k : known) highest = std::max(highest, k.highest);
     std::vector<std::string> holding;
-    for (const auto& [where, n] : known)
-        if (n == highest && n > 0) holding.push_back(where);
-    const std::string whose = text::listed(holding);
+    for (const known_figure& k : known)
+        if (k.highest == highest && k.highest > 0) holding.push_back(k.where);
     const std::string hold = holding.size() > 1 ? " hold" : " holds";
-    if (highest == 0) return {0, "0, as neither the master list nor this tournament holds a player number"};
-    if (highest > max_player_number)
-        return {max_player_number, std::to_string(max_player_number) +
-                                       ", the largest player number the program gives and shows, though " + whose +
-                                       hold + " " + std::to_string(highest) +
-                                       ", past it: set there, the list gives no new player number"};
-    return {static_cast<long>(highest), std::to_string(highest) + ", the highest player number " + whose + hold};
+    std::string words = highest == 0 ? "0, as neither the master list nor this tournament holds a player number"
+                                     : std::to_string(highest) + ", the highest player number " +
+                                           text::listed(holding) + hold;
+    // A figure no player can have says nothing of what was given: named, and left out.
+    std::vector<std::string> past;
+    for (const known_figure& k : known)
+        if (k.past > 0) past.push_back("the " + std::to_string(k.past) + " that " + k.where + " holds");
+    if (!past.empty())
+        words += " (" + text::listed(past) + (past.size() > 1 ? " are" : " is") + " past " +
+                 std::to_string(max_player_number) + ", the largest player number a player can have, and " +
+                 (past.size() > 1 ? "are" : "is") + " left out)";
+    return {static_cast<long>(highest), words};
 }
 
 // The refusal of a mark that is missing, gone or damaged (`what` says which), with the
@@ -421,8 +467,22 @@ long player_numbers_given()
     return n;
 }
 
+namespace {
+
+// No mark is stored past the largest player number.
+void refuse_mark_past_largest(long n)
+{
+    if (past_largest_player_number(n))
+        throw player_numbers_spent("The mark of the player numbers given cannot be set to " + std::to_string(n) +
+                                   ", past " + std::to_string(max_player_number) +
+                                   ", the largest player number the program gives and shows.");
+}
+
+}  // namespace
+
 void mark_player_number_given(long n)
 {
+    refuse_mark_past_largest(n);
     store::database db = open_database(players_file_path());
     if (n > mark_of(db)) {
         store::table t = db.open_table(numbers_given_table_def().name);
@@ -443,6 +503,7 @@ namespace {
 
 void set_mark(const std::string& path, long n)
 {
+    refuse_mark_past_largest(n);
     {
         store::action act;
         store::database db = open_database(path);
@@ -506,17 +567,19 @@ long player_numbers_to_keep()
     std::string unreadable;
     try {
         store::database db = open_database(path);
-        // The mark and the list are read apart: either kept wherever it can be read.
+        // The mark and the list are read apart: either kept wherever it can be read. A
+        // figure past the largest player number is kept by neither: no mark is stored there.
         std::optional<long> highest;
         try {
-            highest = highest_listed(db);
+            highest = highest_listed(db).highest;
         } catch (const store::error& e) {
             if (e.kind() == store::error_kind::file_in_use) throw;
         }
         const mark_read m = read_mark(db);
         if (m.state == mark_read::missing) {
             db.close();
-            return std::max(highest.value_or(0), earlier_mark().value_or(0));
+            const long earlier = earlier_mark().value_or(0);
+            return std::max(highest.value_or(0), past_largest_player_number(earlier) ? 0 : earlier);
         }
         const long given = mark_of(db);
         db.close();

@@ -7,7 +7,8 @@
 // Every source of a new player number (Add Player, every list import, the old-data
 // import, a new pair's or team's combined player) steps over the player numbers these
 // hold, even where the player's own row has gone, and over every number the master list
-// has given (player_numbers_given), which another tournament sharing the list may hold; a
+// has given (player_numbers_given), which another tournament sharing the list may hold,
+// and none is past the largest a player can have (past_largest_player_number); a
 // new pair or team row steps over the team numbers the groups of team events hold (a tie
 // reaches its teams through those places); a new event steps over the event numbers they
 // hold (held_event_numbers), whatever became of the event's own row. Create Tables names
@@ -122,10 +123,27 @@ long first_unheld(long from, const std::set<long>& held);
 
 // The largest player number the program gives: the look-up and the lists show seven digits.
 inline constexpr long max_player_number = 9'999'999;
+// The one bound of player numbers: a figure past max_player_number is one no player can
+// have. No number is given past it, no mark stored past it, and a figure past it says
+// nothing of the numbers given (player_numbers_proposal leaves it out).
+constexpr bool past_largest_player_number(long long n) { return n > max_player_number; }
+
+// A new player number refused for want of one: none is left up to max_player_number, or
+// fewer than an action's new players need.
+class player_numbers_spent : public failure::error {
+public:
+    using failure::error::error;
+};
+
+// The highest player number, at or below max_player_number, that a row of `players` (a
+// cursor on the master list's primary key) has; 0 for none. A row past the largest, which
+// another program may have written, does not stop the numbers below it being given.
+long highest_player_number(store::table& players);
 
 // The first number from `from` up that no row of `players` (a cursor on the master list's
 // primary key) has, `held` does not hold and the master list has not given: never one at
-// or below player_numbers_given(). One past max_player_number is refused (failure::error).
+// or below player_numbers_given(). One past max_player_number is refused
+// (player_numbers_spent).
 long free_player_number(store::table& players, long from, const std::set<long>& held);
 
 // The master list's own mark of the numbers it has given: the highest player number any
@@ -150,17 +168,20 @@ long player_numbers_given();
 // Raises the mark to `n`; nothing when it stands at `n` or above. Written through the
 // list's file, so it lands in the transaction of the action that gives the number (the
 // action's, or that of the list's open handle): a failed action leaves it as it was.
-// Refuses a missing or damaged mark as player_numbers_given does.
+// Refuses a missing or damaged mark as player_numbers_given does, and `n` past
+// max_player_number (player_numbers_spent) before anything is written.
 void mark_player_number_given(long n);
 
 // What the mark can be set to where it is missing or damaged: the highest player number
 // the list holds, the open tournament holds (held_player_numbers), the damaged mark's
 // table holds (a number, or a text or a real that reads as one, a part of one raised to
 // the next whole number) and the text file earlier versions kept the mark in beside the
-// list (when it holds one whole number); never past max_player_number. The refusal's
-// words name where the figure comes from, and a figure past the largest.
+// list (when it holds one whole number). A figure past max_player_number, which no player
+// can have, says nothing of the numbers given: it is left out, and the refusal's words
+// name it beside where the proposal comes from.
 long player_numbers_proposal();
-// Sets the mark to `n`, making its table afresh; its own action.
+// Sets the mark to `n`, making its table afresh; its own action. `n` past
+// max_player_number is refused (player_numbers_spent).
 void set_player_numbers_given(long n);
 // Notes in the list's own file (its database open for writing) that the program has taken
 // it up: the list made again (make_table_file) and every mark set write it.
@@ -185,7 +206,8 @@ inline constexpr const char* earlier_player_numbers_file = "playnum.txt";
 // The mark a master list made again starts from: the old list's mark, raised to the
 // highest number the old list holds (a player without an entry holds his number nowhere
 // else). For a list an earlier version made, with no mark (one not taken up): that number
-// raised to what earlier_player_numbers_file holds. 0 where there is no list. The mark and
+// raised to what earlier_player_numbers_file holds. A figure past max_player_number is
+// none of them. 0 where there is no list. The mark and
 // the list are read apart: one kept where the other cannot be read. A damaged mark throws as
 // player_numbers_given; a list whose file cannot be read at all (neither its rows nor its
 // mark) throws the same error, whose Yes keeps the proposal for the list made again; a

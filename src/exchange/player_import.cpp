@@ -128,25 +128,33 @@ long write_lines(const line_source& each, const import_progress& progress)
     const std::set<long> held = held_player_numbers(read_number_holders());
     auto players = open_players();
     players_rs.set_index(players_by_number);
-    long next_playernum = 0;
     // Into an empty master list a line can only meet a player an earlier line of the list
     // added: those numbers are kept here (as the whole numbers their keys spell), and no
     // other line needs a seek.
     const bool started_empty = players_rs.eof();
     numbers_added added_keys;
-    if (!started_empty) {
-        players_rs.move_last();
-        next_playernum = read_player_row(players_rs).playernum;
-    }
+    long next_playernum = highest_player_number(players_rs);
     // Never a number the master list gave before, to this tournament or another sharing it.
     const long given_before = player_numbers_given();
     next_playernum = std::max(next_playernum, given_before);
+    const long numbered_above = next_playernum;
+    // The new players no number is left for: counted, never added, and the list refused
+    // whole (the action writes nothing).
+    long added_count = 0;
+    long not_numbered = 0;
+    std::set<std::uint64_t> not_numbered_keys;
     players_rs.set_index(players_by_membership);
     player_row_writer writer(players_rs);
     static const int fullname_width = player_field_width(player_field::fullname);
     long written = 0;
     each([&](const player_line& line) {
         std::string key = membership_key(line.membership);
+        if (not_numbered > 0) {
+            players_rs.seek("=", key);
+            if (players_rs.no_match() && not_numbered_keys.insert(membership_magnitude(line.membership)).second)
+                ++not_numbered;
+            return;
+        }
         bool added = true;
         if (started_empty) {
             added = added_keys.insert(membership_magnitude(line.membership));
@@ -161,7 +169,14 @@ long write_lines(const line_source& each, const import_progress& progress)
         if (added) {
             // Above the highest number no row holds one but those this list added. A new
             // row holds no value in any field until one is set.
-            next_playernum = first_unheld(next_playernum + 1, held);
+            const long n = first_unheld(next_playernum + 1, held);
+            if (past_largest_player_number(n)) {
+                not_numbered = 1;
+                not_numbered_keys.insert(membership_magnitude(line.membership));
+                return;
+            }
+            next_playernum = n;
+            ++added_count;
             players_rs.add_new();
             writer.set(player_field::playernum, store::value(next_playernum));
             writer.set_text(player_field::korbanum, key);
@@ -181,6 +196,16 @@ long write_lines(const line_source& each, const import_progress& progress)
         if (progress)
             progress(line, added, written);
     });
+    if (not_numbered > 0) {
+        const long wanted = added_count + not_numbered;
+        throw player_numbers_spent(
+            "The file holds " + text::counted(wanted, "new player", "new players") + ", and " +
+            (added_count == 0 ? std::string("no player number is")
+                              : text::counted(added_count, "player number is", "player numbers are")) +
+            " left to give: new players are numbered above " + std::to_string(numbered_above) +
+            ", the highest number the master list holds or has given, up to " + std::to_string(max_player_number) +
+            ", the largest player number the program gives and shows.");
+    }
     if (next_playernum > given_before) mark_player_number_given(next_playernum);
     players.close();
     return written;

@@ -107,8 +107,10 @@ using import_progress = std::function<void(const player_line&, bool added, long 
 // (player_numbers_given, raised to the last one added), stepping over the numbers the
 // tournament still holds (held_player_numbers, read once), with `on_add`, the membership number, the full name,
 // `ittf`, `dblstm`, `team` and `tourn` 0. A number twice in one list adds the player at
-// its first line and updates him at the next. Returns the number of players added or
-// updated. Throws the table store's error (nothing written) when a table cannot be
+// its first line and updates him at the next. A list whose new players would need a
+// number past max_player_number is refused whole (player_numbers_spent, saying how many
+// it holds and how many numbers are left; nothing written). Returns the number of players
+// added or updated. Throws the table store's error (nothing written) when a table cannot be
 // opened or a row cannot be written, files::error when a draw file cannot be read.
 long write_player_lines(const std::vector<player_line>& lines, const import_progress& progress = {});
 

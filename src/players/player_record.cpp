@@ -126,12 +126,7 @@ namespace {
 // any number that is taken or `held`.
 long next_number_in_open_table(const std::set<long>& held)
 {
-    long highest = 0;
-    if (players_rs.record_count() > 0) {
-        players_rs.move_last();
-        highest = read_player_row(players_rs).playernum;
-    }
-    return free_player_number(players_rs, highest + 1, held);
+    return free_player_number(players_rs, highest_player_number(players_rs) + 1, held);
 }
 
 std::string or_blank(const std::string& s) { return s.empty() ? " " : s; }

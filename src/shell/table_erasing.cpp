@@ -320,8 +320,12 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
     return erase_question(table, facts);
 }
 
-std::string erase_unreadable_question(std::string_view table, std::string_view failure)
+std::string erase_unreadable_question(std::string_view table, std::string_view failure, long numbers_given)
 {
-    return "The " + std::string(table) + " table could not be read. " + std::string(failure) +
-           " Creating the table again erases whatever the file holds. Go on?";
+    const std::string q = "The " + std::string(table) + " table could not be read. " + std::string(failure);
+    if (numbers_given > 0)
+        return q + " Creating the table again erases whatever the file holds but the mark of the player numbers the "
+                   "master list has given: it has given the player numbers up to " +
+               std::to_string(numbers_given) + ", and none of them is given again. Go on?";
+    return q + " Creating the table again erases whatever the file holds. Go on?";
 }

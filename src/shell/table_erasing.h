@@ -119,5 +119,6 @@ std::string erase_question(std::string_view table, long rows, const held_under& 
 
 // The question before Create Tables makes again a table whose file could not be read:
 // "The <table> table could not be read.", the failure's words, and that whatever it holds
-// goes.
-std::string erase_unreadable_question(std::string_view table, std::string_view failure);
+// goes; for the master list that has given numbers (`numbers_given`, the mark the list made
+// again keeps), all but that mark.
+std::string erase_unreadable_question(std::string_view table, std::string_view failure, long numbers_given = 0);

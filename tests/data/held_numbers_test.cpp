@@ -387,6 +387,53 @@ std::vector<std::string> plain_mark()
     return plain_sql(list, "SELECT highest FROM NumbersGiven");
 }
 
+// The largest player number, 9999999, is given and marked; the next is none: refused in
+// words, and no mark is stored past it. A row another program wrote past it leaves the
+// numbers below it free.
+TEST_F(held_numbers, the_largest_player_number_is_given_and_none_past_it)
+{
+    const long largest = max_player_number;
+    set_player_numbers_given(largest - 1);
+    {
+        auto players = open_players();
+        EXPECT_EQ(free_player_number(players_rs, 1, {}), largest);
+    }
+    mark_player_number_given(largest);
+    EXPECT_EQ(plain_mark(), std::vector<std::string>{"integer:9999999"});
+    {
+        auto players = open_players();
+        try {
+            free_player_number(players_rs, 1, {});
+            ADD_FAILURE() << "a number past the largest was given";
+        } catch (const player_numbers_spent& e) {
+            EXPECT_EQ(std::string(e.what()), "No player number is left to give: the next would be 10000000, past "
+                                             "9999999, the largest player number the program gives and shows.");
+        }
+    }
+    for (const auto& road : std::vector<std::function<void()>>{[&] { mark_player_number_given(largest + 1); },
+                                                                [&] { set_player_numbers_given(largest + 1); }})
+        EXPECT_THROW(road(), player_numbers_spent);
+    EXPECT_EQ(plain_mark(), std::vector<std::string>{"integer:9999999"});
+
+    // Rows at 5, at the largest and past it: the highest at or below the largest counts.
+    set_player_numbers_given(0);
+    for (const auto& [rows, highest] : std::vector<std::pair<std::vector<long>, long>>{
+             {{}, 0}, {{5, largest + 1, 2147483647}, 5}, {{largest}, largest}}) {
+        plain_sql(player_path + "players.mdb", "DELETE FROM Players");
+        for (long n : rows) {
+            auto players = open_players();
+            player_row p;
+            p.playernum = n;
+            p.lname = p.fname = p.fullname = "P";
+            players_rs.add_new();
+            write_player_row(players_rs, p);
+            players_rs.update();
+        }
+        auto players = open_players();
+        EXPECT_EQ(highest_player_number(players_rs), highest) << rows.size();
+    }
+}
+
 // Every state of the mark but one row holding one whole number from 0 up, stored as a
 // number, is refused by every road that gives or keeps numbers, in words that say what the
 // program can set it to: never below what the list (110), the tournament (96, a result of
@@ -432,14 +479,25 @@ TEST_F(held_numbers, a_damaged_or_missing_mark_is_refused_with_the_number_it_can
          mark_states::highest(137, table_holds)},
         {mark_states::untyped("X'313336'"), "", holds("binary data"), 110, mark_states::highest(110, list_holds)},
         {"UPDATE NumbersGiven SET highest = -3", "", holds("-3"), 110, mark_states::highest(110, list_holds)},
-        // Past the largest player number: never proposed beyond it, and what is held is named.
-        {"UPDATE NumbersGiven SET highest = 2147483648", "", holds("2147483648"), 9999999,
-         mark_states::past(2147483648, table_holds)},
-        {mark_states::untyped("'1e9'"), "", holds("the text \"1e9\""), 9999999,
-         mark_states::past(1000000000, table_holds)},
+        // Past the largest player number: a figure no player can have says nothing of the
+        // numbers given; it is named and left out, and the highest number really held is
+        // proposed, so the list goes on giving numbers.
+        {"UPDATE NumbersGiven SET highest = 3000000000", "", holds("3000000000"), 110,
+         mark_states::past(mark_states::highest(110, list_holds), 3000000000, "the mark's own table")},
+        {mark_states::untyped("'1e9'"), "", holds("the text \"1e9\""), 110,
+         mark_states::past(mark_states::highest(110, list_holds), 1000000000, "the mark's own table")},
         {"UPDATE NumbersGiven SET highest = 10000000", "",
-         holds("10000000, past 9999999, the largest player number the program gives"), 9999999,
-         mark_states::past(10000000, table_holds)},
+         holds("10000000, past 9999999, the largest player number the program gives"), 110,
+         mark_states::past(mark_states::highest(110, list_holds), 10000000, "the mark's own table")},
+        {"UPDATE NumbersGiven SET highest = 9999999.5", "", holds("9999999.5"), 110,
+         mark_states::past(mark_states::highest(110, list_holds), 10000000, "the mark's own table")},
+        // One past the largest beside a real figure above the list's: that figure proposed.
+        {"UPDATE NumbersGiven SET highest = 10000000; INSERT INTO NumbersGiven(highest) VALUES(9999999)", "",
+         holds("2 numbers"), 9999999, mark_states::highest(9999999, table_holds) +
+                                          " (the 10000000 that the mark's own table holds is past 9999999, the "
+                                          "largest player number a player can have, and is left out)"},
+        {"UPDATE NumbersGiven SET highest = -1", "12345678", holds("-1"), 110,
+         mark_states::past(mark_states::highest(110, list_holds), 12345678, "playnum.txt")},
         {"UPDATE NumbersGiven SET highest = 9999999", "", holds("9999999"), 0, ""},  // the largest: a mark
         {"UPDATE NumbersGiven SET highest = -1", "130", holds("-1"), 130,
          mark_states::highest(130, "playnum.txt holds")},  // playnum.txt knows more
@@ -630,6 +688,50 @@ TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
     ASSERT_TRUE(offered);
     offered->run();
     EXPECT_EQ(player_numbers_to_keep(), 96);
+}
+
+// A table of the notes' name that another program made (other columns) cannot hold the
+// list's note of being taken up: the program's own is made in its place when the mark is
+// set, so a Yes to the lost mark's question sets it, and after a restart the list is still
+// known for the program's own.
+TEST_F(held_numbers, a_note_table_another_program_made_does_not_block_the_mark)
+{
+    const std::string list = player_path + "players.mdb";
+    const std::string drop_mark = "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+                                  "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+                                  "DELETE FROM store_tables WHERE name = 'NumbersGiven'";
+    for (const std::string other : {"CREATE TABLE store_notes(id INTEGER PRIMARY KEY, text TEXT)",
+                                    "CREATE TABLE store_notes(name TEXT PRIMARY KEY, value TEXT, kept TEXT NOT NULL)"}) {
+        SCOPED_TRACE(other);
+        set_player_numbers_given(5);
+        plain_sql(list, "DROP TABLE store_notes; " + other + "; " + drop_mark);
+        std::optional<failure::repair> offered;
+        try {
+            player_numbers_given();
+            ADD_FAILURE() << "a list whose mark is gone gave numbers";
+        } catch (const player_numbers_mark_error& e) {
+            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list),
+                                                     mark_states::highest(96, "this tournament holds")));
+            ASSERT_NE(e.offered(), nullptr);
+            offered = *e.offered();
+        }
+        ASSERT_TRUE(offered);
+        EXPECT_NO_THROW(offered->run());
+        EXPECT_EQ(player_numbers_given(), 96);
+        EXPECT_EQ(plain_sql(list, "SELECT name, value FROM store_notes"),
+                  std::vector<std::string>{"text:numbers_given_kept|text:1"});
+
+        // The program starts again and the mark's table is dropped once more: still gone.
+        master_lists_taken_up.clear();
+        plain_sql(list, drop_mark);
+        try {
+            player_numbers_given();
+            ADD_FAILURE() << "a list the program took up was taken for an earlier version's";
+        } catch (const player_numbers_mark_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(mark_states::gone(list), 0), 0u) << e.what();
+        }
+        master_lists_taken_up.insert(list);
+    }
 }
 
 // A list made again in this run (Create Tables > Players) whose file then loses both the

@@ -86,11 +86,12 @@ inline std::string highest(long n, const std::string& whose)
 {
     return std::to_string(n) + ", the highest player number " + whose;
 }
-// A proposal held back at the largest player number, where `whose` holds `held` past it.
-inline std::string past(long held, const std::string& whose)
+// A proposal that leaves out a figure no player can have: `proposal` (highest), then what
+// `where` ("the mark's own table") holds past the largest player number.
+inline std::string past(const std::string& proposal, long long held, const std::string& where)
 {
-    return "9999999, the largest player number the program gives and shows, though " + whose + " " +
-           std::to_string(held) + ", past it: set there, the list gives no new player number";
+    return proposal + " (the " + std::to_string(held) + " that " + where +
+           " holds is past 9999999, the largest player number a player can have, and is left out)";
 }
 
 }  // namespace mark_states

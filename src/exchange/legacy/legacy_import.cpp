@@ -112,16 +112,23 @@ long import_old_master(const legacy_progress& progress)
     const std::string file = path_of(layout);
     const std::vector<legacy_record> records = read_legacy_file(layout, tournament_path);
     store::action all_or_nothing;
-    // A player takes his record's number, which the old entries refer to: a number the
-    // tournament still holds without its player, or one the master list gave before, is
-    // refused before anything is added.
+    // A player takes his record's number, which the old entries refer to: a number past the
+    // largest a player can have, one the tournament still holds without its player, or one
+    // the master list gave before, is refused before anything is added.
     const std::set<long> held = held_player_numbers(read_number_holders());
-    for (const legacy_record& r : records)
-        if (!text::trim(r.text(player_fields::lname)).empty() && held.count(r.number()))
+    for (const legacy_record& r : records) {
+        if (text::trim(r.text(player_fields::lname)).empty()) continue;
+        if (past_largest_player_number(r.number()))
+            throw legacy_file_error(file, r.number(),
+                                    "the player number " + std::to_string(r.number()) + " is past " +
+                                        std::to_string(max_player_number) +
+                                        ", the largest player number the program gives and shows");
+        if (held.count(r.number()))
             throw legacy_file_error(file, r.number(),
                                     "the player number " + std::to_string(r.number()) +
                                         " is still held by an entry, a pair or team, a draw or a stored "
                                         "result of the tournament");
+    }
     // Nor a number the master list gave before and no row holds now: another tournament
     // sharing the list may hold it.
     const long given = player_numbers_given();

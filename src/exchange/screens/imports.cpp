@@ -275,6 +275,10 @@ void imports::run_list_import(const prompt& p, file_check check, const list_read
         // Refused before its first write: the words say so before the mark's question.
         show_state(state_idle);
         ui::report_failure({}, "\nNothing was imported.", ui::icon::exclamation);
+    } catch (const player_numbers_spent&) {
+        // New players past the largest number: the list is refused whole.
+        show_state(state_idle);
+        ui::report_failure({}, "\nNothing was imported.", ui::icon::exclamation);
     } catch (...) {
         show_state(state_idle);
         ui::report_failure({}, {}, ui::icon::exclamation);

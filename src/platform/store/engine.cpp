@@ -1372,13 +1372,46 @@ std::vector<stored_cell> database::stored_cells(std::string_view table_name, std
     return cells;
 }
 
+namespace {
+
+// What a file's table of notes is: none, the store's own (a name that is its key, and a
+// value), or a table of that name another program made, which holds no note of the store's.
+enum class notes_table { none, own, other };
+
+notes_table notes_table_in(sqlite3* db, const std::string& schema, const std::string& path)
+{
+    detail::statement q(db, "PRAGMA " + schema + ".table_info(store_notes)", path);
+    int columns = 0, keys = 0;
+    bool name_key = false, value = false;
+    int rc;
+    while ((rc = sqlite3_step(q.st)) == SQLITE_ROW) {
+        ++columns;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 1));
+        const std::string_view column = text ? text : "";
+        const bool key = sqlite3_column_int(q.st, 5) > 0;
+        keys += key;
+        if (detail::same_name(column, "name")) name_key = key;
+        if (detail::same_name(column, "value")) value = true;
+    }
+    if (rc != SQLITE_DONE) detail::fail(db, rc, path, "store_notes");
+    if (columns == 0) return notes_table::none;
+    return columns == 2 && keys == 1 && name_key && value ? notes_table::own : notes_table::other;
+}
+
+}  // namespace
+
 void database::set_note(std::string_view name, std::string_view value)
 {
     require_open(s_);
     auto& c = *s_->conn;
     c.check_usable(*s_->file);
-    const std::string notes = detail::quote_schema(s_->file->schema) + ".store_notes";
+    const std::string schema = detail::quote_schema(s_->file->schema);
+    const std::string notes = schema + ".store_notes";
     try {
+        // Another program's table of the name cannot hold the note: the store's own is made
+        // in its place, as a table of the program's own is made again.
+        if (notes_table_in(c.db, schema, s_->path) == notes_table::other)
+            detail::run_or_throw(c.db, "DROP TABLE " + notes, s_->path);
         detail::run_or_throw(c.db, "CREATE TABLE IF NOT EXISTS " + notes + "(name TEXT PRIMARY KEY, value TEXT)",
                              s_->path);
         detail::statement q(c.db, "INSERT OR REPLACE INTO " + notes + "(name, value) VALUES(?1, ?2)", s_->path);
@@ -1397,13 +1430,8 @@ std::optional<std::string> database::note(std::string_view name) const
     auto& c = *s_->conn;
     c.check_usable(*s_->file);
     const std::string schema = detail::quote_schema(s_->file->schema);
-    {
-        detail::statement q(c.db, "SELECT 1 FROM " + schema + ".sqlite_master WHERE type = 'table' AND name = 'store_notes'",
-                            s_->path);
-        const int rc = sqlite3_step(q.st);
-        if (rc == SQLITE_DONE) return std::nullopt;
-        if (rc != SQLITE_ROW) detail::fail(c.db, rc, s_->path, "store_notes");
-    }
+    // Another program's table of the name holds none of the store's notes.
+    if (notes_table_in(c.db, schema, s_->path) != notes_table::own) return std::nullopt;
     detail::statement q(c.db, "SELECT CAST(value AS TEXT) FROM " + schema + ".store_notes WHERE name = ?1", s_->path);
     sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(q.st);

@@ -196,9 +196,11 @@ public:
     std::vector<stored_cell> stored_cells(std::string_view table_name, std::string_view field) const;
     // A note the file keeps of itself, under `name`, in the store's own part of it: no
     // table's definition, so a table dropped or made again leaves it. Written in the
-    // handle's transaction like a row.
+    // handle's transaction like a row. A table of the notes' name that another program
+    // made, which cannot hold them, is made again as the store's own.
     void set_note(std::string_view name, std::string_view value);
-    // The note under `name`, or nullopt where the file keeps none.
+    // The note under `name`, or nullopt where the file keeps none (another program's table
+    // of the notes' name holds none).
     std::optional<std::string> note(std::string_view name) const;
 
     // Commits (unless inside an `action`, which then commits at its end) and releases

@@ -148,15 +148,16 @@ bool Create_tables::confirm_erasing(table t)
     // A file another program holds stops the button here (held_file_error); one that
     // cannot be read is not taken as empty.
     const table_rows held = rows_held(path_of(t), def);
-    if (!held.unreadable.empty())
-        return ui::msgbox(erase_unreadable_question(def.name, held.unreadable), ui::buttons::yes_no,
-                          ui::icon::question, {}, 2) == ui::answer::yes;
     erase_facts facts;
     // Numbers the list gave that another tournament sharing it may hold: the list made
     // again keeps them given (make_table_file). A mark that is damaged or gone stops the
-    // button here, before anything is asked, also where the list holds no row.
+    // button here, before anything is asked, also where the list holds no row or cannot
+    // be read.
     if (t == table::players)
         facts.numbers_given = player_numbers_to_keep();
+    if (!held.unreadable.empty())
+        return ui::msgbox(erase_unreadable_question(def.name, held.unreadable, facts.numbers_given),
+                          ui::buttons::yes_no, ui::icon::question, {}, 2) == ui::answer::yes;
     const long rows = held.rows;
     if (rows == 0)
         return true;
@@ -206,6 +207,24 @@ void Create_tables::recreate(table t)
     if (ui::change_stored(c, [this, t] { return make(t); }, this)) ui::msgbox("Table created");
 }
 
+namespace {
+
+// Whether the master list's mark still stops its being made again: false once a Yes to
+// the mark's question has set it, or kept it for the list made again.
+bool mark_still_refused()
+{
+    try {
+        player_numbers_to_keep();
+    } catch (const player_numbers_mark_error&) {
+        return true;
+    } catch (...) {
+        // Any other failure is named when the button's question is asked again.
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Create_tables::confirmed(table t)
 {
     try {
@@ -215,6 +234,10 @@ bool Create_tables::confirmed(table t)
         return confirm_erasing(t);
     } catch (const held_file_error&) {
         ui::report_failure({}, "\nThe table was not created; the file is as it was.");
+    } catch (const player_numbers_mark_error&) {
+        ui::report_failure({}, "\nThe table was not created; every file is as it was.");
+        // A Yes to the mark's question lets the button go on to its own question.
+        if (!mark_still_refused()) return confirmed(t);
     } catch (...) {
         ui::report_failure({}, "\nThe table was not created; every file is as it was.");
     }

@@ -39,7 +39,9 @@ public:
 private:
     bool confirm_erasing(table t);
     // Asks the question of the table's button (what its rows and the numbers they carry
-    // reach): true on Yes. A file that cannot be read is named, and false given.
+    // reach): true on Yes. A file that cannot be read is named, and false given. A mark of
+    // the master list that stops it is named with its own question: a Yes sets the mark
+    // and the button goes on to its question.
     bool confirmed(table t);
     // Makes the table again, once confirmed.
     bool make(table t);

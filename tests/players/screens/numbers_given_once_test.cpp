@@ -52,6 +52,80 @@ private:
     std::size_t asked_ = 0;
 };
 
+// Add Player gives the largest player number itself, and none past it: the next is refused
+// in words, nothing is added and the mark stays at the largest.
+TEST_F(numbers_given_once, add_player_gives_the_largest_number_and_refuses_the_next)
+{
+    set_player_numbers_given(max_player_number - 1);
+    ASSERT_EQ(add_player_by_keys("Zack", "Zed"), max_player_number);
+    EXPECT_EQ((*player_row(max_player_number))["fullname"], "Zack Zed");
+
+    master& s = *ui::find_screen<master>();
+    click(s.Command2);  // Clear
+    ui::send_keys(s.name2, "Young");
+    ui::send_keys(s.name3, "Yan");
+    ui::send_keys(s.List1, "{ESC}");
+    expect_message("The player was not added.\nNo player number is left to give: the next would be 10000000, past "
+                   "9999999, the largest player number the program gives and shows.");
+    click(s.Command1);
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(plain_sql(player_path + "players.mdb", "SELECT playernum FROM Players WHERE fullname = 'Young Yan'"),
+              std::vector<std::string>{});
+    EXPECT_EQ(plain_sql(player_path + "players.mdb", "SELECT highest FROM NumbersGiven"),
+              std::vector<std::string>{"integer:9999999"});
+}
+
+// A mark past the largest player number, written by another program, says nothing of the
+// numbers given: Add Player names it, proposes the highest number the list and the
+// tournament really hold, and after Yes the desk goes on, the next player numbered above it.
+TEST_F(numbers_given_once, a_mark_past_the_largest_number_is_set_to_what_is_held_and_the_desk_goes_on)
+{
+    const std::string list = player_path + "players.mdb";
+    struct tc {
+        std::string sql;
+        std::string figure;  // the figure left out
+    } cases[] = {
+        {"UPDATE NumbersGiven SET highest = 10000000", "10000000"},
+        {"UPDATE NumbersGiven SET highest = 3000000000", "3000000000"},
+        {mark_states::untyped("'1e9'"), "1000000000"},
+        {"UPDATE NumbersGiven SET highest = 9999999.5", "10000000"},
+    };
+    const char* names[] = {"Adams", "Baker", "Cole", "Dunn"};
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        set_player_numbers_given(0);
+        plain_sql(list, c.sql);
+        // What the list and the tournament really hold, as a plain SQLite tool and the
+        // tournament's tables give it.
+        const std::vector<std::string> listed =
+            plain_sql(list, "SELECT MAX(playernum) FROM Players WHERE playernum <= 9999999");
+        ASSERT_EQ(listed.size(), 1u);
+        const long highest = std::max(std::stol(listed[0].substr(listed[0].find(':') + 1)), *held_now().rbegin());
+        const std::string n = std::to_string(highest);
+
+        master& s = ui::show_screen<master>();
+        ui::activate(&s);
+        click(s.Command2);
+        ui::send_keys(s.name2, names[i++]);
+        ui::send_keys(s.name3, "Al");
+        ui::send_keys(s.List1, "{ESC}");
+        expect_message_containing("(the " + c.figure + " that the mark's own table holds is past 9999999, the "
+                                  "largest player number a player can have, and is left out); a number another "
+                                  "tournament sharing the list holds above it is not known here.\n\nSet the mark "
+                                  "to " + n + "?",
+                                  ui::answer::yes);
+        click(s.Command1);
+        EXPECT_EQ(current_playernum, 0);
+        EXPECT_EQ(player_numbers_given(), highest);
+        // The desk goes on: the same player added with the next number.
+        expect_message("Player Added.");
+        click(s.Command1);
+        EXPECT_EQ(current_playernum, highest + 1);
+        EXPECT_EQ(player_numbers_given(), highest + 1);
+    }
+}
+
 TEST_F(numbers_given_once, add_player_after_a_played_pair_is_removed_steps_over_its_number)
 {
     doubles& s = open_on(7);

@@ -6,6 +6,8 @@
 #include "players/team_records.h"
 #include "support/qt/event_runs.h"
 
+#include <QTest>
+
 #include <map>
 
 namespace {
@@ -86,19 +88,29 @@ TEST_F(numbering, entrants_are_numbered_from_101_by_country_then_name)
 
 TEST_F(numbering, the_screen_numbers_tells_and_closes)
 {
-    add_player(1, "SMITH", "JOHN", 1500, "SWE");
-    add_player(2, "ADAMS", "ZED", 1500, "CAN");
+    // The order of their countries is the opposite of the order of their names.
+    add_player(1, "SMITH", "JOHN", 1500, "CAN");
+    add_player(2, "ADAMS", "ZED", 1500, "SWE");
     add_entry(1, "01");
     add_entry(2, "01");
 
-    auto& s = ui::load_screen<playnum>();
-    EXPECT_EQ(s.caption(), "Calculate Player Number");
-    EXPECT_EQ(s.checked->value(), 1);
-    s.checked->set_value(0);
+    // As it opens, Number by Country is ticked: CAN before SWE.
+    auto& by_country = ui::show_screen<playnum>();
+    EXPECT_EQ(by_country.caption(), "Calculate Player Number");
+    EXPECT_EQ(by_country.checked->value(), 1);
+    expect_message("All tournament players have been assigned player numbers.");
+    QTest::mouseClick(by_country.Command1, Qt::LeftButton);
+    EXPECT_EQ(numbers_given(), (std::map<long, long>{{1, 101}, {2, 102}}));
+    EXPECT_EQ(ui::find_screen("playnum"), nullptr);
+
+    // The box unticked by a click: by name alone, ADAMS before SMITH.
+    auto& s = ui::show_screen<playnum>();
+    QTest::mouseClick(s.checked, Qt::LeftButton);
+    EXPECT_EQ(s.checked->value(), 0);
     expect_message("All tournament players have been assigned player numbers.");
     // With the steady clock standing still, pending events run once, at the end.
     const int one = event_runs_of_one_do_events();
-    EXPECT_EQ(event_runs_during([&] { s.Command1->click(); }), one);
+    EXPECT_EQ(event_runs_during([&] { QTest::mouseClick(s.Command1, Qt::LeftButton); }), one);
     EXPECT_EQ(numbers_given(), (std::map<long, long>{{2, 101}, {1, 102}}));
     EXPECT_EQ(ui::find_screen("playnum"), nullptr);
 

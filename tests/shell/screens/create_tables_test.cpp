@@ -7,6 +7,7 @@
 #include "data/held_numbers.h"
 #include "platform/ui/controls.h"
 #include "support/held_file.h"
+#include "support/plain_sql.h"
 #include "support/read_only.h"
 
 #include <QTest>
@@ -418,6 +419,48 @@ TEST_F(create_tables, a_table_file_that_cannot_be_read_is_asked_about_first)
     expect_message("Table created");
     QTest::mouseClick(s.control<ui::command_button>("Command1"), Qt::LeftButton);
     EXPECT_EQ(rows_of(dir + "events.mdb", "Events"), 0);
+}
+
+// The master list that cannot be read is made again with its mark: a Players table another
+// tool dropped keeps the mark the file still holds, and the question says so; a file that
+// is no list at all, its mark lost with it, is asked about first, and a Yes to its mark
+// goes on to the button's question and makes the list with that mark.
+TEST_F(create_tables, a_master_list_that_cannot_be_read_is_made_again_with_its_mark)
+{
+    const std::string list = dir + "players.mdb";
+    auto& s = ui::show_screen<Create_tables>();
+    const std::string kept = " Creating the table again erases whatever the file holds but the mark of the player "
+                             "numbers the master list has given: it has given the player numbers up to ";
+
+    set_player_numbers_given(40);
+    plain_sql(list, "DROP TABLE Players");
+    expect_message_containing(kept + "40, and none of them is given again. Go on?", ui::answer::yes);
+    expect_message("Table created");
+    click(s, "Command3");
+    EXPECT_EQ(dialog_texts().at(dialog_texts().size() - 2).rfind("The Players table could not be read. ", 0), 0u);
+    EXPECT_EQ(rows_of(list, "Players"), 0);
+    EXPECT_EQ(player_numbers_given(), 40);
+
+    // No list at all: an entry of the tournament holds 14.
+    {
+        auto tourny = open_tourny();
+        tourny_rs.add_new();
+        tourny_rs.set("Playernum", 14);
+        tourny_rs.update();
+    }
+    store::release_file(files::host_path(list).string());
+    write_bytes(list, std::string(4096, 'x'));
+    const std::string mark_question = "\nThe table was not created; every file is as it was.\n\nSet the mark to 14?";
+    expect_message_containing(mark_question, ui::answer::no);
+    click(s, "Command3");
+    EXPECT_EQ(bytes_of(list), std::string(4096, 'x'));
+
+    expect_message_containing(mark_question, ui::answer::yes);
+    expect_message_containing(kept + "14, and none of them is given again. Go on?", ui::answer::yes);
+    expect_message("Table created");
+    click(s, "Command3");
+    EXPECT_EQ(rows_of(list, "Players"), 0);
+    EXPECT_EQ(player_numbers_given(), 14);
 }
 
 }  // namespace

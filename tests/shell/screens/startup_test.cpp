@@ -9,6 +9,7 @@
 
 #include "data/held_numbers.h"
 #include "data/tables.h"
+#include "support/plain_sql.h"
 
 #include "platform/print/jobs.h"
 #include "platform/ui/openers.h"
@@ -300,6 +301,74 @@ TEST_F(startup, a_master_list_an_earlier_version_made_is_given_its_mark_once)
     ASSERT_TRUE(start_up());
     EXPECT_EQ(dialog_texts().size(), 1u);
     EXPECT_EQ(player_numbers_given(), 12);
+}
+
+// A start takes up a master list an earlier version made and writes into the list that
+// it has: a list given its mark at that start, and one that kept a mark but no such note,
+// are the program's own at every later start. Their mark's table dropped while the program
+// was closed, the next start sets no mark without a word: the loss is named where a number
+// is next given.
+TEST_F(startup, a_master_list_taken_up_at_a_start_is_asked_about_when_its_mark_is_lost_later)
+{
+    const std::string drop_mark = "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
+                                  "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
+                                  "DELETE FROM store_tables WHERE name = 'NumbersGiven'";
+    const std::string list = "c:\\cup\\players.mdb";
+    struct tc {
+        const char* list_made;  // as an earlier version left it
+        const char* told;       // what the first start says, if anything
+    } cases[] = {
+        {"with no mark", "The master list c:\\cup\\players.mdb was made by an earlier version of the program"},
+        {"with a mark of 4 and no note", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list_made);
+        if (files::exists(list)) {  // the last case's, its mark gone
+            store::release_file(files::host_path(list).string());
+            files::remove_file(list);
+        }
+        make_tournament("c:\\cup\\", "Spring Open");
+        write_config("c:\\cup", "c:\\cup");
+        {
+            const std::string host = files::host_path(list).string();
+            store::release_file(host);
+            files::remove_file(list);
+            store::database db = store::create_database(host);
+            db.create_table(players_table_def());
+            add_listed(db, {3});
+            if (!c.told) {
+                db.create_table(numbers_given_table_def());
+                store::table mark = db.open_table(numbers_given_table_def().name);
+                mark.add_new();
+                mark.set(numbers_given_fields::highest, 4);
+                mark.update();
+                mark.close();
+            }
+            db.close();
+        }
+        reset_shared_state();
+        tournament_path.clear();
+        player_path.clear();
+        if (c.told) expect_message_containing(c.told);
+        ASSERT_TRUE(start_up());
+
+        // Closed; another tool drops the mark's table; started again.
+        reset_shared_state();
+        tournament_path.clear();
+        player_path.clear();
+        plain_sql(list, drop_mark);
+        const std::size_t said = dialog_texts().size();
+        ASSERT_TRUE(start_up());
+        EXPECT_EQ(dialog_texts().size(), said);  // no mark set without a word
+        EXPECT_EQ(plain_sql(list, "SELECT name FROM sqlite_master WHERE name = 'NumbersGiven'"),
+                  std::vector<std::string>{});
+        try {
+            player_numbers_given();
+            ADD_FAILURE() << "a number was given from a list whose mark is gone";
+        } catch (const player_numbers_mark_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(mark_states::gone(list), 0), 0u) << e.what();
+        }
+    }
 }
 
 }  // namespace
