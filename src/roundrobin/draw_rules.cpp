@@ -131,6 +131,8 @@ std::string swap_question(std::string_view kind, std::string_view marked_cell, s
 
 std::string swapped_message(std::string_view kind) { return std::string(kind) + "s Swapped."; }
 
+std::string not_swapped_message(std::string_view kind) { return "The " + text::lower(kind) + "s were not swapped."; }
+
 std::string insert_question(std::string_view entrant_name, int group, int position, const place_occupant& now)
 {
     return "Insert " + std::string(entrant_name) + " into group " + std::to_string(group) + ", place " +

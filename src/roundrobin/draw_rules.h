@@ -96,6 +96,9 @@ std::string remove_question(std::string_view cell);
 std::string swap_question(std::string_view kind, std::string_view marked_cell, std::string_view cell);
 // Its confirmation: "Players Swapped." or "Teams Swapped.".
 std::string swapped_message(std::string_view kind);
+// What a swap that failed (a file held by another program) says before the failure's own
+// words: "The players were not swapped.".
+std::string not_swapped_message(std::string_view kind);
 // The insert question, on one line: who goes in, the place (group, letter) and who stands
 // there now, by name, or the bye it replaces: "Insert Ann Lee into group 2, place B, in
 // place of Bo Jones?", "... place B, in place of the bye?".

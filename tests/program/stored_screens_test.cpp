@@ -28,6 +28,8 @@
 #include "roundrobin/screens/drawn_groups_screen.h"
 #include "roundrobin/screens/rrdraws.h"
 #include "roundrobin/screens/rrgroups.h"
+#include "roundrobin/screens/rrscores.h"
+#include "roundrobin/score_sheets.h"
 #include "roundrobin/screens/score_screen.h"
 #include "schedule/grid_view.h"
 #include "schedule/schedule_settings.h"
@@ -41,6 +43,8 @@
 #include "support/qt/mouse.h"
 #include "support/qt/tournament_fixture.h"
 #include "teams/screens/teamsrrscores.h"
+#include "teams/screens/tie_keys.h"
+#include "teams/tie_order.h"
 #include "teams/tie_fixture.h"
 
 #include <QAbstractButton>
@@ -100,6 +104,28 @@ protected:
             rrgroups_rs.set("advanceposition", ++advanced[r.groupnum]);
             rrgroups_rs.update();
         }
+    }
+
+    // Event 04 plays teams: one group of Bravo, a bye, Alpha and Charlie. Alpha's members are
+    // players 131 to 133, Bravo's 134 to 136, Charlie's 137 and 138.
+    struct team_event {
+        long alpha, bravo, charlie;
+    };
+    static team_event add_team_event()
+    {
+        add_event(4, "TEAM EVENT", 0, 0, 1);
+        tie_table_helpers::set_event_games(4, 5, 11);
+        const char* members[] = {"ALPHA1", "ALPHA2", "ALPHA3", "BRAVO1", "BRAVO2", "BRAVO3", "CHARLIE1", "CHARLIE2"};
+        for (int i = 0; i < 8; ++i) add_entrant(131 + i, members[i], "Pat", 1500, "04");
+        const team_event t{team_table_helpers::add_team(4, "Alpha", 4500, {131, 132, 133, 0, 0}),
+                           team_table_helpers::add_team(4, "Bravo", 4400, {134, 135, 136, 0, 0}),
+                           team_table_helpers::add_team(4, "Charlie", 3000, {137, 138, 0, 0, 0})};
+        tie_table_helpers::add_place(4, 0, 0, 0);
+        tie_table_helpers::add_place(4, 1, 0, t.bravo);
+        tie_table_helpers::add_place(4, 1, 1, 0);
+        tie_table_helpers::add_place(4, 1, 2, t.alpha);
+        tie_table_helpers::add_place(4, 1, 3, t.charlie);
+        return t;
     }
 
     static long score_rows()
@@ -684,19 +710,8 @@ TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_
     add_entrant(122, "Baker", "Bob", 800, "03");
     ASSERT_EQ(store_pair_or_team({3, creation_mode::doubles, {121, 122, 0, 0, 0}, "Able/Baker", 1700}).outcome,
               store_outcome::stored);
-    // Event 04 plays teams: one group of Bravo, a bye, Alpha and Charlie.
-    add_event(4, "TEAM EVENT", 0, 0, 1);
-    tie_table_helpers::set_event_games(4, 5, 11);
-    const char* members[] = {"ALPHA1", "ALPHA2", "ALPHA3", "BRAVO1", "BRAVO2", "BRAVO3", "CHARLIE1", "CHARLIE2"};
-    for (int i = 0; i < 8; ++i) add_entrant(131 + i, members[i], "Pat", 1500, "04");
-    const long alpha = team_table_helpers::add_team(4, "Alpha", 4500, {131, 132, 133, 0, 0});
-    const long bravo = team_table_helpers::add_team(4, "Bravo", 4400, {134, 135, 136, 0, 0});
-    const long charlie = team_table_helpers::add_team(4, "Charlie", 3000, {137, 138, 0, 0, 0});
-    tie_table_helpers::add_place(4, 0, 0, 0);
-    tie_table_helpers::add_place(4, 1, 0, bravo);
-    tie_table_helpers::add_place(4, 1, 1, 0);
-    tie_table_helpers::add_place(4, 1, 2, alpha);
-    tie_table_helpers::add_place(4, 1, 3, charlie);
+    const team_event teams = add_team_event();
+    const long alpha = teams.alpha, charlie = teams.charlie;
     draw_groups();
     finish_groups();
     write_seedings_file(2, {101, 102, 103, 104, 105, 106, 107, 108});
@@ -1080,6 +1095,131 @@ TEST_F(stored_screens, another_entry_removed_elsewhere_leaves_player_entrys_save
     expect_message("Player Events Saved.");
     QTest::mouseClick(m.Command3, Qt::LeftButton);
     EXPECT_EQ(stored_payment("c:\\quorvex\\", 101), "50");
+}
+
+// After its own save every score screen shows what is stored, by one rule: a player renamed
+// by another window while the screen holds typed scores marks its caption and keeps his old
+// name on it; Update Scores saves the typing, and then the caption is unmarked and every box
+// and cell names him as stored, as a fresh opening of the screen on the same scores shows
+// them (on the tie screen, the Player A box as well as the singles).
+TEST_F(stored_screens, every_score_screen_after_its_own_save_shows_what_is_stored_unmarked)
+{
+    draw_groups();
+    finish_groups();
+    add_team_event();
+    const auto place_player = [](int event, int group, int position) {
+        for (const rrgroups_row& r : group_rows())
+            if (r.eventnum == event && r.groupnum == group && r.position == position &&
+                r.recordid != rrgroups_header_key(event))
+                return r.player;
+        return 0L;
+    };
+    const auto win = [](ui::grid* g, int row, int first_game) {
+        for (int c = first_game; c < first_game + 3; ++c) {
+            click_cell(g, row, c);
+            ui::send_keys(g, "5");
+        }
+    };
+    struct score_kind {
+        const char* name;
+        const char* caption;
+        // Opened on its scores as the desk opens it.
+        std::function<ui::screen*()> open;
+        // Types a match won; the player it names who is renamed.
+        std::function<long(ui::screen&)> type;
+        std::function<QWidget*(ui::screen&)> update_scores;
+    };
+    const std::vector<score_kind> kinds = {
+        {"group scores", "Scores (Round Robin)",
+         [] {
+             open_group_scores({2, 1, 4, 5});
+             return ui::find_screen<rrscores>();
+         },
+         [&](ui::screen& s) {
+             win(dynamic_cast<rrscores&>(s).MSFlexGrid1, 1, entry_game_col);  // A against B
+             return place_player(2, 1, 0);
+         },
+         [](ui::screen& s) { return dynamic_cast<rrscores&>(s).Command1; }},
+        {"tie scores", "Team Scores (Round Robin)",
+         [] {
+             open_tie_scores({4, 1, 5, 5});
+             auto* s = ui::find_screen<teamsrrscores>();
+             // Alpha (the cross table's second team) against Bravo, Alpha on A-B-C.
+             QTest::mouseDClick(s->MSFlexGrid2->viewport(), Qt::LeftButton, {}, s->MSFlexGrid2->cell_rect(2, 1).center());
+             return s;
+         },
+         [&](ui::screen& screen) {
+             auto& s = dynamic_cast<teamsrrscores&>(screen);
+             for (int i = 0; i < 6; ++i) pick_from_list(s.Combo1[i], i % 3);
+             QTest::mouseClick(s.Command4[0], Qt::LeftButton);
+             QTest::mouseClick(s.Command4[1], Qt::LeftButton);
+             win(s.MSFlexGrid1, 1, entry_game_col);  // A against X
+             EXPECT_EQ(tie_item_number(s.Combo1[0]->text()), 131);
+             return 131L;
+         },
+         [](ui::screen& s) { return dynamic_cast<teamsrrscores&>(s).Command1; }},
+        {"elimination round", "Single Elimination Draws",
+         [this] {
+             auto* s = dynamic_cast<sescores*>(ui::load_registered_screen("sescores"));
+             s->show_modeless();
+             if (!draw_file_exists(2))
+                 expect_message("Are you sure you want to import round robins for Event #02 - OPEN SINGLES.\n"
+                                "This will initialize this event.",
+                                ui::answer::yes);
+             for (int i = 0; i < s->eventl->count(); ++i)
+                 if (event_item_number(s->eventl->item_text(i)) == 2) double_click_row(s->eventl, i);
+             return s;
+         },
+         [&](ui::screen& screen) {
+             auto& s = dynamic_cast<sescores&>(screen);
+             win(s.MSFlexGrid1, 1, col_game1);
+             return place_number(s.MSFlexGrid1->text_matrix(1, col_player1), 1);
+         },
+         [](ui::screen& s) { return dynamic_cast<sescores&>(s).updatescores; }},
+    };
+    int round = 0;
+    for (const score_kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        QPointer<ui::screen> s = k.open();
+        ASSERT_TRUE(s);
+        const long renamed = k.type(*s);
+        ASSERT_GT(renamed, 0);
+        const std::string new_name = "RENAMED" + std::to_string(++round);
+        {
+            // Written by a handler of another window.
+            const ui::handler_scope elsewhere;
+            auto players = open_players();
+            edit_row(players_rs, "PrimaryKey", renamed, "lname", new_name);
+        }
+        ui::do_events();
+        ASSERT_TRUE(s && !s->is_closing());
+        ASSERT_EQ(s->caption(), std::string(k.caption) + " - changed elsewhere since it was read");
+        const auto names_him = [&](const ui::screen& on) {
+            const std::vector<std::string> texts = shown_texts(on);
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return t.find(new_name) != std::string::npos; });
+        };
+        ASSERT_FALSE(names_him(*s)) << "the typing held is drawn again";
+
+        expect_message("All scores updated.");
+        QTest::mouseClick(k.update_scores(*s), Qt::LeftButton);
+        ui::do_events();
+        ASSERT_TRUE(s && !s->is_closing());
+        EXPECT_EQ(s->caption(), k.caption);
+        EXPECT_TRUE(names_him(*s));
+        if (auto* ties = dynamic_cast<teamsrrscores*>(s.data())) {
+            EXPECT_EQ(ties->Combo1[0]->text(), new_name + ", Pat - 000131");
+            EXPECT_EQ(ties->MSFlexGrid1->text_matrix(1, 1), new_name + ", Pat - 000131");
+        }
+        const std::vector<std::string> saved = shown_texts(*s);
+        s->close_screen();
+        ui::do_events();
+        QPointer<ui::screen> fresh = k.open();
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(saved, shown_texts(*fresh));
+        fresh->close_screen();
+        ui::do_events();
+    }
 }
 
 }  // namespace

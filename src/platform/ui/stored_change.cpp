@@ -331,12 +331,20 @@ void follow_stored_writes()
             auto* view = dynamic_cast<stored_view*>(s);
             const stored_parts shown = view ? parts_shown(*view) : stored_parts{stored_part{}};
             if (view && shown.empty()) continue;
-            stored_parts met;
+            stored_parts met, own;
             for (const pending_write& w : writes) {
+                if (among(w.authors, s)) own.insert(own.end(), w.parts.begin(), w.parts.end());
                 if (!among(w.open, s) || among(w.authors, s) || among(w.shown, s)) continue;
                 for (const stored_part& p : w.parts)
                     if (!view || std::any_of(shown.begin(), shown.end(), [&](const stored_part& q) { return q.meets(p); }))
                         met.push_back(p);
+            }
+            // Its own save, marked for what was written elsewhere under its typing: with the
+            // typing saved, it shows what is stored now, the writes it held off included.
+            if (view && !own.empty() && has_changed_mark(s->caption()) && !view->holds_typed_work()) {
+                own.insert(own.end(), met.begin(), met.end());
+                show_as_stored({{alive, view, own.front()}}, stored_change{own, {}}, true);
+                continue;
             }
             if (met.empty()) continue;
             const stored_change c{met, {}};

@@ -95,7 +95,10 @@ bool change_stored(const stored_change& c, const std::function<bool()>& act, con
 // waits for the user again), each open screen other than the one that wrote, that shows a
 // part written, shows what is stored now, read again, or closes; one that holds typed work
 // keeps it and is told (changed_under_typing). A screen that says nothing of what it shows
-// closes. Writes that change_stored settled are not followed again.
+// closes. Writes that change_stored settled are not followed again. The screen that wrote
+// (its own save), told meanwhile of writes under its typing and holding none now, shows
+// what is stored the same way, its changed mark dropped: what it saved, and what it held
+// off while it was typed on.
 //
 // Called by the store after a commit (and for the files written beside it) with the parts
 // written, the table names as the parts name them.

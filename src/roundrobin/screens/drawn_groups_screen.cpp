@@ -295,14 +295,26 @@ void drawn_groups_screen::swap_with_mark()
                    ui::buttons::yes_no) !=
         ui::answer::yes)
         return;
-    const bool swapped = edit_drawn_groups(swap_edit(event_, mark_col + 1, col + 1), [&] {
-        // Scores saved from a score screen on the way keep the players where they are.
-        if (refused_for_results()) return false;
-        if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return false;
-        MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
-        return true;
-    }, this);
+    const bool swapped =
+        edit_places(swap_edit(event_, mark_col + 1, col + 1), not_swapped_message(setup_.entrant_kind), [&] {
+            if (!swap_group_slots(event_, {mark_col + 1, mark_row - 1}, {col + 1, row - 1})) return false;
+            MSFlexGrid1->edit([&](ui::sheet& t) { exchange_group_cells(t, mark_row, mark_col, row, col); });
+            return true;
+        });
     if (swapped) ui::msgbox(swapped_message(setup_.entrant_kind));
+}
+
+bool drawn_groups_screen::edit_places(const group_edit& e, const std::string& not_made,
+                                      const std::function<bool()>& edit)
+{
+    return edit_drawn_groups(e, [&] {
+        bool made = false;
+        ui::attempt([&] {
+            // Scores saved from a score screen on the way keep the players where they are.
+            made = !refused_for_results() && edit();
+        }, not_made + "\n");
+        return made;
+    }, this);
 }
 
 bool drawn_groups_screen::refused_for_results() const

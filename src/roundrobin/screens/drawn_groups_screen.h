@@ -15,6 +15,7 @@
 #include "roundrobin/draw_tables.h"
 #include "roundrobin/group_ref.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,6 +114,12 @@ protected:
     void clear_mark() { mark_ = {}; }
     // Once a score of the shown event is saved its places are not changed: says so (true).
     bool refused_for_results() const;
+    // Makes the edit `e` of the places: every other screen on them is asked first
+    // (edit_drawn_groups); then, unless a score of the event is saved by then, `edit` writes
+    // it and shows it, true when made. A failure on the way (a file another program holds)
+    // is shown after `not_made` ("The player was not removed."): nothing is written, and
+    // the screens asked keep what they hold. True when the edit was made.
+    bool edit_places(const group_edit& e, const std::string& not_made, const std::function<bool()>& edit);
 
     int key_row_ = 0, key_col_ = 0;
 

@@ -4,6 +4,7 @@
 #include "data/shared_state.h"
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/wrapped_caption.h"
 #include "platform/ui/openers.h"
 #include "roundrobin/group_sheet.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr const char* seedings_screen = "sescoresRR";
 constexpr const char* match_sheet_command = "print_match_sheet";
 constexpr const char* group_results_command = "print_group_results";
+
+// What an edit stopped by a failure (a file another program holds) says before its words.
+constexpr const char* not_removed = "The player was not removed.";
+constexpr const char* not_inserted = "The player was not inserted.";
 
 const char* printout_of(char letter) { return letter == 'M' ? match_sheet_command : group_results_command; }
 
@@ -103,19 +108,19 @@ void rrgroups::remove_to_bye()
     if (ui::msgbox(remove_question(MSFlexGrid1->text_matrix(row, col)), ui::buttons::yes_no, ui::icon::none, {}, 2) !=
         ui::answer::yes)
         return;
-    const bool removed = edit_drawn_groups(place_edit(group_edit::kind::removal, shown_event(), col + 1), [&] {
-        // Scores saved from a score screen on the way keep the players where they are.
-        if (refused_for_results()) return false;
-        if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return false;
-        MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });
-        return true;
-    }, this);
+    const bool removed =
+        edit_places(place_edit(group_edit::kind::removal, shown_event(), col + 1), not_removed, [&] {
+            if (!::remove_to_bye(shown_event(), {col + 1, row - 1})) return false;
+            MSFlexGrid1->edit([&](ui::sheet& s) { show_bye_in_cell(s, row, col); });
+            return true;
+        });
     if (removed) ui::msgbox("Player Removed.");
 }
 
 void rrgroups::fill_entrant_list()
 {
-    const std::vector<std::string> lines = insert_list_lines(shown_event());
+    std::vector<std::string> lines;
+    if (!ui::attempt([&] { lines = insert_list_lines(shown_event()); }, std::string(not_inserted) + "\n")) return;
     // An empty list would look like a list that failed to fill: say why there is none.
     if (lines.empty()) {
         ui::msgbox(nobody_to_insert_message(shown_event()));
@@ -135,9 +140,14 @@ void rrgroups::pick_entrant()
     const int i = List->list_index();
     const long playernum = i < 0 ? 0 : entrant_line_number(List->item_text(i));
     List->hide();
-    const auto entrant = read_insert_entrant(playernum);
     List->clear_items();
     insert_cell_text_.clear();
+    ui::attempt([&] { insert_entrant(playernum); }, std::string(not_inserted) + "\n");
+}
+
+void rrgroups::insert_entrant(long playernum)
+{
+    const auto entrant = read_insert_entrant(playernum);
     if (!entrant) return;
     const int row = key_row_, col = key_col_;
     const place_ref place{col + 1, row - 1};
@@ -161,13 +171,13 @@ void rrgroups::pick_entrant()
     if (ui::msgbox(insert_question(entrant->name, place.group, place.position, *now), ui::buttons::yes_no,
                    ui::icon::none, {}, now->bye ? 1 : 2) != ui::answer::yes)
         return;
-    const bool inserted = edit_drawn_groups(place_edit(group_edit::kind::insert, shown_event(), col + 1), [&] {
-        if (refused_for_results() || refused()) return false;
+    const bool inserted = edit_places(place_edit(group_edit::kind::insert, shown_event(), col + 1), not_inserted, [&] {
+        if (refused()) return false;
         if (!put_in_place(shown_event(), place, entrant->rating, entrant->playernum)) return false;
         if (MSFlexGrid1->sheet().contains(row, col))
             MSFlexGrid1->edit([&](ui::sheet& s) { show_entrant_in_cell(s, row, col, entrant->cell); });
         return true;
-    }, this);
+    });
     if (inserted) ui::msgbox("Player Inserted.");
 }
 

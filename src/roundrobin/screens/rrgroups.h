@@ -25,6 +25,9 @@ protected:
 private:
     void remove_to_bye();
     void fill_entrant_list();
+    // The pick of the entrant `playernum` into the place the last key was typed on: checked
+    // against what is stored, asked, then made.
+    void insert_entrant(long playernum);
 
     std::string insert_cell_text_;
 };

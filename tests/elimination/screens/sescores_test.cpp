@@ -1357,3 +1357,39 @@ TEST_F(sescores_screen, a_player_renamed_while_typing_is_held_shows_once_the_rou
     EXPECT_EQ(place_of(s, "Albert Newname"), std::make_pair(1, col_player1));
     EXPECT_FALSE(s.has_unsaved_scores());
 }
+
+// A round shown past the first while its draw is made again elsewhere with fewer rounds: the
+// screen shows round 1 of the new draw, as stored, without a word of the rounds it no longer
+// has; the round box, the grid and the print button name round 1.
+TEST_F(sescores_screen, a_later_round_whose_draw_is_made_again_with_fewer_rounds_shows_the_first)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    entrants(8, "01");
+    write_draw_file(1, {1, 2, 3, 4, 5, 6, 7, 8}, bye_form::six_digits);
+    sescores& s = open_screen();
+    pick(s, 0);
+    for (int round = 1; round <= 2; ++round) {
+        for (int r = 1; r < s.MSFlexGrid1->rows(); ++r) win_by_clicks(s, r, 1);
+        expect_message("All scores updated.");
+        QTest::mouseClick(s.updatescores, Qt::LeftButton);
+        QTest::mouseClick(s.UpDown1->up_arrow(), Qt::LeftButton);
+    }
+    ASSERT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 3);
+
+    {
+        const ui::handler_scope elsewhere;
+        write_draw_file(1, {1, 2, 3, 4}, bye_form::six_digits);
+    }
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<sescores>(), &s);
+    EXPECT_EQ(s.draw_size(), 4);
+    EXPECT_EQ(sheet_round(s.MSFlexGrid1->sheet()), 1);
+    EXPECT_EQ(text::val(s.Text1->text()), 1) << s.Text1->text();
+    EXPECT_EQ(s.Command3->caption(), "Print Match Cards for Round 1");
+    ASSERT_EQ(s.MSFlexGrid1->rows(), 3);
+    // Round 1 of four by bracket order: 1-4, 3-2.
+    EXPECT_EQ(place_of(s, "First1 Last1"), std::make_pair(1, col_player1));
+    EXPECT_EQ(place_of(s, "First4 Last4"), std::make_pair(1, col_player2));
+    EXPECT_EQ(place_of(s, "First2 Last2"), std::make_pair(2, col_player2));
+    EXPECT_EQ(place_of(s, "First5 Last5"), std::make_pair(0, 0));
+}

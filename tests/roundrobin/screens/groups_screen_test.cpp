@@ -501,6 +501,73 @@ TEST_F(groups_screen, bye_insert_and_swap_through_the_keys)
     EXPECT_EQ(group_rows(), rows);
 }
 
+// A swap, a removal or an insert stopped by the groups file held by another program says
+// that it was not made before it names the file, and changes no row and no cell; once the
+// file is back the same keys make the swap.
+TEST_F(groups_screen, an_edit_stopped_by_a_held_groups_file_says_it_was_not_made)
+{
+    add_player(200, "Comer", "New", 1234, "Club", "Town", "ST");
+    draw(5, 4, draw_kind::snake);
+    add_entry(200, "05");
+    rrgroups& s = open_on(5);
+    const std::string held =
+        "\nThe file " + tournament_path + "rrgroups.mdb is in use by another program. (database is locked)";
+    struct edit {
+        const char* name;
+        std::function<void()> before_hold;  // keys typed while the file is free
+        std::function<void()> under_hold;   // keys typed and questions answered while it is held
+    };
+    const std::vector<edit> edits = {
+        {"swap", [&] { type_on(s, 1, 0, "s"); },
+         [&] {
+             expect_message(swap_question("Player", cell(s, 1, 0), cell(s, 1, 1)), ui::answer::yes);
+             expect_message("The players were not swapped." + held);
+             type_on(s, 1, 1, "x");
+         }},
+        {"removal", {},
+         [&] {
+             expect_message(remove_question(cell(s, 2, 1)), ui::answer::yes);
+             expect_message("The player was not removed." + held);
+             type_on(s, 2, 1, "d");
+         }},
+        {"insert list", {},
+         [&] {
+             expect_message("The player was not inserted." + held);
+             type_on(s, 4, 0, "i");
+             EXPECT_FALSE(ui::is_shown(s.List));
+         }},
+        {"insert pick", [&] { type_on(s, 4, 0, "i"); },
+         [&] {
+             expect_message("The player was not inserted." + held);
+             click_row(s.List, 0);
+             ui::send_keys(s.List, "{ENTER}");
+         }},
+    };
+    const auto cells = [&] {
+        std::vector<std::string> texts;
+        for (int r = 0; r < s.MSFlexGrid1->rows(); ++r)
+            for (int c = 0; c < s.MSFlexGrid1->cols(); ++c) texts.push_back(cell(s, r, c));
+        return texts;
+    };
+    const auto rows = group_rows();
+    const auto shown = cells();
+    for (const edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        if (e.before_hold) e.before_hold();
+        {
+            held_file hold(tournament_path + "rrgroups.mdb", file_hold::locked);
+            e.under_hold();
+        }
+        EXPECT_EQ(group_rows(), rows);
+        EXPECT_EQ(cells(), shown);
+    }
+    type_on(s, 1, 0, "s");
+    expect_message(swap_question("Player", cell(s, 1, 0), cell(s, 1, 1)), ui::answer::yes);
+    expect_message("Players Swapped.");
+    type_on(s, 1, 1, "x");
+    EXPECT_EQ(cell(s, 1, 0), shown[static_cast<std::size_t>(s.MSFlexGrid1->cols() + 1)]);
+}
+
 // Key I offers only the entrants of the event shown who hold no place of it yet: no
 // player, pair or team of another event, none of this event already drawn, no hidden
 // player. A pick is checked against what is stored when it is made: one placed or no

@@ -6,6 +6,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/screen.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -53,6 +54,19 @@ inline void double_click_row(QListWidget* list, int row)
         return;
     QMouseEvent release(QEvent::MouseButtonRelease, p, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(view, &release);
+}
+
+// Item `index` picked from a picker's drop-down list: a click opens the list, a click on
+// the item picks it.
+inline void pick_from_list(ui::combo_box* box, int index)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(view->isVisible()) << "the list of " << box->objectName().toStdString() << " did not open";
+    view->scrollTo(box->model()->index(index, 0));
+    const QPoint at = view->visualRect(box->model()->index(index, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 // A click into cell (row, col) of a grid, scrolled into view first as a user would.
