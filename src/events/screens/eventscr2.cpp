@@ -254,13 +254,9 @@ void eventscr2::show_loaded_event(const event_row& e)
 
     number2->set_text(std::to_string(e.eventnum));
     name2->set_text(e.name);
-    if (e.day && *e.day >= 0 && *e.day < day2->count()) {
-        day2->set_list_index(*e.day);
-    } else {
-        day2->set_list_index(-1);
-        kept_.day = true;
-        kept_.day_value = e.day;
-    }
+    // A day the tournament no longer has shows none: Add and Change refuse it until a day
+    // of the tournament is chosen.
+    day2->set_list_index(e.day && *e.day >= 0 && *e.day < day2->count() ? *e.day : -1);
     const time_boxes t = decode_event_time(e.time);
     Combo1->set_text(t.hour);
     Combo2->set_text(t.minutes);
@@ -343,17 +339,12 @@ bool eventscr2::read_controls(event_row& row, bool changing)
         name2->setFocus();
         return false;
     }
-    // A day the Day list does not offer is stored only as the loaded event's own, kept by
-    // a Change: a new event takes one of the tournament's days.
-    if (day2->list_index() >= 0) {
-        row.day = day2->list_index();
-    } else if (changing && kept_.day) {
-        row.day = kept_.day_value;
-    } else {
+    if (day2->list_index() < 0) {
         ui::msgbox("Event Day cannot be blank");
         day2->setFocus();
         return false;
     }
+    row.day = day2->list_index();
 
     row.name = name2->text();
     // Only a time of day is stored: the hour 1 to 12, two-digit minutes, Am or Pm.
@@ -619,7 +610,7 @@ void eventscr2::changed_under_typing(const ui::stored_change& c)
 {
     // The typing stays. The list and the days are choices, not typing: they follow what
     // is stored, the day shown kept while the tournament still has it (a day it has no
-    // more shows none, which Add refuses).
+    // more shows none, which Add and Change refuse).
     bool events = false, settings = false, loaded_event = false;
     for (const ui::stored_part& p : c.parts) {
         if (p.meets(stored::events())) {
@@ -629,16 +620,7 @@ void eventscr2::changed_under_typing(const ui::stored_change& c)
         if (p.meets(stored::settings())) settings = true;
     }
     if (events) fill_event_list();
-    if (settings) {
-        // The loaded event's day, untouched, that the tournament has no more is kept as
-        // stored, as a load keeps it.
-        const bool day_as_loaded = loaded() && loaded()->day && day2->list_index() == *loaded()->day;
-        fill_days(true);
-        if (day_as_loaded && day2->list_index() < 0) {
-            kept_.day = true;
-            kept_.day_value = loaded()->day;
-        }
-    }
+    if (settings) fill_days(true);
     // What the boxes were loaded from has changed: the caption says so, and Change
     // refuses to write over it (event_).
     if (loaded_event) ui::stored_view::changed_under_typing(c);

@@ -151,13 +151,13 @@ private:
     ui::read_record<event_row> event_{this};
     const std::optional<event_row>& loaded() const { return event_.row(); }
 
-    // Values of the loaded event that no choice on the screen shows (a day beyond the
-    // day list, a sex the list does not have): kept as stored unless the user picks a
-    // choice. The start time as stored and as its boxes showed it, which a Change keeps
-    // while the boxes still show it so (check_changed_event_time).
+    // Values of the loaded event that no choice on the screen shows (a sex the list does
+    // not have): kept as stored unless the user picks a choice. The start time as stored
+    // and as its boxes showed it, which a Change keeps while the boxes still show it so
+    // (check_changed_event_time).
     struct kept_values {
-        bool day = false, sex = false;
-        std::optional<int> day_value, sex_value;
+        bool sex = false;
+        std::optional<int> sex_value;
         std::optional<loaded_event_time> time;
     } kept_;
 };

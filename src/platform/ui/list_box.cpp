@@ -261,13 +261,16 @@ void list_box::search_typed(const QString& typed)
     const int n = count();
     if (n == 0)
         return;
-    // A new search starts after the current item, so the same letter again moves on to
-    // the next item beginning with it; a longer text is looked for from the current one.
+    // A new search starts after the current item, and so does one letter typed again and
+    // again ("sss"), each time moving on to the next item beginning with it; a longer text
+    // is looked for from the current one.
+    const bool one_letter = search_.count(search_.front()) == search_.size();
+    const QString sought = one_letter ? search_.left(1) : search_;
     const int current = std::max(currentRow(), -1);
-    const int start = search_.size() == 1 ? current + 1 : std::max(current, 0);
+    const int start = one_letter ? current + 1 : std::max(current, 0);
     for (int k = 0; k < n; ++k) {
         const int i = (start + k) % n;
-        if (item(i)->text().startsWith(search_, Qt::CaseInsensitive)) {
+        if (item(i)->text().startsWith(sought, Qt::CaseInsensitive)) {
             set_list_index(i);
             scrollToItem(item(i));
             return;

@@ -178,27 +178,59 @@ TEST_F(event_screen_stored, tournament_setup_cutting_the_days_redraws_the_day_li
     EXPECT_EQ(s->name2->text(), "U2000");
 }
 
-// A loaded event's day that the tournament does not have is kept by a Change (as stored),
-// never given to a new event: Add refuses it as a blank day.
-TEST_F(event_screen_stored, add_refuses_the_day_a_loaded_event_keeps_outside_the_tournament)
+// A loaded event's day that the tournament does not have shows as no day, whether it was
+// stored beyond the tournament's days or the tournament lost it while the event was
+// loaded: Add and Change both refuse it as a blank day, store nothing and give the Day list
+// the focus. A day of the tournament chosen, Change stores it.
+TEST_F(event_screen_stored, add_and_change_refuse_a_loaded_events_day_the_tournament_does_not_have)
 {
+    auto& w = open_main_window<MDIForm1>();
     auto odd = sample_event(1, "ODD");
     odd.day = 5;
-    store_events({odd});
-    auto& s = open_screen();
-    double_click_row(s.list, 0);
-    ASSERT_EQ(s.day2->list_index(), -1);
+    auto sunday = sample_event(2, "SUNDAY");
+    sunday.day = 2;
+    store_events({odd, sunday});
+    ui::send_keys(&w, "^v");
+    QPointer<eventscr2> s = ui::find_screen<eventscr2>();
+    ASSERT_TRUE(s);
+    const struct {
+        const char* what;
+        int eventnum;
+        std::function<void()> after_loading;
+    } roads[] = {
+        {"stored beyond the days", 1, [] {}},
+        {"the tournament cut to its first day", 2, [&] { set_end_date(w, 7); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        ui::activate(s);
+        double_click_row(s->list, line_of(*s, road.eventnum));
+        ASSERT_EQ(s->name2->text(), stored(road.eventnum).name);
+        road.after_loading();
+        ASSERT_TRUE(s && !s->is_closing());
+        ASSERT_EQ(s->number2->text(), std::to_string(road.eventnum));
+        ASSERT_EQ(s->day2->list_index(), -1);
 
-    type_over(s.name2, "COPY");
-    expect_message("Event Day cannot be blank");
-    QTest::mouseClick(s.addbut, Qt::LeftButton);
-    EXPECT_EQ(stored_events().size(), 1u);
+        ui::activate(s);
+        type_over(s->name2, "renamed");
+        s->list->setFocus();  // leaving the name box upper-cases it
+        const std::vector<event_row> before = stored_events();
+        for (QPushButton* button : {static_cast<QPushButton*>(s->addbut), static_cast<QPushButton*>(s->chg)}) {
+            s->list->setFocus();
+            expect_message("Event Day cannot be blank");
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(QApplication::focusWidget(), s->day2) << button->text().toStdString();
+            EXPECT_EQ(stored_events(), before) << button->text().toStdString();
+        }
+        EXPECT_EQ(s->name2->text(), "RENAMED");
 
-    // Change keeps it as stored.
-    QTest::mouseClick(s.chg, Qt::LeftButton);
-    auto renamed = odd;
-    renamed.name = "COPY";
-    EXPECT_EQ(stored(1), renamed);
+        s->day2->choose_item(0);
+        QTest::mouseClick(s->chg, Qt::LeftButton);
+        event_row changed = before[static_cast<std::size_t>(road.eventnum - 1)];
+        changed.name = "RENAMED";
+        changed.day = 0;
+        EXPECT_EQ(stored(road.eventnum), changed);
+    }
 }
 
 // Without typing, a write elsewhere draws the screen again from what is stored: the event

@@ -643,6 +643,31 @@ TEST_F(controls, list_double_click_enter_delete_and_typed_search)
                                                 "enter SMYTHE, CY"}));
 }
 
+// A letter typed again, at once or after a pause, moves on to the next line beginning with
+// it, round to the first; typed on after another letter, the text typed so far is looked
+// for from the line shown.
+TEST_F(controls, a_letter_typed_again_in_a_list_moves_on_to_the_next_line_beginning_with_it)
+{
+    ui::list_box* list = d->list;
+    for (const char* s : {"JONES, ANN", "SMITH, BOB", "STONE, ED", "ADAMS, DI", "SMYTHE, CY"})
+        list->add_item(s);
+    list->show();
+    list->setFocus();
+    const struct {
+        const char* key;
+        bool after_a_pause;
+        const char* line;
+    } typed[] = {
+        {"s", false, "SMITH, BOB"}, {"s", false, "SMYTHE, CY"}, {"s", false, "STONE, ED"},
+        {"s", false, "SMITH, BOB"}, {"s", true, "SMYTHE, CY"},  {"t", false, "STONE, ED"},
+    };
+    for (const auto& t : typed) {
+        if (t.after_a_pause) QTest::qWait(1100);
+        ui::send_keys(list, t.key);
+        EXPECT_EQ(list->text(), t.line) << t.key << (t.after_a_pause ? " after a pause" : "");
+    }
+}
+
 TEST_F(controls, combo_boxes_fixed_and_editable)
 {
     auto* hour = d->add<ui::combo_box>("Combo1", 120, 3000, 900, 315);

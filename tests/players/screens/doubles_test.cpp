@@ -228,12 +228,25 @@ TEST_F(pair_screen, a_reloaded_screen_shows_stored_pairs_and_offers_only_free_en
 }
 
 // A player or an entry saved elsewhere while members are picked: the lists are read again,
-// and the members picked, the line picked and each list's scroll stay.
-TEST_F(pair_screen, the_members_picked_and_the_scroll_stay_across_a_write_elsewhere)
+// and the members picked, the pair line picked and each list's scroll stay.
+TEST_F(pair_screen, the_members_picked_the_line_picked_and_the_scroll_stay_across_a_write_elsewhere)
 {
     for (long n = 20; n < 60; ++n) add_entrant(n, "Player" + std::to_string(n), "P", 1000, "07");
+    for (long n = 100; n < 140; ++n) add_entrant(n, "Paired" + std::to_string(n), "P", 1000, "07");
     doubles& s = open_on(7);
     ui::do_events();
+    // Twenty pairs, more than the pair list shows at once.
+    for (long n = 100; n < 140; n += 2) {
+        choose_pair(s, n, n + 1);
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+    }
+    ASSERT_EQ(s.List1->count(), 20);
+    click_row(s.List1, 2);
+    const std::string line = s.List1->text();
+    s.List1->scrollToBottom();  // the line picked out of sight
+    const int lines_scrolled = s.List1->verticalScrollBar()->value();
+    ASSERT_GT(lines_scrolled, 0);
+
     ui::list_box* first = s.player_lst[0];
     ui::list_box* second = s.player_lst[1];
     first->scrollToBottom();
@@ -243,18 +256,22 @@ TEST_F(pair_screen, the_members_picked_and_the_scroll_stay_across_a_write_elsewh
     ASSERT_GT(scrolled, 0);
     {
         const ui::handler_scope elsewhere;  // another window saves an entry and a player
-        add_entrant(70, "Newcomer", "N", 1200, "07");
+        add_entrant(200, "Newcomer", "N", 1200, "07");
     }
     ui::do_events();
-    ASSERT_NE(row_of(*first, 70), -1);  // read again
+    ASSERT_NE(row_of(*first, 200), -1);  // read again
     EXPECT_EQ(first->list_index(), row_of(*first, 55));
     EXPECT_TRUE(first->selected(row_of(*first, 55)));
     EXPECT_EQ(second->list_index(), row_of(*second, 21));
     EXPECT_EQ(first->verticalScrollBar()->value(), scrolled);
+    ASSERT_EQ(s.List1->count(), 20);
+    EXPECT_EQ(s.List1->text(), line);
+    EXPECT_TRUE(s.List1->selected(s.List1->list_index()));
+    EXPECT_EQ(s.List1->verticalScrollBar()->value(), lines_scrolled);
 
     // The pair is made of the members picked before the write.
     s.Command1->click();
-    ASSERT_EQ(s.List1->count(), 1);
+    ASSERT_EQ(s.List1->count(), 21);
     EXPECT_EQ(row_of(*first, 55), -1);
     EXPECT_EQ(row_of(*first, 21), -1);
 }
