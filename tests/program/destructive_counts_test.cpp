@@ -50,10 +50,12 @@ protected:
         add_event(5, "MEN'S DOUBLES", 0, 1);
         add_event(12, "TEAMS", 0, 0, 1);
         {
-            // Each event plays best of 5 to 11 points, as the event screen adds them.
+            // Each event plays best of 5 to 11 points on the first day, as the event screen
+            // adds them.
             auto events = open_events();
             for (; !events_rs.eof(); events_rs.move_next()) {
                 events_rs.edit();
+                events_rs.set(event_fields::day, 0);
                 events_rs.set(event_fields::emg, 5);
                 events_rs.set(event_fields::pmg, 5);
                 events_rs.set(event_fields::tyg, 11);

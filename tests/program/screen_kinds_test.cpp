@@ -525,6 +525,7 @@ TEST_F(screen_kinds, the_check_in_list_and_the_financial_report_stay_open_with_t
     // The event screen: event 01 at 12.
     eventscr2& e = ui::show_screen<eventscr2>();
     ASSERT_TRUE(e.show_event(1));
+    e.day2->choose_item(0);  // made here without a day
     e.Combo4->setFocus();
     ui::send_keys(e.Combo4->lineEdit(), "^a12");
     QTest::mouseClick(e.chg, Qt::LeftButton);

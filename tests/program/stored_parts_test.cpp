@@ -356,6 +356,7 @@ TEST_F(stored_parts_reach, a_group_score_screen_takes_the_games_of_a_best_of_rai
 
     eventscr2& e = ui::show_screen<eventscr2>();
     ASSERT_TRUE(e.show_event(2));
+    e.day2->choose_item(0);  // made here without a day
     ASSERT_EQ(e.max_games[0]->caption(), "5");
     ASSERT_EQ(e.Combo5->text(), "Round Robin to Single Elim");
     QTest::mouseClick(e.UpDown4->up_arrow(), Qt::LeftButton);

@@ -131,6 +131,7 @@ protected:
         double_click_row(e.list, row);
         if (!name.empty()) type_over(e.name2, name);
         if (!price.empty()) type_over(e.Combo4->lineEdit(), price);
+        if (e.day2->list_index() < 0) e.day2->choose_item(0);  // made here without a day
         QTest::mouseClick(e.chg, Qt::LeftButton);
         e.close_screen();
         ui::do_events();

@@ -935,8 +935,13 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     EXPECT_EQ(s.day2->text(), "");
     EXPECT_EQ(s.sex->list_index(), -1);
     EXPECT_EQ(s.Combo5->text(), "");
-    // Its format is none of the three: refused until one is chosen.
+    // Its day and its format are none of those offered: refused until one of each is
+    // chosen; the sex the list does not have stays as stored.
     s.name2->set_text("ODDER");
+    expect_message("Event Day cannot be blank");
+    s.chg->click();
+    EXPECT_EQ(stored(2), odd);
+    s.day2->choose_item(1);
     expect_message(std::string(event_format_refusal));
     s.chg->click();
     EXPECT_EQ(stored(2), odd);
@@ -944,6 +949,7 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     s.chg->click();
     auto kept = odd;
     kept.name = "ODDER";
+    kept.day = 1;
     kept.typ = 0;
     kept.pty = 0;
     EXPECT_EQ(stored(2), kept);
@@ -961,15 +967,21 @@ TEST_F(event_screen, choices_a_loaded_event_does_not_match_show_nothing_and_are_
     picked.pty = 1;
     EXPECT_EQ(stored(2), picked);
 
-    // Fields without a value stay without one; an event without a format is refused.
+    // A sex without a value stays without one; an event without a day or a format is
+    // refused.
     double_click_row(s.list, 2);
     EXPECT_EQ(s.day2->list_index(), -1);
     EXPECT_EQ(s.Combo5->text(), "");
+    expect_message("Event Day cannot be blank");
+    s.chg->click();
+    EXPECT_EQ(stored(3), blank);
+    s.day2->choose_item(0);
     expect_message(std::string(event_format_refusal));
     s.chg->click();
     EXPECT_EQ(stored(3), blank);
     s.Combo5->choose_item(1);
     s.chg->click();
+    blank.day = 0;
     blank.typ = 0;
     blank.pty = 0;
     EXPECT_EQ(stored(3), blank);

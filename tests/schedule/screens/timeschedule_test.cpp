@@ -987,6 +987,7 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
     type_over(s.Text1[2], "7");
     eventscr2& e = event_on_screen(2);
     type_over(e.name2, "WOMENS OPEN");
+    e.day2->choose_item(0);  // its second day is the tournament's no more
     expect_message("Event 02 - WOMENS SINGLES is changed on the event screen.\n\nThe time schedule settings have "
                    "changes that are not saved.\n\nSave them first?",
                    ui::answer::no);
