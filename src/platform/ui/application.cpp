@@ -58,9 +58,12 @@ bool application::notify(QObject* receiver, QEvent* e)
         waiting_deletion_.emplace_back(receiver);
         return true;
     }
-    // The window system brings a window it is clicked in to the front.
+    // The window system brings a window it is clicked in to the front, and the window a
+    // modal window is kept above with it.
     if (e->type() == QEvent::MouseButtonPress && receiver->isWidgetType())
-        note_brought_forward(static_cast<QWidget*>(receiver)->window());
+        note_pressed(static_cast<QWidget*>(receiver));
+    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && receiver->isWidgetType())
+        note_window_shown(static_cast<QWidget*>(receiver), e->type() == QEvent::Show);
     ++depth_;
     bool handled = true;
     try {

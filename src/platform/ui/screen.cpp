@@ -90,7 +90,7 @@ void fire_activation(QWidget* w)
     last_window = w;
     // A screen of its own comes to the front as it becomes the active window; the main
     // window, which the program itself activates with each child screen, only by a click
-    // on it (application::notify).
+    // on it (note_pressed) or as main_window_brought_forward says.
     if (qobject_cast<screen*>(w))
         note_brought_forward(w);
     if (auto* s = qobject_cast<screen*>(w)) {
@@ -744,33 +744,15 @@ void screen::show_modeless()
         // Showing a child brings the main window forward with it; the screens of their own
         // that stood above the main window stay where they were, above it (ordinary windows
         // now, which a click on the main window puts behind it), as far as they leave half
-        // of the child in sight (kept_in_front_of). The activations run before the showing
-        // returns.
+        // of the child in sight (main_window_brought_forward). The activations run before
+        // the showing returns.
         const std::vector<QPointer<screen>> above = screens_above_main_window();
         settle_stacking();
         frame->raise();
         frame->activateWindow();
+        main_window_brought_forward(above, this);
         fire_activation(frame);
         child_activated(this);
-        // Once the window system has brought the main window forward.
-        QTimer::singleShot(0, [above, opened = QPointer<screen>(this)] {
-            std::vector<screen*> standing;
-            std::vector<QRect> frames;
-            for (const QPointer<screen>& s : above)
-                if (s && s->isVisible() && !s->is_closing()) {
-                    standing.push_back(s);
-                    frames.push_back(s->frameGeometry());
-                }
-            const QRect child = opened && opened->isVisible() ? QRect(opened->mapToGlobal(QPoint(0, 0)), opened->size())
-                                                              : QRect();
-            const std::vector<bool> kept = kept_in_front_of(child, frames);
-            for (std::size_t i = 0; i < standing.size(); ++i) {
-                if (!kept[i])
-                    continue;
-                standing[i]->raise();
-                note_brought_forward(standing[i]);
-            }
-        });
         return;
     }
     settle_stacking();

@@ -394,6 +394,22 @@ void settle_stacking_soon();
 // The window `w` was brought to the front: a screen of its own activated or raised by the
 // program, or the main window or such a screen clicked. Other windows are not followed.
 void note_brought_forward(QWidget* w);
+// A mouse button pressed in `w`: the window system brings the window it is in to the
+// front, the main window included. A press on the main window's menus is a use of them,
+// which leaves the screens in front of it there (main_window_brought_forward).
+void note_pressed(QWidget* w);
+// A window of the program shown (`shown`) or hidden: a modal window kept above the main
+// window (a screen, a message box) brings it forward with it, and once it is gone the
+// screens that stood in front of it are put back (main_window_brought_forward); so are
+// they once a menu of the main window closes.
+void note_window_shown(QWidget* w, bool shown);
+// The main window came forward without a click on it: the program brought it forward
+// with the child screen `opened`, or the window system with a use of its menus or with a
+// modal window kept above it. The screens of their own that stood in front of it
+// (`above`, as screens_above_main_window gave them before) are put back there once control
+// is back in the event loop and no modal window waits, as far as they leave half of the
+// child screen it shows in sight (kept_in_front_of); the others stay behind it.
+void main_window_brought_forward(const std::vector<QPointer<screen>>& above, screen* opened = nullptr);
 // The screens of their own that stand above the main window now, lowest first: those kept
 // above it by the window system, and those brought forward after it.
 std::vector<QPointer<screen>> screens_above_main_window();

@@ -13,12 +13,16 @@
 // shown, a child screen closes, and an opener closes.
 //
 // Which screens stand in front of the main window is followed from what brought each
-// forward (note_brought_forward): a child screen opened brings the main window forward,
-// and the screens that stood in front of it are put back there as far as they leave half
-// of the child in sight (kept_in_front_of).
+// forward (note_brought_forward, note_pressed). The main window comes forward without a
+// click on it with a child screen opened, a use of its menus and a modal window (a screen,
+// a message box) kept above it (main_window_brought_forward): the screens that stood in
+// front of it are put back there as far as they leave half of the child in sight
+// (kept_in_front_of).
 #include "platform/ui/screen.h"
 
+#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
@@ -127,7 +131,147 @@ bool stands(const screen* s)
     return s && !s->is_child() && !s->is_closing() && s->isVisible() && !s->isMinimized();
 }
 
+// The screens to put back in front of the main window once it has come forward, lowest
+// first (main_window_brought_forward), and the child screen opened with it.
+struct put_back {
+    bool waiting = false;
+    bool scheduled = false;
+    std::vector<QPointer<screen>> above;
+    QPointer<screen> opened;
+};
+
+put_back& to_put_back()
+{
+    static put_back p;
+    return p;
+}
+
+void put_back_in_front();
+
+void put_back_soon()
+{
+    put_back& p = to_put_back();
+    if (p.scheduled)
+        return;
+    p.scheduled = true;
+    QTimer::singleShot(0, [] {
+        to_put_back().scheduled = false;
+        put_back_in_front();
+    });
+}
+
+// Where the child screen the main window shows stands on the desktop; empty for none.
+QRect child_in_sight(screen* opened)
+{
+    screen* child = opened && opened->isVisible() && !opened->is_closing() ? opened : nullptr;
+    if (!child)
+        if (main_frame* frame = main_window())
+            if (QMdiSubWindow* sub = frame->work_area()->activeSubWindow())
+                child = qobject_cast<screen*>(sub->widget());
+    if (!child || !child->isVisible() || child->is_closing())
+        return {};
+    return QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+}
+
+void put_back_in_front()
+{
+    put_back& p = to_put_back();
+    if (!p.waiting)
+        return;
+    // Raised over a modal window, a screen would hide it: they are put back once it is
+    // gone (note_window_shown).
+    if (QApplication::activeModalWidget())
+        return;
+    // Those that stood in front then and stand there now, lowest first: a screen opened
+    // meanwhile (by the menu item clicked) stays the highest.
+    std::vector<QPointer<screen>> above = std::exchange(p.above, {});
+    const std::vector<QPointer<screen>> now = screens_above_main_window();
+    std::erase_if(above, [&now](const QPointer<screen>& s) { return std::find(now.begin(), now.end(), s) != now.end(); });
+    above.insert(above.end(), now.begin(), now.end());
+    const QPointer<screen> opened = std::exchange(p.opened, nullptr);
+    p.waiting = false;
+    std::vector<screen*> standing;
+    std::vector<QRect> frames;
+    for (const QPointer<screen>& s : above)
+        if (stands(s)) {
+            standing.push_back(s);
+            frames.push_back(s->frameGeometry());
+        }
+    const std::vector<bool> kept = kept_in_front_of(child_in_sight(opened), frames);
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        if (!kept[i])
+            continue;
+        standing[i]->raise();
+        note_brought_forward(standing[i]);
+    }
+}
+
 }  // namespace
+
+void main_window_brought_forward(const std::vector<QPointer<screen>>& above, screen* opened)
+{
+    main_frame* frame = main_window();
+    if (!frame)
+        return;
+    put_back& p = to_put_back();
+    // What stood in front before the first of several comings forward is put back, with
+    // what was brought forward between them.
+    for (const QPointer<screen>& s : above)
+        if (s && std::find(p.above.begin(), p.above.end(), s) == p.above.end())
+            p.above.push_back(s);
+    if (opened)
+        p.opened = opened;
+    p.waiting = true;
+    put_back_soon();
+}
+
+void note_pressed(QWidget* w)
+{
+    if (!w)
+        return;
+    main_frame* frame = main_window();
+    QWidget* menus = frame ? frame->menuWidget() : nullptr;
+    if (menus && (w == menus || menus->isAncestorOf(w))) {
+        // A use of its menus: the window system brings the main window forward with the
+        // click, but the screens in front of it stay there.
+        main_window_brought_forward(screens_above_main_window());
+        return;
+    }
+    if (frame && w->window() == frame) {
+        // Clicked: the main window stands in front of them.
+        put_back& p = to_put_back();
+        p.waiting = false;
+        p.above.clear();
+        p.opened = nullptr;
+    }
+    note_brought_forward(w->window());
+}
+
+void note_window_shown(QWidget* w, bool shown)
+{
+    main_frame* frame = main_window();
+    if (!frame || !w || w == frame || !w->isWindow())
+        return;
+    if (w->isModal()) {
+        if (!shown) {
+            put_back_soon();
+            return;
+        }
+        // The window system brings the window a modal window is kept above forward with it.
+        const QWindow* handle = w->windowHandle();
+        if (handle && frame->windowHandle() && handle->transientParent() == frame->windowHandle())
+            main_window_brought_forward(screens_above_main_window());
+        return;
+    }
+    // A menu of the main window closed, an item chosen or none: the window system may
+    // bring the main window forward again as it takes the keys back.
+    if (!shown && w->windowType() == Qt::Popup)
+        for (QWidget* menus = frame->menuWidget(), *p = w->parentWidget(); menus && p; p = p->parentWidget())
+            if (p == menus) {
+                main_window_brought_forward(screens_above_main_window());
+                return;
+            }
+}
 
 void note_brought_forward(QWidget* w)
 {

@@ -6,6 +6,7 @@
 #include "platform/ui/unsaved_work.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,9 @@
 #include <QWindow>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -390,6 +394,115 @@ TEST_F(screens, the_screens_above_the_main_window_are_those_brought_forward_afte
     first.showMinimized();
     ui::do_events();
     EXPECT_EQ(above(), std::vector<ui::screen*>{&second});
+}
+
+// Screens of their own standing in front of the main window beside demo.
+class standing : public ui::screen {
+public:
+    standing() : ui::screen("standing") { set_client_size_twips(3000, 2000); }
+};
+class covering : public ui::screen {
+public:
+    covering() : ui::screen("covering") { set_client_size_twips(3000, 2000); }
+};
+
+// The screens of their own the program raises, in the order it raises them.
+class raises_seen : public QObject {
+public:
+    raises_seen() { QApplication::instance()->installEventFilter(this); }
+    ~raises_seen() override { QApplication::instance()->removeEventFilter(this); }
+    std::vector<std::string> take() { return std::exchange(names_, {}); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            if (auto* s = qobject_cast<ui::screen*>(o); s && s->isWindow()) names_.push_back(s->name());
+        return false;
+    }
+
+private:
+    std::vector<std::string> names_;
+};
+
+// The main window comes forward without a click on it when a child screen opens inside it,
+// when its menus are used (the window system raises it with the click on them, and as the
+// menu closes) and with a modal screen or message box kept above it. Each time the program raises back in front of it the
+// screens that stood there, lowest first, once control is back in the event loop and no
+// modal window waits, but for one that would hide the child; they still stand in front of
+// it. A click on the main window itself puts them behind it, and a use of its menus leaves
+// them there.
+TEST_F(screens, the_screens_in_front_of_the_main_window_are_raised_back_when_it_comes_forward_unclicked)
+{
+    const main_layout at = open_main_window_with_menus();
+    auto& main = *static_cast<demo_main*>(ui::main_window());
+    const auto above = [] {
+        std::set<std::string> out;
+        for (const QPointer<ui::screen>& s : ui::screens_above_main_window()) out.insert(s->name());
+        return out;
+    };
+    const std::set<std::string> all{"demo", "standing", "covering"};
+    const std::vector<std::string> beside_the_child{"demo", "standing"};
+    const auto click_the_menus = [&main] {
+        QMenuBar* bar = main.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+        ui::do_events();
+    };
+    const auto close_the_menu = [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_TRUE(menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ui::do_events();
+    };
+    ui::show_screen<demo>().move_twips(12000, 3000, 3000, 2000);
+    ui::show_screen<standing>().move_twips(17000, 3000, 3000, 2000);
+    covering& over = ui::show_screen<covering>();
+    over.move(at.work.topLeft());  // over the child to come, whole
+    over.resize(ui::to_pixels(9000), ui::to_pixels(5000));
+    ui::do_events();
+    raises_seen raised;
+
+    ui::show_screen<demo_child>();
+    ui::do_events();
+    EXPECT_EQ(raised.take(), beside_the_child);
+    EXPECT_EQ(above(), all);
+
+    click_the_menus();
+    EXPECT_EQ(raised.take(), beside_the_child);
+    EXPECT_EQ(above(), all);
+    close_the_menu();  // with no item chosen
+    EXPECT_EQ(raised.take(), beside_the_child);
+    EXPECT_EQ(above(), all);
+
+    std::vector<std::string> raised_while_waiting;
+    expect_modal<demo_modal>([&](demo_modal& m) {
+        ui::do_events();
+        raised_while_waiting = raised.take();
+        m.ok->click();
+    });
+    ui::show_screen_modal<demo_modal>();
+    ui::do_events();
+    EXPECT_EQ(raised_while_waiting, std::vector<std::string>{"demo_modal"});
+    EXPECT_EQ(raised.take(), beside_the_child);
+    EXPECT_EQ(above(), all);
+    {
+        QDialog box(&main);  // a message box of the main window
+        box.setModal(true);
+        box.show();
+        ui::do_events();
+        EXPECT_TRUE(raised.take().empty());
+        box.hide();
+        ui::do_events();
+        EXPECT_EQ(raised.take(), beside_the_child);
+    }
+
+    QTest::mouseClick(main.work_area()->viewport(), Qt::LeftButton, {},
+                      main.work_area()->viewport()->rect().bottomRight() - QPoint(5, 5));
+    EXPECT_TRUE(above().empty());
+    click_the_menus();
+    close_the_menu();
+    EXPECT_TRUE(raised.take().empty());
+    EXPECT_TRUE(above().empty());
 }
 
 // Which screens stay in front of a screen opened inside the main window: from the highest
