@@ -141,7 +141,6 @@ long write_lines(const line_source& each, const import_progress& progress)
     // The new players no number is left for: counted, never added, and the list refused
     // whole (the action writes nothing).
     long added_count = 0;
-    long not_numbered = 0;
     std::set<std::uint64_t> not_numbered_keys;
     players_rs.set_index(players_by_membership);
     player_row_writer writer(players_rs);
@@ -149,10 +148,9 @@ long write_lines(const line_source& each, const import_progress& progress)
     long written = 0;
     each([&](const player_line& line) {
         std::string key = membership_key(line.membership);
-        if (not_numbered > 0) {
+        if (!not_numbered_keys.empty()) {
             players_rs.seek("=", key);
-            if (players_rs.no_match() && not_numbered_keys.insert(membership_magnitude(line.membership)).second)
-                ++not_numbered;
+            if (players_rs.no_match()) not_numbered_keys.insert(membership_magnitude(line.membership));
             return;
         }
         bool added = true;
@@ -171,7 +169,6 @@ long write_lines(const line_source& each, const import_progress& progress)
             // row holds no value in any field until one is set.
             const long n = first_unheld(next_playernum + 1, held);
             if (past_largest_player_number(n)) {
-                not_numbered = 1;
                 not_numbered_keys.insert(membership_magnitude(line.membership));
                 return;
             }
@@ -196,8 +193,8 @@ long write_lines(const line_source& each, const import_progress& progress)
         if (progress)
             progress(line, added, written);
     });
-    if (not_numbered > 0) {
-        const long wanted = added_count + not_numbered;
+    if (!not_numbered_keys.empty()) {
+        const long wanted = added_count + static_cast<long>(not_numbered_keys.size());
         throw player_numbers_spent(
             "The file holds " + text::counted(wanted, "new player", "new players") + ", and " +
             (added_count == 0 ? std::string("no player number is")
