@@ -175,9 +175,43 @@ std::optional<std::vector<long>> remove_seed_from_draw_file(int eventnum, int se
     return edit_draw_file(eventnum, {seed}, [seed](const auto& d) { return draw_without_seed(d, seed); });
 }
 
-std::optional<std::vector<long>> swap_seeds_in_draw_file(int eventnum, int a, int b)
+namespace {
+
+std::string seed_label(int seed) { return "seed " + text::zero_pad(seed, 3); }
+
+}  // namespace
+
+std::string swap_mark_refusal(const place_mark& mark, int shown_event, const draw_place& now)
 {
-    return edit_draw_file(eventnum, {a, b}, [a, b](const auto& d) { return draw_with_seeds_swapped(d, a, b); });
+    const std::string nothing = "Nothing was swapped: the place marked with S";
+    if (mark.event != shown_event)
+        return nothing + " is on event " + event_code(mark.event) + ", and the screen shows event " +
+               event_code(shown_event) + ". Mark a place of event " + event_code(shown_event) + " with S first.";
+    if (now.seed != mark.place.seed || now.value != mark.place.value)
+        return nothing + " (" + seed_label(mark.place.seed) + " of event " + event_code(mark.event) + ") held " +
+               mark.place.name + " when it was marked and holds " + (now.name.empty() ? "nothing" : now.name) +
+               " now: its draw was changed since. Mark the place again with S.";
+    return {};
+}
+
+draw_swap swap_shown_places(int eventnum, const draw_place& a, const draw_place& b)
+{
+    const std::string file = draw_file_name(eventnum);
+    if (!draw_file_exists(eventnum)) return {std::nullopt, "Nothing was swapped: the draw file " + file + " is gone."};
+    const std::vector<long> draw = read_draw_file(eventnum);
+    const auto holds = [&draw](const draw_place& p) {
+        return p.seed >= 1 && p.seed <= static_cast<int>(draw.size()) &&
+               draw[static_cast<std::size_t>(p.seed - 1)] == p.value;
+    };
+    for (const draw_place& p : {a, b})
+        if (!holds(p))
+            return {std::nullopt, "Nothing was swapped: the draw file " + file + " no longer holds " + p.name +
+                                      " at " + seed_label(p.seed) +
+                                      ", as the grid shows: the draw was changed since the grid showed it. "
+                                      "Show round 1 again and mark the place again with S."};
+    std::vector<long> next = draw_with_seeds_swapped(draw, a.seed, b.seed);
+    write_draw_file(eventnum, next, bye_form::six_digits);
+    return {std::move(next), {}};
 }
 
 std::vector<std::string> insert_list_lines()

@@ -60,7 +60,38 @@ std::vector<long> draw_with_seeds_swapped(const std::vector<long>& draw, int a, 
 // draw, or nothing (and writes nothing) when the event has no draw file or the seed lies
 // outside it. A damaged file throws draw_file_error.
 std::optional<std::vector<long>> remove_seed_from_draw_file(int eventnum, int seed);
-std::optional<std::vector<long>> swap_seeds_in_draw_file(int eventnum, int a, int b);
+
+// A first-round place as the elimination grid shows it: its seed and what it holds (a
+// player number, or a bye's negative number), and the name it shows ("Bye" for a bye).
+struct draw_place {
+    int seed = 0;
+    long value = 0;
+    std::string name;
+};
+
+// The place marked with S: the event and grid cell it was marked on and what the place
+// showed then.
+struct place_mark {
+    int event = 0;
+    int row = 0, col = 0;
+    draw_place place;
+};
+
+// Why X on `now` (the marked cell as the grid of `shown_event` shows it now) may not
+// exchange the mark: the mark was made on another event, or the place holds another
+// player or bye than it held when it was marked. Empty when it may.
+std::string swap_mark_refusal(const place_mark& mark, int shown_event, const draw_place& now);
+
+// The exchange of two places as the grid shows them. The event's draw file is read afresh
+// and changed only when both seeds' lines still hold what the places show: the two lines
+// exchange and the file is written whole (every line six digits). Otherwise nothing is
+// written and `refusal` says why (also when the event has no draw file or a seed lies
+// outside it). A damaged file throws draw_file_error.
+struct draw_swap {
+    std::optional<std::vector<long>> draw;
+    std::string refusal;
+};
+draw_swap swap_shown_places(int eventnum, const draw_place& a, const draw_place& b);
 
 // The lines of the insert list: every entry of the tournament whose player is in the
 // master list, but pairs (a "/" in the last name) and players whose last name is blank or

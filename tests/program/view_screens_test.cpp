@@ -251,7 +251,8 @@ TEST_F(view_screens, the_bracket_view_keeps_its_finals_view_and_closes_when_its_
     EXPECT_EQ(view->Command1->caption(), "View Prelims");
     EXPECT_NE(view->drawing().find("Winner"), nullptr);
 
-    expect_message("Prin Single Elim closes: the draw file SEevent01.idx of event 01 is gone.");
+    expect_message(
+        "Prin Single Elim - Event 1  -  MENS SINGLES closes: the draw file SEevent01.idx of event 01 is gone.");
     {
         const ui::handler_scope elsewhere;
         delete_draw_file(1);

@@ -28,6 +28,7 @@
 namespace {
 
 const char* event_not_found = "event not found,  cannot enter or update match scores.";
+const char* own_caption = "Prin Single Elim";
 
 std::string winner_name(store::table& players, long num)
 {
@@ -44,7 +45,7 @@ std::string winner_name(store::table& players, long num)
 
 prtsedraw::prtsedraw() : ui::screen("prtsedraw")
 {
-    set_caption("Prin Single Elim");
+    set_caption(own_caption);
     build_controls();
     set_state(ui::window_state::maximised);
 }
@@ -96,9 +97,20 @@ void prtsedraw::set_page_label()
     Label1->adjustSize();
 }
 
+void prtsedraw::name_shown_event()
+{
+    // As the seedings screen titles its event: "Event 5  -  MENS SINGLES".
+    std::string caption = own_caption;
+    if (eventnum_ != 0) caption += " - Event " + std::to_string(eventnum_);
+    if (const std::string name = text::trim(event_name_); !name.empty()) caption += "  -  " + name;
+    set_caption(caption);
+}
+
 void prtsedraw::load_event(int eventnum, int draw_size)
 {
     eventnum_ = eventnum;
+    event_name_.clear();
+    name_shown_event();
     draw_lines_.clear();
     n_ = 0;
     finals_view_ = false;
@@ -131,6 +143,7 @@ void prtsedraw::load_event(int eventnum, int draw_size)
         return;
     }
     event_name_ = ev->name;
+    name_shown_event();
     best_of_ = ev->pmg;
     draw_lines_ = std::move(lines);
     n_ = draw_size;
@@ -186,6 +199,7 @@ bool prtsedraw::show_as_stored(const ui::stored_change&, bool made)
         return false;
     }
     event_name_ = ev->name;
+    name_shown_event();
     best_of_ = ev->pmg;
     if (lines.size() != draw_lines_.size()) {
         // A new draw of another size: its pages, the page shown kept where it still is.

@@ -35,6 +35,8 @@ public:
     void print_page();
     void print_all_pages();
 
+    // The event whose draw the view shows (or last tried to show); its caption names it.
+    int shown_event() const { return eventnum_; }
     int current_page() const { return current_page_; }
     int page_count() const { return page_count_; }
     bool finals_view() const { return finals_view_; }
@@ -50,6 +52,8 @@ public:
 private:
     void build_controls();
     void set_page_label();
+    // The caption names the event shown: its number, and its name once read.
+    void name_shown_event();
     // Each draw, page and finals view opens at its top left; a write elsewhere keeps the
     // scroll of the one shown.
     void show_top();

@@ -22,6 +22,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/kept_view.h"
 #include "platform/store/store.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ void sescores::list_se_events()
     show_draw_controls(false);
     List->hide();
     eventl->show();
+    if (event_ != 0) drop_mark("when the screen went back to its list of events");
     event_ = 0;
     draw_.clear();
     show_results_read();
@@ -92,6 +94,8 @@ void sescores::pick_event()
     if (eventl->list_index() < 0) return;
     const auto num = event_item_number(eventl->text());
     if (!num) return;
+    // A mark belongs to the event it was made on.
+    if (swap_mark_ && swap_mark_->event != *num) drop_mark("when event " + event_code(*num) + " was picked");
     event_ = *num;
     eventl->hide();
     no_format->hide();
@@ -102,6 +106,7 @@ void sescores::pick_event()
         // A draw that could not be laid out leaves the list to pick from again, not an
         // empty screen.
         if (MSFlexGrid1->isHidden()) {
+            drop_mark("when the screen went back to its list of events");
             draw_.clear();
             event_ = 0;
             eventl->show();
@@ -111,7 +116,18 @@ void sescores::pick_event()
     const round_named named(*this);
     set_round_box("1", false);
     MSFlexGrid1->set_word_wrap(true);
+    bracket_view_follows();
     read_scores();
+}
+
+void sescores::bracket_view_follows()
+{
+    // An open bracket view shows the event worked on here, not one left before; a draw it
+    // cannot show stays out of it, and its caption names the event it does show.
+    prtsedraw* view = ui::find_screen<prtsedraw>();
+    if (!view || draw_.empty() || draw_size() > max_draw_size) return;
+    if (view->shown_event() == event_ && view->loaded()) return;
+    view->load_event(event_, draw_size());
 }
 
 // Whatever a change of round meets (a file held by another program, the last round
@@ -455,6 +471,7 @@ void sescores::initialize_draw()
             },
             this))
         return;
+    drop_mark("when its draw was made again");
     show_results_read();  // the event has no saved results now
     MSFlexGrid1->edit([](ui::sheet& s) {
         for (int i = 1; i < s.rows(); ++i) put_row_cells(s, i, {});
@@ -482,24 +499,53 @@ bool sescores::change_draw(const std::string& edit, const std::function<bool()>&
 ui::stored_parts sescores::shown_parts() const
 {
     if (event_list_shown() || event_ == 0) return {stored::events(), stored::elimination_draw()};
-    return {stored::elimination_draw(event_), stored::elimination_results(event_), stored::events(event_),
-            stored::players()};
+    ui::stored_parts shown{stored::elimination_draw(event_), stored::elimination_results(event_),
+                           stored::events(event_), stored::players()};
+    if (!List->isHidden()) shown.push_back(stored::entries());
+    return shown;
 }
 
-bool sescores::show_as_stored(const ui::stored_change&, bool)
+namespace {
+
+// Whether the change makes every draw again (another tournament's files, a new tournament),
+// not an edit of one event's.
+bool makes_every_draw(const ui::stored_change& c)
 {
+    const ui::stored_part every = stored::elimination_draw();
+    return std::any_of(c.parts.begin(), c.parts.end(),
+                       [&](const ui::stored_part& p) { return p.meets(every) && p.key.empty(); });
+}
+
+}  // namespace
+
+void sescores::changed_under_typing(const ui::stored_change& c)
+{
+    // The typed scores stay as they are; the insert list holds none and lists what is
+    // stored now.
+    if (!List->isHidden()) refill_insert_list();
+    ui::stored_view::changed_under_typing(c);
+}
+
+bool sescores::show_as_stored(const ui::stored_change& c, bool)
+{
+    if (makes_every_draw(c)) drop_mark("when its draw was made again elsewhere");
     if (!event_list_shown() && event_ != 0 && !draw_.empty() && draw_file_exists(event_)) {
         // A draw changed or made again elsewhere: the round shown is laid out from it as it
         // stands now, the first round when the new draw has fewer rounds.
         if (std::vector<long> stored = read_draw_file(event_); stored != draw_) {
+            // A draw of another size is another draw: a place marked on the old one is not
+            // one of its places.
+            if (stored.size() != draw_.size()) drop_mark("when its draw was made again elsewhere");
             draw_ = std::move(stored);
             draw_loaded_.read({stored::elimination_draw(event_)}, "The draw of event " + event_code(event_));
             list_count = draw_size();
             if (round_number() > round_count(draw_size())) set_round_box("1", false);
         }
         show_round();
+        if (!List->isHidden()) refill_insert_list();
         return true;
     }
+    if (event_ != 0 && !draw_file_exists(event_)) drop_mark("when its draw was removed elsewhere");
     MSFlexGrid1->clear();
     list_se_events();
     return true;
@@ -548,7 +594,7 @@ void sescores::grid_key(int key)
     key_row_ = row;
     key_col_ = col;
     if (command == round_command::print_slip) {
-        swap_mark_.text.clear();
+        drop_mark({});
         se_print_row_ = row;
         print_match_cards();
         return;
@@ -558,20 +604,21 @@ void sescores::grid_key(int key)
     if (draw_keys_refused()) return;
     switch (command) {
     case round_command::remove:
-        swap_mark_ = {};
+        drop_mark({});
         remove_from_draw(row, col);
         break;
     case round_command::insert:
-        swap_mark_ = {};
+        drop_mark({});
         saved_cell_text_ = cell;
         fill_insert_list();
         break;
     case round_command::mark:
-        swap_mark_ = {cell, row, col};
+        drop_mark({});
+        swap_mark_ = place_mark{event_, row, col, shown_place_at(row, col)};
         break;
     case round_command::exchange:
-        if (!swap_mark_.text.empty()) swap_draw_places(row, col, swap_mark_.row, swap_mark_.col);
-        swap_mark_ = {};
+        swap_draw_places(row, col);
+        drop_mark({});
         break;
     default:
         break;
@@ -593,6 +640,35 @@ void sescores::fill_insert_list()
     List->show();
     List->raise();
     List->setFocus();
+}
+
+void sescores::refill_insert_list()
+{
+    // A line is found again by its player number, whatever his name reads now.
+    const ui::kept_list_view kept(List, [](const ui::list_box& l, int i) { return text::right(l.item_text(i), 6); });
+    List->clear_items();
+    for (const std::string& line : insert_list_lines()) List->add_item(line);
+}
+
+void sescores::drop_mark(const std::string& why)
+{
+    // A key of the grid (D, I, S, X, M) ends the mark without a word; a mark already gone
+    // keeps what was said of it.
+    if (why.empty())
+        mark_gone_.clear();
+    else if (swap_mark_)
+        mark_gone_ = "Nothing was swapped: the place marked with S on event " + event_code(swap_mark_->event) +
+                     " went " + why + ". Mark a place with S again, then type X on the other.";
+    swap_mark_.reset();
+}
+
+draw_place sescores::shown_place_at(int row, int col) const
+{
+    if (row < 1 || row >= MSFlexGrid1->rows() || (col != col_player1 && col != col_player2) ||
+        sheet_round(MSFlexGrid1->sheet()) != 1)
+        return {};
+    const place_text p = read_place(MSFlexGrid1->text_matrix(row, col), 1);
+    return {p.seed, p.number, p.name};
 }
 
 namespace {
@@ -678,31 +754,46 @@ void sescores::remove_from_draw(int row, int col)
     ui::msgbox("Player Removed.");
 }
 
-void sescores::swap_draw_places(int row, int col, int mark_row, int mark_col)
+void sescores::swap_draw_places(int row, int col)
 {
-    const std::string cell = MSFlexGrid1->text_matrix(row, col);
-    const std::string marked = MSFlexGrid1->text_matrix(mark_row, mark_col);
-    if (is_bye_place(cell) && is_bye_place(marked)) {
+    if (!swap_mark_) {
+        // X with no mark does nothing; after a mark that went with its event or its draw
+        // it says so.
+        if (!mark_gone_.empty()) ui::msgbox(mark_gone_);
+        return;
+    }
+    const place_mark mark = *swap_mark_;
+    const draw_place marked = shown_place_at(mark.row, mark.col), current = shown_place_at(row, col);
+    if (const std::string refusal = swap_mark_refusal(mark, event_, marked); !refusal.empty()) {
+        ui::msgbox(refusal);
+        return;
+    }
+    if (is_bye_place(MSFlexGrid1->text_matrix(row, col)) && is_bye_place(MSFlexGrid1->text_matrix(mark.row, mark.col))) {
         ui::msgbox("Both positions are byes, there is no need for a change.");
         return;
     }
-    const auto name = [](const std::string& t) { return " " + read_place(t, 1).name; };
-    const int a = read_place(marked, 1).seed, b = read_place(cell, 1).seed;
+    const int a = marked.seed, b = current.seed;
     const auto in_draw = [this](int seed) { return seed >= 1 && seed <= draw_size(); };
     const std::vector<typed_row_fate> fates =
         in_draw(a) && in_draw(b) ? typed_row_fates(draw_, draw_with_seeds_swapped(draw_, a, b))
                                  : std::vector<typed_row_fate>{};
     const bool drops = std::any_of(fates.begin(), fates.end(), [](const typed_row_fate& f) { return f.to_row == 0; });
-    // A swap that drops typed scores has No as its default.
-    if (!yes(ui::msgbox("Swap Player " + name(swap_mark_.text) + " with " + name(cell) + "?" +
+    // Both places named as the grid shows them now; a swap that drops typed scores has No
+    // as its default.
+    if (!yes(ui::msgbox("Swap Player  " + marked.name + " with  " + current.name + "?" +
                             typed_rows_question(fates, "the swap"),
                         ui::buttons::yes_no, ui::icon::none, {}, drops ? 2 : 1)))
         return;
-    std::optional<std::vector<long>> next;
-    if (!change_draw("The swap changes", [&] { return (next = swap_seeds_in_draw_file(event_, a, b)).has_value(); }))
+    draw_swap done;
+    if (!change_draw("The swap changes", [&] {
+            done = swap_shown_places(event_, marked, current);
+            return done.draw.has_value();
+        })) {
+        if (!done.refusal.empty()) ui::msgbox(done.refusal);
         return;
+    }
     const std::vector<long> before = draw_;
-    draw_ = *next;
+    draw_ = *done.draw;
     carry_typed_rows(before, draw_);
     refresh_first_round();
     ui::msgbox("Players Swapped.");

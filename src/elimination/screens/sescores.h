@@ -3,6 +3,7 @@
 // round of its draw at a time in a grid where the results are typed, saved and read back,
 // winners move on round by round, and an entrant can be put into a first-round place.
 #include "elimination/rounds.h"
+#include "elimination/se_draws.h"
 #include "elimination/typed_draw_edits.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/unsaved_work.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,12 @@ public:
     // The events listed, or the shown event's draw, its results, its event row and players.
     // After a change to them the list is read again, or the round shown, laid out from the
     // event's draw as it stands now; the list shows in place of a draw the event no longer has.
+    // While the insert list is open, also the entries and players it lists: it is filled
+    // again from them, its pick and scroll kept.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
     bool holds_typed_work() const override { return has_unsaved_scores(); }
+    void changed_under_typing(const ui::stored_change& c) override;
 
     void activated() override;
     bool query_close() override;
@@ -53,7 +58,14 @@ public:
     // The draw edits typed on a first-round place.
     void remove_from_draw(int row, int col);
     void fill_insert_list();
-    void swap_draw_places(int row, int col, int mark_row, int mark_col);
+    // X on the place (row, col): the exchange with the place marked with S. Every exchange
+    // passes here: refused, with a word, when the mark went with its event or its draw,
+    // when the marked place holds another player than it was marked with, or when the
+    // draw file holds other players than the grid shows; the question names both places
+    // as the grid shows them now.
+    void swap_draw_places(int row, int col);
+    // The place marked with S, if any.
+    const std::optional<place_mark>& swap_mark() const { return swap_mark_; }
     // Match slips of the round shown (print_row 0) or of one row's match.
     void print_match_cards();
     void print_all_match_cards()
@@ -146,11 +158,19 @@ private:
     std::vector<long> draw_;
     int key_row_ = 0, key_col_ = 0;
     std::string saved_cell_text_;
-    // The place marked with S: its text, row and column; no text, no mark.
-    struct mark {
-        std::string text;
-        int row = 0, col = 0;
-    } swap_mark_;
+    // The place marked with S, on the event and draw it was made on.
+    std::optional<place_mark> swap_mark_;
+    // Why the last mark went without an X (its event left, its draw made again): what X
+    // says until a place is marked again.
+    std::string mark_gone_;
+    // The mark goes with its event or its draw; X then says `why`.
+    void drop_mark(const std::string& why);
+    // The place (row, col) of round 1 as the grid shows it.
+    draw_place shown_place_at(int row, int col) const;
+    // An open bracket view shows the event this screen shows.
+    void bracket_view_follows();
+    // The insert list filled again from what is stored, its pick and scroll kept.
+    void refill_insert_list();
     int se_print_row_ = 0;
     bool quiet_round_box_ = false;
     // The result cells of each match row as last shown, read or saved.

@@ -111,7 +111,7 @@ TEST_F(bracket_view, a_draw_of_64_with_two_rounds_saved)
 {
     make_draw(64, 2);
     prtsedraw& v = open_view();
-    EXPECT_EQ(v.caption(), "Prin Single Elim");
+    EXPECT_EQ(v.caption(), "Prin Single Elim - Event 1  -  MENS SINGLES");
     ASSERT_TRUE(v.loaded());
     EXPECT_EQ(v.Label1->caption(), "Page 1 of  2");
     EXPECT_TRUE(v.Command1->isVisible());
