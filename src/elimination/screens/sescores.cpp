@@ -591,8 +591,6 @@ void sescores::grid_key(int key)
     round_command command = round_command::none;
     MSFlexGrid1->edit([&](ui::sheet& s) { command = round_sheet_key(s, key); });
     if (key != 8) se_print_row_ = 0;
-    key_row_ = row;
-    key_col_ = col;
     if (command == round_command::print_slip) {
         drop_mark({});
         se_print_row_ = row;
@@ -609,6 +607,9 @@ void sescores::grid_key(int key)
         break;
     case round_command::insert:
         drop_mark({});
+        // The place the pick goes into, whatever is typed on the grid while the list is open.
+        key_row_ = row;
+        key_col_ = col;
         saved_cell_text_ = cell;
         fill_insert_list();
         break;

@@ -156,6 +156,7 @@ private:
     int event_ = 0;
     int best_of_ = 0;
     std::vector<long> draw_;
+    // The place I was typed on: where the pick from the insert list goes.
     int key_row_ = 0, key_col_ = 0;
     std::string saved_cell_text_;
     // The place marked with S, on the event and draw it was made on.

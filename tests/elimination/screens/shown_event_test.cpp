@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -143,6 +144,8 @@ struct between_case {
     std::vector<std::string> messages;  // what X says; all but the last are questions, answered Yes
     std::vector<long> file_after;       // empty: any draw of four
 };
+
+void PrintTo(const between_case& c, std::ostream* os) { *os << c.name; }
 
 class mark_after_a_write : public shown_event, public ::testing::WithParamInterface<between_case> {};
 
@@ -353,8 +356,21 @@ TEST_F(shown_event, the_insert_list_follows_writes_elsewhere)
     }
     EXPECT_EQ(text::left(s.List->text(), 17), "ZIMMER40B, Xavier");
 
+    // A score typed on the grid meanwhile stays as typed; the list still follows.
+    click_cell(s.MSFlexGrid1, bottom, col_game1);
+    ui::send_keys(s.MSFlexGrid1, "7");
+    ASSERT_TRUE(s.has_unsaved_scores());
+    click_row(s.List, row_of(40));
+    elsewhere([] { rename(21, "Walt", "ABBOTT"); });
+    EXPECT_FALSE(s.List->isHidden());
+    EXPECT_EQ(list_lines(s), stored_lines());
+    EXPECT_EQ(s.List->currentRow(), row_of(40));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(bottom, col_game1), "7");
+    s.List->setFocus();
+
     expect_message_containing("Insert Xavier ZIMMER40B", ui::answer::yes);
     expect_message("Player Inserted.");
     ui::send_keys(s.List, "{ENTER}");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{1, 2, 3, 40}));
+    EXPECT_EQ(s.MSFlexGrid1->text_matrix(bottom, col_game1), "7");
 }
