@@ -541,7 +541,10 @@ bool sescores::show_as_stored(const ui::stored_change& c, bool)
             list_count = draw_size();
             if (round_number() > round_count(draw_size())) set_round_box("1", false);
         }
+        // The current cell and the scroll stay where the director left them.
+        const ui::grid::standing at = MSFlexGrid1->standing_now();
         show_round();
+        MSFlexGrid1->stand_at(at);
         if (!List->isHidden()) refill_insert_list();
         return true;
     }

@@ -353,6 +353,8 @@ TEST_F(shown_event, the_insert_list_follows_writes_elsewhere)
         EXPECT_EQ(list_lines(s), stored_lines()) << what;
         EXPECT_EQ(s.List->currentRow(), row_of(40)) << what;
         EXPECT_EQ(bar->value(), scroll_at_pick) << what;
+        // The grid's current cell stays on the place I was typed on.
+        EXPECT_EQ(std::make_pair(s.MSFlexGrid1->row(), s.MSFlexGrid1->col()), std::make_pair(top, col_player2)) << what;
     }
     EXPECT_EQ(text::left(s.List->text(), 17), "ZIMMER40B, Xavier");
 
