@@ -1,6 +1,7 @@
 // What the elimination screen holds for the event it shows: the place marked with S, the
 // bracket view opened from it and the insert list, across a change of event and writes
 // made elsewhere.
+#include "data/stored_parts.h"
 #include "elimination/screens/prtsedraw.h"
 #include "elimination/screens/se_screen_fixture.h"
 #include "elimination/se_draws.h"
@@ -208,6 +209,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {nothing_swapped + " on event 01 went when its draw was made again elsewhere. Mark a place "
                                         "with S again, then type X on the other."},
                      {4, 3, 2, 1, -1, -2, -3, -4}},
+        // Every draw made again (another data folder, a new tournament), this one as it was:
+        // the mark went with the draw it was made on.
+        between_case{"every_draw_made_again",
+                     [](sescores&) {
+                         shown_event::elsewhere([] {
+                             ui::change_stored(ui::stored_change{stored::everything(), {}}, [] {
+                                 write_draw_file(1, {1, 2, 3, 4}, bye_form::six_digits);
+                                 return true;
+                             });
+                         });
+                     },
+                     {},
+                     {nothing_swapped + " on event 01 went when its draw was made again elsewhere. Mark a place "
+                                        "with S again, then type X on the other."},
+                     {1, 2, 3, 4}},
         // The draw removed elsewhere: the screen goes back to its list, the mark with it;
         // event 01 picked again draws anew.
         between_case{"draw_removed_elsewhere",
