@@ -237,11 +237,7 @@ bool master::show_as_stored(const ui::stored_change& c, bool)
     // their picks and scroll, which are then as read.
     const long shown = current_playernum;
     if (shown <= 0) {
-        {
-            const ui::kept_list_view kept_listing(all_events, ui::kept_list_view::leading(2));
-            clear_screen();
-        }
-        remember_entry_state();
+        clear_screen();
         return true;
     }
     if (!player_in_master_list(shown)) return false;
