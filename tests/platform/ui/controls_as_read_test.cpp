@@ -82,6 +82,9 @@ protected:
     std::unique_ptr<ui::controls_as_read> typed;
 };
 
+// A click on the box of the check box, as the director clicks it.
+void click_paid(typed_screen& t) { QTest::mouseClick(t.paid, Qt::LeftButton, {}, QPoint(8, t.paid->height() / 2)); }
+
 void type_into(ui::text_box* box, const char* keys)
 {
     QTest::mouseClick(box, Qt::LeftButton);
@@ -109,8 +112,7 @@ TEST_F(controls_as_read_test, every_control_changed_since_it_was_read_counts_and
          {"name"}},
         {"a box inside a frame", [](typed_screen& t) { type_into(t.notes, "late"); }, {}, {"notes"}},
         {"a hidden box", [](typed_screen& t) { t.quantity->set_text("3"); }, {}, {"quantity"}},
-        {"a check box clicked", [](typed_screen& t) { QTest::mouseClick(t.paid, Qt::LeftButton, {}, QPoint(8, t.paid->height() / 2)); },
-         [](typed_screen& t) { QTest::mouseClick(t.paid, Qt::LeftButton, {}, QPoint(8, t.paid->height() / 2)); }, {"paid"}},
+        {"a check box clicked", click_paid, click_paid, {"paid"}},
         {"a combo box chosen", [](typed_screen& t) { t.sex->choose_item(1); },
          [](typed_screen& t) { t.sex->choose_item(0); }, {"sex"}},
         {"a line picked in a list of work", [](typed_screen& t) { click_row(t.entered, 1); },
