@@ -16,6 +16,7 @@
 #include "platform/sys/clock.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/kept_view.h"
 
 #include <QFont>
 
@@ -53,6 +54,17 @@ master::master()
 
     lookup_retry_.setInterval(lookup_retry_ms);
     connect(&lookup_retry_, &QTimer::timeout, this, [this] { retry_lookup(); });
+
+    // The typed work is every control but the look-up's and the hidden boxes the screen
+    // works its values out in; an event is found in the lists by its code, whatever mark the
+    // screen puts on its line, and the events listing, which the screen fills, by its picks.
+    typed_.leave_out({List1, findname, bday, edate});
+    for (ui::combo_box* c : date_selectors) typed_.leave_out({c});
+    const auto code = [](std::string_view line) { return text::left(line, 2); };
+    typed_.compare_list(play_events, code, ui::controls_as_read::list_work::lines_and_picks);
+    typed_.compare_list(all_events, code, ui::controls_as_read::list_work::picks);
+    // The membership type chosen in the picker, which no control holds.
+    typed_.also("membership type", [] { return std::to_string(membership_type); });
 
     // Load: the look-up list covers the entry area, and the screen starts empty.
     place(List1, 120, 2040, 14055, 3000);
@@ -131,7 +143,7 @@ void master::clear_record_boxes()
     team->set_value(0);
     // The mark of an expired membership goes with the expiration date it was read from.
     ui::set_back_color(membership, screen_grey);
-    shown_boxes_ = read_boxes();
+    remember_record_boxes();
     lookup_busy = was_busy;
 }
 
@@ -144,10 +156,13 @@ void master::clear_clicked()
 ui::stored_parts master::shown_parts() const
 {
     // The events listed and the settings' fees; with a player, he and his entry, and the
-    // membership types his entry may need.
-    if (current_playernum <= 0) return {stored::events(), stored::settings()};
-    return {stored::players(current_playernum), stored::entries(current_playernum), stored::events(),
-            stored::settings(), stored::memberships()};
+    // membership types his entry may need; with the look-up list, the master list.
+    ui::stored_parts shown = current_playernum <= 0
+                                 ? ui::stored_parts{stored::events(), stored::settings()}
+                                 : ui::stored_parts{stored::players(current_playernum), stored::entries(current_playernum),
+                                                    stored::events(), stored::settings(), stored::memberships()};
+    if (ui::is_shown(List1)) shown.push_back(stored::players());
+    return shown;
 }
 
 namespace {
@@ -165,20 +180,31 @@ bool changes_single_events(const ui::stored_change& c)
 
 bool master::settle_before_change(const ui::stored_change& c, const std::string& note)
 {
-    if (changes_single_events(c)) return true;
+    // A new player typed on the blank screen stands on nothing stored: it stays as typed.
+    if (changes_single_events(c) || current_playernum <= 0) return true;
     return ui::stored_view::settle_before_change(c, note);
 }
 
 void master::changed_under_typing(const ui::stored_change& c)
 {
+    // What the screen shows from what is stored apart from the typing (the prices, the events
+    // listed, the look-up list) shows as stored at once; a change of the player shown, or of
+    // his entry, marks the caption. A blank screen shows nothing else.
+    const long shown = current_playernum;
     bool prices = false;
     bool record = false;
+    bool lookup = false;
     for (const ui::stored_part& p : c.parts) {
         if (p.meets(stored::events()) || p.meets(stored::settings()) || p.meets(stored::memberships())) {
             prices = true;
             // The events table written whole (made again, imported): the events entered
             // may be gone, so the screen says it changed, as for the player's own rows.
-            if (p.meets(stored::events()) && p.key.empty()) record = true;
+            if (p.meets(stored::events()) && p.key.empty() && shown > 0) record = true;
+        } else if (p.meets(stored::players())) {
+            lookup = true;
+            if (shown > 0 && p.meets(stored::players(shown))) record = true;
+        } else if (shown <= 0) {
+            continue;
         } else if (p.meets(stored::entries()) && entry_.is_read()) {
             // Player Numbers gives the number the player plays under, which the screen does
             // not show and its save keeps: the entry is still as read.
@@ -192,33 +218,43 @@ void master::changed_under_typing(const ui::stored_change& c)
         }
     }
     if (prices) show_stored_prices();
+    if (lookup) lookup_again();
     if (record) ui::stored_view::changed_under_typing(c);
 }
 
 bool master::show_as_stored(const ui::stored_change& c, bool)
 {
-    // The typing kept across a change of single events: their prices shown with it.
-    if (changes_single_events(c) && holds_typed_work()) {
+    // The typing kept across a change of single events, or on the blank screen across any
+    // change: what the screen shows beside it (the prices, the events listed, the look-up
+    // list) shown as stored.
+    if ((changes_single_events(c) || current_playernum <= 0) && holds_typed_work()) {
         show_stored_prices();
+        lookup_again();
         return true;
     }
     // The typed work was settled before: what the boxes hold now is what is stored, read
-    // again, also where the change was not made (its typing dropped).
+    // again, also where the change was not made (its typing dropped). The event lists keep
+    // their picks and scroll, which are then as read.
     const long shown = current_playernum;
     if (shown <= 0) {
         clear_screen();
         return true;
     }
     if (!player_in_master_list(shown)) return false;
-    zero_rating_told_ = text::val(rating->text()) == 0;
-    load_player(shown);
-    zero_rating_told_ = false;
-    // The settings' fees and the fee buttons, which a load takes as the screen shows them.
-    if (current_playernum == shown) {
-        const bool as_loaded = !has_unsaved_entry_work();
-        show_stored_prices();
-        if (as_loaded) remember_entry_state();
+    bool as_loaded = false;
+    {
+        const ui::kept_list_view kept_listing(all_events, ui::kept_list_view::leading(2));
+        const ui::kept_list_view kept_entered(play_events, ui::kept_list_view::leading(2));
+        zero_rating_told_ = text::val(rating->text()) == 0;
+        load_player(shown);
+        zero_rating_told_ = false;
+        // The settings' fees and the fee buttons, which a load takes as the screen shows them.
+        if (current_playernum == shown) {
+            as_loaded = !has_unsaved_entry_work();
+            show_stored_prices();
+        }
     }
+    if (as_loaded) remember_entry_state();
     return true;
 }
 
@@ -229,53 +265,42 @@ bool master::query_close()
 
 // ---- unsaved entry work ------------------------------------------------------------------
 
-std::string master::entry_state() const
+std::vector<QWidget*> master::record_controls() const
 {
-    std::string s;
-    auto add = [&s](const std::string& part) { s += part + '\x1f'; };
-    // The events by their codes: a mark of refusal is the screen's, not the entry's.
-    for (const std::string& item : play_events->items())
-        add(text::left(item, 2));
-    add("|");
-    add(std::to_string(signature->value()));
-    add(std::to_string(membership->value()) + "/" + std::to_string(membership_type));
-    add(std::to_string(checkin->value()));
-    add(std::to_string(but_late->value()));
-    add(totalpd->text());
-    add(adjust->text());
-    add(partner->text());
-    add(notes->text());
-    for (int i = 0; i < fee_button_count; ++i) {
-        add(std::to_string(but_misc[i]->value()));
-        add(qty[i]->text());
-    }
-    return s;
+    return {name2,   name3,   address1, address2, city,   state,     Zip, country, korbanum,
+            telnum,  club,    birthdate, rating,  expdate, ittfrank, sex, dbltm,   team};
 }
 
 void master::remember_entry_state()
 {
-    entry_shown_ = entry_state();
+    typed_.read_all_but(record_controls());
     // Named in the question as shown now: the name boxes may later hold a look-up.
     entry_player_ = text::trim(text::trim(name3->text()) + " " + text::trim(name2->text()));
+}
+
+void master::remember_record_boxes()
+{
+    shown_boxes_ = read_boxes();
+    typed_.read(record_controls());
 }
 
 bool master::has_unsaved_entry_work() const
 {
     // An entry that could not be loaded is not on the screen, so no work on it is either.
-    return current_playernum > 0 && entry_.is_read() && entry_state() != entry_shown_;
+    return current_playernum > 0 && entry_.is_read() && typed_.changed_outside(record_controls());
 }
 
 bool master::has_unsaved_record_work(unsaved_scope scope) const
 {
     if (scope == unsaved_scope::entry)
         return false;
-    player_boxes now = read_boxes();
-    if (scope == unsaved_scope::all_but_names || current_playernum == 0 || ui::is_shown(List1)) {
-        // Names typed on a blank screen, or while the look-up list shows, are a look-up.
-        now.name2 = shown_boxes_.name2;
-        now.name3 = shown_boxes_.name3;
-    }
-    return !(now == shown_boxes_);
+    std::vector<QWidget*> boxes = record_controls();
+    // The names that found the player being loaded, or a look-up typed over the player
+    // shown (a Yes never stores it as his name, record_to_write), are the look-up's. Names
+    // typed on a blank screen are a new player's.
+    if (scope == unsaved_scope::all_but_names || (current_playernum > 0 && ui::is_shown(List1)))
+        std::erase_if(boxes, [this](const QWidget* w) { return w == name2 || w == name3; });
+    return typed_.changed_among(boxes);
 }
 
 bool master::settle_entry_work(unsaved_scope scope)
@@ -321,7 +346,7 @@ bool master::settle_entry_work(unsaved_scope scope)
         // What is shown next replaces the changes; none is asked about again meanwhile.
         [this] {
             remember_entry_state();
-            shown_boxes_ = read_boxes();
+            remember_record_boxes();
         },
         ui::icon::question, saved_to);
 }
@@ -492,7 +517,7 @@ void master::show_player_not_loaded(const std::string& typed_last)
     lookup_busy = true;
     name2->set_text(typed_last);
     lookup_busy = was_busy;
-    shown_boxes_ = read_boxes();
+    remember_record_boxes();
     show_entry_not_loaded();
     // The entry area shows, closed to work, and none of the four command buttons does.
     hide_lookup_list();

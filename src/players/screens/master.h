@@ -7,6 +7,7 @@
 #include "players/list_screens/player_entry.h"
 #include "players/player_record.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls_as_read.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
@@ -40,11 +41,15 @@ public:
     void changed_under_typing(const ui::stored_change& c) override;
     // A change of events by their numbers (the event screen's Change of a price) asks
     // nothing: the typing stays, and the screen shows the events' prices once it is made.
+    // Nor does any change ask about a new player typed on the blank screen, which stands on
+    // nothing stored: it stays, the rest shown as stored.
     bool settle_before_change(const ui::stored_change& c, const std::string& note) override;
-    bool holds_typed_work() const override
-    {
-        return has_unsaved_entry_work() || has_unsaved_record_work(unsaved_scope::everything);
-    }
+    // Every box, pick and mark the director changed since the screen read what it shows
+    // (names typed on a blank screen and a look-up's names included): such a screen is
+    // never cleared or drawn over by a write elsewhere.
+    bool holds_typed_work() const override { return typed_.changed(); }
+    // What holds the typed work, by control name: for tests.
+    std::vector<std::string> typed_controls() const { return typed_.changed_names(); }
 
     // ---- operations (buttons, menus and other screens run these)
     void clear_screen();              // the blank screen
@@ -66,6 +71,10 @@ public:
     // False while the shown player's entry could not be loaded: the entry area then holds
     // nothing of it, and nothing is saved over the stored entry.
     bool entry_loaded() const { return entry_.is_read(); }
+
+    // A write elsewhere to the master list while the look-up list shows: the list read again,
+    // its selected line and scroll kept.
+    void lookup_again();
 
     // ---- the look-up
     void name_changed();              // a change of the last or first name box
@@ -209,8 +218,12 @@ private:
 
     // Unsaved entry work. The entry as the screen shows it (events, check boxes, money,
     // fee buttons, partner and notes), as one text to compare.
-    std::string entry_state() const;
+    // What the screen shows now of the entry is what it read (the record boxes apart).
     void remember_entry_state();
+    // What the record boxes show now is the player as read (shown_boxes_), or the blank screen.
+    void remember_record_boxes();
+    // The record boxes, as the typed work counts them apart from the entry's.
+    std::vector<QWidget*> record_controls() const;
     // What a way off the shown player leaves behind unsaved: the entry only (Change
     // Player, which saves the record boxes itself); the entry and the record boxes but the
     // names (a look-up, whose names are the look-up's own text); everything (Exit, Clear,
@@ -244,7 +257,8 @@ private:
     player_boxes shown_boxes_;
     ui::busy_flag busy_;
     int checkin_was_ = 0;  // the Checked In box's value before its latest change
-    std::string entry_shown_;  // entry_state() when the entry was loaded, added or saved
+    // Every control as it was when the screen read (or cleared) what it shows.
+    ui::controls_as_read typed_{this};
     std::string entry_player_;  // the player's name then
     // Whether the shown player's entry was read, and the entry as stored when it was read or
     // saved (none when there was none): what a save writes over must still be this.

@@ -22,6 +22,18 @@
 
 using namespace master_parts;
 
+namespace {
+
+// An event's line in either list, made from any line of it: "05 - OPEN SINGLES" as the
+// listing shows it, or, entered and refused, "05" and the mark before the name. The listing
+// filled at Clear, a load, a return and a redraw all show an event alike.
+std::string event_line(std::string_view line, bool refused)
+{
+    return text::left(line, 2) + (refused ? std::string(refused_mark) + " " : std::string(" -")) + text::mid(line, 5);
+}
+
+}  // namespace
+
 void master::fill_event_listing()
 {
     try {
@@ -50,18 +62,10 @@ void master::relist_events(const std::vector<event_row>& stored)
         if (const auto name = names.find(n); name != names.end() && text::mid(item, 5) != name->second)
             play_events->set_item_text(i, text::left(item, 4) + name->second);
     }
-    std::map<int, std::string> listed;
-    for (int i = 0; i < all_events->count(); ++i) {
-        const std::string item = all_events->item_text(i);
-        listed[event_item_number(item).value_or(0)] = item;
-    }
     all_events->clear_items();
-    for (const event_row& ev : stored) {
-        if (entered.count(ev.eventnum)) continue;
-        const auto was = listed.find(ev.eventnum);
-        all_events->add_item(was == listed.end() ? event_list_item(ev.eventnum, ev.name, event_item_style::dash)
-                                                 : text::left(was->second, 4) + names[ev.eventnum]);
-    }
+    for (const event_row& ev : stored)
+        if (!entered.count(ev.eventnum))
+            all_events->add_item(event_list_item(ev.eventnum, ev.name, event_item_style::dash));
 }
 
 // ---- event lists -------------------------------------------------------------------------
@@ -111,12 +115,8 @@ void master::update_event_fees(const std::map<int, event_terms>& events)
 void master::move_to_entered(int index, bool refused)
 {
     const std::string item = all_events->item_text(index);
-    if (refused) {
-        play_events->add_item(text::left(item, 2) + refused_mark + " " + text::mid(item, 5));
-        ui::beep();
-    } else {
-        play_events->add_item(item);
-    }
+    play_events->add_item(event_line(item, refused));
+    if (refused) ui::beep();
     all_events->remove_item(index);
 }
 
@@ -136,8 +136,7 @@ void master::mark_entered_events()
             continue;
         // Marked as an event entered refused is, or unmarked as one returned and entered
         // again reads.
-        play_events->set_item_text(i, text::left(item, 2) + (refused ? std::string(refused_mark) + " " : ". ") +
-                                          text::mid(item, 5));
+        play_events->set_item_text(i, event_line(item, refused));
         if (refused)
             ui::beep();
     }
@@ -146,7 +145,7 @@ void master::mark_entered_events()
 void master::return_to_listing(int index)
 {
     const std::string item = play_events->item_text(index);
-    all_events->add_item(text::left(item, 2) + ". " + text::mid(item, 5));
+    all_events->add_item(event_line(item, false));
     play_events->remove_item(index);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/kept_view.h"
 #include "shell/screens/date_picker.h"
 
 #include <exception>
@@ -125,9 +126,9 @@ void master::name_changed()
 bool master::look_up_name(const std::string& last, const std::string& first)
 {
     // The names of the shown player are replaced: a typed change of his is settled first
-    // (while the look-up list shows, the name boxes hold a look-up, and the load that
-    // follows settles the rest).
-    if (!ui::is_shown(List1) && !settle_entry_work(unsaved_scope::everything))
+    // (while the look-up list shows over him, the name boxes hold a look-up, and the load
+    // that follows settles the rest). Names typed on a blank screen are a new player's.
+    if ((current_playernum <= 0 || !ui::is_shown(List1)) && !settle_entry_work(unsaved_scope::everything))
         return false;
     // Each assignment looks the name up as typing would; names already in the boxes are
     // looked up once more, so the list always holds this name's matches.
@@ -197,6 +198,16 @@ void master::lookup_players()
     lookup_busy = false;
 }
 
+void master::lookup_again()
+{
+    if (!ui::is_shown(List1) || lookup_busy) return;
+    // The selected line is found again by its player's number.
+    const ui::kept_list_view kept(List1, [](const ui::list_box& l, int i) {
+        return std::to_string(lookup_line_playernum(l.item_text(i)));
+    });
+    lookup_players();
+}
+
 void master::retry_lookup()
 {
     // Only while the list shows a look-up that could not be read; an empty look-up text
@@ -258,7 +269,7 @@ void master::load_player(long number)
         show_boxes(*found);
         Command1->hide();
     }
-    shown_boxes_ = read_boxes();
+    remember_record_boxes();
     lookup_busy = false;
     hide_lookup_list();
     load_entry(typed_last);
@@ -300,7 +311,7 @@ bool master::add_shown_player()
     }
     current_playernum = r.playernum;
     show_boxes(b);
-    shown_boxes_ = read_boxes();
+    remember_record_boxes();
     Command1->hide();
     chg->show();
     Command3->show();
@@ -352,7 +363,7 @@ bool master::write_shown_record(const player_boxes& shown)
         break;
     }
     show_boxes(b);
-    shown_boxes_ = read_boxes();
+    remember_record_boxes();
     // The entered events read against the record as stored now (a screen that stays shows it).
     mark_entered_events();
     ui::tell_done("Player Information Saved.");

@@ -316,6 +316,33 @@ TEST_F(entry_keeps_typing, a_corrected_name_is_asked_about_before_another_screen
     EXPECT_EQ(master_list()[0].at("fullname"), "Okafor Adaeze");
 }
 
+// A walk-in's names typed on the blank screen, the look-up list still showing, are asked
+// about before another screen loads a player by name: Cancel keeps them, Yes adds the walk-in
+// and then shows the player asked for.
+TEST_F(entry_keeps_typing, a_walk_in_typed_is_asked_about_before_another_screen_loads_a_player)
+{
+    master& s = open_master();
+    type_over(s.name2, "Walker");
+    type_over(s.name3, "Zed");
+    ASSERT_TRUE(ui::is_shown(s.List1));
+    const char* const question = "The new player Zed Walker is not added.\n\nAdd the player first?";
+
+    expect_message(question, ui::answer::cancel);
+    show_player_entry("Jones, Bob");
+    EXPECT_EQ(current_playernum, 0);
+    EXPECT_EQ(s.name2->text(), "Walker");
+    EXPECT_EQ(s.name3->text(), "Zed");
+    EXPECT_EQ(master_list().size(), 2u);
+
+    expect_message(question, ui::answer::yes);
+    expect_message("Player Added.");
+    show_player_entry("Jones, Bob");
+    EXPECT_EQ(current_playernum, 6);
+    EXPECT_EQ(s.name2->text(), "Jones");
+    ASSERT_EQ(master_list().size(), 3u);
+    EXPECT_EQ(master_list()[2].at("fullname"), "Walker Zed");
+}
+
 // A player removed from the master list since he was loaded: Save Event Information (the
 // button and the menu item) and Clear's Yes refuse, naming him, and store nothing in
 // either file; the typing stays on the screen. A player with no entry row gets none.

@@ -110,9 +110,10 @@ TEST_F(entry_fees, refused_events_are_entered_marked_with_a_beep)
     screenshot(&s, "refused");
     EXPECT_EQ(s.Label33->caption(), "\u00B9 - An error with this event.");
 
-    // Returned, a refused event loses its mark; the codes are stored all the same.
+    // Returned, a refused event loses its mark and reads as the listing shows every event;
+    // the codes are stored all the same.
     remove_codes(s, {1});
-    EXPECT_EQ(s.all_events->item_text(0), "01.  U1800");
+    EXPECT_EQ(s.all_events->item_text(0), "01 - U1800");
     EXPECT_EQ(entered_codes(s), "020304");
     expect_message("Player Events Saved.");
     s.Command3->click();
@@ -135,9 +136,9 @@ TEST_F(entry_fees, refused_events_are_entered_marked_with_a_beep)
     load(s, "Unknown");
     EXPECT_EQ(s.birthdate->text(), "");
     add_codes(s, {2, 3, 5});
-    // (the events came back from the last player as "02.", "03.")
-    EXPECT_EQ(s.play_events->item_text(0), "02.  OVER 40");   // 45 years
-    EXPECT_EQ(s.play_events->item_text(1), "03.  WOMEN");
+    // (the events that came back from the last player read as a fresh listing's)
+    EXPECT_EQ(s.play_events->item_text(0), "02 - OVER 40");   // 45 years
+    EXPECT_EQ(s.play_events->item_text(1), "03 - WOMEN");
     EXPECT_EQ(s.play_events->item_text(2), "05 - U1800 OVER 40");
     EXPECT_EQ(s.birthdate->text(), "");
     EXPECT_EQ(s.bday->text(), "01011901");
@@ -695,7 +696,7 @@ TEST_F(entry_fees, a_rating_raised_past_an_entered_events_limit_marks_it_at_once
         {"1799", {"01 - U1800", "02 - OPEN"}, 0},
         {"1800", {"01\u00B9  U1800", "02 - OPEN"}, 1},  // the limit itself is refused
         {"1850", {"01\u00B9  U1800", "02 - OPEN"}, 0},
-        {"1700", {"01.  U1800", "02 - OPEN"}, 0},
+        {"1700", {"01 - U1800", "02 - OPEN"}, 0},
         {"1850", {"01\u00B9  U1800", "02 - OPEN"}, 1},
     };
     for (const step& st : steps) {

@@ -924,37 +924,63 @@ INSTANTIATE_TEST_SUITE_P(held_files, player_not_loaded,
                              return file.substr(0, file.find('.')) + "_" + hold_name(std::get<1>(info.param));
                          });
 
-// A name typed on the blank screen to look someone up, the list put away with Escape, is
-// a look-up: Clear and Exit ask nothing and add no one.
-TEST_F(master_screen, a_look_up_put_away_is_not_a_new_player)
+// Names typed on the blank screen are typed work whatever the screen shows: with the
+// look-up list put away (Escape) or still showing, Clear and Exit ask whether to add the new
+// player. Cancel keeps the names, No lets them go and adds no one, Yes adds the player.
+TEST_F(master_screen, names_typed_on_the_blank_screen_are_asked_about_on_leaving)
 {
     add_player_row(1, "Smith", "John");
     const auto players = [] {
         auto t = open_players();
         return players_rs.record_count();
     };
-    master& s = open_master();
+    master* m = &open_master();
+    const char* const question = "The new player Jo Smith is not added.\n\nAdd the player first?";
     for (bool exit : {false, true}) {
-        s.name2->setFocus();
-        ui::send_keys(s.name2, "Smith");
-        s.name3->setFocus();
-        ui::send_keys(s.name3, "Jo");
-        ASSERT_TRUE(ui::is_shown(s.List1));
-        ASSERT_EQ(s.List1->count(), 1);
-        ui::send_keys(s.List1, "{ESC}");
-        ASSERT_FALSE(ui::is_shown(s.List1));
-        EXPECT_EQ(s.name2->text(), "Smith");
-        EXPECT_EQ(current_playernum, 0);
-        if (!exit) {
-            QTest::mouseClick(s.Command2, Qt::LeftButton);
-            EXPECT_EQ(s.name2->text(), "");
-        } else {
-            QTest::mouseClick(s.Exit, Qt::LeftButton);
+        for (bool list_away : {true, false}) {
+            SCOPED_TRACE(std::string(exit ? "Exit" : "Clear") + (list_away ? ", the list away" : ", the list showing"));
+            m->name2->setFocus();
+            ui::send_keys(m->name2, "Smith");
+            m->name3->setFocus();
+            ui::send_keys(m->name3, "Jo");
+            ASSERT_TRUE(ui::is_shown(m->List1));
+            ASSERT_EQ(m->List1->count(), 1);
+            if (list_away) {
+                ui::send_keys(m->List1, "{ESC}");
+                ASSERT_FALSE(ui::is_shown(m->List1));
+            }
+            EXPECT_EQ(current_playernum, 0);
+            EXPECT_TRUE(m->holds_typed_work());
+            ui::command_button* way = exit ? m->Exit : m->Command2;
+
+            expect_message(question, ui::answer::cancel);
+            QTest::mouseClick(way, Qt::LeftButton);
             ui::do_events();
-            EXPECT_EQ(ui::find_screen<master>(), nullptr);
+            ASSERT_EQ(ui::find_screen<master>(), m);
+            EXPECT_EQ(m->name2->text(), "Smith");
+            EXPECT_EQ(m->name3->text(), "Jo");
+
+            expect_message(question, ui::answer::no);
+            QTest::mouseClick(way, Qt::LeftButton);
+            ui::do_events();
+            if (exit) {
+                EXPECT_EQ(ui::find_screen<master>(), nullptr);
+                m = &open_master();
+            } else {
+                EXPECT_EQ(m->name2->text(), "");
+                EXPECT_FALSE(m->holds_typed_work());
+            }
+            EXPECT_EQ(players(), 1);
         }
-        EXPECT_EQ(players(), 1);
     }
+    m->name2->setFocus();
+    ui::send_keys(m->name2, "Smith");
+    m->name3->setFocus();
+    ui::send_keys(m->name3, "Jo");
+    expect_message(question, ui::answer::yes);
+    expect_message("Player Added.");
+    QTest::mouseClick(m->Command2, Qt::LeftButton);
+    EXPECT_EQ(players(), 2);
 }
 
 // Escape puts the look-up list away wherever the typing is: in either name box, where
@@ -992,7 +1018,9 @@ TEST_F(master_screen, escape_puts_the_look_up_list_away)
         EXPECT_EQ(s.List1->count(), 1);
         EXPECT_EQ(s.name2->text(), "Smith");
         EXPECT_EQ(current_playernum, 0);
-        QTest::mouseClick(s.Command2, Qt::LeftButton);  // Clear
+        // Clear: the names typed, a new player's, let go.
+        expect_message("The new player J Smith is not added.\n\nAdd the player first?", ui::answer::no);
+        QTest::mouseClick(s.Command2, Qt::LeftButton);
         ASSERT_EQ(s.name2->text(), "");
     }
 }
@@ -1017,6 +1045,7 @@ TEST_F(master_screen, enter_in_a_name_box_looks_up_afresh_what_the_boxes_hold)
     std::vector<long> smiths{2, 1};
     for (ui::text_box* box : {s.name2, s.name3}) {
         SCOPED_TRACE(box->objectName().toStdString());
+        if (s.holds_typed_work()) expect_message_containing("is not added.", ui::answer::no);
         QTest::mouseClick(s.Command2, Qt::LeftButton);
         s.name2->setFocus();
         QTest::keyClicks(s.name2, "Smith");

@@ -23,6 +23,8 @@ protected:
     {
         master& s = ui::show_screen<master>();
         ui::activate(&s);
+        // A new player left typed (an Add refused) is asked about, and let go.
+        if (s.holds_typed_work()) expect_message_containing("is not added.", ui::answer::no);
         click(s.Command2);  // Clear
         ui::send_keys(s.name2, last);
         ui::send_keys(s.name3, first);
