@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -427,7 +428,7 @@ TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_l
     expect_message(finished());
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     expect_message("Initial Time Schedule Created.");
-    s.create_temp_schedule();
+    ui::run_for(s.Text1[2], [&] { s.create_temp_schedule(); });
     const std::string schedule = tournament_path + timesch_file, estimate = tournament_path + temp_timesch_file;
     const std::string schedule_bytes = files::read_bytes(schedule), estimate_bytes = files::read_bytes(estimate);
     const auto rows = read_timesch_file(timesch_file);
@@ -486,16 +487,19 @@ TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
     EXPECT_TRUE(drawing.ended());
     EXPECT_FALSE(file_exists(player_path + "penhaletest.xls"));
 
-    // End Time not after Start Time, saved: the grid open closes, and nothing is drawn.
+    // End Time not after Start Time, saved: the grid open stays as it was drawn; drawn again,
+    // it says why nothing is drawn.
+    const ui::sheet drawn = grid->MSHFlexGrid1->sheet();
     s.Combo10->set_text(" 9");
     s.Combo11->set_text("00");
     s.Combo12->set_text("Am");
     expect_message("Settings Saved");
-    expect_message("Initial Time Schedule Grid  (Summary View) closes: the time schedule settings saved in " +
-                   tournament_path + "timsch.txt give no grid: " + change_times_message);
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ(ui::find_screen<temptsgrid>(), grid);
+    EXPECT_EQ(grid->MSHFlexGrid1->sheet(), drawn);
     expect_message(change_times_message);
     s.view_initial_grid(1);
+    EXPECT_EQ(grid->MSHFlexGrid1->sheet(), drawn);
 }
 
 }  // namespace
@@ -506,20 +510,23 @@ TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
 {
     small_tournament();
     auto& s = ui::show_screen<timeschedule>();
-    // Drawn with the settings saved, not with those typed since.
+    // Drawn with the settings as the screen holds them, the typing not saved included.
     expect_message("Please enter the number of other tables for the tournament");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
-    s.Text1[0]->set_text("1");
-    s.Text1[1]->set_text("1");
+    for (int i : {0, 1}) {
+        QTest::mouseClick(s.Text1[i], Qt::LeftButton);
+        ui::send_keys(s.Text1[i], "^a1");
+    }
     expect_message("Settings Saved");
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
-    s.Text1[2]->set_text("5");
+    QTest::mouseClick(s.Text1[2], Qt::LeftButton);
+    ui::send_keys(s.Text1[2], "^a5");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
     auto* grid = ui::find_screen<tsgrid>();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(grid->MSHFlexGrid1->rows(), 97);
-    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 3);
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 8);
     EXPECT_EQ(cell(*grid, 0, 0), "Time/\nTable");
     EXPECT_EQ(cell(*grid, 96, 0), "8:45 Am");
     EXPECT_EQ(cell(*grid, 1, 1), "");
@@ -696,8 +703,8 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
 
 // Create Time Schedule saves the settings it was made with, so File > Exit right after it
 // asks nothing and the next opening shows them; where Save would be refused (the settings
-// file came after the load), the schedule is made, the message says why the settings were
-// not saved, the file stays as it was and leaving still asks.
+// file came after the load), nothing is written, the schedule, what it was made from and the
+// settings file stay byte for byte as they were, the message says why, and leaving still asks.
 TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_asks_nothing)
 {
     small_tournament();
@@ -738,14 +745,16 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     std::filesystem::rename(file, away);
     auto& t = ui::show_screen<timeschedule>();
     std::filesystem::rename(away, file);
-    const std::string kept = files::read_bytes(tournament_path + "timsch.txt");
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"timsch.txt", "timesch.mdb", "timesch.inputs"})
+        kept[name] = files::read_bytes(tournament_path + name);
     QTest::mouseClick(t.Text1[2], Qt::LeftButton);
     ui::send_keys(t.Text1[2], "^a5");
-    expect_message("Time schedule routine finished.\nThe settings file " + tournament_path +
+    expect_message("The time schedule was not made: nothing is written.\nThe settings file " + tournament_path +
                    "timsch.txt was not there when the settings were read and holds settings now, so they are not "
                    "saved over. Read them with Settings > Read first.");
     click_menu_bar(t, "create_schedule");
-    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), kept);
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
     EXPECT_TRUE(t.has_unsaved_settings());
     expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
                    ui::answer::no);
@@ -934,9 +943,7 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
     };
     auto& s = ui::show_screen<timeschedule>();
     QPointer<timeschedule> alive(&s);
-    type_over(s.Text1[2], "4");
-    expect_message("Settings Saved");
-    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    create_on_four_tables(s);
     // Nothing typed: drawn again.
     add_event_on_screen("MIXED DOUBLES");
     ASSERT_TRUE(alive && !alive->is_closing());
@@ -961,15 +968,14 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
     expect_message(refused);
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    // Create Time Schedule checks the save of its settings before it writes anything: refused,
+    // it writes nothing, and says so.
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"timsch.txt", "timesch.mdb", "timesch.inputs"})
+        kept[name] = files::read_bytes(tournament_path + name);
     expect_message(refused);
-    for (const char* event : {"02", "03"})
-        expect_message("Event # " + std::string(event) +
-                       " is set for a day that is not a day of the time schedule.  It is left out of the time "
-                       "schedule.");
-    expect_message("Time schedule routine finished.\nThe settings it was made with were not saved.");
     click_menu_bar(s, "create_schedule");
-    EXPECT_TRUE(read_timesch_file(timesch_file));
-    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
     EXPECT_TRUE(s.has_unsaved_settings());
 
     // Settings > Read lets the typing go and shows what is stored; Save then writes.
@@ -1049,8 +1055,8 @@ TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says
     ASSERT_TRUE(alive && !alive->is_closing());
     EXPECT_TRUE(grid->events_note->isVisible());
     EXPECT_EQ(grid->events_note->caption(),
-              "This time schedule was made before event 01's start time changed: create it again to follow the "
-              "events.");
+              "This time schedule was made before the tournament's days, the time schedule settings and event 01's "
+              "start time changed: create it again to follow the events.");
     EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
     screenshot(grid, "tsgrid_events_moved");
 
@@ -1218,8 +1224,9 @@ TEST_F(schedule_grid_test, the_grid_a_run_lays_out_follows_later_writes)
 }
 
 // A grid drawn with days the tournament no longer has (Tournament Setup moved them) says so
-// over the grid, and a fresh opening the same; with the days moved back it says nothing, and
-// a schedule made for the new days is drawn with them.
+// over the grid, and a fresh opening the same; it is drawn with the days the Time Scheduling
+// screen shows (a first day moved to the 19th names the schedule's first day Friday); with the
+// days moved back it says nothing, and a schedule made for the new days is drawn with them.
 TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_moved)
 {
     auto& s = ui::show_screen<timeschedule>();
@@ -1245,8 +1252,9 @@ TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_move
         ASSERT_TRUE(alive && !alive->is_closing());
         EXPECT_EQ(grid->events_note->isVisible(), m.note);
         EXPECT_EQ(grid->events_note->caption(), m.note ? moved : "");
+        const std::string first_day = m.first == 19 ? "Schedule for Friday " : "Schedule for Thursday ";
         EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Summary View)");
-        EXPECT_EQ(grid->Label1->caption(), thursday);
+        EXPECT_EQ(grid->Label1->caption().substr(0, first_day.size()), first_day);
         EXPECT_EQ(grid->MSHFlexGrid1->sheet(), cells);
         if (m.note) {
             EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
@@ -1260,7 +1268,7 @@ TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_move
         ASSERT_NE(grid, nullptr);
         alive = grid;
         EXPECT_EQ(grid->events_note->isVisible(), m.note);
-        EXPECT_EQ(grid->Label1->caption(), thursday);
+        EXPECT_EQ(grid->Label1->caption().substr(0, first_day.size()), first_day);
     }
 
     // Made again for the 18th and 19th: drawn with them, nothing said.
