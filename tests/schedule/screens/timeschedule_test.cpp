@@ -16,6 +16,7 @@
 #include "shell/screens/main_window.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "roundrobin/screens/rrdraws.h"
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/ways_out.h"
@@ -736,6 +737,25 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     EXPECT_EQ(again.Text1[2]->text(), "4");
     EXPECT_EQ(again.Combo24[6]->text(), "3");
     EXPECT_FALSE(again.has_unsaved_settings());
+
+    // A folder where what the schedule is made from is kept: checked before the first write,
+    // it is named and nothing is written.
+    const std::string inputs = tournament_path + "timesch.inputs";
+    const std::string inputs_bytes = files::read_bytes(inputs);
+    files::remove_file(inputs);
+    std::filesystem::create_directory(files::host_path(inputs));
+    std::map<std::string, std::string> before;
+    for (const char* name : {"timsch.txt", "timesch.mdb"}) before[name] = files::read_bytes(tournament_path + name);
+    QTest::mouseClick(again.Text1[2], Qt::LeftButton);
+    ui::send_keys(again.Text1[2], "^a6");
+    expect_message_containing("The schedule was not saved; " + tournament_path + "timesch.mdb is as it was.");
+    click_menu_bar(again, "create_schedule");
+    EXPECT_NE(dialogs().history().back().text.find(inputs), std::string::npos) << dialogs().history().back().text;
+    for (const auto& [name, bytes] : before) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
+    std::filesystem::remove(files::host_path(inputs));
+    files::write_bytes(inputs, inputs_bytes);
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     again.frame_widget()->close();
     ui::do_events();
 
@@ -1221,6 +1241,148 @@ TEST_F(schedule_grid_test, the_grid_a_run_lays_out_follows_later_writes)
     ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
     EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS OPEN         " + sides);
     EXPECT_FALSE(grid->isVisible());
+
+    // Brought forward, the cell the director stands on and the scroll stay across a write.
+    grid->show_modeless();
+    grid->set_state(ui::window_state::normal);
+    grid->move_twips(0, 0, 6000, 5000);
+    click_cell(grid->MSHFlexGrid1, 1, 1);
+    QTest::keyClick(grid->MSHFlexGrid1, Qt::Key_PageDown);
+    QTest::keyClick(grid->MSHFlexGrid1, Qt::Key_Right);
+    const ui::grid::standing at = grid->MSHFlexGrid1->standing_now();
+    ASSERT_GT(at.scroll_y, 0);
+    ASSERT_EQ(at.col, 2);
+    eventscr2& again = event_on_screen(2);
+    type_over(again.name2, "WOMENS SINGLES");
+    QTest::mouseClick(again.chg, Qt::LeftButton);
+    again.close_screen();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+    EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS SINGLES      " + sides);
+    EXPECT_EQ(grid->MSHFlexGrid1->standing_now(), at);
+}
+
+// View Schedules draws with the settings the Time Scheduling screen holds, typed or saved: a
+// schedule made on four tables typed over two saved shows its four tables and every row of
+// the day in its cell, nothing left out; three typed after it (not saved) give three, the
+// rows on the fourth told and the settings named as changed; the grid's toggle draws with
+// what is typed then.
+TEST_F(schedule_grid_test, view_schedules_draws_with_the_settings_typed_on_the_screen)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "2");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    type_over(s.Text1[2], "4");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    const auto rows = read_timesch_file(timesch_file);
+    ASSERT_TRUE(rows);
+    // The first day's cells on `tables` tables, and its rows beyond them.
+    const auto day_cells = [&](int tables) {
+        std::set<std::pair<int, int>> cells;
+        int outside = 0;
+        for (const timesch_row& r : *rows)
+            if (r.day == 0) {
+                if (r.table <= tables)
+                    cells.insert({r.timeslot, r.table});
+                else
+                    ++outside;
+            }
+        return std::pair(cells, outside);
+    };
+    const auto check = [&](const tsgrid& g, int tables) {
+        ASSERT_EQ(g.MSHFlexGrid1->cols(), tables + 1);
+        const auto cells = day_cells(tables).first;
+        ASSERT_FALSE(cells.empty());
+        for (int slot = 1; slot <= 96; ++slot)
+            for (int table = 1; table <= tables; ++table)
+                EXPECT_EQ(cell(g, slot, table).empty(), !cells.count({slot, table}))
+                    << "slot " << slot << ", table " << table;
+    };
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(day_cells(4).second, 0);
+    check(*grid, 4);
+    EXPECT_FALSE(grid->events_note->isVisible());
+
+    ui::activate(&s);
+    type_over(s.Text1[2], "3");
+    ASSERT_GT(day_cells(3).second, 0);
+    expect_message(outside_rows_message(day_cells(3).second));
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    check(*grid, 3);
+    EXPECT_EQ(grid->events_note->caption(),
+              "This time schedule was made before the time schedule settings changed: create it again to follow the "
+              "events.");
+
+    type_over(s.Text1[2], "2");
+    expect_message(outside_rows_message(day_cells(2).second));
+    QTest::mouseClick(grid->Command1, Qt::LeftButton);
+    EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Detailed View)");
+    check(*grid, 2);
+}
+
+// A draw made again after the schedule was made is named like every input of the run: event
+// 06 regrouped on the draw screen from three groups of three to one of nine, over the open
+// grid and a fresh one; then event 01's elimination draw written again as well. Made again,
+// the schedule places the one group and nothing is said.
+TEST_F(schedule_grid_test, a_draw_made_again_is_named_over_the_open_grid_and_a_fresh_one)
+{
+    add_event(6, "GIRLS GROUPS", "1:00P", 0, 0, 0);
+    std::vector<long> girls;
+    for (long p = 11; p <= 19; ++p) {
+        add_player(p, "Gia", "Girl" + std::to_string(p), "06", 1400 + static_cast<int>(p));
+        girls.push_back(p);
+    }
+    add_groups(6, 3, 3, girls);
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "8");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    const auto groups_placed = [] {
+        std::set<long> groups;
+        for (const timesch_row& r : *read_timesch_file(timesch_file))
+            if (r.event == 6 && r.player1 == -1) groups.insert(r.match);
+        return groups;
+    };
+    ASSERT_EQ(groups_placed(), (std::set<long>{1, 2, 3}));
+    tsgrid* grid = &open_again(s, "view_menu");
+    EXPECT_FALSE(grid->events_note->isVisible());
+    QPointer<tsgrid> alive(grid);
+
+    rrdraws::show_for_event(6);
+    auto* draw = ui::find_screen<rrdraws>();
+    ASSERT_NE(draw, nullptr);
+    for (int i = 0; i < 10 && draw->plygrps->caption() != " 9"; ++i) draw->UpDown1->click_up();
+    ASSERT_EQ(draw->plygrps->caption(), " 9");
+    QTest::mouseClick(draw->createdraw, Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(read_rrgroups_header(6)->groupnum, 1);
+    const std::string regrouped =
+        "This time schedule was made before event 06's draw changed: create it again to follow the events.";
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(grid->events_note->isVisible());
+    EXPECT_EQ(grid->events_note->caption(), regrouped);
+    screenshot(grid, "tsgrid_draw_made_again");
+    EXPECT_EQ(open_again(s, "view_menu").events_note->caption(), regrouped);
+
+    {
+        const ui::handler_scope elsewhere;
+        write_draw_file(1, {4, 3, 2, 1}, bye_form::five_digits);
+    }
+    ui::do_events();
+    const std::string both = "This time schedule was made before event 01's draw and event 06's draw changed: create it "
+                             "again to follow the events.";
+    EXPECT_EQ(ui::find_screen<tsgrid>()->events_note->caption(), both);
+    EXPECT_EQ(open_again(s, "view_menu").events_note->caption(), both);
+
+    ui::activate(&s);
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    EXPECT_FALSE(ui::find_screen<tsgrid>()->events_note->isVisible());
+    EXPECT_EQ(groups_placed(), (std::set<long>{1}));
 }
 
 // A grid drawn with days the tournament no longer has (Tournament Setup moved them) says so
