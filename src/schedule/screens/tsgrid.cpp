@@ -121,7 +121,11 @@ bool schedule_grid_screen::draw_with(int mode, const schedule_settings& s)
     grid_day = std::clamp(grid_day, 1, settings_->day_count);
     draw_day(mode);
     show_modeless();
-    if (outside_ > 0) ui::msgbox(outside_rows_message(outside_));
+    if (outside_ > 0) {
+        ui::msgbox(outside_rows_message(outside_));
+        // In front again once the message is gone, over the screen it was drawn from.
+        show_modeless();
+    }
     return true;
 }
 
