@@ -1466,3 +1466,32 @@ TEST_F(schedule_days_test, the_player_search_stays_across_a_write_elsewhere)
     }
 }
 }  // namespace
+
+namespace {
+
+// The grid draws with the days Time Scheduling shows, whichever of the two follows a write
+// first: with the grid opened before the screen now open (closed and opened again), the first
+// day moved to the 19th on Tournament Setup names the grid's first day Friday.
+TEST_F(schedule_days_test, the_grid_follows_the_days_the_screen_shows_after_it)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    create_on_four_tables(s);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    QPointer<tsgrid> alive(grid);
+    EXPECT_EQ(grid->Label1->caption().substr(0, 22), "Schedule for Thursday ");
+    s.close_screen();
+    ui::do_events();
+    auto& again = ui::show_screen<timeschedule>();
+    ASSERT_NE(&again, nullptr);
+    move_last_day(20, 19);
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_EQ(again.Combo16->text(), "19");
+    EXPECT_EQ(grid->Label1->caption().substr(0, 20), "Schedule for Friday ");
+    EXPECT_EQ(grid->events_note->caption(),
+              "This time schedule was made before the tournament's days changed: create it again to follow the "
+              "events.");
+}
+
+}  // namespace
