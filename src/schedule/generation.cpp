@@ -490,8 +490,14 @@ schedule_inputs_read inputs_read(const schedule_settings& s, const schedule_days
         schedule_inputs_read::event_read e;
         e.day = ev.day.value_or(0);
         e.start = event_start_hhmm(ev.time);
+        // Its kind, and what of the rest the run places it by: the best-of count of its matches
+        // and the entrants of its later rounds (none for groups alone).
         print format;
-        format << ev.typ.value_or(0) << ev.pty.value_or(0) << ev.emg << ev.pmg << ev.tyg << ev.adv << ev.sdo;
+        const int typ = ev.typ.value_or(0), pty = ev.pty.value_or(0);
+        const bool elimination_only = typ == 1 && pty == 1, groups_only = typ == 0 && pty == 1;
+        format << typ << pty;
+        if (!groups_only) format << (elimination_only ? ev.pmg : ev.emg) << ev.sdo;
+        if (!groups_only && !elimination_only) format << ev.adv;
         e.format = format.value();
         print draw;
         if (const auto h = input.group_headers.find(ev.eventnum); h != input.group_headers.end())

@@ -133,7 +133,8 @@ schedule_run create_schedule_rows(const schedule_settings& s, const schedule_inp
 
 // What a run read, input by input, as far as it bears on the schedule: the days it was made
 // for, the settings it placed by (their tables, start, lengths and tables per group), and
-// each event's day, start time, format (kind, best-of counts, advancers, seeds) and draw (its
+// each event's day, start time, format (its kind, and the best-of count, advancers and seeds
+// where the run places by them) and draw (its
 // group header, or its elimination draw with the sides that are byes). Kept beside the
 // schedule with a print of the rows it made, so that the grids can name every input that
 // changed since.

@@ -491,6 +491,12 @@ TEST(ScheduleRecord, NamesEveryInputThatChangedSinceTheRun)
         {"event 02's day", [](auto&, auto&, auto& in) { event_in(in, 2).day = 1; }, {{what::day, 2}}},
         {"event 05's best of", [](auto&, auto&, auto& in) { event_in(in, 5).pmg = 7; }, {{what::format, 5}}},
         {"event 06's advancers", [](auto&, auto&, auto& in) { event_in(in, 6).adv = 1; }, {{what::format, 6}}},
+        {"event 06 groups only", [](auto&, auto&, auto& in) { event_in(in, 6).pty = 1; }, {{what::format, 6}}},
+        // What the run does not place an event by.
+        {"event 05's advancers (elimination only)", [](auto&, auto&, auto& in) { event_in(in, 5).adv = 4; }, {}},
+        {"event 05's group best of", [](auto&, auto&, auto& in) { event_in(in, 5).emg = 3; }, {}},
+        {"event 06's elimination best of", [](auto&, auto&, auto& in) { event_in(in, 6).pmg = 3; }, {}},
+        {"event 02's team games", [](auto&, auto&, auto& in) { event_in(in, 2).tyg = 21; }, {}},
         {"event 06 regrouped", [](auto&, auto&, auto& in) { in.group_headers[6] = {1, 9}; }, {{what::draw, 6}}},
         {"event 06's draw gone", [](auto&, auto&, auto& in) { in.group_headers.erase(6); }, {{what::draw, 6}}},
         {"event 05 drawn again", [](auto&, auto&, auto& in) { in.draws[5] = draw_of({4, 3, 2, 1}); }, {{what::draw, 5}}},
