@@ -488,13 +488,22 @@ schedule_inputs_read inputs_read(const schedule_settings& s, const schedule_days
     r.settings = settings_print(s);
     for (const event_row& ev : input.events) {
         schedule_inputs_read::event_read e;
+        const int typ = ev.typ.value_or(0), pty = ev.pty.value_or(0);
+        const bool elimination_only = typ == 1 && pty == 1, groups_only = typ == 0 && pty == 1;
+        const auto draw_file = input.draws.find(ev.eventnum);
+        const bool drawn = input.group_headers.count(ev.eventnum) > 0 ||
+                           (draw_file != input.draws.end() && draw_file->second.state != draw_read::state::missing);
+        // An event without a draw places nothing, unless seeds alone take it to later rounds:
+        // nothing of it counts then.
+        if (!drawn && (groups_only || ev.sdo < 2)) {
+            r.events[ev.eventnum] = e;
+            continue;
+        }
         e.day = ev.day.value_or(0);
         e.start = event_start_hhmm(ev.time);
         // Its kind, and what of the rest the run places it by: the best-of count of its matches
         // and the entrants of its later rounds (none for groups alone).
         print format;
-        const int typ = ev.typ.value_or(0), pty = ev.pty.value_or(0);
-        const bool elimination_only = typ == 1 && pty == 1, groups_only = typ == 0 && pty == 1;
         format << typ << pty;
         if (!groups_only) format << (elimination_only ? ev.pmg : ev.emg) << ev.sdo;
         if (!groups_only && !elimination_only) format << ev.adv;
@@ -588,10 +597,18 @@ std::vector<schedule_input_change> inputs_changed(const schedule_inputs_read& ma
     std::vector<schedule_input_change> out;
     if (!(made.days == now.days)) out.push_back({what::days, 0});
     if (made.settings != now.settings) out.push_back({what::settings, 0});
+    const schedule_inputs_read::event_read none{};  // an event that places nothing
     for (const auto& [num, e] : now.events) {
         const auto m = made.events.find(num);
+        const schedule_inputs_read::event_read& before = m == made.events.end() ? none : m->second;
+        if (before == e) continue;
         if (m == made.events.end()) {
             out.push_back({what::added, num});
+            continue;
+        }
+        // Drawn since, or its draw gone: the draw is what changed.
+        if (before == none || e == none) {
+            out.push_back({what::draw, num});
             continue;
         }
         if (m->second.day != e.day) out.push_back({what::day, num});

@@ -135,7 +135,8 @@ schedule_run create_schedule_rows(const schedule_settings& s, const schedule_inp
 // for, the settings it placed by (their tables, start, lengths and tables per group), and
 // each event's day, start time, format (its kind, and the best-of count, advancers and seeds
 // where the run places by them) and draw (its
-// group header, or its elimination draw with the sides that are byes). Kept beside the
+// group header, or its elimination draw with the sides that are byes); an event without a
+// draw, which places nothing, counts as none of them. Kept beside the
 // schedule with a print of the rows it made, so that the grids can name every input that
 // changed since.
 struct schedule_inputs_read {
@@ -183,7 +184,9 @@ struct schedule_input_change {
     bool operator==(const schedule_input_change&) const = default;
 };
 // What differs between what a schedule was made from and what a run would read now, the
-// tournament's days first, then the settings, then each event in event number order.
+// tournament's days first, then the settings, then each event in event number order: an event
+// set up since and placed by now is "added", one drawn since or whose draw is gone is its
+// draw.
 std::vector<schedule_input_change> inputs_changed(const schedule_inputs_read& made, const schedule_inputs_read& now);
 
 // What the grids say over a schedule of `rows` drawn with settings `s`, where `input` is what

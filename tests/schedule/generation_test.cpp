@@ -507,8 +507,26 @@ TEST(ScheduleRecord, NamesEveryInputThatChangedSinceTheRun)
          },
          {{what::draw, 5}}},
         {"a draw's player gone from the list", [](auto&, auto&, auto& in) { in.players.erase(3); }, {{what::draw, 5}}},
-        {"an event added", [](auto&, auto&, auto& in) { in.events.push_back(event_of(7, "9:00A", 0, 0)); },
+        {"an event added, drawn",
+         [](auto&, auto&, auto& in) {
+             in.events.push_back(event_of(7, "9:00A", 0, 0));
+             in.group_headers[7] = {1, 4};
+         },
          {{what::added, 7}}},
+        {"an event added, not drawn", [](auto&, auto&, auto& in) { in.events.push_back(event_of(7, "9:00A", 0, 0)); },
+         {}},
+        {"an event added, not drawn, with seeds for its later rounds",
+         [](auto&, auto&, auto& in) {
+             in.events.push_back(event_of(7, "9:00A", 0, 0));
+             in.events.back().sdo = 2;
+         },
+         {{what::added, 7}}},
+        {"event 06's draw gone, then its start moved",
+         [](auto&, auto&, auto& in) {
+             in.group_headers.erase(6);
+             event_in(in, 6).time = "2:00P";
+         },
+         {{what::draw, 6}}},
         {"the days, event 02's start and event 06's draw",
          [](auto&, auto& d, auto& in) {
              ++d.count;
