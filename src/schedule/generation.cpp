@@ -537,6 +537,7 @@ std::uint64_t schedule_rows_print(const std::vector<timesch_row>& rows)
 std::vector<std::string> schedule_record_lines(const schedule_record& r)
 {
     std::vector<std::string> lines;
+    lines.push_back("version " + std::to_string(schedule_record_version));
     lines.push_back("days " + std::to_string(r.read.days.first_day) + " " + std::to_string(r.read.days.count));
     lines.push_back("settings " + hex(r.read.settings));
     lines.push_back("rows " + hex(r.rows));
@@ -549,13 +550,18 @@ std::vector<std::string> schedule_record_lines(const schedule_record& r)
 std::optional<schedule_record> parse_schedule_record(const std::vector<std::string>& lines)
 {
     schedule_record r;
-    bool days = false, settings = false, rows = false;
+    bool version = false, days = false, settings = false, rows = false;
     for (const std::string& line : lines) {
         std::istringstream in(line);
         std::vector<std::string> w;
         for (std::string word; in >> word;) w.push_back(word);
         if (w.empty()) continue;
-        if (w[0] == "days" && w.size() == 3) {
+        if (w[0] == "version" && w.size() == 2) {
+            // Prints made another way compare with none of this version's.
+            int v = 0;
+            version = number_of(w[1], v) && v == schedule_record_version;
+            if (!version) return std::nullopt;
+        } else if (w[0] == "days" && w.size() == 3) {
             days = number_of(w[1], r.read.days.first_day) && number_of(w[2], r.read.days.count);
         } else if (w[0] == "settings" && w.size() == 2) {
             settings = number_of(w[1], r.read.settings, 16);
@@ -572,7 +578,7 @@ std::optional<schedule_record> parse_schedule_record(const std::vector<std::stri
             return std::nullopt;
         }
     }
-    if (!days || !settings || !rows) return std::nullopt;
+    if (!version || !days || !settings || !rows) return std::nullopt;
     return r;
 }
 

@@ -165,8 +165,10 @@ struct schedule_record {
     std::uint64_t rows = 0;
     bool operator==(const schedule_record&) const = default;
 };
+// The way of its prints: a record made another way is no record of this version.
+inline constexpr int schedule_record_version = 1;
 std::vector<std::string> schedule_record_lines(const schedule_record& r);
-// Nothing for lines that are no record.
+// Nothing for lines that are no record of this version.
 std::optional<schedule_record> parse_schedule_record(const std::vector<std::string>& lines);
 
 // The record's file in the tournament data directory, beside the schedule file.

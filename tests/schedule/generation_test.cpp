@@ -565,8 +565,12 @@ TEST(ScheduleRecord, ReadsBackAsWrittenAndRefusesOtherText)
     EXPECT_EQ(schedule_rows_print(other_rows), r.rows);
     other_rows.back().player2 = 9;
     EXPECT_NE(schedule_rows_print(other_rows), r.rows);
+    ASSERT_TRUE(parse_schedule_record({"version 1", "days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"}));
     for (const std::vector<std::string>& lines :
-         {std::vector<std::string>{}, {"days 1 2", "settings 1"}, {"days 1 2", "settings 1", "rows 2", "event 1 0 900 x 1"},
-          {"days 1 2", "settings 1", "rows 2", "anything"}})
+         {std::vector<std::string>{}, {"version 1", "days 1 2", "settings 1"},
+          {"version 1", "days 1 2", "settings 1", "rows 2", "event 1 0 900 x 1"},
+          {"version 1", "days 1 2", "settings 1", "rows 2", "anything"},
+          {"days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"},
+          {"version 2", "days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"}})
         EXPECT_EQ(parse_schedule_record(lines), std::nullopt);
 }
