@@ -5,10 +5,16 @@
 #include "data/player_row.h"
 #include "data/rrgroups_row.h"
 #include "elimination/bracket.h"
+#include "data/paths.h"
+#include "data/stored_parts.h"
 #include "elimination/draw_file.h"
+#include "platform/files/files.h"
+#include "platform/store/store.h"
 #include "platform/text/text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <sstream>
 #include <tuple>
 
 std::string schedule_event_item::code() const { return event_code(eventnum); }
@@ -418,4 +424,238 @@ schedule_run create_schedule_rows(const schedule_settings& s, const schedule_inp
     if (!st.stopped) schedule_later_rounds(st, list, later_round_entrants(list, input, left_out));
     run.outcome = std::move(st.out);
     return run;
+}
+
+// ---- what a schedule was made from ---------------------------------------------------------
+
+namespace {
+
+// FNV-1a over the numbers fed to it.
+class print {
+public:
+    print& operator<<(long long v)
+    {
+        for (int i = 0; i < 8; ++i) {
+            h_ ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xffu;
+            h_ *= 0x100000001b3ull;
+        }
+        return *this;
+    }
+    print& operator<<(const std::string& t)
+    {
+        *this << static_cast<long long>(t.size());
+        for (unsigned char c : t) {
+            h_ ^= c;
+            h_ *= 0x100000001b3ull;
+        }
+        return *this;
+    }
+    std::uint64_t value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
+std::string hex(std::uint64_t v)
+{
+    std::ostringstream o;
+    o << std::hex << v;
+    return o.str();
+}
+
+template <class T>
+bool number_of(const std::string& t, T& out, int base = 10)
+{
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), out, base);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+}  // namespace
+
+std::uint64_t settings_print(const schedule_settings& s)
+{
+    print settings;
+    settings << table_count(s) << schedule_start(s);
+    for (int k = 0; k < 15; ++k) settings << pair_slots(s, k);
+    for (int players = 4; players <= 10; ++players) settings << group_tables(s, players);
+    return settings.value();
+}
+
+schedule_inputs_read inputs_read(const schedule_settings& s, const schedule_days& days, const schedule_input& input)
+{
+    schedule_inputs_read r;
+    r.days = days;
+    r.settings = settings_print(s);
+    for (const event_row& ev : input.events) {
+        schedule_inputs_read::event_read e;
+        const int typ = ev.typ.value_or(0), pty = ev.pty.value_or(0);
+        const bool elimination_only = typ == 1 && pty == 1, groups_only = typ == 0 && pty == 1;
+        const auto draw_file = input.draws.find(ev.eventnum);
+        const bool drawn = input.group_headers.count(ev.eventnum) > 0 ||
+                           (draw_file != input.draws.end() && draw_file->second.state != draw_read::state::missing);
+        // An event without a draw places nothing, unless seeds alone take it to later rounds:
+        // nothing of it counts then.
+        if (!drawn && (groups_only || ev.sdo < 2)) {
+            r.events[ev.eventnum] = e;
+            continue;
+        }
+        e.day = ev.day.value_or(0);
+        e.start = event_start_hhmm(ev.time);
+        // Its kind, and what of the rest the run places it by: the best-of count of its matches
+        // and the entrants of its later rounds (none for groups alone).
+        print format;
+        format << typ << pty;
+        if (!groups_only) format << (elimination_only ? ev.pmg : ev.emg) << ev.sdo;
+        if (!groups_only && !elimination_only) format << ev.adv;
+        e.format = format.value();
+        print draw;
+        if (const auto h = input.group_headers.find(ev.eventnum); h != input.group_headers.end())
+            draw << 1 << h->second.first << h->second.second;
+        if (const auto d = input.draws.find(ev.eventnum); d != input.draws.end()) {
+            draw << 2 << static_cast<int>(d->second.state);
+            for (long v : d->second.lines) draw << v << (is_bye_side(v, input.players) ? 1 : 0);
+        }
+        e.draw = draw.value();
+        r.events[ev.eventnum] = e;
+    }
+    return r;
+}
+
+std::uint64_t schedule_rows_print(const std::vector<timesch_row>& rows)
+{
+    // In key order, however they were made or read.
+    std::vector<std::tuple<std::string, long, long>> keyed;
+    keyed.reserve(rows.size());
+    for (const timesch_row& r : rows) keyed.emplace_back(r.recordid, r.player1, r.player2);
+    std::sort(keyed.begin(), keyed.end());
+    print p;
+    p << static_cast<long long>(keyed.size());
+    for (const auto& [key, p1, p2] : keyed) p << key << p1 << p2;
+    return p.value();
+}
+
+std::vector<std::string> schedule_record_lines(const schedule_record& r)
+{
+    std::vector<std::string> lines;
+    lines.push_back("version " + std::to_string(schedule_record_version));
+    lines.push_back("days " + std::to_string(r.read.days.first_day) + " " + std::to_string(r.read.days.count));
+    lines.push_back("settings " + hex(r.read.settings));
+    lines.push_back("rows " + hex(r.rows));
+    for (const auto& [num, e] : r.read.events)
+        lines.push_back("event " + std::to_string(num) + " " + std::to_string(e.day) + " " + std::to_string(e.start) +
+                        " " + hex(e.format) + " " + hex(e.draw));
+    return lines;
+}
+
+std::optional<schedule_record> parse_schedule_record(const std::vector<std::string>& lines)
+{
+    schedule_record r;
+    bool version = false, days = false, settings = false, rows = false;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::vector<std::string> w;
+        for (std::string word; in >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        if (w[0] == "version" && w.size() == 2) {
+            // Prints made another way compare with none of this version's.
+            int v = 0;
+            version = number_of(w[1], v) && v == schedule_record_version;
+            if (!version) return std::nullopt;
+        } else if (w[0] == "days" && w.size() == 3) {
+            days = number_of(w[1], r.read.days.first_day) && number_of(w[2], r.read.days.count);
+        } else if (w[0] == "settings" && w.size() == 2) {
+            settings = number_of(w[1], r.read.settings, 16);
+        } else if (w[0] == "rows" && w.size() == 2) {
+            rows = number_of(w[1], r.rows, 16);
+        } else if (w[0] == "event" && w.size() == 6) {
+            int num = 0;
+            schedule_inputs_read::event_read e;
+            if (!number_of(w[1], num) || !number_of(w[2], e.day) || !number_of(w[3], e.start) ||
+                !number_of(w[4], e.format, 16) || !number_of(w[5], e.draw, 16))
+                return std::nullopt;
+            r.read.events[num] = e;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!version || !days || !settings || !rows) return std::nullopt;
+    return r;
+}
+
+void write_schedule_record(const schedule_record& r)
+{
+    const std::string path = tournament_path + schedule_record_file;
+    files::write_lines(path, schedule_record_lines(r));
+    const ui::stored_part p = stored::schedule();
+    store::report_written({{path, p.table, true, {}}});
+}
+
+std::optional<schedule_record> read_schedule_record()
+{
+    const std::string path = tournament_path + schedule_record_file;
+    if (!files::exists(path)) return std::nullopt;
+    return parse_schedule_record(files::read_lines(path));
+}
+
+std::vector<schedule_input_change> inputs_changed(const schedule_inputs_read& made, const schedule_inputs_read& now)
+{
+    using what = schedule_input_change::what;
+    std::vector<schedule_input_change> out;
+    if (!(made.days == now.days)) out.push_back({what::days, 0});
+    if (made.settings != now.settings) out.push_back({what::settings, 0});
+    const schedule_inputs_read::event_read none{};  // an event that places nothing
+    for (const auto& [num, e] : now.events) {
+        const auto m = made.events.find(num);
+        const schedule_inputs_read::event_read& before = m == made.events.end() ? none : m->second;
+        if (before == e) continue;
+        if (m == made.events.end()) {
+            out.push_back({what::added, num});
+            continue;
+        }
+        // Drawn since, or its draw gone: the draw is what changed.
+        if (before == none || e == none) {
+            out.push_back({what::draw, num});
+            continue;
+        }
+        if (m->second.day != e.day) out.push_back({what::day, num});
+        if (m->second.start != e.start) out.push_back({what::start_time, num});
+        if (m->second.format != e.format) out.push_back({what::format, num});
+        if (m->second.draw != e.draw) out.push_back({what::draw, num});
+    }
+    return out;
+}
+
+std::string inputs_changed_note(const std::vector<schedule_input_change>& changes)
+{
+    using what = schedule_input_change::what;
+    std::vector<std::string> named;
+    for (const schedule_input_change& c : changes) {
+        const std::string event = "event " + event_code(c.eventnum);
+        switch (c.changed) {
+        case what::days: named.push_back("the tournament's days"); break;
+        case what::settings: named.push_back("the time schedule settings"); break;
+        case what::added: named.push_back(event + " (added since)"); break;
+        case what::day: named.push_back(event + "'s day"); break;
+        case what::start_time: named.push_back(event + "'s start time"); break;
+        case what::format: named.push_back(event + "'s format"); break;
+        case what::draw: named.push_back(event + "'s draw"); break;
+        }
+    }
+    if (named.empty()) return {};
+    std::string list;
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (i > 0) list += i + 1 == named.size() ? " and " : ", ";
+        list += named[i];
+    }
+    return "This time schedule was made before " + list + " changed: create it again to follow the events.";
+}
+
+std::string stale_schedule_note(const std::vector<timesch_row>& rows, const schedule_settings& s,
+                                const schedule_input& input, const text::date& today)
+{
+    const auto record = read_schedule_record();
+    if (!record || record->rows != schedule_rows_print(rows)) return unknown_inputs_note;
+    const schedule_inputs_read now =
+        inputs_read(s, days_of(stored_tournament_dates(today)), input);
+    return inputs_changed_note(inputs_changed(record->read, now));
 }

@@ -7,6 +7,7 @@
 #include "schedule/schedule_settings.h"
 #include "data/timesch_table.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -127,6 +128,79 @@ struct schedule_run {
     schedule_outcome outcome;
 };
 schedule_run create_schedule_rows(const schedule_settings& s, const schedule_input& input);
+
+// ---- what a schedule was made from ---------------------------------------------------------
+
+// What a run read, input by input, as far as it bears on the schedule: the days it was made
+// for, the settings it placed by (their tables, start, lengths and tables per group), and
+// each event's day, start time, format (its kind, and the best-of count, advancers and seeds
+// where the run places by them) and draw (its
+// group header, or its elimination draw with the sides that are byes); an event without a
+// draw, which places nothing, counts as none of them. Kept beside the
+// schedule with a print of the rows it made, so that the grids can name every input that
+// changed since.
+struct schedule_inputs_read {
+    struct event_read {
+        int day = 0;
+        int start = 0;  // HHMM
+        std::uint64_t format = 0, draw = 0;
+        bool operator==(const event_read&) const = default;
+    };
+    schedule_days days;
+    std::uint64_t settings = 0;
+    std::map<int, event_read> events;
+    bool operator==(const schedule_inputs_read&) const = default;
+};
+// A print of what a run places by of the settings `s`: their tables, start, lengths in slots
+// and tables per group (not their texts: " 8" and "8" are alike).
+std::uint64_t settings_print(const schedule_settings& s);
+// What a run with settings `s` for `days` reads of `input`.
+schedule_inputs_read inputs_read(const schedule_settings& s, const schedule_days& days, const schedule_input& input);
+// A print of a schedule's rows (their keys and players, in their order).
+std::uint64_t schedule_rows_print(const std::vector<timesch_row>& rows);
+
+// The record kept beside the schedule: what the run read and the print of what it made.
+struct schedule_record {
+    schedule_inputs_read read;
+    std::uint64_t rows = 0;
+    bool operator==(const schedule_record&) const = default;
+};
+// The way of its prints: a record made another way is no record of this version.
+inline constexpr int schedule_record_version = 1;
+std::vector<std::string> schedule_record_lines(const schedule_record& r);
+// Nothing for lines that are no record of this version.
+std::optional<schedule_record> parse_schedule_record(const std::vector<std::string>& lines);
+
+// The record's file in the tournament data directory, beside the schedule file.
+inline constexpr const char* schedule_record_file = "timesch.inputs";
+// Writes it whole (reported as a write to the schedule); reads it (nothing when it is not
+// there or holds no record).
+void write_schedule_record(const schedule_record& r);
+std::optional<schedule_record> read_schedule_record();
+
+// An input that changed since a schedule was made.
+struct schedule_input_change {
+    enum class what { days, settings, added, day, start_time, format, draw };
+    what changed = what::days;
+    int eventnum = 0;  // for an event's
+    bool operator==(const schedule_input_change&) const = default;
+};
+// What differs between what a schedule was made from and what a run would read now, the
+// tournament's days first, then the settings, then each event in event number order: an event
+// set up since and placed by now is "added", one drawn since or whose draw is gone is its
+// draw.
+std::vector<schedule_input_change> inputs_changed(const schedule_inputs_read& made, const schedule_inputs_read& now);
+
+// What the grids say over a schedule of `rows` drawn with settings `s`, where `input` is what
+// a run reads now (read_schedule_input) and `today` stands for days the tournament settings
+// do not hold: every input changed since it was made ("This time schedule was made before
+// the tournament's days, event 02's start time and event 06's draw changed: ..."), that what
+// it was made from is not known (no record of it, or one of another schedule), or nothing.
+std::string stale_schedule_note(const std::vector<timesch_row>& rows, const schedule_settings& s,
+                                const schedule_input& input, const text::date& today);
+std::string inputs_changed_note(const std::vector<schedule_input_change>& changes);
+inline constexpr const char* unknown_inputs_note =
+    "What this time schedule was made from is not known: create it again to be sure that it follows the events.";
 
 // The messages of the run.
 inline constexpr const char* no_events_message =

@@ -18,8 +18,9 @@
 
 enum class grid_view_kind { schedule, initial };
 
-// What a drawing takes from the Time Scheduling screen's settings. The grid screens keep
-// the settings of their last drawing, so their buttons work after that screen closes.
+// What a drawing takes from the Time Scheduling screen's settings (as its controls hold
+// them). The grid screens keep the settings of their last drawing, so their buttons work
+// after that screen closes.
 struct grid_settings {
     int table_count = 0;
     int start = 0;  // clock minutes of slot 1

@@ -894,7 +894,7 @@ TEST_F(stored_screens, a_write_of_every_part_kind_under_every_screen_kind_shows_
         if (auto* bracket = dynamic_cast<prtsedraw*>(s)) bracket->load_event(2, 8);
         if (auto* grid = dynamic_cast<tsgrid*>(s)) {
             const auto stored = read_timsch_file();
-            if (stored) grid->draw(0, *grid_settings_of(*stored, grid_view_kind::schedule).settings);
+            if (stored) grid->draw(0, *stored);
         }
         return s;
     };

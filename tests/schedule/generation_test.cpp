@@ -439,3 +439,138 @@ TEST_F(ScheduleFiles, EveryFieldOfEveryRowIsWrittenAsTheRunMadeIt)
                            "coalesce(won, 'NULL') FROM timesch ORDER BY Recordid"),
               want);
 }
+
+namespace {
+
+// A tournament as a run reads it: event 02 (groups, three of three), event 05 (elimination,
+// players 1 to 4) and event 06 (groups, three of three).
+schedule_input read_of_three_events()
+{
+    schedule_input in;
+    in.events = {event_of(2, "9:00A", 0, 0), event_of(5, "10:00A", 1, 1), event_of(6, "1:00P", 0, 0)};
+    in.group_headers[2] = {3, 3};
+    in.group_headers[6] = {3, 3};
+    in.draws[5] = draw_of({1, 2, 3, 4});
+    in.players = players_1_to(4);
+    return in;
+}
+
+event_row& event_in(schedule_input& in, int num)
+{
+    for (auto& e : in.events)
+        if (e.eventnum == num) return e;
+    throw std::out_of_range("no event");
+}
+
+}  // namespace
+
+// Every input a run reads counts: what changed since the record is named, input by input;
+// what the run does not place by (an event's name, a player's name) is not.
+TEST(ScheduleRecord, NamesEveryInputThatChangedSinceTheRun)
+{
+    using what = schedule_input_change::what;
+    const schedule_settings settings = plain_settings(4, 2);
+    const schedule_days days = *days_of(settings);
+    const schedule_inputs_read made = inputs_read(settings, days, read_of_three_events());
+    const struct {
+        const char* name;
+        std::function<void(schedule_settings&, schedule_days&, schedule_input&)> change;
+        std::vector<schedule_input_change> changed;
+    } cases[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, {}},
+        {"an event renamed", [](auto&, auto&, auto& in) { event_in(in, 5).name = "OPEN"; }, {}},
+        {"a draw's player renamed", [](auto&, auto&, auto& in) { in.players[3].lname = "Other"; }, {}},
+        {"the settings' start written alike", [](auto& s, auto&, auto&) { s[setting::start_hour] = "9"; }, {}},
+        {"the days", [](auto&, auto& d, auto&) { ++d.count; }, {{what::days, 0}}},
+        {"the first day", [](auto&, auto& d, auto&) { ++d.first_day; }, {{what::days, 0}}},
+        {"the tables", [](auto& s, auto&, auto&) { s[setting::other_tables] = "5"; }, {{what::settings, 0}}},
+        {"the start", [](auto& s, auto&, auto&) { s[setting::start_minute] = "15"; }, {{what::settings, 0}}},
+        {"a match length", [](auto& s, auto&, auto&) { set_pair(s, 1, "0", "45"); }, {{what::settings, 0}}},
+        {"a group's tables", [](auto& s, auto&, auto&) { s[setting::group_tables + 5] = "1"; }, {{what::settings, 0}}},
+        {"event 02's start", [](auto&, auto&, auto& in) { event_in(in, 2).time = "9:30A"; }, {{what::start_time, 2}}},
+        {"event 02's day", [](auto&, auto&, auto& in) { event_in(in, 2).day = 1; }, {{what::day, 2}}},
+        {"event 05's best of", [](auto&, auto&, auto& in) { event_in(in, 5).pmg = 7; }, {{what::format, 5}}},
+        {"event 06's advancers", [](auto&, auto&, auto& in) { event_in(in, 6).adv = 1; }, {{what::format, 6}}},
+        {"event 06 groups only", [](auto&, auto&, auto& in) { event_in(in, 6).pty = 1; }, {{what::format, 6}}},
+        // What the run does not place an event by.
+        {"event 05's advancers (elimination only)", [](auto&, auto&, auto& in) { event_in(in, 5).adv = 4; }, {}},
+        {"event 05's group best of", [](auto&, auto&, auto& in) { event_in(in, 5).emg = 3; }, {}},
+        {"event 06's elimination best of", [](auto&, auto&, auto& in) { event_in(in, 6).pmg = 3; }, {}},
+        {"event 02's team games", [](auto&, auto&, auto& in) { event_in(in, 2).tyg = 21; }, {}},
+        {"event 06 regrouped", [](auto&, auto&, auto& in) { in.group_headers[6] = {1, 9}; }, {{what::draw, 6}}},
+        {"event 06's draw gone", [](auto&, auto&, auto& in) { in.group_headers.erase(6); }, {{what::draw, 6}}},
+        {"event 05 drawn again", [](auto&, auto&, auto& in) { in.draws[5] = draw_of({4, 3, 2, 1}); }, {{what::draw, 5}}},
+        {"event 05's draw refused",
+         [](auto&, auto&, auto& in) {
+             in.draws[5].state = draw_read::state::refused;
+             in.draws[5].lines.clear();
+         },
+         {{what::draw, 5}}},
+        {"a draw's player gone from the list", [](auto&, auto&, auto& in) { in.players.erase(3); }, {{what::draw, 5}}},
+        {"an event added, drawn",
+         [](auto&, auto&, auto& in) {
+             in.events.push_back(event_of(7, "9:00A", 0, 0));
+             in.group_headers[7] = {1, 4};
+         },
+         {{what::added, 7}}},
+        {"an event added, not drawn", [](auto&, auto&, auto& in) { in.events.push_back(event_of(7, "9:00A", 0, 0)); },
+         {}},
+        {"an event added, not drawn, with seeds for its later rounds",
+         [](auto&, auto&, auto& in) {
+             in.events.push_back(event_of(7, "9:00A", 0, 0));
+             in.events.back().sdo = 2;
+         },
+         {{what::added, 7}}},
+        {"event 06's draw gone, then its start moved",
+         [](auto&, auto&, auto& in) {
+             in.group_headers.erase(6);
+             event_in(in, 6).time = "2:00P";
+         },
+         {{what::draw, 6}}},
+        {"the days, event 02's start and event 06's draw",
+         [](auto&, auto& d, auto& in) {
+             ++d.count;
+             event_in(in, 2).time = "10:00A";
+             in.group_headers[6] = {1, 9};
+         },
+         {{what::days, 0}, {what::start_time, 2}, {what::draw, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        schedule_settings s = settings;
+        schedule_days d = days;
+        schedule_input in = read_of_three_events();
+        c.change(s, d, in);
+        EXPECT_EQ(inputs_changed(made, inputs_read(s, d, in)), c.changed);
+    }
+    EXPECT_EQ(inputs_changed_note({}), "");
+    EXPECT_EQ(inputs_changed_note({{what::days, 0}, {what::start_time, 2}, {what::draw, 6}}),
+              "This time schedule was made before the tournament's days, event 02's start time and event 06's draw "
+              "changed: create it again to follow the events.");
+    EXPECT_EQ(inputs_changed_note({{what::settings, 0}, {what::added, 7}, {what::day, 2}, {what::format, 5}}),
+              "This time schedule was made before the time schedule settings, event 07 (added since), event 02's "
+              "day and event 05's format changed: create it again to follow the events.");
+}
+
+// The record kept beside a schedule reads back as written; a text that is no record is none.
+TEST(ScheduleRecord, ReadsBackAsWrittenAndRefusesOtherText)
+{
+    const schedule_settings s = plain_settings(4, 2);
+    const schedule_input in = read_of_three_events();
+    const schedule_run run = create_schedule_rows(s, in);
+    const schedule_record r{inputs_read(s, *days_of(s), in), schedule_rows_print(run.outcome.rows)};
+    EXPECT_EQ(parse_schedule_record(schedule_record_lines(r)), r);
+    auto other_rows = run.outcome.rows;
+    std::reverse(other_rows.begin(), other_rows.end());  // as a file may hand them back
+    EXPECT_EQ(schedule_rows_print(other_rows), r.rows);
+    other_rows.back().player2 = 9;
+    EXPECT_NE(schedule_rows_print(other_rows), r.rows);
+    ASSERT_TRUE(parse_schedule_record({"version 1", "days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"}));
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{}, {"version 1", "days 1 2", "settings 1"},
+          {"version 1", "days 1 2", "settings 1", "rows 2", "event 1 0 900 x 1"},
+          {"version 1", "days 1 2", "settings 1", "rows 2", "anything"},
+          {"days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"},
+          {"version 2", "days 1 2", "settings 1", "rows 2", "event 1 0 900 a 1"}})
+        EXPECT_EQ(parse_schedule_record(lines), std::nullopt);
+}

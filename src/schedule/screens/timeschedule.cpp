@@ -1,5 +1,6 @@
 #include "schedule/screens/timeschedule.h"
 
+#include "data/create.h"
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/open.h"
@@ -7,6 +8,7 @@
 #include "data/settings.h"
 #include "data/stored_parts.h"
 #include "platform/files/files.h"
+#include "platform/store/store.h"
 #include "platform/sys/clock.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
@@ -234,6 +236,7 @@ bool timeschedule::show_as_stored(const ui::stored_change&, bool)
         show_stored_lists();
     }
     saved_ = settings();
+    grids_follow_settings();
     return true;
 }
 
@@ -255,6 +258,7 @@ void timeschedule::changed_under_typing(const ui::stored_change& c)
     // A write to what the typed settings stand on: said in the caption, and their save refused.
     if (ui::parts_meet(c.parts, typed_ground()))
         ui::stored_view::changed_under_typing(c);
+    grids_follow_settings();
 }
 
 void timeschedule::show_stored_lists()
@@ -375,38 +379,83 @@ void timeschedule::create_schedule()
     }
     const schedule_input input = read_schedule_input();
     const schedule_run run = create_schedule_rows(s, input);
-    // The settings the schedule is made with are saved with it, so that the grid views
-    // of a later opening draw it with them; the settings file is checked before the
-    // schedule is written, and written after it.
-    const std::string settings_file = tournament_path + timsch_file_name;
-    const std::optional<std::string> refusal = settings_save_refusal();
-    if (!ui::attempt(
-            [&] {
-                if (!refusal && !run.no_events)
-                    files::check_writable(settings_file);
-                replace_timesch_file(timesch_file, run.outcome.rows);
-            },
-            {}, "\nThe schedule was not saved; " + tournament_path + timesch_file + " is as it was."))
-        return;
+    const std::string schedule_path = tournament_path + timesch_file;
     if (run.no_events) {
+        if (!ui::attempt([&] { replace_timesch_file(timesch_file, run.outcome.rows); }, {},
+                         "\nThe schedule was not saved; " + schedule_path + " is as it was."))
+            return;
         ui::msgbox(no_events_message);
         close_screen();
         return;
     }
-    std::string settings_note = "\nThe settings it was made with were saved in " + settings_file + ".";
-    if (refusal) {
-        settings_note = "\n" + *refusal;
-    } else if (!ground_.may_write()) {
-        settings_note = "\nThe settings it was made with were not saved.";
-    } else if (!ui::attempt([&] { store_settings(s); }, {},
-                            "\nThe settings were not saved; the schedule was.")) {
-        settings_note.clear();
+    // The settings the schedule is made with are saved with it, and what the run read is kept
+    // beside it. Every check before the first write: a save of the settings that would be
+    // refused stops the run with nothing written.
+    const std::string settings_file = tournament_path + timsch_file_name;
+    const std::string record_path = tournament_path + schedule_record_file;
+    if (const auto refusal = settings_save_refusal()) {
+        ui::msgbox("The time schedule was not made: nothing is written.\n" + *refusal, ui::buttons::ok,
+                   ui::icon::exclamation);
+        return;
+    }
+    if (!ground_.may_write()) return;
+    std::optional<std::vector<timesch_row>> old_rows;
+    std::optional<std::string> old_record;
+    if (!ui::attempt(
+            [&] {
+                check_table_files_remade({schedule_path});
+                files::check_writable(settings_file);
+                files::check_writable(record_path);
+                old_rows = read_timesch_file(timesch_file);
+                if (files::exists(record_path)) old_record = files::read_bytes(record_path);
+            },
+            {}, "\nThe schedule was not saved; " + schedule_path + " is as it was."))
+        return;
+    const schedule_record record{inputs_read(s, *days_of(s), input), schedule_rows_print(run.outcome.rows)};
+    int written = 0;  // 1: the schedule; 2: and what it was made from
+    try {
+        replace_timesch_file(timesch_file, run.outcome.rows);
+        written = 1;
+        write_schedule_record(record);
+        written = 2;
+        store_settings(s);
+    } catch (...) {
+        if (written == 0) {
+            ui::report_failure({}, "\nThe schedule was not saved; " + schedule_path + " is as it was.");
+            return;
+        }
+        // What the run replaced is put back, so that it leaves nothing half made.
+        std::string back_failure;
+        try {
+            if (old_rows) {
+                replace_timesch_file(timesch_file, *old_rows);
+            } else {
+                files::remove_file(schedule_path);
+                store::report_written({{schedule_path, stored::schedule().table, true, {}}});
+            }
+            if (written == 2) {
+                if (old_record)
+                    files::write_bytes(record_path, *old_record);
+                else
+                    files::remove_file(record_path);
+            }
+        } catch (...) {
+            back_failure = ui::failure_text(std::current_exception());
+        }
+        const std::string what = written == 2 ? schedule_path + " and " + record_path : schedule_path;
+        if (back_failure.empty())
+            ui::report_failure({}, "\nThe schedule and its settings were not saved; " + what +
+                                       (written == 2 ? " are as they were." : " is as it was."));
+        else
+            ui::report_failure({}, "\nThe settings were not saved. The new schedule was written in " + what +
+                                       " and could not be taken back: " + back_failure);
+        return;
     }
     // The schedule grid shows the new schedule before the messages: in its view when it
     // shows one, otherwise with the first-round matches where they were placed.
-    ui::load_screen<tsgrid>().show_run(*grid_settings_of(s, grid_view_kind::schedule).settings, run.outcome.rows);
+    ui::load_screen<tsgrid>().show_run(s, run.outcome.rows);
     for (const auto& m : run.outcome.messages) ui::msgbox(m);
-    ui::msgbox(finished_message + settings_note);
+    ui::msgbox(std::string(finished_message) + "\nThe settings it was made with were saved in " + settings_file + ".");
 }
 
 void timeschedule::create_temp_schedule()
@@ -422,7 +471,7 @@ void timeschedule::create_temp_schedule()
     if (!ui::attempt([&] { replace_timesch_file(temp_timesch_file, run.rows); }, {},
                      "\nThe estimate was not saved; " + tournament_path + temp_timesch_file + " is as it was."))
         return;
-    ui::load_screen<temptsgrid>().show_run(*g.settings, run.rows);
+    ui::load_screen<temptsgrid>().show_run(s, run.rows);
     if (run.no_events) {
         ui::msgbox(no_events_message);
         close_screen();
@@ -432,34 +481,12 @@ void timeschedule::create_temp_schedule()
     ui::msgbox(estimate_done_message);
 }
 
-schedule_settings timeschedule::saved_settings() const
+void timeschedule::view_grid(int mode) { ui::load_screen<tsgrid>().draw(mode, settings()); }
+
+void timeschedule::view_initial_grid(int mode) { ui::load_screen<temptsgrid>().draw(mode, settings()); }
+
+void timeschedule::grids_follow_settings()
 {
-    if (auto file = read_timsch_file()) return *file;
-    return saved_;
-}
-
-namespace {
-
-// Draws `grid` in `mode` with the saved settings, or says why they give no grid.
-void view(schedule_grid_screen& grid, int mode, const schedule_settings& saved, grid_view_kind kind)
-{
-    grid.set_view_captions(mode);
-    const auto g = grid_settings_of(saved, kind);
-    if (!g.settings) {
-        ui::msgbox(g.problem);
-        return;
-    }
-    grid.draw(mode, *g.settings);
-}
-
-}  // namespace
-
-void timeschedule::view_grid(int mode)
-{
-    view(ui::load_screen<tsgrid>(), mode, saved_settings(), grid_view_kind::schedule);
-}
-
-void timeschedule::view_initial_grid(int mode)
-{
-    view(ui::load_screen<temptsgrid>(), mode, saved_settings(), grid_view_kind::initial);
+    if (auto* g = ui::find_screen<tsgrid>()) g->follow_settings();
+    if (auto* g = ui::find_screen<temptsgrid>()) g->follow_settings();
 }

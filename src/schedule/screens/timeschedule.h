@@ -53,17 +53,21 @@ public:
     void fill_player_schedule_list();
     void search_players();
     // The schedule and its grids. Create Time Schedule saves the settings it was made
-    // with as Save does (the closing message says so, or why not), so leaving afterwards
-    // asks about nothing typed since.
+    // with as Save does, so leaving afterwards asks about nothing typed since; beside the
+    // schedule it keeps what the run read (schedule_record). Every check comes before the
+    // first write, a Save that would be refused included (nothing is written then), and the
+    // three files are written all or none: a write that fails puts back what the others
+    // replaced, and the message says what stands.
     void create_schedule();
     void create_temp_schedule();
-    // The grids are drawn with the saved settings (the settings file's, or the defaults as
-    // loaded where there is none), whatever is typed and not saved.
+    // The grids are drawn with the settings as the controls hold them, typed or saved.
     void view_grid(int mode);
     void view_initial_grid(int mode);
 
     // Every setting as the controls hold it.
     schedule_settings settings() const;
+    // Load has run through: the controls hold the screen's settings.
+    bool settings_shown() const { return loaded_; }
     // The settings differ from what the settings file holds as the screen last read or
     // wrote it: they would be gone at the next opening.
     bool has_unsaved_settings() const;
@@ -85,8 +89,9 @@ public:
 
 private:
     void build_controls();
-    // The settings as saved: the settings file's, or as loaded where there is none.
-    schedule_settings saved_settings() const;
+    // The open grids draw again when what the controls show was drawn again from what is
+    // stored.
+    void grids_follow_settings();
     // Why Save may not write the settings file now, or nothing.
     std::optional<std::string> settings_save_refusal() const;
     // Writes `s` to the settings file; they are the saved settings from then on.

@@ -8,7 +8,8 @@
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
-#include "schedule/follows_events.h"
+#include "schedule/generation.h"
+#include "schedule/screens/timeschedule.h"
 
 #include <QDate>
 #include <QImage>
@@ -49,17 +50,44 @@ void schedule_grid_screen::set_view_captions(int mode)
     Command1->set_caption(mode == 0 ? "Summary" : "Detailed");
 }
 
-void schedule_grid_screen::show_run(const grid_settings& g, const std::vector<timesch_row>& rows)
+std::optional<schedule_settings> schedule_grid_screen::settings_now(const ui::stored_parts& written) const
+{
+    const timeschedule* t = ui::find_screen<timeschedule>();
+    if (t && !t->is_closing() && t->settings_shown()) return t->settings();
+    if (ui::parts_meet(written, {stored::schedule_settings()}))
+        if (auto file = read_timsch_file()) return file;
+    return drawn_with_;
+}
+
+bool schedule_grid_screen::drawn_alike(const std::optional<schedule_settings>& s) const
+{
+    if (!s || !drawn_with_) return s.has_value() == drawn_with_.has_value();
+    const auto a = grid_settings_of(*s, kind_), b = grid_settings_of(*drawn_with_, kind_);
+    return a.settings == b.settings && settings_print(*s) == settings_print(*drawn_with_);
+}
+
+void schedule_grid_screen::show_run(const schedule_settings& s, const std::vector<timesch_row>& rows)
 {
     bool shown = false;
     // What it could not read is not left on it as if stored: it closes, saying why.
     ui::attempt(
         [&] {
             if (settings_ && !run_shown_) {
-                shown = show_stored({stored::schedule(), stored::schedule_settings()});
+                // A day in its view: drawn again as a fresh opening draws it, with the settings
+                // the schedule was made with (those of the screen).
+                const auto g = grid_settings_of(s, kind_);
+                if (g.settings) {
+                    drawn_with_ = s;
+                    settings_ = g.settings;
+                    grid_day = std::min(grid_day, settings_->day_count);
+                }
+                shown = show_stored({stored::schedule()});
                 return;
             }
-            settings_ = g;
+            const auto g = grid_settings_of(s, kind_);
+            if (!g.settings) return;
+            drawn_with_ = s;
+            settings_ = g.settings;
             run_shown_ = true;
             draw_run(run_grid_data(kind_, rows));
             shown = true;
@@ -79,15 +107,29 @@ void schedule_grid_screen::draw_run(const grid_data& d)
     drawn_at_ = ui::stored_changes_made();
 }
 
-void schedule_grid_screen::draw(int mode, const grid_settings& g)
+bool schedule_grid_screen::draw_with(int mode, const schedule_settings& s)
 {
     set_view_captions(mode);
-    settings_ = g;
+    const auto g = grid_settings_of(s, kind_);
+    if (!g.settings) {
+        ui::msgbox(g.problem);
+        return false;
+    }
+    drawn_with_ = s;
+    settings_ = g.settings;
     run_shown_ = false;
+    grid_day = std::clamp(grid_day, 1, settings_->day_count);
     draw_day(mode);
     show_modeless();
-    if (outside_ > 0) ui::msgbox(outside_rows_message(outside_));
+    if (outside_ > 0) {
+        ui::msgbox(outside_rows_message(outside_));
+        // In front again once the message is gone, over the screen it was drawn from.
+        show_modeless();
+    }
+    return true;
 }
+
+void schedule_grid_screen::draw(int mode, const schedule_settings& s) { draw_with(mode, s); }
 
 std::string schedule_grid_screen::schedule_file_name() const
 {
@@ -99,28 +141,35 @@ ui::stored_parts schedule_grid_screen::shown_parts() const
     if (!settings_) return {};
     ui::stored_parts shown{stored::schedule(), stored::events(), stored::schedule_settings()};
     if (kind_ == grid_view_kind::initial) return shown;
-    // A day drawn: the groups of its group events, and the tournament's days its note
-    // compares with the schedule's.
+    // A day drawn: the groups of its group events, and what its note compares with what the
+    // schedule was made from (the tournament's days, the elimination draws and the players
+    // they hold).
     if (!run_shown_) {
         shown.push_back(stored::groups());
         shown.push_back(stored::settings());
+        shown.push_back(stored::elimination_draw());
     }
     // The players its cells name.
     for (long p : players_shown_) shown.push_back(stored::players(p));
     return shown;
 }
 
-grid_settings_or_problem schedule_grid_screen::stored_settings() const
-{
-    const auto file = read_timsch_file();
-    if (!file) return {settings_, {}};
-    return grid_settings_of(*file, kind_);
-}
-
 bool schedule_grid_screen::show_as_stored(const ui::stored_change& c, bool made)
 {
     if (!made || !settings_ || !ui::changed_since(drawn_at_, c.parts)) return true;
     return show_stored(c.parts);
+}
+
+void schedule_grid_screen::follow_settings()
+{
+    if (!settings_ || run_shown_ || is_closing()) return;
+    const auto now = settings_now();
+    if (!now || drawn_alike(now)) return;
+    const auto g = grid_settings_of(*now, kind_);
+    if (!g.settings) return;
+    ui::attempt([&] {
+        if (!show_stored({})) close_settled();
+    });
 }
 
 bool schedule_grid_screen::show_stored(const ui::stored_parts& written)
@@ -131,31 +180,33 @@ bool schedule_grid_screen::show_stored(const ui::stored_parts& written)
             ui::say_shown_gone(*this, "the schedule file " + tournament_path + schedule_file_name() + " is gone.");
         return false;
     }
+    // The settings file saved, and nothing else it shows written: it draws with the Time
+    // Scheduling screen's settings, so it stays as it is while they are those it drew with (a
+    // run's grid keeps the run's).
     const ui::stored_parts settings_file{stored::schedule_settings()};
-    if (ui::parts_meet(written, settings_file)) {
-        const grid_settings_or_problem stored = stored_settings();
-        if (!stored.settings) {
-            ui::say_shown_gone(*this, "the time schedule settings saved in " + tournament_path + timsch_file_name +
-                                          " give no grid: " + stored.problem);
-            return false;
-        }
-        // Settings saved as they were drawn with leave the grid as it is, when nothing else
-        // it shows was written.
-        const bool same = *stored.settings == *settings_;
-        const bool only_settings = std::all_of(written.begin(), written.end(), [&](const ui::stored_part& p) {
+    const bool only_settings_file =
+        !written.empty() && std::all_of(written.begin(), written.end(), [&](const ui::stored_part& p) {
             return ui::parts_meet({p}, settings_file);
         });
-        if (same && only_settings) return true;
-        settings_ = stored.settings;
-        grid_day = std::min(grid_day, settings_->day_count);
-    }
+    if (only_settings_file && (run_shown_ || drawn_alike(settings_now(written)))) return true;
+    const ui::grid::standing at = MSHFlexGrid1->standing_now();
     if (run_shown_) {
+        // Laid out again as the run left it, the user's cell and scroll kept.
         const auto rows = read_timesch_file(schedule_file_name());
         draw_run(run_grid_data(kind_, rows ? *rows : std::vector<timesch_row>{}));
+        MSHFlexGrid1->stand_at(at);
         return true;
     }
+    // Drawn with the settings the Time Scheduling screen holds now; where they give no grid,
+    // with those of the last drawing.
+    if (const auto now = settings_now(written); now && !drawn_alike(now)) {
+        if (const auto g = grid_settings_of(*now, kind_); g.settings) {
+            drawn_with_ = now;
+            settings_ = g.settings;
+            grid_day = std::min(grid_day, settings_->day_count);
+        }
+    }
     const int outside_before = outside_;
-    const ui::grid::standing at = MSHFlexGrid1->standing_now();
     draw_day(shown_mode());
     MSHFlexGrid1->stand_at(at);
     // Rows without a cell are told again only when their count changed.
@@ -180,14 +231,16 @@ void schedule_grid_screen::draw_day(int mode)
     const grid_drawing drawing = draw_schedule_grid(g, mode, kind_, data);
     outside_ = drawing.outside;
     MSHFlexGrid1->set_sheet(drawing.sheet);
-    // The schedule's grid says, over the grid, when the events or the tournament's days
-    // moved since it was made for the days it is drawn with.
+    // The schedule's grid says, over the grid, which of the inputs a run reads changed since
+    // the schedule was made, read as a run reads them.
     std::string note;
     if (kind_ == grid_view_kind::schedule)
         if (const auto rows = read_timesch_file(timesch_file)) {
-            const schedule_days tournament = days_of(stored_tournament_dates(sys::clock::today()));
-            note = moved_events_note(events_moved_since(*rows, read_all_events()),
-                                     !(tournament == schedule_days{g.first_day, g.day_count}));
+            const schedule_input input = read_schedule_input();
+            note = stale_schedule_note(*rows, *drawn_with_, input, sys::clock::today());
+            for (const auto& [event, draw] : input.draws)
+                for (long p : draw.lines)
+                    if (p > 0) players_shown_.push_back(p);
         }
     int grid_top = 800;
     events_note->set_caption(note);
@@ -211,28 +264,36 @@ int schedule_grid_screen::shown_mode() const
 
 void schedule_grid_screen::toggle_view()
 {
-    if (!settings_) return;
-    draw(Command1->caption().find("Detailed") != std::string::npos ? 0 : 1, *settings_);
+    const auto s = settings_now();
+    if (!s) return;
+    draw_with(Command1->caption().find("Detailed") != std::string::npos ? 0 : 1, *s);
 }
 
 void schedule_grid_screen::previous_day()
 {
-    if (!settings_) return;
+    const auto s = settings_now();
+    if (!s) return;
     if (--grid_day < 1) {
         grid_day = 1;
         return;
     }
-    draw(shown_mode(), *settings_);
+    draw_with(shown_mode(), *s);
 }
 
 void schedule_grid_screen::next_day()
 {
-    if (!settings_) return;
-    if (++grid_day > settings_->day_count) {
-        grid_day = settings_->day_count;
+    const auto s = settings_now();
+    if (!s) return;
+    const auto g = grid_settings_of(*s, kind_);
+    if (!g.settings) {
+        draw_with(shown_mode(), *s);  // says why
         return;
     }
-    draw(shown_mode(), *settings_);
+    if (++grid_day > g.settings->day_count) {
+        grid_day = g.settings->day_count;
+        return;
+    }
+    draw_with(shown_mode(), *s);
 }
 
 tsgrid::tsgrid() : schedule_grid_screen("tsgrid", grid_view_kind::schedule, "Time Schedule Grid") {}

@@ -16,6 +16,7 @@
 #include "shell/screens/main_window.h"
 #include "roundrobin/screens/cut_off.h"
 #include "roundrobin/screens/overlaps.h"
+#include "roundrobin/screens/rrdraws.h"
 #include "schedule/schedule_settings.h"
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/ways_out.h"
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -427,7 +429,7 @@ TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_l
     expect_message(finished());
     ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule"));
     expect_message("Initial Time Schedule Created.");
-    s.create_temp_schedule();
+    ui::run_for(s.Text1[2], [&] { s.create_temp_schedule(); });
     const std::string schedule = tournament_path + timesch_file, estimate = tournament_path + temp_timesch_file;
     const std::string schedule_bytes = files::read_bytes(schedule), estimate_bytes = files::read_bytes(estimate);
     const auto rows = read_timesch_file(timesch_file);
@@ -486,16 +488,19 @@ TEST_F(timeschedule_screen, TheInitialScheduleGridAndItsPicture)
     EXPECT_TRUE(drawing.ended());
     EXPECT_FALSE(file_exists(player_path + "penhaletest.xls"));
 
-    // End Time not after Start Time, saved: the grid open closes, and nothing is drawn.
+    // End Time not after Start Time, saved: the grid open stays as it was drawn; drawn again,
+    // it says why nothing is drawn.
+    const ui::sheet drawn = grid->MSHFlexGrid1->sheet();
     s.Combo10->set_text(" 9");
     s.Combo11->set_text("00");
     s.Combo12->set_text("Am");
     expect_message("Settings Saved");
-    expect_message("Initial Time Schedule Grid  (Summary View) closes: the time schedule settings saved in " +
-                   tournament_path + "timsch.txt give no grid: " + change_times_message);
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    EXPECT_EQ(ui::find_screen<temptsgrid>(), grid);
+    EXPECT_EQ(grid->MSHFlexGrid1->sheet(), drawn);
     expect_message(change_times_message);
     s.view_initial_grid(1);
+    EXPECT_EQ(grid->MSHFlexGrid1->sheet(), drawn);
 }
 
 }  // namespace
@@ -506,20 +511,23 @@ TEST_F(timeschedule_screen, BeforeAnyScheduleTheGridShowsItsLabelsOnly)
 {
     small_tournament();
     auto& s = ui::show_screen<timeschedule>();
-    // Drawn with the settings saved, not with those typed since.
+    // Drawn with the settings as the screen holds them, the typing not saved included.
     expect_message("Please enter the number of other tables for the tournament");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
-    s.Text1[0]->set_text("1");
-    s.Text1[1]->set_text("1");
+    for (int i : {0, 1}) {
+        QTest::mouseClick(s.Text1[i], Qt::LeftButton);
+        ui::send_keys(s.Text1[i], "^a1");
+    }
     expect_message("Settings Saved");
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
-    s.Text1[2]->set_text("5");
+    QTest::mouseClick(s.Text1[2], Qt::LeftButton);
+    ui::send_keys(s.Text1[2], "^a5");
     ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
     auto* grid = ui::find_screen<tsgrid>();
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(grid->MSHFlexGrid1->rows(), 97);
-    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 3);
+    EXPECT_EQ(grid->MSHFlexGrid1->cols(), 8);
     EXPECT_EQ(cell(*grid, 0, 0), "Time/\nTable");
     EXPECT_EQ(cell(*grid, 96, 0), "8:45 Am");
     EXPECT_EQ(cell(*grid, 1, 1), "");
@@ -696,8 +704,8 @@ TEST_F(timeschedule_screen, settings_it_could_not_read_are_never_saved_over)
 
 // Create Time Schedule saves the settings it was made with, so File > Exit right after it
 // asks nothing and the next opening shows them; where Save would be refused (the settings
-// file came after the load), the schedule is made, the message says why the settings were
-// not saved, the file stays as it was and leaving still asks.
+// file came after the load), nothing is written, the schedule, what it was made from and the
+// settings file stay byte for byte as they were, the message says why, and leaving still asks.
 TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_asks_nothing)
 {
     small_tournament();
@@ -729,6 +737,25 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     EXPECT_EQ(again.Text1[2]->text(), "4");
     EXPECT_EQ(again.Combo24[6]->text(), "3");
     EXPECT_FALSE(again.has_unsaved_settings());
+
+    // A folder where what the schedule is made from is kept: checked before the first write,
+    // it is named and nothing is written.
+    const std::string inputs = tournament_path + "timesch.inputs";
+    const std::string inputs_bytes = files::read_bytes(inputs);
+    files::remove_file(inputs);
+    std::filesystem::create_directory(files::host_path(inputs));
+    std::map<std::string, std::string> before;
+    for (const char* name : {"timsch.txt", "timesch.mdb"}) before[name] = files::read_bytes(tournament_path + name);
+    QTest::mouseClick(again.Text1[2], Qt::LeftButton);
+    ui::send_keys(again.Text1[2], "^a6");
+    expect_message_containing("The schedule was not saved; " + tournament_path + "timesch.mdb is as it was.");
+    click_menu_bar(again, "create_schedule");
+    EXPECT_NE(dialogs().history().back().text.find(inputs), std::string::npos) << dialogs().history().back().text;
+    for (const auto& [name, bytes] : before) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
+    std::filesystem::remove(files::host_path(inputs));
+    files::write_bytes(inputs, inputs_bytes);
+    expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
+                   ui::answer::no);
     again.frame_widget()->close();
     ui::do_events();
 
@@ -738,14 +765,16 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     std::filesystem::rename(file, away);
     auto& t = ui::show_screen<timeschedule>();
     std::filesystem::rename(away, file);
-    const std::string kept = files::read_bytes(tournament_path + "timsch.txt");
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"timsch.txt", "timesch.mdb", "timesch.inputs"})
+        kept[name] = files::read_bytes(tournament_path + name);
     QTest::mouseClick(t.Text1[2], Qt::LeftButton);
     ui::send_keys(t.Text1[2], "^a5");
-    expect_message("Time schedule routine finished.\nThe settings file " + tournament_path +
+    expect_message("The time schedule was not made: nothing is written.\nThe settings file " + tournament_path +
                    "timsch.txt was not there when the settings were read and holds settings now, so they are not "
                    "saved over. Read them with Settings > Read first.");
     click_menu_bar(t, "create_schedule");
-    EXPECT_EQ(files::read_bytes(tournament_path + "timsch.txt"), kept);
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
     EXPECT_TRUE(t.has_unsaved_settings());
     expect_message("The time schedule settings have changes that are not saved.\n\nSave them first?",
                    ui::answer::no);
@@ -934,9 +963,7 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
     };
     auto& s = ui::show_screen<timeschedule>();
     QPointer<timeschedule> alive(&s);
-    type_over(s.Text1[2], "4");
-    expect_message("Settings Saved");
-    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    create_on_four_tables(s);
     // Nothing typed: drawn again.
     add_event_on_screen("MIXED DOUBLES");
     ASSERT_TRUE(alive && !alive->is_closing());
@@ -961,15 +988,14 @@ TEST_F(schedule_days_test, an_event_added_or_changed_elsewhere_is_shown_with_the
     expect_message(refused);
     ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
     EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    // Create Time Schedule checks the save of its settings before it writes anything: refused,
+    // it writes nothing, and says so.
+    std::map<std::string, std::string> kept;
+    for (const char* name : {"timsch.txt", "timesch.mdb", "timesch.inputs"})
+        kept[name] = files::read_bytes(tournament_path + name);
     expect_message(refused);
-    for (const char* event : {"02", "03"})
-        expect_message("Event # " + std::string(event) +
-                       " is set for a day that is not a day of the time schedule.  It is left out of the time "
-                       "schedule.");
-    expect_message("Time schedule routine finished.\nThe settings it was made with were not saved.");
     click_menu_bar(s, "create_schedule");
-    EXPECT_TRUE(read_timesch_file(timesch_file));
-    EXPECT_EQ((*read_timsch_file())[setting::other_tables], "4");
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
     EXPECT_TRUE(s.has_unsaved_settings());
 
     // Settings > Read lets the typing go and shows what is stored; Save then writes.
@@ -1049,8 +1075,8 @@ TEST_F(schedule_days_test, the_schedule_grid_follows_the_saved_settings_and_says
     ASSERT_TRUE(alive && !alive->is_closing());
     EXPECT_TRUE(grid->events_note->isVisible());
     EXPECT_EQ(grid->events_note->caption(),
-              "This time schedule was made before event 01's start time changed: create it again to follow the "
-              "events.");
+              "This time schedule was made before the tournament's days, the time schedule settings and event 01's "
+              "start time changed: create it again to follow the events.");
     EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
     screenshot(grid, "tsgrid_events_moved");
 
@@ -1215,11 +1241,154 @@ TEST_F(schedule_grid_test, the_grid_a_run_lays_out_follows_later_writes)
     ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
     EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS OPEN         " + sides);
     EXPECT_FALSE(grid->isVisible());
+
+    // Brought forward, the cell the director stands on and the scroll stay across a write.
+    grid->show_modeless();
+    grid->set_state(ui::window_state::normal);
+    grid->move_twips(0, 0, 6000, 5000);
+    click_cell(grid->MSHFlexGrid1, 1, 1);
+    QTest::keyClick(grid->MSHFlexGrid1, Qt::Key_PageDown);
+    QTest::keyClick(grid->MSHFlexGrid1, Qt::Key_Right);
+    const ui::grid::standing at = grid->MSHFlexGrid1->standing_now();
+    ASSERT_GT(at.scroll_y, 0);
+    ASSERT_EQ(at.col, 2);
+    eventscr2& again = event_on_screen(2);
+    type_over(again.name2, "WOMENS SINGLES");
+    QTest::mouseClick(again.chg, Qt::LeftButton);
+    again.close_screen();
+    ui::do_events();
+    ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+    EXPECT_EQ(cell(*grid, 1, 1), "02 WOMENS SINGLES      " + sides);
+    EXPECT_EQ(grid->MSHFlexGrid1->standing_now(), at);
+}
+
+// View Schedules draws with the settings the Time Scheduling screen holds, typed or saved: a
+// schedule made on four tables typed over two saved shows its four tables and every row of
+// the day in its cell, nothing left out; three typed after it (not saved) give three, the
+// rows on the fourth told and the settings named as changed; the grid's toggle draws with
+// what is typed then.
+TEST_F(schedule_grid_test, view_schedules_draws_with_the_settings_typed_on_the_screen)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "2");
+    expect_message("Settings Saved");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+    type_over(s.Text1[2], "4");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    const auto rows = read_timesch_file(timesch_file);
+    ASSERT_TRUE(rows);
+    // The first day's cells on `tables` tables, and its rows beyond them.
+    const auto day_cells = [&](int tables) {
+        std::set<std::pair<int, int>> cells;
+        int outside = 0;
+        for (const timesch_row& r : *rows)
+            if (r.day == 0) {
+                if (r.table <= tables)
+                    cells.insert({r.timeslot, r.table});
+                else
+                    ++outside;
+            }
+        return std::pair(cells, outside);
+    };
+    const auto check = [&](const tsgrid& g, int tables) {
+        ASSERT_EQ(g.MSHFlexGrid1->cols(), tables + 1);
+        const auto cells = day_cells(tables).first;
+        ASSERT_FALSE(cells.empty());
+        for (int slot = 1; slot <= 96; ++slot)
+            for (int table = 1; table <= tables; ++table)
+                EXPECT_EQ(cell(g, slot, table).empty(), !cells.count({slot, table}))
+                    << "slot " << slot << ", table " << table;
+    };
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(day_cells(4).second, 0);
+    check(*grid, 4);
+    EXPECT_FALSE(grid->events_note->isVisible());
+
+    ui::activate(&s);
+    type_over(s.Text1[2], "3");
+    ASSERT_GT(day_cells(3).second, 0);
+    expect_message(outside_rows_message(day_cells(3).second));
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid"));
+    check(*grid, 3);
+    EXPECT_EQ(grid->events_note->caption(),
+              "This time schedule was made before the time schedule settings changed: create it again to follow the "
+              "events.");
+
+    type_over(s.Text1[2], "2");
+    expect_message(outside_rows_message(day_cells(2).second));
+    QTest::mouseClick(grid->Command1, Qt::LeftButton);
+    EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Detailed View)");
+    check(*grid, 2);
+}
+
+// A draw made again after the schedule was made is named like every input of the run: event
+// 06 regrouped on the draw screen from three groups of three to one of nine, over the open
+// grid and a fresh one; then event 01's elimination draw written again as well. Made again,
+// the schedule places the one group and nothing is said.
+TEST_F(schedule_grid_test, a_draw_made_again_is_named_over_the_open_grid_and_a_fresh_one)
+{
+    add_event(6, "GIRLS GROUPS", "1:00P", 0, 0, 0);
+    std::vector<long> girls;
+    for (long p = 11; p <= 19; ++p) {
+        add_player(p, "Gia", "Girl" + std::to_string(p), "06", 1400 + static_cast<int>(p));
+        girls.push_back(p);
+    }
+    add_groups(6, 3, 3, girls);
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "8");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    const auto groups_placed = [] {
+        std::set<long> groups;
+        for (const timesch_row& r : *read_timesch_file(timesch_file))
+            if (r.event == 6 && r.player1 == -1) groups.insert(r.match);
+        return groups;
+    };
+    ASSERT_EQ(groups_placed(), (std::set<long>{1, 2, 3}));
+    tsgrid* grid = &open_again(s, "view_menu");
+    EXPECT_FALSE(grid->events_note->isVisible());
+    QPointer<tsgrid> alive(grid);
+
+    rrdraws::show_for_event(6);
+    auto* draw = ui::find_screen<rrdraws>();
+    ASSERT_NE(draw, nullptr);
+    for (int i = 0; i < 10 && draw->plygrps->caption() != " 9"; ++i) draw->UpDown1->click_up();
+    ASSERT_EQ(draw->plygrps->caption(), " 9");
+    QTest::mouseClick(draw->createdraw, Qt::LeftButton);
+    ui::do_events();
+    ASSERT_EQ(read_rrgroups_header(6)->groupnum, 1);
+    const std::string regrouped =
+        "This time schedule was made before event 06's draw changed: create it again to follow the events.";
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_TRUE(grid->events_note->isVisible());
+    EXPECT_EQ(grid->events_note->caption(), regrouped);
+    screenshot(grid, "tsgrid_draw_made_again");
+    EXPECT_EQ(open_again(s, "view_menu").events_note->caption(), regrouped);
+
+    {
+        const ui::handler_scope elsewhere;
+        write_draw_file(1, {4, 3, 2, 1}, bye_form::five_digits);
+    }
+    ui::do_events();
+    const std::string both = "This time schedule was made before event 01's draw and event 06's draw changed: create it "
+                             "again to follow the events.";
+    EXPECT_EQ(ui::find_screen<tsgrid>()->events_note->caption(), both);
+    EXPECT_EQ(open_again(s, "view_menu").events_note->caption(), both);
+
+    ui::activate(&s);
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    EXPECT_FALSE(ui::find_screen<tsgrid>()->events_note->isVisible());
+    EXPECT_EQ(groups_placed(), (std::set<long>{1}));
 }
 
 // A grid drawn with days the tournament no longer has (Tournament Setup moved them) says so
-// over the grid, and a fresh opening the same; with the days moved back it says nothing, and
-// a schedule made for the new days is drawn with them.
+// over the grid, and a fresh opening the same; it is drawn with the days the Time Scheduling
+// screen shows (a first day moved to the 19th names the schedule's first day Friday); with the
+// days moved back it says nothing, and a schedule made for the new days is drawn with them.
 TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_moved)
 {
     auto& s = ui::show_screen<timeschedule>();
@@ -1245,8 +1414,9 @@ TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_move
         ASSERT_TRUE(alive && !alive->is_closing());
         EXPECT_EQ(grid->events_note->isVisible(), m.note);
         EXPECT_EQ(grid->events_note->caption(), m.note ? moved : "");
+        const std::string first_day = m.first == 19 ? "Schedule for Friday " : "Schedule for Thursday ";
         EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Summary View)");
-        EXPECT_EQ(grid->Label1->caption(), thursday);
+        EXPECT_EQ(grid->Label1->caption().substr(0, first_day.size()), first_day);
         EXPECT_EQ(grid->MSHFlexGrid1->sheet(), cells);
         if (m.note) {
             EXPECT_GE(grid->MSHFlexGrid1->y(), grid->events_note->geometry().bottom());
@@ -1260,7 +1430,7 @@ TEST_F(schedule_days_test, the_schedule_grid_says_when_the_tournaments_days_move
         ASSERT_NE(grid, nullptr);
         alive = grid;
         EXPECT_EQ(grid->events_note->isVisible(), m.note);
-        EXPECT_EQ(grid->Label1->caption(), thursday);
+        EXPECT_EQ(grid->Label1->caption().substr(0, first_day.size()), first_day);
     }
 
     // Made again for the 18th and 19th: drawn with them, nothing said.
@@ -1295,4 +1465,33 @@ TEST_F(schedule_days_test, the_player_search_stays_across_a_write_elsewhere)
         ui::activate(&s);
     }
 }
+}  // namespace
+
+namespace {
+
+// The grid draws with the days Time Scheduling shows, whichever of the two follows a write
+// first: with the grid opened before the screen now open (closed and opened again), the first
+// day moved to the 19th on Tournament Setup names the grid's first day Friday.
+TEST_F(schedule_days_test, the_grid_follows_the_days_the_screen_shows_after_it)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    create_on_four_tables(s);
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    QPointer<tsgrid> alive(grid);
+    EXPECT_EQ(grid->Label1->caption().substr(0, 22), "Schedule for Thursday ");
+    s.close_screen();
+    ui::do_events();
+    auto& again = ui::show_screen<timeschedule>();
+    ASSERT_NE(&again, nullptr);
+    move_last_day(20, 19);
+    ASSERT_TRUE(alive && !alive->is_closing());
+    EXPECT_EQ(again.Combo16->text(), "19");
+    EXPECT_EQ(grid->Label1->caption().substr(0, 20), "Schedule for Friday ");
+    EXPECT_EQ(grid->events_note->caption(),
+              "This time schedule was made before the tournament's days changed: create it again to follow the "
+              "events.");
+}
+
 }  // namespace
