@@ -66,14 +66,38 @@ std::string money_text(cents amount)
     return text::format_number(static_cast<double>(amount) / 100.0, "$##0.00;($##0.00)");
 }
 
+namespace {
+
+// A credit of `amount` cents (above 0) in at most the column's width, reading as a credit
+// and exact wherever a form is: "(12.50)" while the parentheses fit, then "-112.50", then
+// "-1112.5" or "-10000" where no cent (or no dime) is dropped; an amount no exact form
+// fits is rounded to the dime ("-1112.6") or the dollar, and only a credit of a million
+// dollars or more is shown whole, wider than the column.
+std::string credit_field(cents amount)
+{
+    const auto fits = [](const std::string& t) { return text::length(t) <= money_width; };
+    const std::string whole = std::to_string(amount / 100);
+    const auto two = [](long long n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    const std::string cents_text = two(amount % 100);
+    if (const std::string t = "(" + whole + "." + cents_text + ")"; fits(t)) return t;
+    if (const std::string t = "-" + whole + "." + cents_text; fits(t)) return t;
+    if (const std::string t = "-" + whole + "." + cents_text.substr(0, 1); amount % 10 == 0 && fits(t)) return t;
+    if (const std::string t = "-" + whole; amount % 100 == 0 && fits(t)) return t;
+    const cents dimes = (amount + 5) / 10;
+    if (const std::string t = "-" + std::to_string(dimes / 10) + "." + std::to_string(dimes % 10); fits(t)) return t;
+    if (const std::string t = "-" + std::to_string((amount + 50) / 100); fits(t)) return t;
+    return "-" + whole + "." + cents_text;
+}
+
+}  // namespace
+
 std::string money_field(cents amount)
 {
     std::string t = money_text(amount);
-    // Only a figure too wide for the column drops its "$"; a credit keeps both parentheses.
-    if (text::length(t) > money_width) {
-        const std::size_t dollar = t.find('$');
-        t.erase(dollar, 1);
-    }
+    if (text::length(t) <= money_width) return right_in(t, money_width);
+    if (amount < 0) return right_in(credit_field(-amount), money_width);
+    // A figure too wide for the column drops its "$"; one still wider is shown whole.
+    t.erase(t.find('$'), 1);
     return text::length(t) >= money_width ? t : right_in(t, money_width);
 }
 

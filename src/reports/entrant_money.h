@@ -21,10 +21,11 @@
 std::string money_text(cents amount);
 
 // The money column: money_text right-aligned in 7 characters. An amount that fits shows
-// as money_text writes it ($45.00, ($5.00)); one too wide for the column drops its "$",
-// a credit keeping both parentheses, and a figure still wider than the column is shown
-// whole (the row grows) rather than cut, so that no amount reads as another: $1000.00
-// shows 1000.00, ($12.00) shows (12.00).
+// as money_text writes it ($45.00, ($5.00)). One too wide for the column drops its "$":
+// $1000.00 shows 1000.00, and a figure still wider is shown whole (the row grows) rather
+// than cut, so that no amount reads as another. A credit always fits and reads as one,
+// exact wherever a form of it fits: ($12.00) shows (12.00), ($112.50) -112.50, ($1112.50)
+// -1112.5, ($10000.00) -10000; one no exact form fits is rounded ($1112.55 shows -1112.6).
 std::string money_field(cents amount);
 
 // The rating column (4 characters): " UR " for an unrated player, otherwise the rating

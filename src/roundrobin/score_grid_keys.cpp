@@ -9,6 +9,11 @@ namespace {
 constexpr int ret_col = 12, def_col = 13;
 }
 
+std::string typed_scores_not_saved(const std::string& where)
+{
+    return "The scores typed " + where + " were not saved; they stay on the screen.\n";
+}
+
 bool is_bye_row(const ui::sheet& g, int row)
 {
     return row >= 1 && row < g.rows() && g.cols() > 2 && (g.cell(row, 1) == "Bye" || g.cell(row, 2) == "Bye");

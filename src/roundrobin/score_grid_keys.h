@@ -21,6 +21,12 @@ void close_games_past(ui::sheet& g, int first_game_col, int best_of);
 // match can no longer have shows as it is stored, and the director can empty it.
 void close_empty_games_past(ui::sheet& g, int first_game_col, int best_of);
 
+// The words a score screen puts before the failure that stopped a save of typed scores (a
+// file another program holds, one that cannot be written): the scores typed `where`
+// ("for round 2", "for group 1 of event 05", "in the game boxes of A-C") were not saved,
+// and the screen keeps them as typed. Every score screen says it so.
+std::string typed_scores_not_saved(const std::string& where);
+
 // What a key typed on a match entry grid came to.
 enum class score_key {
     ignored,  // the cell takes no such key

@@ -419,8 +419,7 @@ bool sescores::update_scores()
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].typed_on = i >= shown_cells_.size() || rows[i].cells != shown_cells_[i];
     // A results file another program holds, or one that cannot be written, keeps the typing.
-    const std::string not_saved =
-        "The scores typed for round " + std::to_string(r) + " were not saved; they stay on the screen.\n";
+    const std::string not_saved = typed_scores_not_saved("for round " + std::to_string(r));
     round_save_plan plan;
     if (!ui::attempt([&] { plan = plan_round_save(event_, draw_size(), r, best_of_, rows); }, not_saved))
         return false;

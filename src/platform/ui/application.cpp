@@ -4,6 +4,7 @@
 #include "platform/ui/busy.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/stacking.h"
 #include "platform/ui/stored_change.h"
 
 #include <QMdiSubWindow>
@@ -62,6 +63,8 @@ bool application::notify(QObject* receiver, QEvent* e)
     // modal window is kept above with it.
     if (e->type() == QEvent::MouseButtonPress && receiver->isWidgetType())
         note_pressed(static_cast<QWidget*>(receiver));
+    if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) && receiver->isWidgetType())
+        note_input();
     if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && receiver->isWidgetType())
         note_window_shown(static_cast<QWidget*>(receiver), e->type() == QEvent::Show);
     ++depth_;

@@ -1,4 +1,5 @@
 #include "platform/ui/screen.h"
+#include "platform/ui/stacking.h"
 
 #include "platform/ui/parts_read.h"
 
@@ -85,6 +86,7 @@ void child_activated(screen* s)
 // Runs the activation of a window of the program that has become the active window.
 void fire_activation(QWidget* w)
 {
+    note_activated(w);
     if (last_window == w)
         return;
     last_window = w;
@@ -757,6 +759,7 @@ void screen::show_modeless()
     }
     settle_stacking();
     keep_below_main_menus();
+    note_brought_back(this);
     show();
     raise();
     activateWindow();

@@ -9,7 +9,10 @@
 //     a click on the main window's menus does not hide it;
 //   - otherwise an ordinary window: the child screen the user opens or clicks comes to the
 //     front with the main window, and a click on the screen brings it back.
-// A modal screen stays owned by the main window. The rule runs each time a screen is
+// A modal screen not opened from another is owned by the modal window waiting, else by the
+// highest screen standing in front of the main window, else by the main window: the window
+// system brings the window it is owned by forward with it, and a main window brought
+// forward would stand over every screen of its own. The rule runs each time a screen is
 // shown, a child screen closes, and an opener closes.
 //
 // Which screens stand in front of the main window is followed from what brought each
@@ -17,8 +20,12 @@
 // click on it with a child screen opened, a use of its menus and a modal window (a screen,
 // a message box) kept above it (main_window_brought_forward): the screens that stood in
 // front of it are put back there as far as they leave half of the child in sight
-// (kept_in_front_of).
+// (kept_in_front_of) when a child screen was opened, all of them otherwise; while a modal
+// window waits they are put back below it. The screen of its own that had the keys before
+// the main window came forward with a use of its menus or a modal window takes them back
+// once it is put back, unless another window took them meanwhile.
 #include "platform/ui/screen.h"
+#include "platform/ui/stacking.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -71,7 +78,20 @@ QWidget* owner_of(const screen& s, bool child_open)
         return from->is_child() ? static_cast<QWidget*>(frame) : from;
     if (!frame)
         return nullptr;
-    if (s.is_modal() || !child_open)
+    if (s.is_modal()) {
+        // Opened while another modal window waits: kept above that one.
+        if (QWidget* waiting = QApplication::activeModalWidget(); waiting && waiting != &s)
+            return waiting;
+        // Kept above the highest screen standing in front of the main window: the window
+        // system brings the window a modal window is kept above forward with it, and the
+        // main window would come forward over every screen of its own.
+        const std::vector<QPointer<screen>> above = screens_above_main_window();
+        for (auto it = above.rbegin(); it != above.rend(); ++it)
+            if (*it && *it != &s && !(*it)->isModal())
+                return *it;
+        return frame;
+    }
+    if (!child_open)
         return frame;
     return nullptr;
 }
@@ -125,6 +145,21 @@ std::vector<QPointer<QWidget>>& front_order()
     return order;
 }
 
+// The screens a child screen opened with the main window left behind it (they would have
+// hidden it), until one is brought forward again.
+std::vector<QPointer<screen>>& left_behind()
+{
+    static std::vector<QPointer<screen>> behind;
+    std::erase_if(behind, [](const QPointer<screen>& s) { return !s; });
+    return behind;
+}
+
+bool is_left_behind(const screen* s)
+{
+    const auto& behind = left_behind();
+    return std::find(behind.begin(), behind.end(), s) != behind.end();
+}
+
 // Open, shown and not minimised: a screen that stands somewhere on the desktop.
 bool stands(const screen* s)
 {
@@ -138,7 +173,46 @@ struct put_back {
     bool scheduled = false;
     std::vector<QPointer<screen>> above;
     QPointer<screen> opened;
+    // The screen of its own that had the keys when the main window came forward, and
+    // whether it is to get them back still (put back, no key or button pressed since).
+    QPointer<screen> keys;
+    bool keys_pending = false;
 };
+
+// Which window of the program had the keys, as the activations came: the one active now,
+// the one before it, and whether a key or a mouse button was pressed since the last.
+struct keys_record {
+    QPointer<QWidget> now, before;
+    bool input_since = true;
+};
+
+keys_record& keys_seen()
+{
+    static keys_record k;
+    return k;
+}
+
+// The modal windows shown and not yet hidden, in the order they were shown.
+std::vector<QPointer<QWidget>>& modal_windows()
+{
+    static std::vector<QPointer<QWidget>> shown;
+    std::erase_if(shown, [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+    return shown;
+}
+
+// The screen of its own that has the keys as the main window comes forward: the active
+// one, or the one active before the main window when the main window took the keys with
+// this very use of it (nothing pressed since).
+screen* keys_holder()
+{
+    const keys_record& k = keys_seen();
+    QWidget* had = k.now;
+    if (had && had == main_window() && !k.input_since)
+        had = k.before;
+    auto* s = qobject_cast<screen*>(had);
+    return s && !s->is_child() && !s->is_closing() && !s->isModal() ? s : nullptr;
+}
+
 
 put_back& to_put_back()
 {
@@ -147,6 +221,24 @@ put_back& to_put_back()
 }
 
 void put_back_in_front();
+
+// The screen that had the keys takes them back (put back in front of the main window, with
+// nothing pressed since): the window system may give them to the main window once more as
+// a modal window or a menu goes, so it is asked again then, once.
+void give_keys_back()
+{
+    put_back& p = to_put_back();
+    if (!p.keys_pending)
+        return;
+    screen* s = p.keys;
+    if (!stands(s) || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        p.keys_pending = false;
+        return;
+    }
+    if (QApplication::activeWindow() == s)
+        return;
+    s->activateWindow();
+}
 
 void put_back_soon()
 {
@@ -178,32 +270,53 @@ void put_back_in_front()
     put_back& p = to_put_back();
     if (!p.waiting)
         return;
-    // Raised over a modal window, a screen would hide it: they are put back once it is
-    // gone (note_window_shown).
-    if (QApplication::activeModalWidget())
-        return;
+    // While a modal window waits, the screens are put back below it: they stand where they
+    // stood, and the modal windows stay above them, the one waiting last. They are put back
+    // once more when it is gone (note_window_shown).
+    const bool modal_waits = QApplication::activeModalWidget() != nullptr;
     // Those that stood in front then and stand there now, lowest first: a screen opened
     // meanwhile (by the menu item clicked) stays the highest.
-    std::vector<QPointer<screen>> above = std::exchange(p.above, {});
+    std::vector<QPointer<screen>> above = modal_waits ? p.above : std::exchange(p.above, {});
     const std::vector<QPointer<screen>> now = screens_above_main_window();
     std::erase_if(above, [&now](const QPointer<screen>& s) { return std::find(now.begin(), now.end(), s) != now.end(); });
     above.insert(above.end(), now.begin(), now.end());
-    const QPointer<screen> opened = std::exchange(p.opened, nullptr);
-    p.waiting = false;
+    const QPointer<screen> opened = modal_waits ? p.opened : std::exchange(p.opened, nullptr);
     std::vector<screen*> standing;
     std::vector<QRect> frames;
     for (const QPointer<screen>& s : above)
-        if (stands(s)) {
+        if (stands(s) && !s->isModal()) {
             standing.push_back(s);
             frames.push_back(s->frameGeometry());
         }
-    const std::vector<bool> kept = kept_in_front_of(child_in_sight(opened), frames);
+    // Only a child screen opened with the main window sends behind it those that would hide
+    // it; a use of its menus or a modal window leaves every screen where it stood.
+    const std::vector<bool> kept =
+        opened ? kept_in_front_of(child_in_sight(opened), frames) : std::vector<bool>(standing.size(), true);
+    bool keys_put_back = false;
     for (std::size_t i = 0; i < standing.size(); ++i) {
-        if (!kept[i])
+        if (!kept[i]) {
+            // Left behind the child, it stands behind the main window from now on.
+            left_behind().emplace_back(standing[i]);
             continue;
+        }
         standing[i]->raise();
         note_brought_forward(standing[i]);
+        keys_put_back = keys_put_back || standing[i] == p.keys;
     }
+    if (modal_waits) {
+        QWidget* waiting = QApplication::activeModalWidget();
+        for (const QPointer<QWidget>& w : modal_windows())
+            if (w != waiting)
+                w->raise();
+        waiting->raise();
+        return;
+    }
+    p.waiting = false;
+    // The keys go back to the screen that had them, unless a child screen was opened or
+    // another window has taken them meanwhile.
+    QWidget* active = QApplication::activeWindow();
+    p.keys_pending = keys_put_back && !opened && (!active || active == main_window() || active == p.keys);
+    give_keys_back();
 }
 
 }  // namespace
@@ -214,6 +327,14 @@ void main_window_brought_forward(const std::vector<QPointer<screen>>& above, scr
     if (!frame)
         return;
     put_back& p = to_put_back();
+    // Which screen had the keys: the one noted before stays noted (a menu opened and closed
+    // is two comings forward) until the main window is clicked or another screen comes
+    // forward; a child screen opened takes them.
+    if (opened)
+        p.keys = nullptr;
+    else if (screen* had = keys_holder())
+        p.keys = had;
+    p.keys_pending = false;
     // What stood in front before the first of several comings forward is put back, with
     // what was brought forward between them.
     for (const QPointer<screen>& s : above)
@@ -238,12 +359,15 @@ void note_pressed(QWidget* w)
         return;
     }
     if (frame && w->window() == frame) {
-        // Clicked: the main window stands in front of them.
+        // Clicked: the main window stands in front of them, and has the keys.
         put_back& p = to_put_back();
         p.waiting = false;
         p.above.clear();
         p.opened = nullptr;
+        p.keys = nullptr;
+        p.keys_pending = false;
     }
+    note_brought_back(w->window());
     note_brought_forward(w->window());
 }
 
@@ -253,10 +377,13 @@ void note_window_shown(QWidget* w, bool shown)
     if (!frame || !w || w == frame || !w->isWindow())
         return;
     if (w->isModal()) {
+        auto& modals = modal_windows();
+        std::erase_if(modals, [w](const QPointer<QWidget>& m) { return m == w; });
         if (!shown) {
             put_back_soon();
             return;
         }
+        modals.emplace_back(w);
         // The window system brings the window a modal window is kept above forward with it.
         const QWindow* handle = w->windowHandle();
         if (handle && frame->windowHandle() && handle->transientParent() == frame->windowHandle())
@@ -282,6 +409,45 @@ void note_brought_forward(QWidget* w)
     order.emplace_back(w);
 }
 
+void note_activated(QWidget* w)
+{
+    // A modal window takes the keys once the window system has shown it, bringing forward
+    // the main window it is kept above: the screens are put back below it again.
+    if (w && w->isModal() && to_put_back().waiting)
+        put_back_soon();
+    keys_record& k = keys_seen();
+    if (w != k.now) {
+        k.before = k.now;
+        k.now = w;
+        k.input_since = false;
+    }
+    put_back& p = to_put_back();
+    if (!w || w == p.keys) {
+        p.keys_pending = false;
+        return;
+    }
+    // Another screen of its own came forward (the menu item chosen opened it): it has the keys.
+    if (auto* s = qobject_cast<screen*>(w); s && !s->is_child() && !s->isModal()) {
+        p.keys = nullptr;
+        p.keys_pending = false;
+        return;
+    }
+    // The window system gave the keys to the main window after they were given back.
+    if (w == main_window() && p.keys_pending)
+        QTimer::singleShot(0, [] { give_keys_back(); });
+}
+
+void note_brought_back(const QWidget* w)
+{
+    std::erase_if(left_behind(), [w](const QPointer<screen>& s) { return s == w; });
+}
+
+void note_input()
+{
+    keys_seen().input_since = true;
+    to_put_back().keys_pending = false;
+}
+
 std::vector<QPointer<screen>> screens_above_main_window()
 {
     std::vector<QPointer<screen>> above;
@@ -297,7 +463,7 @@ std::vector<QPointer<screen>> screens_above_main_window()
     };
     // Kept above it by the window system and never brought forward: lowest.
     for (screen* s : open_screens())
-        if (stands(s) && owned_by_frame(s) && !known(s))
+        if (stands(s) && owned_by_frame(s) && !known(s) && !is_left_behind(s))
             above.emplace_back(s);
     // A main window never clicked stands below every screen brought forward.
     bool after_frame = std::none_of(order.begin(), order.end(), [frame](const QPointer<QWidget>& p) { return p == frame; });
@@ -307,7 +473,7 @@ std::vector<QPointer<screen>> screens_above_main_window()
             continue;
         }
         auto* s = qobject_cast<screen*>(p.data());
-        if (stands(s) && (after_frame || owned_by_frame(s)))
+        if (stands(s) && (after_frame || owned_by_frame(s)) && !is_left_behind(s))
             above.emplace_back(s);
     }
     return above;

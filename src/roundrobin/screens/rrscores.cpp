@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/failures.h"
 #include "platform/ui/openers.h"
+#include "roundrobin/score_grid_keys.h"
 #include "roundrobin/score_places.h"
 #include "roundrobin/score_sheets.h"
 #include "roundrobin/standings.h"
@@ -215,21 +216,26 @@ bool rrscores::save_game_boxes()
 {
     if (!box_pair_) return false;
     const auto [p, q] = *box_pair_;
-    bool saved = false;
-    ui::attempt([&, p = p, q = q] {
-        std::vector<std::string> boxes;
-        for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
-            boxes.push_back(text::trim(Text5[i]->text()));
-        // Only the games typed in the boxes are written: a box that shows the game it was
-        // opened with keeps what is stored, which may be newer.
-        const pair_games_outcome out = save_pair_games(eventnum_, groupnum_, best_of_, box_pair_label(),
-                                                       letter_player_[p - 1], letter_player_[q - 1], boxes,
-                                                       boxes_typed());
-        if (out.result == pair_games_saved::refused) {
-            ui::msgbox(out.message);
-            return;
-        }
-        saved = true;
+    pair_games_outcome out;
+    // A file another program holds stops the save whole: the games stay typed in the boxes,
+    // and the words say so before they name the file.
+    if (!ui::attempt(
+            [&, p = p, q = q] {
+                std::vector<std::string> boxes;
+                for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i)
+                    boxes.push_back(text::trim(Text5[i]->text()));
+                // Only the games typed in the boxes are written: a box that shows the game it
+                // was opened with keeps what is stored, which may be newer.
+                out = save_pair_games(eventnum_, groupnum_, best_of_, box_pair_label(), letter_player_[p - 1],
+                                      letter_player_[q - 1], boxes, boxes_typed());
+            },
+            typed_scores_not_saved("in the game boxes of " + box_pair_label())))
+        return false;
+    if (out.result == pair_games_saved::refused) {
+        ui::msgbox(out.message);
+        return false;
+    }
+    ui::attempt([&] {
         // The boxes show what is stored now, those typed as typed; all of it counts as saved.
         reread_game_boxes();
         for (std::size_t i = 0; i < box_texts_.size() && i < Text5.size(); ++i) box_texts_[i] = Text5[i]->text();
@@ -247,7 +253,7 @@ bool rrscores::save_game_boxes()
                        (note.empty() ? std::string() : "\n\n" + note));
         }
     });
-    return saved;
+    return true;
 }
 
 void rrscores::close_game_boxes()

@@ -19,6 +19,7 @@
 #include "roundrobin/standings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -33,6 +34,13 @@ const char* help_scores =
     "But you must press the update advancers button at least once after all scores are entered.";
 
 constexpr ui::colour_number green = ui::rgb(0, 192, 0);
+
+// "Group 1 of event 05" as the middle of a sentence says it.
+std::string in_sentence(std::string subject)
+{
+    if (!subject.empty()) subject[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(subject[0])));
+    return subject;
+}
 
 }  // namespace
 
@@ -320,7 +328,19 @@ bool score_screen::settle_before_change(const ui::stored_change&, const std::str
     return settle_before_edit(note);
 }
 
-bool score_screen::show_as_stored(const ui::stored_change&, bool)
+bool score_screen::show_as_stored(const ui::stored_change& c, bool made)
+{
+    // Drawn again, the grids keep where the director stood on them: the current cell and
+    // the scroll of each.
+    const ui::grid::standing entries_at = MSFlexGrid1->standing_now();
+    const ui::grid::standing table_at = MSFlexGrid2->standing_now();
+    if (!read_group_again(c, made)) return false;
+    MSFlexGrid1->stand_at(entries_at);
+    MSFlexGrid2->stand_at(table_at);
+    return true;
+}
+
+bool score_screen::read_group_again(const ui::stored_change&, bool)
 {
     std::optional<rrgroups_row> header;
     try {
@@ -343,26 +363,36 @@ void score_screen::update_scores()
     if (ready_) save_scores();
 }
 
+std::string score_screen::typed_scores_place() const { return "for " + in_sentence(unsaved_question()); }
+
 bool score_screen::save_scores()
 {
     if (!group_loaded_.may_write() || !entries_may_write()) return false;
     bool saved = false;
-    ui::attempt([this, &saved] {
-        if (!event_found()) return;
-        // The games the grid takes are those of the best-of count the save reads.
-        MSFlexGrid1->edit([this](ui::sheet& s) { close_empty_games_past(s, entry_game_col, best_of_); });
-        if (const auto refusal = store_entries()) {
-            ui::msgbox(*refusal);
-            return;
-        }
-        saved = true;
+    // A file another program holds stops the save whole: the typing stays on the screen,
+    // and the words say so before they name the file.
+    if (!ui::attempt(
+            [this, &saved] {
+                if (!event_found()) return;
+                // The games the grid takes are those of the best-of count the save reads.
+                MSFlexGrid1->edit([this](ui::sheet& s) { close_empty_games_past(s, entry_game_col, best_of_); });
+                if (const auto refusal = store_entries()) {
+                    ui::msgbox(*refusal);
+                    return;
+                }
+                saved = true;
+            },
+            typed_scores_not_saved(typed_scores_place())))
+        return false;
+    if (!saved) return false;
+    ui::attempt([this] {
         show_saved_entries();
         remember_saved_scores();
         refill_keeping_typed_advancers();
         const std::string note = saved_note();
         ui::msgbox(note.empty() ? std::string("All scores updated.") : "All scores updated.\n\n" + note);
     });
-    return saved;
+    return true;
 }
 
 void score_screen::update_advancers() { save_advancers(); }
@@ -371,16 +401,19 @@ bool score_screen::save_advancers()
 {
     if (!group_loaded_.may_write() || !ready_) return false;
     bool saved = false;
-    ui::attempt([this, &saved] {
-        const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
-        std::string draw_note;
-        if (const auto refusal = store_advancers(eventnum_, groupnum_, adv, &draw_note)) {
-            ui::msgbox(*refusal);
-            return;
-        }
-        saved = true;
-        remember_shown_advancers();
-        ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
-    });
+    ui::attempt(
+        [this, &saved] {
+            const auto adv = advancers_by_place(advancer_column(MSFlexGrid2->sheet()));
+            std::string draw_note;
+            if (const auto refusal = store_advancers(eventnum_, groupnum_, adv, &draw_note)) {
+                ui::msgbox(*refusal);
+                return;
+            }
+            saved = true;
+            remember_shown_advancers();
+            ui::msgbox(draw_note.empty() ? std::string("Advancers updated") : "Advancers updated\n\n" + draw_note);
+        },
+        "The advance order typed for " + in_sentence(group_title()) +
+            " was not saved; it stays on the screen.\n");
     return saved;
 }

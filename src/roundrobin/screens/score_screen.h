@@ -145,6 +145,9 @@ protected:
     virtual std::string saved_note() const { return {}; }
     // What the questions about typed work on the scores shown name: the group, the tie.
     virtual std::string unsaved_question() const = 0;
+    // Where the scores a failed save kept were typed: "for group 1 of event 05", "for the
+    // tie Alpha against Bravo".
+    std::string typed_scores_place() const;
     // "Group 1 of event 05": what the question about the Adv. column names.
     std::string group_title() const;
     // A screen's own boxes with typed work (the game boxes, a tie's player pickers): what
@@ -172,6 +175,9 @@ protected:
     std::vector<std::string> saved_rows_;
 
 private:
+    // The group read again as it now stands (the draw may have changed its size), or false
+    // when the draw has it no more.
+    bool read_group_again(const ui::stored_change& c, bool made);
     // The questions about the typed work of the scores shown, and of the Adv. column too
     // when `with_advancers`, each after `note` when one is given; true when the screen may
     // go on.

@@ -74,6 +74,27 @@ TEST(collation, orders_pairs_and_keys_agree)
     }
 }
 
+// Two names the same but for accents in two places order by the first place they differ,
+// however the later one differs, and their index keys order alike: "JOSE, María" (plain
+// where they first differ) before "JOSÉ, Maria", as "JOSE, Maria" before both.
+TEST(collation, names_differing_in_accents_in_two_places_order_by_the_first)
+{
+    const std::vector<std::string> ordered = {
+        "JOSE, Maria", "JOSE, María", "JOSÉ, Maria", "JOSÉ, María", "Jose, Marib", "Müller, Zoe",
+        "Müller, Zoë", "Müllér, Zoe",
+    };
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        for (std::size_t j = 0; j < ordered.size(); ++j) {
+            SCOPED_TRACE(ordered[i] + " | " + ordered[j]);
+            const int expected = (i > j) - (i < j);
+            EXPECT_EQ(sign(text::collate(ordered[i], ordered[j])), expected);
+            EXPECT_EQ(key_order(ordered[i], ordered[j]), expected);
+        }
+    // The same names in small letters: letter case plays no part.
+    EXPECT_EQ(text::collate("jose, maría", "JOSÉ, MARIA"), -1);
+    EXPECT_EQ(text::collation_key("josé, maria"), text::collation_key("JOSÉ, MARIA"));
+}
+
 // Every pair of ASCII characters, alone and before an accented letter (whose key is made
 // the long way), orders by key as collate orders it: a key of plain ASCII text stays
 // comparable with every other key.

@@ -583,6 +583,34 @@ TEST_F(controls, a_mouse_click_on_a_list_runs_its_handler_after_the_selection)
     }
 }
 
+// An item removed while it is the current one leaves no item current, in every kind of
+// list, as Player Entry's event lists move an event from one list to the other: Space in
+// a multiple list then marks nothing, and the arrow keys start again from the first item,
+// Space marking that one.
+TEST_F(controls, removing_the_current_item_leaves_none_current_for_the_keys)
+{
+    using sel = ui::list_box::selection;
+    for (sel mode : {sel::single, sel::simple, sel::extended}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ui::list_box* list = d->list;
+        list->clear_items();
+        list->set_selection(mode);
+        for (const char* s : {"01", "02", "03", "04", "05"}) list->add_item(s);
+        list->setFocus();
+        QApplication::processEvents();
+        ui::send_keys(list, "{HOME}{DOWN}{DOWN}");
+        ASSERT_EQ(list->currentRow(), 2);
+        list->remove_item(2);
+        EXPECT_EQ(list->list_index(), -1);
+        EXPECT_EQ(list->text(), "");
+        ui::send_keys(list, " ");
+        EXPECT_EQ(list->selected_indexes(), std::vector<int>{});
+        ui::send_keys(list, "{DOWN} ");
+        EXPECT_EQ(list->text(), "01");
+        EXPECT_EQ(list->selected_indexes(), std::vector<int>{0});
+    }
+}
+
 // Screens a button hides while it has the focus go on with the focus in their first
 // box: Enter after the button's message then reaches no other button.
 TEST_F(controls, a_button_that_hides_itself_hands_the_focus_to_the_first_box)

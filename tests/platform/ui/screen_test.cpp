@@ -427,11 +427,12 @@ private:
 
 // The main window comes forward without a click on it when a child screen opens inside it,
 // when its menus are used (the window system raises it with the click on them, and as the
-// menu closes) and with a modal screen or message box kept above it. Each time the program raises back in front of it the
-// screens that stood there, lowest first, once control is back in the event loop and no
-// modal window waits, but for one that would hide the child; they still stand in front of
-// it. A click on the main window itself puts them behind it, and a use of its menus leaves
-// them there.
+// menu closes) and with a modal screen or message box kept above it. Each time the program
+// raises back in front of it the screens that stood there, lowest first, once control is
+// back in the event loop; while a modal window waits they are raised below it, the modal
+// window raised again over them. A child screen opened leaves behind the main window one
+// that would hide it, and there it stays. A click on the main window itself puts them
+// behind it, and a use of its menus leaves them there.
 TEST_F(screens, the_screens_in_front_of_the_main_window_are_raised_back_when_it_comes_forward_unclicked)
 {
     const main_layout at = open_main_window_with_menus();
@@ -441,7 +442,7 @@ TEST_F(screens, the_screens_in_front_of_the_main_window_are_raised_back_when_it_
         for (const QPointer<ui::screen>& s : ui::screens_above_main_window()) out.insert(s->name());
         return out;
     };
-    const std::set<std::string> all{"demo", "standing", "covering"};
+    const std::set<std::string> in_front{"demo", "standing"};
     const std::vector<std::string> beside_the_child{"demo", "standing"};
     const auto click_the_menus = [&main] {
         QMenuBar* bar = main.menuBar();
@@ -465,32 +466,38 @@ TEST_F(screens, the_screens_in_front_of_the_main_window_are_raised_back_when_it_
     ui::show_screen<demo_child>();
     ui::do_events();
     EXPECT_EQ(raised.take(), beside_the_child);
-    EXPECT_EQ(above(), all);
+    EXPECT_EQ(above(), in_front);
 
     click_the_menus();
     EXPECT_EQ(raised.take(), beside_the_child);
-    EXPECT_EQ(above(), all);
+    EXPECT_EQ(above(), in_front);
     close_the_menu();  // with no item chosen
     EXPECT_EQ(raised.take(), beside_the_child);
-    EXPECT_EQ(above(), all);
+    EXPECT_EQ(above(), in_front);
 
+    // A modal screen is kept above the highest screen in front of the main window, which
+    // the window system brings forward with it in place of the main window: nothing is
+    // raised but the modal screen, then or once it is gone.
     std::vector<std::string> raised_while_waiting;
+    bool above_the_highest = false;
     expect_modal<demo_modal>([&](demo_modal& m) {
         ui::do_events();
         raised_while_waiting = raised.take();
+        above_the_highest = kept_above(m, ui::find_screen<standing>());
         m.ok->click();
     });
     ui::show_screen_modal<demo_modal>();
     ui::do_events();
     EXPECT_EQ(raised_while_waiting, std::vector<std::string>{"demo_modal"});
-    EXPECT_EQ(raised.take(), beside_the_child);
-    EXPECT_EQ(above(), all);
+    EXPECT_TRUE(above_the_highest);
+    EXPECT_EQ(raised.take(), std::vector<std::string>{});
+    EXPECT_EQ(above(), in_front);
     {
         QDialog box(&main);  // a message box of the main window
         box.setModal(true);
         box.show();
         ui::do_events();
-        EXPECT_TRUE(raised.take().empty());
+        EXPECT_EQ(raised.take(), beside_the_child);
         box.hide();
         ui::do_events();
         EXPECT_EQ(raised.take(), beside_the_child);
@@ -503,6 +510,113 @@ TEST_F(screens, the_screens_in_front_of_the_main_window_are_raised_back_when_it_
     close_the_menu();
     EXPECT_TRUE(raised.take().empty());
     EXPECT_TRUE(above().empty());
+}
+
+// A screen brought in front of the child screen after it opened stays where it stood, in
+// front of the main window, through a use of the main window's menus, a modal screen and
+// a modal window of the main window.
+TEST_F(screens, a_screen_brought_over_the_child_stays_in_front_through_menus_and_modal_screens)
+{
+    const main_layout at = open_main_window_with_menus();
+    auto& main = *static_cast<demo_main*>(ui::main_window());
+    covering& over = ui::show_screen<covering>();
+    over.move(at.work.topLeft());
+    over.resize(ui::to_pixels(9000), ui::to_pixels(5000));
+    ui::show_screen<demo_child>();
+    ui::do_events();
+    ASSERT_TRUE(ui::screens_above_main_window().empty());  // it would hide the child
+    over.bring_forward();
+    ui::do_events();
+    raises_seen raised;
+    QMenuBar* bar = main.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+    ui::do_events();
+    EXPECT_EQ(raised.take(), std::vector<std::string>{"covering"});
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ui::do_events();
+    EXPECT_EQ(raised.take(), std::vector<std::string>{"covering"});
+
+    // A modal screen: kept above it, so that the window system brings it forward with the
+    // modal screen rather than the main window over it.
+    bool kept_above_it = false;
+    expect_modal<demo_modal>([&](demo_modal& m) {
+        ui::do_events();
+        kept_above_it = kept_above(m, &over);
+        m.ok->click();
+    });
+    ui::show_screen_modal<demo_modal>();
+    ui::do_events();
+    EXPECT_TRUE(kept_above_it);
+    // A modal window of the main window (a message box): the main window comes forward
+    // with it, and the screen is put back below it while it waits, and again once it goes.
+    {
+        QDialog box(&main);
+        box.setModal(true);
+        raised.take();
+        box.show();
+        ui::do_events();
+        EXPECT_EQ(raised.take(), std::vector<std::string>{"covering"});
+        box.hide();
+        ui::do_events();
+        EXPECT_EQ(raised.take(), std::vector<std::string>{"covering"});
+    }
+    ASSERT_EQ(ui::screens_above_main_window().size(), 1u);
+    EXPECT_EQ(ui::screens_above_main_window().front(), &over);
+}
+
+// A screen put back in front of the main window after a use of its menus (closed with no
+// item chosen) or a modal window of the main window takes the keys back when it had them:
+// the next keys go on into the box typed in. A click on the main window keeps them there.
+TEST_F(screens, a_screen_put_back_takes_the_keys_back_when_it_had_them)
+{
+    open_main_window_with_menus();
+    auto& main = *static_cast<demo_main*>(ui::main_window());
+    demo& entry = ui::show_screen<demo>();
+    entry.move_twips(12000, 3000, 6000, 4000);
+    ASSERT_TRUE(becomes_active(&entry));
+    ui::text_box* box = entry.name2;
+    box->setFocus();
+    ui::send_keys(box, "12 Main");
+    // The window system gives the main window the keys with the click on its menus.
+    const auto use_the_menus = [&main] {
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(becomes_active(&main));
+        QMenuBar* bar = main.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().front()).center());
+        ui::do_events();
+        ASSERT_TRUE(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ui::do_events();
+    };
+    use_the_menus();
+    EXPECT_TRUE(becomes_active(&entry));
+    ui::send_keys(QApplication::focusWidget(), " St");
+    EXPECT_EQ(box->text(), "12 Main St");
+
+    // A modal window of the main window, opened from the screen: gone, the keys come back.
+    {
+        QDialog message(&main);
+        message.setModal(true);
+        message.show();
+        ui::do_events();
+        QApplication::setActiveWindow(&message);
+        message.hide();
+        QApplication::setActiveWindow(&main);  // as the window system does
+        ui::do_events();
+    }
+    EXPECT_TRUE(becomes_active(&entry));
+    ui::send_keys(QApplication::focusWidget(), ".");
+    EXPECT_EQ(box->text(), "12 Main St.");
+
+    // Clicked first (the window system gives it the keys with the click), the main window
+    // keeps them through a use of its menus.
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(becomes_active(&main));
+    QTest::mouseClick(main.work_area()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    use_the_menus();
+    ui::do_events();
+    EXPECT_EQ(QApplication::activeWindow(), &main);
 }
 
 // Which screens stay in front of a screen opened inside the main window: from the highest

@@ -23,13 +23,45 @@ TEST(money_field, writes_every_amount_in_seven_columns_without_changing_its_mean
         {-1250, "($12.50)", "(12.50)"},
         {100000, "$1000.00", "1000.00"},
         {123450, "$1234.50", "1234.50"},
-        {-100000, "($1000.00)", "(1000.00)"},  // wider than the column: shown whole
-        {1234567, "$12345.67", "12345.67"},
+        {1234567, "$12345.67", "12345.67"},  // wider than the column: shown whole
         {5, "$0.05", "  $0.05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(money_text(c.amount), c.text) << c.amount;
         EXPECT_EQ(money_field(c.amount), c.field) << c.amount;
+    }
+}
+
+// A credit fits the column and reads as a credit, exact wherever a form of it fits: in
+// parentheses while they fit, then with a minus, then with one decimal or none where the
+// cents dropped are 0; an amount no exact form fits is rounded to the dime, then the dollar.
+TEST(money_field, every_credit_fits_the_column_and_reads_as_a_credit)
+{
+    const struct {
+        cents credit;
+        const char* field;
+    } cases[] = {
+        {500, "($5.00)"},
+        {999, "($9.99)"},
+        {1000, "(10.00)"},
+        {9999, "(99.99)"},    // the widest in parentheses
+        {10000, "-100.00"},   // one character too wide for them: a minus, still exact
+        {11250, "-112.50"},
+        {90425, "-904.25"},
+        {99999, "-999.99"},
+        {100000, "-1000.0"},  // the cent dropped is 0: still exact
+        {111250, "-1112.5"},
+        {111255, "-1112.6"},  // no exact form fits: rounded to the dime
+        {111254, "-1112.5"},
+        {999990, "-9999.9"},
+        {999995, " -10000"},  // rounded to the dime it is 10000.0, a character too wide
+        {999999, " -10000"},
+        {1000000, " -10000"}, // exact
+        {1999998, " -20000"}, // the largest credit a row can owe: 9999.99 due against -9999.99
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(money_field(-c.credit), c.field) << c.credit;
+        EXPECT_EQ(text::length(money_field(-c.credit)), 7) << c.credit;
     }
 }
 
@@ -182,6 +214,46 @@ TEST(money_row, desk_copy_and_checked_in_rows)
               "  Name" + text::space(13) + "Player #  Rating   Total   Paid    Owes  Mem   Events");
     EXPECT_EQ(money_list_header(money_row_layout::checked_in),
               "  Name" + text::space(16) + "Rating   Total     Paid    Owes  Mem  Sig  Events");
+}
+
+// A credit in the money columns of every report that lists them (the Financial Report,
+// the Checked In List, the Desk Copy and the Registration Report) leaves every column after
+// it in place: each row is, to the character, the row of a credit of $5.00 with the
+// credit's field in the Total and the Owes columns.
+TEST(money_row, a_credit_of_any_size_leaves_every_column_after_it_in_place)
+{
+    const struct {
+        cents credit;
+        const char* field;
+    } credits[] = {
+        {9999, "(99.99)"}, {10000, "-100.00"}, {11250, "-112.50"}, {99999, "-999.99"},
+        {100000, "-1000.0"}, {111250, "-1112.5"}, {999999, " -10000"},
+    };
+    const struct {
+        money_row_layout layout;
+        const char* report;
+    } reports[] = {
+        {money_row_layout::financial, "Financial Report"},
+        {money_row_layout::checked_in, "Checked In List"},
+        {money_row_layout::desk_copy, "Desk Copy"},
+        {money_row_layout::registration, "Registration Report"},
+    };
+    for (const auto& r : reports) {
+        money_entrant e = sample_entrant();
+        e.totaldue = -500;
+        e.totalpaid = 0;
+        const std::string reference = money_row(e, r.layout);
+        const std::size_t total_at = reference.find("($5.00)"), owes_at = reference.rfind("($5.00)");
+        ASSERT_NE(total_at, owes_at) << r.report;
+        ASSERT_EQ(reference.substr(total_at, 18), "($5.00)    $0.00  ") << r.report;
+        for (const auto& c : credits) {
+            e.totaldue = -c.credit;
+            std::string expected = reference;
+            expected.replace(total_at, 7, c.field);
+            expected.replace(owes_at, 7, c.field);
+            EXPECT_EQ(money_row(e, r.layout), expected) << r.report << ", a credit of " << c.credit << " cents";
+        }
+    }
 }
 
 TEST(checkin_filter, check_in_and_balance_tests)

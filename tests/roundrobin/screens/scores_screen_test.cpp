@@ -112,6 +112,18 @@ protected:
     // Every stored row, every field a save writes: key, states and the nine games.
     static std::string scores_table() { return scores_table_text(); }
 
+    // Every group row: its key and advance position.
+    static std::string rrgroups_table_text()
+    {
+        std::string t;
+        auto groups = open_rrgroups();
+        for (; !rrgroups_rs.eof(); rrgroups_rs.move_next()) {
+            const rrgroups_row r = read_rrgroups_row(rrgroups_rs);
+            t += r.recordid + " " + (r.advanceposition ? std::to_string(*r.advanceposition) : "-") + "\n";
+        }
+        return t;
+    }
+
     // A stored result of group 1 as an earlier save left it, under the best-of count `numgames`.
     static score_row store_match(long p1, long p2, int numgames, match_games games, const char* s1, const char* s2)
     {
@@ -245,6 +257,118 @@ TEST_F(scores_screen, a_group_is_typed_saved_and_ranked)
     rrgroups_rs.seek("=", rrgroups_row_key(5, 1, 0, 0, 11));
     EXPECT_EQ(read_rrgroups_row(rrgroups_rs).advanceposition, 2);
     (void)holder_of_2;
+}
+
+// Each save of the screen stopped by a file another program holds says what was not saved
+// and that it stays, before naming the file, and writes nothing: the typed scores of the
+// group (Update Scores), the games of the game boxes and the typed advance order. Each
+// stays typed and asked about, and with the file back the same typing saves.
+TEST_F(scores_screen, a_save_stopped_by_a_held_file_says_what_was_not_saved_and_keeps_it)
+{
+    store_match(11, 12, 5, {5, 5, 5}, "W", "L");
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    ui::grid& cross = *s.MSFlexGrid2;
+    const auto in_use = [](const char* file) {
+        return "The file " + tournament_path + file + " is in use by another program.";
+    };
+    const auto held_stops = [&](const char* file, const std::string& words, QWidget* button) {
+        const std::string scores_before = scores_table(), groups_before = rrgroups_table_text();
+        {
+            held_file held(tournament_path + file, file_hold::locked);
+            expect_message_containing(words + in_use(file));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_EQ(scores_table(), scores_before) << words;
+        EXPECT_EQ(rrgroups_table_text(), groups_before) << words;
+    };
+
+    click_cell(&entry, 4, 3);
+    ui::send_keys(&entry, "5{RIGHT}5{RIGHT}5");
+    held_stops("scores.mdb", "The scores typed for group 1 of event 05 were not saved; they stay on the screen.\n",
+               s.Command1);
+    EXPECT_EQ(grid_row(entry, 4, 3, 5), (std::vector<std::string>{"5", "5", "5"}));
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    double_click_cell(&cross, 1, 2);
+    type_box(s, 2, "-5");
+    held_stops("scores.mdb", "The scores typed in the game boxes of A-B were not saved; they stay on the screen.\n",
+               s.change);
+    EXPECT_EQ(s.Text5[2]->text(), "-5");
+    EXPECT_TRUE(s.has_typed_boxes());
+
+    click_cell(&cross, 2, 7);
+    ui::send_keys(&cross, "1");
+    held_stops("rrgroups.mdb", "The advance order typed for group 1 of event 05 was not saved; it stays on the screen.\n",
+               s.updatescores);
+    EXPECT_EQ(cross.text_matrix(2, 7), "1");
+    EXPECT_TRUE(s.has_typed_advancers());
+
+    // The files back: the same typing saves.
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored(12, 14)->matchstatep1, "W");
+    expect_message("Scores saved.  Press Close Games Box to select another.");
+    QTest::mouseClick(s.change, Qt::LeftButton);
+    EXPECT_EQ(stored(11, 12)->games, (match_games{5, 5, -5}));
+    expect_message("Advancers updated");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_FALSE(s.holds_typed_work());
+}
+
+// Drawn again after its own save, and after a write elsewhere to what it shows, the screen
+// keeps the director where he stood on both grids: the current cell and the scroll.
+TEST_F(scores_screen, the_current_cells_stay_where_the_director_stood_across_every_redraw)
+{
+    rrscores& s = open_scores_screen();
+    ui::grid& entry = *s.MSFlexGrid1;
+    ui::grid& cross = *s.MSFlexGrid2;
+    const auto rename_elsewhere = [](const char* fname) {
+        {
+            const ui::handler_scope other_screen;
+            auto players = open_players();
+            players_rs.seek("=", 12L);
+            players_rs.edit();
+            players_rs.set("fname", std::string(fname));
+            players_rs.update();
+        }
+        ui::do_events();
+    };
+    const auto expect_standing = [&](const ui::grid::standing& e, const ui::grid::standing& c, const char* when) {
+        EXPECT_EQ(entry.row(), e.row) << when;
+        EXPECT_EQ(entry.col(), e.col) << when;
+        EXPECT_EQ(entry.standing_now(), e) << when;
+        EXPECT_EQ(cross.standing_now(), c) << when;
+    };
+
+    click_cell(&cross, 3, 7);
+    click_cell(&entry, 4, 4);
+    ui::send_keys(&entry, "5{LEFT}5{RIGHT}{RIGHT}5");
+    ASSERT_EQ(entry.col(), 5);
+    const ui::grid::standing entry_at = entry.standing_now(), cross_at = cross.standing_now();
+    ASSERT_NE(entry_at.row, 1);
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    expect_standing(entry_at, cross_at, "after its own save");
+
+    // A write elsewhere under typing marks the screen; its save then draws the group again.
+    click_cell(&entry, 2, 3);
+    ui::send_keys(&entry, "7{RIGHT}");
+    rename_elsewhere("Bob");
+    ASSERT_TRUE(s.has_unsaved_scores());
+    const ui::grid::standing typed_at = entry.standing_now();
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(entry.text_matrix(4, 1), "Bob JONES");
+    expect_standing(typed_at, cross_at, "after its own save marked by a write elsewhere");
+
+    // A write elsewhere with nothing typed draws it again at once.
+    click_cell(&entry, 6, 6);
+    click_cell(&cross, 2, 7);
+    const ui::grid::standing entry_now = entry.standing_now(), cross_now = cross.standing_now();
+    rename_elsewhere("Bo");
+    EXPECT_EQ(entry.text_matrix(4, 1), "Bo JONES");
+    expect_standing(entry_now, cross_now, "after a write elsewhere");
 }
 
 TEST_F(scores_screen, a_bad_game_is_refused_and_nothing_is_written)

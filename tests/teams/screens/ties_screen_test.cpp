@@ -506,6 +506,46 @@ TEST_F(ties_screen, a_table_that_cannot_be_opened_is_named_and_nothing_is_writte
     EXPECT_EQ(stored_rows(), 0);
 }
 
+// Update Scores and Update Advancers stopped by a file another program holds say what was
+// not saved and that it stays, before naming the file, and write nothing; the typing stays
+// and, with the file back, saves.
+TEST_F(ties_screen, a_save_stopped_by_a_held_file_says_what_was_not_saved_and_keeps_it)
+{
+    teamsrrscores& s = open_screen();
+    s.select_tie(2, 1);
+    pick_lineup(s);
+    for (int r = 1; r <= 9; ++r) type(s.MSFlexGrid1, r, 3, "3");
+    const auto in_use = [](const char* file) {
+        return "The file " + tournament_path + file + " is in use by another program.";
+    };
+    {
+        held_file held(tournament_path + "scores.mdb", file_hold::locked);
+        expect_message_containing("The scores typed for the tie Alpha against Bravo were not saved; they stay on the "
+                                  "screen.\n" + in_use("scores.mdb"));
+        QTest::mouseClick(s.Command1, Qt::LeftButton);
+    }
+    EXPECT_EQ(stored_rows(), 0);
+    EXPECT_EQ(column(s.MSFlexGrid1, 3), std::vector<std::string>(9, "3"));
+    EXPECT_TRUE(s.has_unsaved_scores());
+
+    type(s.MSFlexGrid2, 1, 8, "1");
+    {
+        held_file held(tournament_path + "rrgroups.mdb", file_hold::locked);
+        expect_message_containing("The advance order typed for group 1 of event 05 was not saved; it stays on the "
+                                  "screen.\n" + in_use("rrgroups.mdb"));
+        QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    }
+    EXPECT_EQ(s.MSFlexGrid2->text_matrix(1, 8), "1");
+    EXPECT_TRUE(s.has_typed_advancers());
+
+    expect_message("All scores updated.");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    EXPECT_EQ(stored_rows(), 9);
+    expect_message("Advancers updated");
+    QTest::mouseClick(s.updatescores, Qt::LeftButton);
+    EXPECT_FALSE(s.holds_typed_work());
+}
+
 // A team group whose stored ties cannot be read (the scores file held by another program)
 // shows none of the group: where the match grid stands, the screen says so, naming the
 // file; no tie can be picked and nothing is saved. Opened again with the file back, the
