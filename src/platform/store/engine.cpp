@@ -13,6 +13,9 @@
 #include <optional>
 #include <system_error>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <sys/stat.h>
 
 namespace store {
@@ -177,8 +180,31 @@ error_kind kind_of(int rc)
     }
 }
 
+// A write refused for want of room on the disk (SQLite's own refusal, or the system's
+// under another code: a file or journal that could not be made), in the director's words.
+constexpr const char* disk_full_detail = "the disk is full";
+
+bool disk_full(sqlite3* db, int rc)
+{
+    return (rc & 0xFF) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+}
+
+// Whether a file that could not be made at `path` failed for want of room: SQLite gives no
+// more than that it could not open it, so the making is tried once more here.
+bool no_room_for(const std::string& path)
+{
+    errno = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "wbx")) {
+        std::fclose(f);
+        std::remove(path.c_str());
+        return false;
+    }
+    return errno == ENOSPC;
+}
+
 void fail(sqlite3* db, int rc, const std::string& file, const std::string& table, const std::string& what)
 {
+    if (disk_full(db, rc)) throw error(error_kind::io, file, table, {}, {}, disk_full_detail);
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (!what.empty()) detail = what + ": " + detail;
     throw error(kind_of(rc), file, table, {}, {}, detail);
@@ -202,6 +228,10 @@ std::int64_t query_int(sqlite3* db, const std::string& sql, const std::string& f
     rc = sqlite3_step(st);
     std::int64_t v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        if (disk_full(db, rc)) {
+            sqlite3_finalize(st);
+            throw error(error_kind::io, file, {}, {}, {}, disk_full_detail);
+        }
         std::string m = sqlite3_errmsg(db);
         sqlite3_finalize(st);
         throw error(kind_of(rc), file, {}, {}, {}, m);
@@ -229,8 +259,11 @@ sqlite3* open_sqlite(const std::string& path, bool create)
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const bool full = disk_full(db, rc) || (create && (rc & 0xFF) == SQLITE_CANTOPEN &&
+                                                !std::filesystem::exists(path) && no_room_for(path));
+        std::string m = full ? disk_full_detail : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
+        if (full) throw error(error_kind::io, path, {}, {}, {}, m);
         throw error(rc == SQLITE_CANTOPEN && !std::filesystem::exists(path) ? error_kind::file_missing
                                                                             : kind_of(rc),
                     path, {}, {}, {}, m);
@@ -830,6 +863,9 @@ file_entry* attach(connection& c, const std::string& path, bool create)
         statement a(c.db, "ATTACH ?1 AS " + quote_schema(schema), path);
         sqlite3_bind_text(a.st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(a.st);
+        if (rc != SQLITE_DONE && create && (rc & 0xFF) == SQLITE_CANTOPEN && !std::filesystem::exists(path) &&
+            no_room_for(path))
+            throw error(error_kind::io, path, {}, {}, {}, disk_full_detail);
         if (rc != SQLITE_DONE) fail(c.db, rc, path);
     }
     auto f = std::make_unique<file_entry>();
