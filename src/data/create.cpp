@@ -514,6 +514,10 @@ std::optional<std::string> finish_cut_short_replacements()
         if (dir != tournament_path) continue;
         for (const char* name : {"utils.dat", schedule_file, schedule_estimate_file}) sweep_beside(dir, name);
     }
+    // The configuration is made again beside itself by Create New Tournament.
+    const std::string configuration(configuration_file);
+    const std::size_t cut = configuration.find_last_of('\\') + 1;
+    sweep_beside(configuration.substr(0, cut), configuration.substr(cut));
     if (left) throw *left;
     if (placed.empty()) return std::nullopt;
     return "The program was stopped while it put new files in place; they are now in place: " +

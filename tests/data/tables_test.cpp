@@ -499,7 +499,7 @@ TEST_F(creation_chain, a_set_cut_short_while_put_in_place_is_finished_by_the_nex
 // claim that is a second name of the table in its place (the run was stopped after the
 // table went in place), a new file made under its claim with its journal (stopped before
 // it took its "~" name), and a new file with both its names (stopped before the set was
-// listed). A director's own file under a "~" name stays, and so do the tables.
+// listed), a new configuration among them. A director's own file under a "~" name stays, and so do the tables.
 TEST_F(creation_chain, a_start_clears_what_only_the_program_can_have_left_beside_the_tables)
 {
     make_players_table();
@@ -513,6 +513,8 @@ TEST_F(creation_chain, a_start_clears_what_only_the_program_can_have_left_beside
     files::write_bytes("c:\\quorvex\\~events.mdb.making-journal", "its journal");
     files::write_bytes("c:\\quorvex\\~scores.mdb", "a new file never listed");
     link("c:\\quorvex\\~scores.mdb", "c:\\quorvex\\~scores.mdb.making");
+    files::write_bytes("c:\\quorvex\\~quorvex.dat", "a new configuration never listed");
+    link("c:\\quorvex\\~quorvex.dat", "c:\\quorvex\\~quorvex.dat.making");
     files::write_bytes("c:\\quorvex\\~rrgroups.mdb", "my own copy");
     const std::string tourny = files::read_bytes("c:\\quorvex\\tourny.mdb");
 
