@@ -6,8 +6,10 @@
 #include "data/held_numbers.h"
 #include "data/open.h"
 #include "data/paths.h"
+#include "data/tournament_files.h"
 #include "platform/files/files.h"
 #include "platform/store/store.h"
+#include "platform/text/strings.h"
 #include "platform/text/text.h"
 
 #include <filesystem>
@@ -50,44 +52,85 @@ std::filesystem::file_status status_of(const std::filesystem::path& host)
     return std::filesystem::symlink_status(host, ec);
 }
 
-// The names a table file made again takes: the file itself, the new file beside it
-// ("~<name>", or with more "~" in front where that name is not the program's to use) and
-// the claim of the new file ("~<name>.making"). The claim is a second name of the very file
-// it claims (a hard link), so a file saved under the "~" name after the claim was left
-// never passes for the program's own; a claim that is no plain file is no claim.
+// The tables of `def` in a new file: for the master list with its mark of the numbers
+// given (held_numbers.h).
+void make_tables(store::database& db, const store::table_def& def, long given)
+{
+    db.create_table(def);
+    if (&def != &players_table_def()) return;
+    db.create_table(numbers_given_table_def());
+    store::table mark = db.open_table(numbers_given_table_def().name);
+    mark.add_new();
+    mark.set(numbers_given_fields::highest, given);
+    mark.update();
+    mark.close();
+    note_master_list_taken_up(db);
+}
+
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// The names a file made again takes: the file itself, the new file beside it ("~<name>",
+// or with more "~" in front where that name is not the program's to use) and the claim of
+// the new file ("~<name>.making"). The new file is made under its claim and then given its
+// "~" name as a second name of that very file (a hard link), so a file saved under the "~"
+// name after a claim was left never passes for the program's own; a claim that is no plain
+// file is no claim.
 struct remake_names {
     std::string target, fresh, claim;  // program paths
     std::filesystem::path target_host, fresh_host, claim_host;
     bool leftover = false;  // a file the program left under the "~" name, to be removed
 };
 
+// A claim that is a second name of the file in its place was left by a run cut short once
+// the file had gone in place: it goes before any file can take the "~" name, or a file set
+// aside there later (the old table itself, renamed) would pass for the program's.
+void clear_claim_of_placed(const remake_names& n)
+{
+    if (std::filesystem::is_regular_file(status_of(n.claim_host)) &&
+        std::filesystem::exists(status_of(n.target_host)) && same_file(n.claim_host, n.target_host)) {
+        std::error_code ignored;
+        std::filesystem::remove(n.claim_host, ignored);
+    }
+}
+
 // A "~" name the program may use: nothing there, or the file of its own claim (left by a
 // run cut short); a claim left with no file is cleared by the run. Nothing SQLite keeps
-// beside the new file may be a directory.
+// beside the new file or its claim may be a directory.
 bool usable(remake_names& n)
 {
+    clear_claim_of_placed(n);
     for (const char* side : side_files)
-        if (std::filesystem::is_directory(status_of(beside(n.fresh_host, side)))) return false;
+        if (std::filesystem::is_directory(status_of(beside(n.fresh_host, side))) ||
+            std::filesystem::is_directory(status_of(beside(n.claim_host, side))))
+            return false;
     const std::filesystem::file_status fresh = status_of(n.fresh_host);
     const std::filesystem::file_status claim = status_of(n.claim_host);
     const bool claim_is_file = std::filesystem::is_regular_file(claim);
     if (!std::filesystem::exists(fresh)) return claim_is_file || !std::filesystem::exists(claim);
-    std::error_code ec;
-    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file &&
-                 std::filesystem::equivalent(n.fresh_host, n.claim_host, ec) && !ec;
+    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file && same_file(n.fresh_host, n.claim_host);
     return n.leftover;
+}
+
+remake_names names_at(std::string_view directory, std::string_view target_name, const std::string& name)
+{
+    remake_names n;
+    n.target = std::string(directory) + std::string(target_name);
+    n.target_host = files::host_path(n.target);
+    n.fresh = std::string(directory) + name;
+    n.claim = n.fresh + ".making";
+    n.fresh_host = files::host_path(n.fresh);
+    n.claim_host = files::host_path(n.claim);
+    return n;
 }
 
 remake_names remake_names_of(std::string_view directory, std::string_view file_name)
 {
-    remake_names n;
-    n.target = std::string(directory) + std::string(file_name);
-    n.target_host = files::host_path(n.target);
     for (std::string name = "~" + std::string(file_name);; name = "~" + name) {
-        n.fresh = std::string(directory) + name;
-        n.claim = n.fresh + ".making";
-        n.fresh_host = files::host_path(n.fresh);
-        n.claim_host = files::host_path(n.claim);
+        remake_names n = names_at(directory, file_name, name);
         if (usable(n)) return n;
     }
 }
@@ -117,13 +160,6 @@ void check_all(const std::vector<remake_names>& all)
     check_files_not_held(held);
 }
 
-// The words of a table file not made again: what stopped it, naming the file in the way,
-// and, where there is an old file, that it stands as it was.
-files::error not_made_again(const std::string& what, const std::string& path, bool old_file_there)
-{
-    return files::error(what + (old_file_there ? " The old file stands as it was." : ""), path);
-}
-
 // Removes the file at `path`, where there is one.
 void remove_if_there(const std::filesystem::path& host, const std::string& path)
 {
@@ -137,19 +173,226 @@ void remove_side_files(const std::filesystem::path& host, const std::string& pat
     for (const char* side : side_files) remove_if_there(beside(host, side), path + side);
 }
 
-// The tables of `def` in a new file: for the master list with its mark of the numbers
-// given (held_numbers.h).
-void make_tables(store::database& db, const store::table_def& def, long given)
+// What a run cut short left under the new file's names: the file of its claim, the claim,
+// and what SQLite kept beside either.
+void clear_leftover(const remake_names& n)
 {
-    db.create_table(def);
-    if (&def != &players_table_def()) return;
-    db.create_table(numbers_given_table_def());
-    store::table mark = db.open_table(numbers_given_table_def().name);
-    mark.add_new();
-    mark.set(numbers_given_fields::highest, given);
-    mark.update();
-    mark.close();
-    note_master_list_taken_up(db);
+    store::release_file(n.fresh_host.string());
+    store::release_file(n.claim_host.string());
+    if (n.leftover) files::remove_file(n.fresh);
+    remove_side_files(n.fresh_host, n.fresh);
+    remove_if_there(n.claim_host, n.claim);
+    remove_side_files(n.claim_host, n.claim);
+}
+
+// Removes a new file that is not to go in place, by both its names, without a word: what
+// a failed removal leaves is the program's, and the next run clears it. A file under the
+// "~" name is removed when it is a second name of the claim, or, with `made_by_this_run`,
+// whenever it is a plain file: the run took that name free (the store may already have
+// removed the claim of a file whose action failed).
+void drop_new_file(const remake_names& n, bool made_by_this_run = false)
+{
+    store::release_file(n.fresh_host.string());
+    store::release_file(n.claim_host.string());
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(status_of(n.fresh_host)) &&
+        (made_by_this_run || same_file(n.fresh_host, n.claim_host)))
+        std::filesystem::remove(n.fresh_host, ignored);
+    std::filesystem::remove(n.claim_host, ignored);
+    for (const char* side : side_files) {
+        std::filesystem::remove(beside(n.fresh_host, side), ignored);
+        std::filesystem::remove(beside(n.claim_host, side), ignored);
+    }
+}
+
+// Gives the new file made under its claim its "~" name. A file system that takes no second
+// name leaves the file under its claim alone: it goes in place from there.
+std::string name_new_file(const remake_names& n)
+{
+    std::error_code ec;
+    std::filesystem::create_hard_link(n.claim_host, n.fresh_host, ec);
+    return ec ? n.claim : n.fresh;
+}
+
+// Makes the new file under its claim: the claim is there from the moment the file is, so a
+// kill at any point leaves nothing the next run cannot tell for the program's. Returns the
+// name it goes in place from.
+std::string make_new_file(const remake_names& n, const new_file& f)
+{
+    if (f.bytes) {
+        files::write_bytes(n.claim, *f.bytes);
+        return name_new_file(n);
+    }
+    std::string from;
+    {
+        // The new file and all it holds land together: its own action, committed here.
+        store::action act;
+        store::database db = store::create_database(n.claim_host.string());
+        from = name_new_file(n);
+        f.fill(db);
+        db.close();
+    }
+    store::release_file(n.claim_host.string());
+    return from;
+}
+
+bool disk_full(const std::string& words)
+{
+    return words.find("disk is full") != std::string::npos ||
+           words.find("No space left on device") != std::string::npos;
+}
+
+// Why a new file could not be made, in the director's words.
+std::string why_not_made(const std::exception& e)
+{
+    const std::string words = e.what();
+    return disk_full(words) ? "the disk is full." : words;
+}
+
+// What the old files are after a set was not made: the old file of a set of one, where
+// there is one, and every old file of a larger set.
+std::string old_files_stand(std::size_t count, bool old_file_there)
+{
+    if (count > 1) return "Nothing was replaced: the old files stand as they were.";
+    return old_file_there ? "The old file stands as it was." : "";
+}
+
+// ---- Putting a set in place -----------------------------------------------------------
+
+// One line of the list of a set being put in place: a new file and the file it replaces
+// ("R", from, to, its claim), or a file moved ("M", from, to).
+struct step {
+    char kind = 'R';
+    std::string from, to, claim;
+};
+
+std::string journal_path(std::string_view directory) { return std::string(directory) + replacing_journal; }
+
+std::vector<std::string> journal_lines(const std::vector<step>& steps)
+{
+    std::vector<std::string> lines;
+    for (const step& s : steps)
+        lines.push_back(std::string(1, s.kind) + "\t" + s.from + "\t" + s.to + (s.kind == 'R' ? "\t" + s.claim : ""));
+    return lines;
+}
+
+std::vector<step> read_journal(const std::string& path)
+{
+    std::vector<step> steps;
+    for (const std::string& line : files::read_lines(path)) {
+        std::vector<std::string> parts;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+            parts.push_back(line.substr(at, tab - at));
+        parts.push_back(line.substr(at));
+        if (parts.size() >= 3 && (parts[0] == "R" || parts[0] == "M"))
+            steps.push_back({parts[0][0], parts[1], parts[2], parts.size() > 3 ? parts[3] : std::string()});
+    }
+    return steps;
+}
+
+// Takes one step. A step whose file is no longer there was taken before a run was cut
+// short. Returns the reason it could not be taken, or "".
+std::string take_step(const step& s)
+{
+    try {
+        const std::filesystem::path from = files::host_path(s.from);
+        const std::filesystem::path to = files::host_path(s.to);
+        if (!std::filesystem::exists(status_of(from))) return {};
+        store::release_file(from.string());
+        store::release_file(to.string());
+        if (s.kind == 'M') {
+            if (std::filesystem::exists(status_of(to))) return s.to + " is already there";
+            files::move_file(s.from, s.to);
+            return {};
+        }
+        // The old file's journal, rolled back by the check that no other program holds it,
+        // goes before the new file takes its name: left there, it would be rolled into it.
+        remove_side_files(to, s.to);
+        // The claim goes first: once in place, the file has no second name a file set aside
+        // later under the "~" name could share. The list names the file meanwhile.
+        if (!s.claim.empty() && s.claim != s.from) {
+            const std::filesystem::path claim = files::host_path(s.claim);
+            if (std::filesystem::is_regular_file(status_of(claim)) && same_file(claim, from)) {
+                std::error_code ignored;
+                std::filesystem::remove(claim, ignored);
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(from, to, ec);
+        if (ec) return disk_full(ec.message()) ? std::string("the disk is full") : ec.message();
+    } catch (const std::exception& e) {
+        return disk_full(e.what()) ? std::string("the disk is full") : std::string(e.what());
+    }
+    return {};
+}
+
+struct steps_taken {
+    std::vector<std::string> done;     // the files put in place or moved
+    std::vector<std::string> not_done; // each with why
+};
+
+steps_taken take_steps(const std::vector<step>& steps)
+{
+    steps_taken t;
+    for (const step& s : steps) {
+        bool there = false;
+        try {
+            there = std::filesystem::exists(status_of(files::host_path(s.from)));
+        } catch (const files::error&) {
+            // take_step names the path
+        }
+        const std::string why = take_step(s);
+        if (!why.empty())
+            t.not_done.push_back(s.to + " (" + why + ")");
+        else if (there)
+            t.done.push_back(s.to);
+    }
+    return t;
+}
+
+// The words of a set put in place in part.
+std::string partly_in_place(const steps_taken& t, std::string_view journal)
+{
+    std::string words;
+    if (!t.done.empty()) words += "In place: " + text::listed(t.done) + ".\n";
+    words += "Not in place: " + text::listed(t.not_done) + ".\nThe list of what is left is kept in " +
+             std::string(journal) + "; the next start of the program puts them in place.";
+    return words;
+}
+
+// Finishes the set a run cut short left listed in `directory`. Returns the files it put
+// in place; throws files_partly_replaced naming what it could not.
+std::vector<std::string> finish_journal_in(std::string_view directory)
+{
+    const std::string path = journal_path(directory);
+    if (!files::exists(path)) return {};
+    const steps_taken t = take_steps(read_journal(path));
+    if (!t.not_done.empty())
+        throw files_partly_replaced("A set of new files an earlier run was putting in place is not whole.\n" +
+                                    partly_in_place(t, path));
+    files::remove_file(path);
+    return t.done;
+}
+
+// Clears what runs cut short left beside the file `file_name` of `directory`: a claim that
+// is a second name of the file in its place, and a new file that never went in place with
+// its claim (no list names it: a set is listed only once all its new files are made).
+void sweep_beside(std::string_view directory, std::string_view file_name)
+{
+    std::string name = "~" + std::string(file_name);
+    for (int k = 0; k < 8; ++k, name = "~" + name) {
+        const remake_names n = names_at(directory, file_name, name);
+        const bool fresh_there = std::filesystem::exists(status_of(n.fresh_host));
+        const bool claim_there = std::filesystem::exists(status_of(n.claim_host));
+        if (!fresh_there && !claim_there) break;
+        if (!std::filesystem::is_regular_file(status_of(n.claim_host))) continue;
+        clear_claim_of_placed(n);
+        if (!std::filesystem::exists(status_of(n.claim_host))) continue;
+        if (!fresh_there || (std::filesystem::is_regular_file(status_of(n.fresh_host)) &&
+                             same_file(n.fresh_host, n.claim_host)))
+            drop_new_file(n);
+    }
 }
 
 }  // namespace
@@ -164,71 +407,140 @@ void check_table_files_remade(const std::vector<std::string>& paths)
     check_all(all);
 }
 
+void replace_files_together(const std::vector<new_file>& files, const std::vector<file_move>& moves,
+                            std::string_view folder)
+{
+    if (files.empty() && moves.empty()) return;
+    std::string journal_dir;
+    if (!files.empty()) {
+        journal_dir = files.back().directory;
+    } else {
+        journal_dir = moves.front().from.substr(0, moves.front().from.find_last_of('\\') + 1);
+    }
+    // A set an earlier run left part way goes in place first: this one is made over it.
+    finish_journal_in(journal_dir);
+    std::vector<remake_names> names;
+    for (const new_file& f : files) names.push_back(remake_names_of(f.directory, f.file_name));
+    // Nothing is touched unless every name can be written or removed; a file another
+    // program holds open stays its own.
+    check_all(names);
+    stored::set_part_rules();
+    bool old_file_there = false;
+    for (const remake_names& n : names) old_file_there |= std::filesystem::exists(status_of(n.target_host));
+    const std::size_t count = files.size() + moves.size();
+    const auto not_made = [&](const std::string& what, const std::string& path) {
+        const std::string stands = old_files_stand(count, old_file_there);
+        return files::error(what + (stands.empty() ? "" : " " + stands), path);
+    };
+    // What a run cut short left under the new files' names goes first, and a claim left
+    // with no file.
+    try {
+        for (const remake_names& n : names) clear_leftover(n);
+    } catch (const files::error& e) {
+        throw not_made(e.what(), e.path());
+    }
+    std::vector<step> steps;
+    std::size_t made = 0;
+    bool folder_made = false;
+    const auto undo = [&] {
+        for (std::size_t i = 0; i < names.size() && i <= made; ++i) drop_new_file(names[i], true);
+        if (!folder_made) return;
+        std::string bare(folder);
+        if (bare.ends_with('\\')) bare.pop_back();
+        std::error_code ignored;
+        std::filesystem::remove(files::host_path(bare), ignored);
+    };
+    try {
+        for (; made < files.size(); ++made) {
+            const remake_names& n = names[made];
+            try {
+                steps.push_back({'R', make_new_file(n, files[made]), n.target, n.claim});
+            } catch (const held_file_error&) {
+                throw;
+            } catch (const creation_error&) {
+                throw;
+            } catch (const std::exception& e) {
+                const std::string stands = old_files_stand(count, old_file_there);
+                throw creation_error(n.target, why_not_made(e) + (stands.empty() ? "" : " " + stands));
+            }
+        }
+        // A file another program took while the new ones were made stays its own.
+        std::vector<std::string> targets;
+        for (const remake_names& n : names) targets.push_back(n.target);
+        check_files_not_held(targets);
+        if (!moves.empty() && !folder.empty()) {
+            std::string bare(folder);
+            if (bare.ends_with('\\')) bare.pop_back();
+            if (!files::exists(bare)) {
+                files::make_directory(bare);
+                folder_made = true;
+            }
+        }
+        for (const file_move& m : moves) steps.push_back({'M', m.from, m.to, {}});
+        // From here on the set goes in place, by this run or by the next.
+        files::write_lines(journal_path(journal_dir), journal_lines(steps));
+    } catch (const creation_error&) {
+        undo();
+        throw;
+    } catch (const files::error& e) {
+        undo();
+        throw not_made(e.what(), e.path());
+    } catch (...) {
+        undo();
+        throw;
+    }
+    const steps_taken t = take_steps(steps);
+    if (!t.not_done.empty()) throw files_partly_replaced(partly_in_place(t, journal_path(journal_dir)));
+    files::remove_file(journal_path(journal_dir));
+    for (const new_file& f : files)
+        if (f.placed) f.placed();
+}
+
+std::optional<std::string> finish_cut_short_replacements()
+{
+    std::vector<std::string> dirs{tournament_path};
+    if (player_path != tournament_path) dirs.push_back(player_path);
+    std::vector<std::string> placed;
+    std::optional<files_partly_replaced> left;
+    for (const std::string& dir : dirs) {
+        try {
+            for (std::string& p : finish_journal_in(dir)) placed.push_back(std::move(p));
+        } catch (const files_partly_replaced& e) {
+            if (!left) left = e;
+            continue;
+        }
+        for (const table_file& f : table_files())
+            if (dir == directory_of(f)) sweep_beside(dir, f.file_name);
+        if (dir != tournament_path) continue;
+        for (const char* name : {"utils.dat", schedule_file, schedule_estimate_file}) sweep_beside(dir, name);
+    }
+    // The configuration is made again beside itself by Create New Tournament.
+    const std::string configuration(configuration_file);
+    const std::size_t cut = configuration.find_last_of('\\') + 1;
+    sweep_beside(configuration.substr(0, cut), configuration.substr(cut));
+    if (left) throw *left;
+    if (placed.empty()) return std::nullopt;
+    return "The program was stopped while it put new files in place; they are now in place: " +
+           text::listed(placed) + ".";
+}
+
 void write_table_file_whole(std::string_view directory, std::string_view file_name,
                             const std::function<void(store::database&)>& fill)
 {
-    const remake_names n = remake_names_of(directory, file_name);
-    // Nothing is touched unless every name can be written or removed; a file another
-    // program holds open stays its own.
-    check_all({n});
-    stored::set_part_rules();
-    const bool old_file_there = std::filesystem::exists(status_of(n.target_host));
-    // What a run cut short left under the new file's name goes first, and a claim left with
-    // no file.
-    try {
-        store::release_file(n.fresh_host.string());
-        if (n.leftover) files::remove_file(n.fresh);
-        remove_side_files(n.fresh_host, n.fresh);
-        remove_if_there(n.claim_host, n.claim);
-    } catch (const files::error& e) {
-        throw not_made_again(e.what(), e.path(), old_file_there);
-    }
-    const auto drop_claim = [&] {
-        std::error_code ignored;
-        std::filesystem::remove(n.claim_host, ignored);
-    };
-    try {
-        // The new file and all it holds land together: its own action, committed here.
-        store::action act;
-        store::database db = store::create_database(n.fresh_host.string());
-        // Claimed by a second name of its own: a folder that takes no link leaves it
-        // unclaimed, and a run cut short then leaves it as it would a director's file.
-        std::error_code unlinked;
-        std::filesystem::create_hard_link(n.fresh_host, n.claim_host, unlinked);
-        fill(db);
-        db.close();
-    } catch (...) {
-        // A failed action removes the file it made; what a failed removal leaves is made
-        // again by the next run.
-        store::release_file(n.fresh_host.string());
-        std::error_code ignored;
-        if (!std::filesystem::exists(n.fresh_host, ignored)) drop_claim();
-        throw;
-    }
-    store::release_file(n.fresh_host.string());
-    // The old file's kept connection ends: it is the old file that goes. Its journal, rolled
-    // back by the check that no other program holds it, goes too, before the new file takes
-    // its name: left there, it would be rolled into the new file.
-    store::release_file(n.target_host.string());
-    try {
-        remove_side_files(n.target_host, n.target);
-    } catch (const files::error& e) {
-        std::error_code ignored;
-        std::filesystem::remove(n.fresh_host, ignored);
-        drop_claim();
-        throw not_made_again(e.what(), e.path(), old_file_there);
-    }
-    // One step: the old file or the new one stands at any moment.
-    std::error_code ec;
-    std::filesystem::rename(n.fresh_host, n.target_host, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(n.fresh_host, ignored);
-        drop_claim();
-        throw not_made_again("The new file could not be put in place: " + ec.message() + ".", n.target,
-                             old_file_there);
-    }
-    drop_claim();
+    replace_files_together({new_file{std::string(directory), std::string(file_name), fill, std::nullopt, {}}});
+}
+
+new_file table_new_file(const table_file& file, std::string_view directory)
+{
+    // A master list made again gives none of the numbers the old one gave.
+    const bool master_list = &file.def == &players_table_def() && directory == player_path;
+    const long given = master_list ? player_numbers_to_keep() : 0;
+    const std::string path = std::string(directory) + file.file_name;
+    new_file f{std::string(directory), file.file_name,
+               [&def = file.def, given](store::database& db) { make_tables(db, def, given); }, std::nullopt, {}};
+    // The program's own list: a later loss of its mark's table is damage.
+    if (master_list) f.placed = [path] { master_lists_taken_up.insert(path); };
+    return f;
 }
 
 void make_table_file(const table_file& file, std::string_view directory)
@@ -237,19 +549,29 @@ void make_table_file(const table_file& file, std::string_view directory)
     // Nothing goes unless every name the file is made under can be written or removed, and
     // a file another program holds is not taken from under it.
     check_table_files_remade({path});
-    // A master list made again gives none of the numbers the old one gave.
-    const bool master_list = &file.def == &players_table_def() && directory == player_path;
-    const long given = master_list ? player_numbers_to_keep() : 0;
-    try {
-        write_table_file_whole(directory, file.file_name,
-                               [&](store::database& db) { make_tables(db, file.def, given); });
-    } catch (const held_file_error&) {
-        throw;
-    } catch (const failure::error& e) {
-        throw creation_error(path, e.what());
-    }
-    // The program's own list: a later loss of its mark's table is damage.
-    if (master_list) master_lists_taken_up.insert(path);
+    replace_files_together({table_new_file(file, directory)});
+}
+
+new_file membership_new_file(std::string_view directory, const std::vector<membership_type_row>& rows)
+{
+    const table_file& file = table_file_of(membership_table_def());
+    // The file and its rows land together. A file left without its rows would be kept as it
+    // is by every later run of the chain.
+    return {std::string(directory), file.file_name,
+            [&file, rows](store::database& db) {
+                make_tables(db, file.def, 0);
+                store::table rs = db.open_table("member");
+                for (const auto& row : rows) {
+                    rs.add_new();
+                    rs.set(membership_fields::membertype, row.code);
+                    rs.set(membership_fields::description, text::pad_right(row.description, 30));
+                    rs.set(membership_fields::amount, row.amount);
+                    rs.update();
+                }
+                rs.close();
+            },
+            std::nullopt,
+            {}};
 }
 
 bool make_membership_file(std::string_view directory)
@@ -260,26 +582,8 @@ bool make_membership_file(std::string_view directory)
 bool make_membership_file(std::string_view directory, const std::vector<membership_type_row>& rows)
 {
     const table_file& file = table_file_of(membership_table_def());
-    const std::string path = std::string(directory) + file.file_name;
-    if (file_exists(path)) return false;
-    try {
-        // The file and its rows land together. A file left without its rows would be
-        // kept as it is by every later run of the chain.
-        write_table_file_whole(directory, file.file_name, [&](store::database& db) {
-            make_tables(db, file.def, 0);
-            store::table rs = db.open_table("member");
-            for (const auto& row : rows) {
-                rs.add_new();
-                rs.set(membership_fields::membertype, row.code);
-                rs.set(membership_fields::description, text::pad_right(row.description, 30));
-                rs.set(membership_fields::amount, row.amount);
-                rs.update();
-            }
-            rs.close();
-        });
-    } catch (const failure::error& e) {
-        throw creation_error(path, e.what());
-    }
+    if (file_exists(std::string(directory) + file.file_name)) return false;
+    replace_files_together({membership_new_file(directory, rows)});
     return true;
 }
 
@@ -313,45 +617,38 @@ std::vector<std::string> files_from(const store::table_def& first, std::string_v
     return paths;
 }
 
-// Runs the chain from the file of `first` to its end. Every file the chain would change
-// is checked first: one it could not change stops the chain before any file is touched,
-// naming it.
-void run_chain_from(const store::table_def& first, chain_progress& done)
-{
-    check_table_files_remade(files_from(first, player_path, tournament_path));
-    const auto& all = table_files();
-    auto from = all.begin();
-    while (&from->def != &first) ++from;
-    for (auto f = from; f != all.end(); ++f) {
-        const std::string path = directory_of(*f) + f->file_name;
-        const bool was_there = file_exists(path);
-        try {
-            if (&f->def == &membership_table_def()) {
-                if (!make_membership_file(tournament_path)) continue;
-            } else {
-                make_table_file(*f, directory_of(*f));
-            }
-        } catch (...) {
-            if (was_there && !file_exists(path)) done.deleted = path;
-            throw;
-        }
-        (was_there ? done.replaced : done.made).push_back(path);
-    }
-}
-
+// Runs the chain from the file of `first` to its end: its files replaced together. Every
+// file the chain would change is checked first: one it could not change stops the chain
+// before any file is touched, naming it.
 void run_chain_from(const store::table_def& first)
 {
-    chain_progress ignored;
-    run_chain_from(first, ignored);
+    check_table_files_remade(files_from(first, player_path, tournament_path));
+    replace_files_together(chain_new_files(first));
 }
 
 }  // namespace
+
+std::vector<new_file> chain_new_files(const store::table_def& first)
+{
+    const auto& all = table_files();
+    auto from = all.begin();
+    while (&from->def != &first) ++from;
+    std::vector<new_file> out;
+    for (auto f = from; f != all.end(); ++f) {
+        const std::string dir = directory_of(*f);
+        if (&f->def == &membership_table_def()) {
+            if (!file_exists(dir + f->file_name)) out.push_back(membership_new_file(dir, default_membership_types()));
+        } else {
+            out.push_back(table_new_file(*f, dir));
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> chain_files(std::string_view player_dir, std::string_view tournament_dir)
 {
     return files_from(players_table_def(), player_dir, tournament_dir);
 }
-void make_all_tables(chain_progress& done) { run_chain_from(players_table_def(), done); }
 
 void make_teams_table() { run_chain_from(teams_table_def()); }
 void make_membership_table() { run_chain_from(membership_table_def()); }

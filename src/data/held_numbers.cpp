@@ -230,7 +230,15 @@ bool has_mark_table(store::database& db)
 bool taken_up(store::database& db)
 {
     if (master_lists_taken_up.count(players_file_path()) > 0) return true;
-    return db.note(taken_up_note).has_value();
+    try {
+        return db.note(taken_up_note).has_value();
+    } catch (const store::error& e) {
+        // A note that cannot be read (a table of its name another program made) may have
+        // said so: the list is never taken for an earlier version's, and a lost mark is
+        // asked about.
+        if (e.kind() != store::error_kind::file_damaged) throw;
+        return true;
+    }
 }
 
 // The mark as the list's file holds it.

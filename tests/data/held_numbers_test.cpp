@@ -690,47 +690,69 @@ TEST_F(held_numbers, the_mark_is_kept_wherever_it_can_be_read)
     EXPECT_EQ(player_numbers_to_keep(), 96);
 }
 
-// A table of the notes' name that another program made (other columns) cannot hold the
-// list's note of being taken up: the program's own is made in its place when the mark is
-// set, so a Yes to the lost mark's question sets it, and after a restart the list is still
-// known for the program's own.
-TEST_F(held_numbers, a_note_table_another_program_made_does_not_block_the_mark)
+// The program keeps its note of having taken a list up in a table of its own name. A table
+// or view named store_notes (the last version's name) that another program made, with a
+// row of its own, is left as it is, never blocks the mark, and is never taken for a note
+// the list does not hold: after a restart, the list whose mark is gone is asked about, as
+// the program's own, and never taken for an earlier version's. The last version's own
+// table of that name is read for its note.
+TEST_F(held_numbers, a_note_table_another_program_made_is_left_alone_and_never_blocks_the_mark)
 {
     const std::string list = player_path + "players.mdb";
     const std::string drop_mark = "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
                                   "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
                                   "DELETE FROM store_tables WHERE name = 'NumbersGiven'";
-    for (const std::string other : {"CREATE TABLE store_notes(id INTEGER PRIMARY KEY, text TEXT)",
-                                    "CREATE TABLE store_notes(name TEXT PRIMARY KEY, value TEXT, kept TEXT NOT NULL)"}) {
-        SCOPED_TRACE(other);
+    struct row {
+        const char* what;
+        std::string made;  // store_notes as it is found
+        std::vector<std::string> kept;
+        std::string dropped;
+    };
+    const row rows[] = {
+        {"other columns, a row of its own",
+         "CREATE TABLE store_notes(id INTEGER PRIMARY KEY, text TEXT); INSERT INTO store_notes VALUES(7, 'theirs')",
+         {"integer:7|text:theirs"}, "DROP TABLE store_notes"},
+        {"one more column",
+         "CREATE TABLE store_notes(name TEXT PRIMARY KEY, value TEXT, kept TEXT NOT NULL); "
+         "INSERT INTO store_notes VALUES('numbers_given_kept', 'theirs', 'x')",
+         {"text:numbers_given_kept|text:theirs|text:x"}, "DROP TABLE store_notes"},
+        {"a view", "CREATE VIEW store_notes AS SELECT 'numbers_given_kept' AS name, 'theirs' AS value",
+         {"text:numbers_given_kept|text:theirs"}, "DROP VIEW store_notes"},
+        {"the last version's own",
+         "CREATE TABLE store_notes(name TEXT PRIMARY KEY, value TEXT); "
+         "INSERT INTO store_notes VALUES('numbers_given_kept', '1')",
+         {"text:numbers_given_kept|text:1"}, "DROP TABLE store_notes"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
         set_player_numbers_given(5);
-        plain_sql(list, "DROP TABLE store_notes; " + other + "; " + drop_mark);
-        std::optional<failure::repair> offered;
-        try {
-            player_numbers_given();
-            ADD_FAILURE() << "a list whose mark is gone gave numbers";
-        } catch (const player_numbers_mark_error& e) {
-            EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list),
-                                                     mark_states::highest(96, "this tournament holds")));
-            ASSERT_NE(e.offered(), nullptr);
-            offered = *e.offered();
-        }
-        ASSERT_TRUE(offered);
-        EXPECT_NO_THROW(offered->run());
-        EXPECT_EQ(player_numbers_given(), 96);
-        EXPECT_EQ(plain_sql(list, "SELECT name, value FROM store_notes"),
-                  std::vector<std::string>{"text:numbers_given_kept|text:1"});
-
-        // The program starts again and the mark's table is dropped once more: still gone.
+        // The list's own note table is gone (as in a file of the last version), store_notes
+        // is what another program made, and the mark's table is dropped; the program starts.
+        plain_sql(list, "DROP TABLE quorvex_store_notes; " + r.made + "; " + drop_mark);
         master_lists_taken_up.clear();
-        plain_sql(list, drop_mark);
-        try {
-            player_numbers_given();
-            ADD_FAILURE() << "a list the program took up was taken for an earlier version's";
-        } catch (const player_numbers_mark_error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind(mark_states::gone(list), 0), 0u) << e.what();
+        for (int start = 0; start < 2; ++start) {
+            std::optional<failure::repair> offered;
+            try {
+                player_numbers_given();
+                ADD_FAILURE() << "a list whose mark is gone gave numbers";
+            } catch (const player_numbers_mark_error& e) {
+                EXPECT_EQ(e.what(), mark_states::refused(mark_states::gone(list),
+                                                         mark_states::highest(96, "this tournament holds")));
+                ASSERT_NE(e.offered(), nullptr);
+                offered = *e.offered();
+            }
+            ASSERT_TRUE(offered);
+            EXPECT_NO_THROW(offered->run());
+            EXPECT_EQ(player_numbers_given(), 96);
+            EXPECT_EQ(plain_sql(list, "SELECT * FROM store_notes"), r.kept);
+            EXPECT_EQ(plain_sql(list, "SELECT name, value FROM quorvex_store_notes"),
+                      std::vector<std::string>{"text:numbers_given_kept|text:1"});
+            // The program starts again and the mark's table is dropped once more: still gone.
+            master_lists_taken_up.clear();
+            plain_sql(list, drop_mark);
         }
         master_lists_taken_up.insert(list);
+        plain_sql(list, r.dropped);
     }
 }
 
@@ -745,7 +767,7 @@ TEST_F(held_numbers, a_list_made_in_this_run_that_loses_its_mark_and_its_note_is
     make_table_file(table_file_of(players_table_def()), player_path);
     plain_sql(list, "DROP TABLE NumbersGiven; DELETE FROM store_fields WHERE table_seq = "
                     "(SELECT seq FROM store_tables WHERE name = 'NumbersGiven'); "
-                    "DELETE FROM store_tables WHERE name = 'NumbersGiven'; DROP TABLE store_notes");
+                    "DELETE FROM store_tables WHERE name = 'NumbersGiven'; DROP TABLE quorvex_store_notes");
     try {
         player_numbers_given();
         ADD_FAILURE() << "a list made in this run, its mark and note dropped, was taken for an earlier version's";

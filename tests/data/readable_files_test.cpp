@@ -72,7 +72,8 @@ TEST_F(readable_files, a_fresh_tournament_reads_by_the_programs_names)
         const auto file = host((f.directory == data_directory::player ? player_path : tournament_path) + f.file_name);
         const auto& def = f.def;
         EXPECT_EQ(column_of(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'store\\_%'"
-                                  " ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+                                  " ESCAPE '\\' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+                                  " AND name NOT LIKE 'quorvex\\_store\\_%' ESCAPE '\\'"),
                   (f.file_name == "players.mdb" ? std::vector<std::string>{def.name, "NumbersGiven"}
                                                 : std::vector<std::string>{def.name}));
         std::vector<std::string> fields, indexes;

@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 #include <optional>
@@ -280,17 +282,17 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 1);
 
     // A file another program takes only once the chain is under way (here, as the new
-    // tourny.mdb is committed) stops the chain there, named; the files made before it
-    // stay, the old scores.mdb stands, and the run tells which it made and replaced.
+    // tourny.mdb is committed) stops the chain before any file is replaced, named: every
+    // old file stands (the list keeps its player, tourny.mdb is still missing) and no new
+    // file is left beside them.
     std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
     std::optional<held_file> taken;
     store::set_written_hook([&](const store::written_tables& written) {
         for (const store::written_table& w : written)
             if (w.table == "tourny" && !taken) taken.emplace("c:\\quorvex\\scores.mdb", file_hold::locked);
     });
-    chain_progress done;
     try {
-        make_all_tables(done);
+        make_players_table();
         ADD_FAILURE() << "the chain went on";
     } catch (const held_file_error& e) {
         EXPECT_EQ(e.file(), "c:\\quorvex\\scores.mdb");
@@ -298,12 +300,13 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     store::set_written_hook({});
     ASSERT_TRUE(taken);
     taken.reset();
-    EXPECT_EQ(done.replaced, (std::vector<std::string>{"c:\\players\\players.mdb", "c:\\quorvex\\events.mdb"}));
-    EXPECT_EQ(done.made, std::vector<std::string>{"c:\\quorvex\\tourny.mdb"});
-    EXPECT_EQ(done.deleted, "");
-    EXPECT_TRUE(file_exists("c:\\quorvex\\tourny.mdb"));
+    EXPECT_EQ(row_count("c:\\players\\players.mdb", "Players"), 1);
+    EXPECT_FALSE(file_exists("c:\\quorvex\\tourny.mdb"));
     EXPECT_NO_THROW({ auto scores = open_scores(); });
     EXPECT_FALSE(file_exists("c:\\quorvex\\scores.mdb-journal"));
+    for (const char* dir : {"c:\\quorvex", "c:\\players"})
+        for (const auto& e : std::filesystem::directory_iterator(host(dir)))
+            EXPECT_NE(e.path().filename().string().front(), '~') << e.path();
 }
 
 // The new file is made beside the old one under a "~" name that is the program's own: free,
@@ -361,18 +364,23 @@ TEST_F(creation_chain, a_file_of_the_directors_beside_a_table_is_never_removed)
 }
 
 // While the new file is written it is claimed by a second name of that very file, which is
-// what tells a later run that a file a kill left there is the program's; once the file is in
-// place, neither name is left.
+// what tells a later run that a file a kill left there is the program's; the file is made
+// under its claim (its journal beside the claim while it is written), so no moment leaves
+// it unclaimed. Once the file is in place, neither name is left.
 TEST_F(creation_chain, the_new_file_is_claimed_by_a_second_name_of_itself_while_it_is_written)
 {
     make_players_table();
     bool claimed = false;
+    bool written_under_claim = false;
     write_table_file_whole(tournament_path, "tourny.mdb", [&](store::database& db) {
         std::error_code ec;
         claimed = std::filesystem::equivalent(host("c:\\quorvex\\~tourny.mdb"), host("c:\\quorvex\\~tourny.mdb.making"), ec);
         db.create_table(tourny_table_def());
+        written_under_claim = std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb.making-journal")) &&
+                              !std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb-journal"));
     });
     EXPECT_TRUE(claimed);
+    EXPECT_TRUE(written_under_claim);
     EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb")));
     EXPECT_FALSE(std::filesystem::exists(host("c:\\quorvex\\~tourny.mdb.making")));
     EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
@@ -425,6 +433,101 @@ TEST_F(creation_chain, a_membership_file_whose_rows_cannot_be_added_is_not_left_
     EXPECT_FALSE(file_exists(tournament_path + "membshp.mdb"));
     make_membership_table();
     EXPECT_EQ(member_rows(tournament_path).size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every name in `dir` that begins with "~", with what it holds.
+std::map<std::string, std::string> beside_tables(const std::filesystem::path& dir)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.front() != '~') continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[name] = e.is_directory() ? "folder" : std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+// A run cut short while it put its new files in place (here: a folder put in the way of
+// scores.mdb while the new files were made) leaves the rest in place, names what is not,
+// and keeps the list of it; the next start puts the rest in place and removes the list,
+// and a start after that has nothing to finish.
+TEST_F(creation_chain, a_set_cut_short_while_put_in_place_is_finished_by_the_next_start)
+{
+    make_players_table();
+    plain_sql("c:\\players\\players.mdb", "INSERT INTO Players(playernum) VALUES(101)");
+    plain_sql("c:\\quorvex\\scores.mdb", "INSERT INTO Scores(recordid) VALUES('kept')");
+    store::release_connections();
+    store::set_written_hook([&](const store::written_tables& written) {
+        for (const store::written_table& w : written)
+            if (w.table == "teams") {
+                std::filesystem::rename(host("c:\\quorvex\\scores.mdb"), host("c:\\quorvex\\scores.old"));
+                std::filesystem::create_directories(host("c:\\quorvex\\scores.mdb") / "kept");
+            }
+    });
+    std::string words;
+    try {
+        make_players_table();
+        ADD_FAILURE() << "a set was reported whole";
+    } catch (const files_partly_replaced& e) {
+        words = e.what();
+    }
+    store::set_written_hook({});
+    EXPECT_EQ(words.rfind("In place: c:\\players\\players.mdb, c:\\quorvex\\events.mdb, c:\\quorvex\\tourny.mdb, "
+                          "c:\\quorvex\\rrgroups.mdb and c:\\quorvex\\dblsteam.mdb.\nNot in place: "
+                          "c:\\quorvex\\scores.mdb (", 0), 0u) << words;
+    EXPECT_TRUE(words.ends_with(").\nThe list of what is left is kept in c:\\quorvex\\~replacing.lst; the next start "
+                                "of the program puts them in place.")) << words;
+    EXPECT_EQ(row_count("c:\\players\\players.mdb", "Players"), 0);
+    EXPECT_TRUE(file_exists("c:\\quorvex\\~replacing.lst"));
+
+    // The folder goes; the program starts again.
+    std::filesystem::remove_all(host("c:\\quorvex\\scores.mdb"));
+    EXPECT_EQ(finish_cut_short_replacements(),
+              "The program was stopped while it put new files in place; they are now in place: "
+              "c:\\quorvex\\scores.mdb.");
+    EXPECT_EQ(row_count("c:\\quorvex\\scores.mdb", "Scores"), 0);
+    EXPECT_EQ(beside_tables(host("c:\\quorvex")), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(finish_cut_short_replacements(), std::nullopt);
+}
+
+// A start clears what runs cut short left beside the tables and is the program's alone: a
+// claim that is a second name of the table in its place (the run was stopped after the
+// table went in place), a new file made under its claim with its journal (stopped before
+// it took its "~" name), and a new file with both its names (stopped before the set was
+// listed), a new configuration among them. A director's own file under a "~" name stays, and so do the tables.
+TEST_F(creation_chain, a_start_clears_what_only_the_program_can_have_left_beside_the_tables)
+{
+    make_players_table();
+    plain_sql("c:\\quorvex\\tourny.mdb", "INSERT INTO tourny(Playernum) VALUES(1), (2), (3)");
+    store::release_connections();
+    const auto link = [this](const std::string& from, const std::string& to) {
+        std::filesystem::create_hard_link(host(from), host(to));
+    };
+    link("c:\\quorvex\\tourny.mdb", "c:\\quorvex\\~tourny.mdb.making");
+    files::write_bytes("c:\\quorvex\\~events.mdb.making", "");
+    files::write_bytes("c:\\quorvex\\~events.mdb.making-journal", "its journal");
+    files::write_bytes("c:\\quorvex\\~scores.mdb", "a new file never listed");
+    link("c:\\quorvex\\~scores.mdb", "c:\\quorvex\\~scores.mdb.making");
+    files::write_bytes("c:\\quorvex\\~quorvex.dat", "a new configuration never listed");
+    link("c:\\quorvex\\~quorvex.dat", "c:\\quorvex\\~quorvex.dat.making");
+    files::write_bytes("c:\\quorvex\\~rrgroups.mdb", "my own copy");
+    const std::string tourny = files::read_bytes("c:\\quorvex\\tourny.mdb");
+
+    EXPECT_EQ(finish_cut_short_replacements(), std::nullopt);
+    EXPECT_EQ(beside_tables(host("c:\\quorvex")),
+              (std::map<std::string, std::string>{{"~rrgroups.mdb", "my own copy"}}));
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\tourny.mdb"), tourny);
+
+    // The director sets the table aside under the "~" name; the table made again keeps it.
+    std::filesystem::rename(host("c:\\quorvex\\tourny.mdb"), host("c:\\quorvex\\~tourny.mdb"));
+    make_table_file(table_file_of(tourny_table_def()), tournament_path);
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\~tourny.mdb"), tourny);
+    EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
 }
 
 }  // namespace

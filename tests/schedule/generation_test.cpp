@@ -327,7 +327,7 @@ TEST_F(ScheduleFiles, ReadsTheTablesAndDrawFilesAndReplacesTheSchedule)
     replace_timesch_file(timesch_file, one);
     EXPECT_EQ(read_timesch_file(timesch_file), one);
     // A write that fails keeps the last schedule: two rows of one key.
-    EXPECT_THROW(replace_timesch_file(timesch_file, {one[0], one[0]}), store::error);
+    EXPECT_THROW(replace_timesch_file(timesch_file, {one[0], one[0]}), failure::error);
     EXPECT_EQ(read_timesch_file(timesch_file), one);
     EXPECT_FALSE(file_exists(tournament_path + "~timesch.mdb"));
     EXPECT_FALSE(read_timesch_file(temp_timesch_file));

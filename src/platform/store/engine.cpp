@@ -13,6 +13,9 @@
 #include <optional>
 #include <system_error>
 
+#include <cerrno>
+#include <cstdio>
+
 #include <sys/stat.h>
 
 namespace store {
@@ -177,8 +180,31 @@ error_kind kind_of(int rc)
     }
 }
 
+// A write refused for want of room on the disk (SQLite's own refusal, or the system's
+// under another code: a file or journal that could not be made), in the director's words.
+constexpr const char* disk_full_detail = "the disk is full";
+
+bool disk_full(sqlite3* db, int rc)
+{
+    return (rc & 0xFF) == SQLITE_FULL || (db && sqlite3_system_errno(db) == ENOSPC);
+}
+
+// Whether a file that could not be made at `path` failed for want of room: SQLite gives no
+// more than that it could not open it, so the making is tried once more here.
+bool no_room_for(const std::string& path)
+{
+    errno = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "wbx")) {
+        std::fclose(f);
+        std::remove(path.c_str());
+        return false;
+    }
+    return errno == ENOSPC;
+}
+
 void fail(sqlite3* db, int rc, const std::string& file, const std::string& table, const std::string& what)
 {
+    if (disk_full(db, rc)) throw error(error_kind::io, file, table, {}, {}, disk_full_detail);
     std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (!what.empty()) detail = what + ": " + detail;
     throw error(kind_of(rc), file, table, {}, {}, detail);
@@ -202,6 +228,10 @@ std::int64_t query_int(sqlite3* db, const std::string& sql, const std::string& f
     rc = sqlite3_step(st);
     std::int64_t v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        if (disk_full(db, rc)) {
+            sqlite3_finalize(st);
+            throw error(error_kind::io, file, {}, {}, {}, disk_full_detail);
+        }
         std::string m = sqlite3_errmsg(db);
         sqlite3_finalize(st);
         throw error(kind_of(rc), file, {}, {}, {}, m);
@@ -229,8 +259,11 @@ sqlite3* open_sqlite(const std::string& path, bool create)
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        std::string m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        const bool full = disk_full(db, rc) || (create && (rc & 0xFF) == SQLITE_CANTOPEN &&
+                                                !std::filesystem::exists(path) && no_room_for(path));
+        std::string m = full ? disk_full_detail : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
+        if (full) throw error(error_kind::io, path, {}, {}, {}, m);
         throw error(rc == SQLITE_CANTOPEN && !std::filesystem::exists(path) ? error_kind::file_missing
                                                                             : kind_of(rc),
                     path, {}, {}, {}, m);
@@ -830,6 +863,9 @@ file_entry* attach(connection& c, const std::string& path, bool create)
         statement a(c.db, "ATTACH ?1 AS " + quote_schema(schema), path);
         sqlite3_bind_text(a.st, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
         int rc = sqlite3_step(a.st);
+        if (rc != SQLITE_DONE && create && (rc & 0xFF) == SQLITE_CANTOPEN && !std::filesystem::exists(path) &&
+            no_room_for(path))
+            throw error(error_kind::io, path, {}, {}, {}, disk_full_detail);
         if (rc != SQLITE_DONE) fail(c.db, rc, path);
     }
     auto f = std::make_unique<file_entry>();
@@ -1140,7 +1176,8 @@ void check_definition(const database_state& s, const table_def& def)
     auto bad = [&](const std::string& why) { return error(error_kind::bad_definition, s.path, def.name, {}, {}, why); };
     if (def.name.empty()) throw bad("the table has no name");
     if (auto why = name_problem(def.name); !why.empty()) throw bad("the table's name " + why);
-    for (const char* kept : {"store_tables", "store_fields", "store_indexes", "store_upgrade", "store_notes"})
+    for (const char* kept :
+         {"store_tables", "store_fields", "store_indexes", "store_upgrade", "store_notes", "quorvex_store_notes"})
         if (detail::same_name(def.name, kept)) throw bad("the name " + def.name + " is the store's own");
     if (find_table(s, def.name)) throw bad("a table of this name exists");
     if (def.fields.empty()) throw bad("the table has no fields");
@@ -1374,13 +1411,30 @@ std::vector<stored_cell> database::stored_cells(std::string_view table_name, std
 
 namespace {
 
-// What a file's table of notes is: none, the store's own (a name that is its key, and a
-// value), or a table of that name another program made, which holds no note of the store's.
+// The store keeps the notes a file holds of itself in a table of the program's own name,
+// which no other program would take. The last version kept them in "store_notes": a table
+// of that name is read when it has exactly the shape that version gave it, and is never
+// written, changed or dropped, as it may be another program's.
+constexpr const char* notes_table_name = "quorvex_store_notes";
+constexpr const char* earlier_notes_table_name = "store_notes";
+
+// What a file's table of notes is: none, the store's own shape (a name that is its key,
+// and a value), or something else of that name (another program's table or view), which
+// holds no note the store can read.
 enum class notes_table { none, own, other };
 
-notes_table notes_table_in(sqlite3* db, const std::string& schema, const std::string& path)
+notes_table notes_table_in(sqlite3* db, const std::string& schema, const std::string& path, const char* name)
 {
-    detail::statement q(db, "PRAGMA " + schema + ".table_info(store_notes)", path);
+    {
+        detail::statement q(db, "SELECT type FROM " + schema + ".sqlite_master WHERE name = ?1 COLLATE NOCASE", path);
+        sqlite3_bind_text(q.st, 1, name, -1, SQLITE_STATIC);
+        const int rc = sqlite3_step(q.st);
+        if (rc == SQLITE_DONE) return notes_table::none;
+        if (rc != SQLITE_ROW) detail::fail(db, rc, path, name);
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0));
+        if (!type || std::string_view(type) != "table") return notes_table::other;
+    }
+    detail::statement q(db, "PRAGMA " + schema + ".table_info(" + detail::identifier(name) + ")", path);
     int columns = 0, keys = 0;
     bool name_key = false, value = false;
     int rc;
@@ -1393,9 +1447,22 @@ notes_table notes_table_in(sqlite3* db, const std::string& schema, const std::st
         if (detail::same_name(column, "name")) name_key = key;
         if (detail::same_name(column, "value")) value = true;
     }
-    if (rc != SQLITE_DONE) detail::fail(db, rc, path, "store_notes");
+    if (rc != SQLITE_DONE) detail::fail(db, rc, path, name);
     if (columns == 0) return notes_table::none;
     return columns == 2 && keys == 1 && name_key && value ? notes_table::own : notes_table::other;
+}
+
+// The note under `name` in the notes table `table` of the store's own shape.
+std::optional<std::string> note_in(sqlite3* db, const std::string& schema, const std::string& path,
+                                   const char* table, std::string_view name)
+{
+    detail::statement q(db, "SELECT CAST(value AS TEXT) FROM " + schema + "." + table + " WHERE name = ?1", path);
+    sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(q.st);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) detail::fail(db, rc, path, table);
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(q.st, 0))) : std::string();
 }
 
 }  // namespace
@@ -1406,18 +1473,25 @@ void database::set_note(std::string_view name, std::string_view value)
     auto& c = *s_->conn;
     c.check_usable(*s_->file);
     const std::string schema = detail::quote_schema(s_->file->schema);
-    const std::string notes = schema + ".store_notes";
+    const std::string notes = schema + "." + notes_table_name;
     try {
-        // Another program's table of the name cannot hold the note: the store's own is made
-        // in its place, as a table of the program's own is made again.
-        if (notes_table_in(c.db, schema, s_->path) == notes_table::other)
-            detail::run_or_throw(c.db, "DROP TABLE " + notes, s_->path);
-        detail::run_or_throw(c.db, "CREATE TABLE IF NOT EXISTS " + notes + "(name TEXT PRIMARY KEY, value TEXT)",
-                             s_->path);
+        const notes_table own = notes_table_in(c.db, schema, s_->path, notes_table_name);
+        // Something else under the program's own name is left as it is: the note is then
+        // one the file cannot give back, which every reader takes for a note it holds.
+        if (own == notes_table::other) return;
+        if (own == notes_table::none) {
+            detail::run_or_throw(c.db, "CREATE TABLE " + notes + "(name TEXT PRIMARY KEY, value TEXT)", s_->path);
+            // The notes of the last version go with the file's own, once; their table stays.
+            if (notes_table_in(c.db, schema, s_->path, earlier_notes_table_name) == notes_table::own)
+                detail::run_or_throw(c.db,
+                                     "INSERT OR IGNORE INTO " + notes + "(name, value) SELECT name, value FROM " +
+                                         schema + "." + earlier_notes_table_name,
+                                     s_->path);
+        }
         detail::statement q(c.db, "INSERT OR REPLACE INTO " + notes + "(name, value) VALUES(?1, ?2)", s_->path);
         sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
         sqlite3_bind_text(q.st, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, "store_notes");
+        if (int rc = sqlite3_step(q.st); rc != SQLITE_DONE) detail::fail(c.db, rc, s_->path, notes_table_name);
     } catch (const error&) {
         c.after_error();
         throw;
@@ -1430,15 +1504,21 @@ std::optional<std::string> database::note(std::string_view name) const
     auto& c = *s_->conn;
     c.check_usable(*s_->file);
     const std::string schema = detail::quote_schema(s_->file->schema);
-    // Another program's table of the name holds none of the store's notes.
-    if (notes_table_in(c.db, schema, s_->path) != notes_table::own) return std::nullopt;
-    detail::statement q(c.db, "SELECT CAST(value AS TEXT) FROM " + schema + ".store_notes WHERE name = ?1", s_->path);
-    sqlite3_bind_text(q.st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(q.st);
-    if (rc == SQLITE_DONE) return std::nullopt;
-    if (rc != SQLITE_ROW) detail::fail(c.db, rc, s_->path, "store_notes");
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(q.st, 0));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(q.st, 0))) : std::string();
+    // A note the file holds is found in its own table, else in the last version's. A table
+    // of either name that is not of the store's shape may have held it: the note cannot be
+    // read, and that is said, never taken for a note the file does not hold.
+    bool unreadable = false;
+    for (const char* table : {notes_table_name, earlier_notes_table_name}) {
+        const notes_table kind = notes_table_in(c.db, schema, s_->path, table);
+        if (kind == notes_table::other) unreadable = true;
+        if (kind != notes_table::own) continue;
+        if (std::optional<std::string> v = note_in(c.db, schema, s_->path, table, name)) return v;
+    }
+    if (unreadable)
+        throw error(error_kind::file_damaged, s_->path, {}, {}, {},
+                    "its notes cannot be read: a table or view named " + std::string(notes_table_name) + " or " +
+                        earlier_notes_table_name + " is not the program's");
+    return std::nullopt;
 }
 
 void database::close()

@@ -195,6 +195,8 @@ std::string describe(error_kind kind, const std::string& file, const std::string
         m = "The table or database " + file + " is closed.";
         break;
     case error_kind::io:
+        // The disk being full is the whole of what the director needs to know.
+        if (detail == "the disk is full") return "The disk is full: the file " + file + " could not be written.";
         m = "The file " + file + " could not be read or written.";
         break;
     case error_kind::bad_definition:

@@ -38,8 +38,12 @@ void check_new_tournament_place(std::string_view directory, const std::vector<ow
                                 std::string_view kept_in)
 {
     const std::string dir(directory);
-    check_table_files_remade(chain_files(dir, dir));
-    check_files_replaceable({}, {settings_file_path(dir), std::string(configuration_file)});
+    // utils.dat and the configuration are made beside the old ones too, and go in place
+    // with the tables.
+    std::vector<std::string> made_again = chain_files(dir, dir);
+    made_again.push_back(settings_file_path(dir));
+    made_again.push_back(std::string(configuration_file));
+    check_table_files_remade(made_again);
     check_own_files_movable(dir, own, kept_in);
 }
 
@@ -53,12 +57,6 @@ std::string shown(std::string_view directory)
                                                                           : directory);
 }
 
-// The file's name without the directory every file of the new tournament lies in.
-std::string name_in(const std::string& path, const std::string& directory)
-{
-    return path.compare(0, directory.size(), directory) == 0 ? path.substr(directory.size()) : path;
-}
-
 // The master list of `directory` is made again by the chain, keeping the mark of the
 // numbers it has given (make_table_file): a damaged mark stops the new tournament here,
 // before any file is moved or replaced.
@@ -67,26 +65,13 @@ void check_player_numbers_given()
     player_numbers_to_keep();
 }
 
-// What a failure part way left behind, after the failure's own words.
-std::string left_behind(const std::string& directory, const std::string& kept_in,
-                        const std::vector<std::string>& moved, const chain_progress& done, bool settings_replaced,
-                        bool settings_written)
+// A file's bytes with its record 1 replaced by `record` (the file made when missing).
+std::string with_first_record(const std::string& path, std::string_view record)
 {
-    std::vector<std::string> replaced;
-    for (const std::string& p : done.replaced) replaced.push_back(name_in(p, directory));
-    if (settings_replaced) replaced.push_back("utils.dat (blank settings)");
-    std::string out;
-    if (!moved.empty())
-        out += "Already moved to " + shown(kept_in) + ": " + text::listed(moved) + ".\n";
-    if (replaced.empty() && done.deleted.empty())
-        return out + "No file was replaced and the data path was not saved.";
-    if (!replaced.empty())
-        out += "Already replaced in " + shown(directory) + ", their tables now empty: " + text::listed(replaced) +
-               ".\n";
-    if (!done.deleted.empty())
-        out += "Deleted and not made again: " + name_in(done.deleted, directory) + ".\n";
-    out += settings_written ? "The data path was not saved." : "The settings and the data path were not saved.";
-    return out;
+    std::string bytes = files::exists(path) ? files::read_bytes(path) : std::string();
+    if (bytes.size() < record.size()) bytes.resize(record.size(), ' ');
+    bytes.replace(0, record.size(), record);
+    return bytes;
 }
 
 }  // namespace
@@ -98,37 +83,47 @@ std::vector<own_file> create_tournament(std::string_view dir, std::string_view k
     const std::string old_tournament = tournament_path;
     const std::string old_player = player_path;
     const std::string folder(kept_in);
-    chain_progress done;
     std::vector<own_file> own;
-    std::vector<std::string> moved;
-    bool settings_there = false;
-    bool settings_written = false;
     try {
         // Nothing goes unless every file can be changed.
         own = tournament_own_files(path);
         check_new_tournament_place(path, own, folder);
-        settings_there = files::exists(settings_file_path(path));
         use_data_paths(path, path);
         check_player_numbers_given();
-        // The old tournament's draws, seedings and schedule go first: no event of the new
-        // one may find them.
-        move_own_files(path, own, folder, moved);
-        make_all_tables(done);
-        store_settings_bytes_to(path, std::string(settings_record_len, ' '));
-        settings_written = true;
-        write_configuration(text::trim(field), text::trim(field));
+        // One set, all or nothing: the configuration naming the directory first (a start
+        // after a run cut short then finds the rest listed there), the tables, the blank
+        // settings; then the old tournament's draws, seedings and schedule go out of the
+        // way, so that no event of the new one finds them.
+        const std::string configuration(configuration_file);
+        std::vector<new_file> set;
+        set.push_back({std::string(default_directory) + "\\", configuration.substr(default_directory.size() + 1),
+                       {}, with_first_record(configuration,
+                                             files::to_cp1252(data_paths_record(text::trim(field), text::trim(field)))),
+                       {}});
+        for (new_file& f : chain_new_files(players_table_def())) set.push_back(std::move(f));
+        const std::string settings = settings_file_path(path);
+        set.push_back({path, settings.substr(path.size()), {},
+                       with_first_record(settings, std::string(settings_record_len, ' ')),
+                       [settings] { stored::settings_written(settings); }});
+        std::vector<file_move> moves;
+        for (const own_file& f : own) moves.push_back({path + f.name, folder + f.name});
+        replace_files_together(set, moves, folder);
     } catch (...) {
         if (tournament_path != old_tournament || player_path != old_player)
             use_data_paths(old_tournament, old_player);
-        const std::string words = ui::failure_text(std::current_exception()) + "\n" +
-                                  left_behind(path, folder, moved, done, settings_there && settings_written,
-                                              settings_written);
-        // A failure that offers a repair (a damaged mark of the master list) keeps its offer.
+        std::string words = ui::failure_text(std::current_exception());
         try {
             throw;
+        } catch (const files_partly_replaced&) {
+            // Its words say what is in place and what the next start finishes.
+        } catch (const creation_error&) {
+            words += "\nThe data path was not saved.";
         } catch (const failure::error& e) {
+            words += "\nNo file was replaced and the data path was not saved.";
+            // A failure that offers a repair (a damaged mark of the master list) keeps its offer.
             if (e.offered()) throw tournament_not_made(words, *e.offered());
         } catch (...) {
+            words += "\nNo file was replaced and the data path was not saved.";
         }
         throw tournament_not_made(words);
     }

@@ -31,7 +31,7 @@ void check_new_tournament_place(std::string_view directory, const std::vector<ow
                                 std::string_view kept_in);
 
 // A new tournament that was not made, or not whole: the failure's own words, then what
-// was replaced before it and that the data path was not saved.
+// was and was not done.
 class tournament_not_made : public failure::error {
 public:
     using failure::error::error;
@@ -39,15 +39,15 @@ public:
 
 // Starts a new tournament in `dir` (as a directory box names it, without its ending
 // backslash): both data directories become it, the highest number its master list has
-// given stays with the list made again (player_numbers_to_keep), the old
-// tournament's own files there (draws, seedings, time schedule) move into the new folder
-// `kept_in` (ending in "\"), the creation chain makes its tables, utils.dat gets the blank
-// settings record, the configuration names it in both halves, and the settings in memory
-// are loaded from it.
-// Every file is checked first (check_new_tournament_place), and the configuration is
-// written last: a failure throws tournament_not_made, leaves the configuration and the
-// directories in use as they were, and names every file it had already moved or
-// replaced. Returns the files moved.
+// given stays with the list made again (player_numbers_to_keep), the creation chain makes
+// its tables, utils.dat gets the blank settings record, the configuration names it in both
+// halves, the old tournament's own files there (draws, seedings, time schedule) move into
+// the new folder `kept_in` (ending in "\"), and the settings in memory are loaded from it.
+// Every file is checked first (check_new_tournament_place), and all of them are one set
+// (replace_files_together): a file that cannot be made leaves every old file, the
+// configuration and the directories in use as they were; a failure while they are put in
+// place names what is in place and what is not, which the next start finishes. Throws
+// tournament_not_made with those words. Returns the files moved.
 std::vector<own_file> create_tournament(std::string_view dir, std::string_view kept_in);
 
 class CreateTourny : public ui::screen, public ui::stored_view {

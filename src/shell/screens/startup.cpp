@@ -15,6 +15,8 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 
+#include <optional>
+
 
 namespace {
 
@@ -40,18 +42,31 @@ void write_default_configuration()
 
 // At a first start the default directory may hold a tournament already (the
 // configuration was lost while the directory kept its files): its tables stay, and only
-// the missing ones are made.
+// the missing ones are made, together.
 void make_missing_tables()
 {
+    std::vector<new_file> missing;
     for (const table_file& f : table_files()) {
         const std::string& dir =
             f.directory == data_directory::player ? player_path : tournament_path;
         if (file_exists(dir + f.file_name))
             continue;
         if (&f.def == &membership_table_def())
-            make_membership_file(dir);
+            missing.push_back(membership_new_file(dir, default_membership_types()));
         else
-            make_table_file(f, dir);
+            missing.push_back(table_new_file(f, dir));
+    }
+    replace_files_together(missing);
+}
+
+// New files a run cut short was putting in place go in place before anything is read, and
+// what such runs left beside the tables is cleared; the director is told either way.
+void finish_files_cut_short()
+{
+    try {
+        if (const std::optional<std::string> told = finish_cut_short_replacements()) ui::msgbox(*told);
+    } catch (...) {
+        ui::report_failure();
     }
 }
 
@@ -102,6 +117,7 @@ bool start_up(const std::function<void()>& show_main_window)
             ui::msgbox(std::string(open_in_another_copy_message) + std::string(cannot_start));
             return false;
         }
+        finish_files_cut_short();
 
         if (files::exists(settings_file_path(tournament_path))) {
             load_settings_record(tournament_settings);

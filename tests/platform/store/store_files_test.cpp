@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/mount.h>
+
 namespace {
 
 using namespace store_test;
@@ -120,6 +122,63 @@ TEST_F(store_files, files_that_cannot_be_opened_are_named)
     // And the refusals changed nothing: the good file still opens.
     auto db = store::database::open(path("events.mdb"));
     EXPECT_EQ(db.table_names().size(), 1u);
+}
+
+// A small file system of its own, full: of room (`room` false) or of files. Where the
+// test may not mount one, it is skipped.
+class full_file_system {
+public:
+    full_file_system(const std::filesystem::path& dir, bool room) : dir_(dir)
+    {
+        std::filesystem::create_directories(dir_);
+        mounted_ = ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=64k,nr_inodes=16") == 0;
+        if (!mounted_) return;
+        if (room) {
+            std::ofstream filler(dir_ / "filler", std::ios::binary);
+            const std::string block(4096, 'x');
+            for (int i = 0; i < 64 && filler.write(block.data(), block.size()); ++i) filler.flush();
+        } else {
+            for (int i = 0; i < 64; ++i)
+                if (!std::ofstream(dir_ / ("f" + std::to_string(i)))) break;
+        }
+    }
+    ~full_file_system()
+    {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    full_file_system(const full_file_system&) = delete;
+    full_file_system& operator=(const full_file_system&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+};
+
+// A file the disk has no room for, or no room for another file, is named with the disk
+// being full (never as a file that does not exist), alone and inside an action.
+TEST_F(store_files, a_full_disk_is_named_as_such)
+{
+    make("events.mdb", players_def());
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "no room" : "no more files");
+        const std::filesystem::path dir = path(room ? "room" : "files");
+        const full_file_system full(dir, room);
+        if (!full.mounted()) GTEST_SKIP() << "no file system of its own can be mounted here";
+        const std::string file = (dir / "new.mdb").string();
+        const std::string words = "The disk is full: the file " + file + " could not be written.";
+        const auto make_new = [&] {
+            auto db = store::create_database(file);
+            db.create_table(players_def());
+            db.close();
+        };
+        EXPECT_EQ(std::string(error_of(make_new).what()), words);
+        store::action act;
+        auto first = store::database::open(path("events.mdb"));
+        EXPECT_EQ(std::string(error_of(make_new).what()), words);
+        first.close();
+        act.rollback();
+    }
 }
 
 // Before an action deletes or replaces files it asks whether another connection holds

@@ -4,6 +4,7 @@
 #include "shell/screens/create_tables.h"
 #include "shell/screens/main_window.h"
 
+#include "data/create.h"
 #include "data/held_numbers.h"
 #include "platform/ui/controls.h"
 #include "support/held_file.h"
@@ -332,6 +333,36 @@ TEST_F(create_tables, a_directors_own_file_beside_a_stale_claim_stays_whole)
         EXPECT_EQ(rows_of(copy, r.table), r.rows);
         EXPECT_EQ(claim_held(), claim_bytes);
     }
+}
+
+// A run stopped after a table went in place and before its claim went leaves the claim as
+// a second name of the live table. The next start clears it, so a director who then sets the
+// table aside under the "~" name (9 entries) keeps it through Create Tables > Tourny.
+TEST_F(create_tables, a_claim_left_on_a_live_table_never_takes_the_directors_file_set_aside)
+{
+    {
+        store::database t = open_database(dir + "tourny.mdb");
+        store::table rs = t.open_table("tourny");
+        for (long n = 1; n <= 9; ++n) {
+            rs.add_new();
+            rs.set("Playernum", n);
+            rs.update();
+        }
+        rs.close();
+        t.close();
+    }
+    store::release_connections();
+    std::filesystem::create_hard_link(host(dir + "tourny.mdb"), host(dir + "~tourny.mdb.making"));
+    // The program starts again.
+    EXPECT_EQ(finish_cut_short_replacements(), std::nullopt);
+    std::filesystem::rename(host(dir + "tourny.mdb"), host(dir + "~tourny.mdb"));
+    const std::string set_aside = bytes_of(dir + "~tourny.mdb");
+    auto& s = ui::show_screen<Create_tables>();
+    expect_message("Table created");
+    QTest::mouseClick(s.control<ui::command_button>("Command5"), Qt::LeftButton);
+    EXPECT_EQ(rows_of(dir + "tourny.mdb", "tourny"), 0);
+    EXPECT_EQ(bytes_of(dir + "~tourny.mdb"), set_aside);
+    EXPECT_EQ(rows_of(dir + "~tourny.mdb", "tourny"), 9);
 }
 
 // Writes past the first `bytes` of any file fail while it lasts, as on a full disk (the

@@ -3,6 +3,7 @@
 
 #include "shell/screens/create_tourny.h"
 #include "shell/screens/data_paths.h"
+#include "shell/screens/startup.h"
 #include "shell/table_erasing.h"
 
 #include "data/entry_row.h"
@@ -15,7 +16,9 @@
 #include "data/team_row.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
+#include "platform/ui/stored_change.h"
 #include "support/held_file.h"
 #include "support/qt/mouse.h"
 #include "support/read_only.h"
@@ -595,50 +598,123 @@ TEST_F(create_tourny, a_file_that_cannot_be_replaced_stops_the_save_before_any_f
     expect_config("c:\\cup");
 }
 
-// A file that fails only when it is written (a link into a drive that is gone reads as no
-// file at all) stops the save part way: the message names the file that failed and every
-// file already replaced before it, and says that the settings or the data path were not
-// saved; the configuration and the directories in use stay as they were.
-TEST_F(create_tourny, a_failure_part_way_names_every_file_already_replaced)
+// The store's commits followed as the program follows them, but the commit of `table`
+// fails as on a full disk, while it lasts.
+class full_disk_at {
+public:
+    explicit full_disk_at(std::string table)
+    {
+        store::set_written_hook([table = std::move(table)](const store::written_tables& written) {
+            for (const store::written_table& w : written)
+                if (w.table == table) throw store::error(store::error_kind::io, w.file, {}, {}, {}, "the disk is full");
+            follow(written);
+        });
+    }
+    ~full_disk_at() { store::set_written_hook(follow); }
+    full_disk_at(const full_disk_at&) = delete;
+    full_disk_at& operator=(const full_disk_at&) = delete;
+
+private:
+    static void follow(const store::written_tables& written)
+    {
+        ui::stored_parts parts;
+        for (const store::written_table& t : written) {
+            if (t.whole) {
+                parts.push_back({t.table, {}});
+                continue;
+            }
+            for (const std::vector<long>& key : t.parts) parts.push_back({t.table, key});
+        }
+        try {
+            ui::stored_written(parts);
+        } catch (...) {
+            ui::report_failure();
+        }
+    }
+};
+
+// A new tournament is all or nothing: its files are all made beside the old ones before the
+// first is put in place. A write failing at a new file, the last table file among them,
+// leaves every file on the drive byte for byte (the old tournament's tables, its settings,
+// its draw's seedings where they were, the configuration), nothing beside them, and the
+// program on its tournament; the message names the file and says that the old files stand.
+TEST_F(create_tourny, a_write_failing_at_a_new_file_leaves_the_old_tournament_byte_for_byte)
 {
-    const std::string tables = "players.mdb, events.mdb, tourny.mdb, scores.mdb, rrgroups.mdb";
     struct row {
-        std::string file;  // a link to nowhere stands in its place
-        std::string failure;
-        std::string replaced;
-        std::string not_saved;
+        const char* table;
+        const char* file;
     };
-    const row rows[] = {
-        {"c:\\cup\\utils.dat", "Cannot open c:\\cup\\utils.dat: not found\n",
-         tables + " and dblsteam.mdb", "The settings and the data path were not saved."},
-        {std::string(configuration_file), "Cannot open c:\\quorvex\\quorvex.dat: not found\n",
-         tables + ", dblsteam.mdb and utils.dat (blank settings)", "The data path was not saved."},
-    };
+    const row rows[] = {{"teams", "dblsteam.mdb"}, {"Players", "players.mdb"}};
     auto& s = ui::show_screen<CreateTourny>();
     for (const row& r : rows) {
         SCOPED_TRACE(r.file);
         make_cup();
         write_bytes("c:\\cup\\RRevent01.sdg", "000001\r\n");
         write_config("c:\\quorvex", "c:\\quorvex");
-        std::filesystem::remove(host(r.file));
-        std::filesystem::create_symlink(home() / "gone" / "file", host(r.file));
+        store::release_connections();
+        const auto before = drive_c();
         select(s, "c:\\cup");
         expect_message_containing("already holds a tournament", ui::answer::yes);
-        expect_message_containing("Already moved to c:\\cup\\replaced 2025-03-05: RRevent01.sdg.\nAlready replaced "
-                                  "in c:\\cup, their tables now empty: " + r.replaced + ".\n" + r.not_saved);
-        click_save(s);
-        const std::string told = dialog_texts().back();
-        EXPECT_EQ(told.rfind(r.failure, 0), 0u) << told;
-        EXPECT_TRUE(told.ends_with(r.replaced + ".\n" + r.not_saved)) << told;
-        // What the message says is what happened.
-        EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
-        EXPECT_EQ(rows_of("c:\\cup\\membshp.mdb", "member"), 9);
-        EXPECT_EQ(bytes_of("c:\\cup\\replaced 2025-03-05\\RRevent01.sdg"), "000001\r\n");
+        expect_message("The file c:\\cup\\" + std::string(r.file) +
+                       " could not be made: the disk is full. Nothing was replaced: the old files stand as they "
+                       "were.\nThe data path was not saved.");
+        {
+            const full_disk_at full(r.table);
+            click_save(s);
+        }
+        store::release_connections();
+        // The lock by which the program held the new directory a moment is all that is new.
+        std::filesystem::remove(host("c:\\cup\\.quorvex.lck"));
+        EXPECT_EQ(changed_since(before), "");
         expect_old_tournament_in_use();
-        if (r.file != std::string(configuration_file))
-            expect_config("c:\\quorvex");
-        std::filesystem::remove_all(host(r.file));
+        expect_config("c:\\quorvex");
     }
+}
+
+// A new tournament whose files could not all be put in place (here a folder put in the way
+// of scores.mdb while the new files were made, as a kill between two of them would leave
+// it) names what is in place and what is not; the configuration, put in place first, names
+// the new directory, and the next start puts the rest in place, says so, and opens the new
+// tournament whole: every table empty, the settings blank, the old draw's seedings moved.
+TEST_F(create_tourny, a_start_finishes_a_new_tournament_cut_short_while_put_in_place)
+{
+    make_cup();
+    write_bytes("c:\\cup\\RRevent01.sdg", "000001\r\n");
+    write_config("c:\\quorvex", "c:\\quorvex");
+    auto& s = ui::show_screen<CreateTourny>();
+    select(s, "c:\\cup");
+    expect_message_containing("already holds a tournament", ui::answer::yes);
+    expect_message_containing("In place: c:\\quorvex\\quorvex.dat, c:\\cup\\players.mdb, c:\\cup\\events.mdb, "
+                              "c:\\cup\\tourny.mdb, c:\\cup\\rrgroups.mdb, c:\\cup\\dblsteam.mdb, c:\\cup\\utils.dat "
+                              "and c:\\cup\\replaced 2025-03-05\\RRevent01.sdg.\nNot in place: c:\\cup\\scores.mdb (");
+    store::set_written_hook([this](const store::written_tables& written) {
+        for (const store::written_table& w : written)
+            if (w.table == "teams") {
+                std::filesystem::rename(host("c:\\cup\\scores.mdb"), host("c:\\scores.old"));
+                make_dir("c:\\cup\\scores.mdb\\kept");
+            }
+    });
+    click_save(s);
+    store::set_written_hook({});
+    ui::close_all_screens();
+    std::filesystem::remove_all(host("c:\\cup\\scores.mdb"));
+
+    tournament_path.clear();
+    player_path.clear();
+    expect_message("The program was stopped while it put new files in place; they are now in place: "
+                   "c:\\cup\\scores.mdb.");
+    ASSERT_TRUE(start_up());
+    EXPECT_EQ(tournament_path, "c:\\cup\\");
+    for (const auto& [file, table] : std::map<std::string, std::string>{{"players.mdb", "Players"},
+                                                                      {"events.mdb", "Events"},
+                                                                      {"tourny.mdb", "tourny"},
+                                                                      {"scores.mdb", "Scores"},
+                                                                      {"rrgroups.mdb", "RRGroups"},
+                                                                      {"dblsteam.mdb", "teams"}})
+        EXPECT_EQ(rows_of("c:\\cup\\" + file, table.c_str()), 0) << file;
+    EXPECT_EQ(bytes_of("c:\\cup\\utils.dat"), std::string(settings_record_len, ' '));
+    EXPECT_EQ(bytes_of("c:\\cup\\replaced 2025-03-05\\RRevent01.sdg"), "000001\r\n");
+    EXPECT_FALSE(exists("c:\\cup\\~replacing.lst"));
 }
 
 // Every name a table file is made under is checked with the file before the first one
