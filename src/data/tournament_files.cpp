@@ -38,6 +38,7 @@ std::vector<own_file> tournament_own_files(std::string_view directory)
         {schedule_file, own_file_kind::schedule},
         {schedule_estimate_file, own_file_kind::schedule},
         {schedule_settings_file, own_file_kind::schedule},
+        {schedule_record_file, own_file_kind::schedule},
     };
     for (const auto& [pattern, kind] : patterns)
         for (std::string& name : files::list_files(directory, pattern))

@@ -2,7 +2,8 @@
 // The files a tournament keeps in its data directory beside its tables: the draws of its
 // elimination events (SEevent<NN>.idx) and their copies (SEevent<NN>.txt), the seedings
 // of its round-robin and team draws (RRevent<NN>.sdg, TMRRevent<NN>.sdg) and its time
-// schedule (timesch.mdb, the estimate temp_timesch.mdb and the settings timsch.txt).
+// schedule (timesch.mdb, the estimate temp_timesch.mdb, the settings timsch.txt and the
+// record of what the schedule was made from, timesch.inputs).
 // Their names are spelled here only. They belong to the tournament whose directory holds
 // them: a new tournament made there takes them out of its way, into a folder of their
 // own, so that none of its events opens a draw of the old one.
@@ -47,6 +48,9 @@ std::vector<event_file> list_event_files(std::string_view directory);
 inline constexpr const char* schedule_file = "timesch.mdb";
 inline constexpr const char* schedule_estimate_file = "temp_timesch.mdb";
 inline constexpr const char* schedule_settings_file = "timsch.txt";
+// What the schedule was made from, beside it: a schedule moved without it reads as made from
+// nothing known.
+inline constexpr const char* schedule_record_file = "timesch.inputs";
 
 // What a tournament's own file is to the director.
 enum class own_file_kind { draw, seedings, schedule };

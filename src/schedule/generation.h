@@ -171,10 +171,8 @@ std::vector<std::string> schedule_record_lines(const schedule_record& r);
 // Nothing for lines that are no record of this version.
 std::optional<schedule_record> parse_schedule_record(const std::vector<std::string>& lines);
 
-// The record's file in the tournament data directory, beside the schedule file.
-inline constexpr const char* schedule_record_file = "timesch.inputs";
-// Writes it whole (reported as a write to the schedule); reads it (nothing when it is not
-// there or holds no record).
+// Writes the record whole to its file beside the schedule, schedule_record_file (reported as
+// a write to the schedule); reads it (nothing when it is not there or holds no record).
 void write_schedule_record(const schedule_record& r);
 std::optional<schedule_record> read_schedule_record();
 

@@ -316,7 +316,7 @@ TEST_F(create_tourny, a_directory_holding_a_tournament_is_replaced_only_after_ye
         {"SEevent01.idx", "000003\r\n000001\r\n"}, {"SEevent01.txt", "000001\r\n000003\r\n"},
         {"RRevent02.sdg", "000002\r\n000001\r\n"}, {"TMRRevent03.sdg", "000001\r\n"},
         {"timesch.mdb", "schedule"},                  {"temp_timesch.mdb", "estimate"},
-        {"timsch.txt", "settings"}};
+        {"timsch.txt", "settings"},                   {"timesch.inputs", "record"}};
     for (const auto& [name, bytes] : own) write_bytes("c:\\cup\\" + name, bytes);
     // Files of no draw, seedings or schedule stay.
     const std::map<std::string, std::string> others = {
@@ -328,7 +328,7 @@ TEST_F(create_tourny, a_directory_holding_a_tournament_is_replaced_only_after_ye
 
     const std::string kept = "c:\\cup\\replaced 2025-03-05";
     const std::string question = "The directory c:\\cup already holds a tournament: 1 event. All of this and its "
-                                 "settings will be replaced. Its 2 elimination draw files, 2 seedings files and 3 "
+                                 "settings will be replaced. Its 2 elimination draw files, 2 seedings files and 4 "
                                  "time schedule files go with it, moved to " + kept + ". Go on?";
     const auto before = drive_c();
     expect_message(question, ui::answer::no);
@@ -341,7 +341,7 @@ TEST_F(create_tourny, a_directory_holding_a_tournament_is_replaced_only_after_ye
 
     expect_message(question, ui::answer::yes);
     expect_message("Path Saved and all tables created.\nThe old tournament's 2 elimination draw files, 2 seedings "
-                   "files and 3 time schedule files were moved to " + kept + ".");
+                   "files and 4 time schedule files were moved to " + kept + ".");
     click_save(s);
     EXPECT_EQ(rows_of("c:\\cup\\events.mdb", "Events"), 0);
     EXPECT_EQ(rows_of("c:\\cup\\membshp.mdb", "member"), 9);
