@@ -95,15 +95,22 @@ void write_row(store::table& t, const timesch_row& r)
 
 }  // namespace
 
+new_file timesch_new_file(const std::string& file_name, const std::vector<timesch_row>& rows)
+{
+    return {tournament_path, file_name,
+            [rows](store::database& db) {
+                db.create_table(timesch_table_def());
+                store::table t = db.open_table("timesch");
+                for (const auto& r : rows) write_row(t, r);
+                t.close();
+            },
+            std::nullopt, {}};
+}
+
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows)
 {
     // The schedule another program holds open stays its own: nothing is made or replaced.
-    write_table_file_whole(tournament_path, file_name, [&](store::database& db) {
-        db.create_table(timesch_table_def());
-        store::table t = db.open_table("timesch");
-        for (const auto& r : rows) write_row(t, r);
-        t.close();
-    });
+    replace_files_together({timesch_new_file(file_name, rows)});
 }
 
 std::optional<std::vector<timesch_row>> read_timesch_day(const std::string& file_name, int day)

@@ -4,6 +4,7 @@
 // the tournament data directory. Its field names are spelled here only. The schedule
 // writes it; the rule of held numbers (held_numbers.h) reads the events and players its
 // cells name, so its row lives with the other tables' rows.
+#include "data/create.h"
 #include "data/tournament_files.h"
 #include "platform/store/store.h"
 
@@ -60,6 +61,8 @@ void create_timesch_table(const std::string& path);
 // A schedule file another program holds open is refused first (held_file_error naming
 // it), with nothing made.
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows);
+// That new file, as one of a set replaced together with other files (replace_files_together).
+new_file timesch_new_file(const std::string& file_name, const std::vector<timesch_row>& rows);
 
 // The rows of one day (the key's day) in key order, with their key and players only;
 // nothing when the file does not exist.

@@ -590,6 +590,20 @@ void write_schedule_record(const schedule_record& r)
     store::report_written({{path, p.table, true, {}}});
 }
 
+void replace_schedule_files(const std::vector<timesch_row>& rows, const schedule_record& r,
+                            const schedule_settings& s)
+{
+    const std::string record_path = tournament_path + schedule_record_file;
+    const std::string settings_path = tournament_path + timsch_file_name;
+    replace_files_together({
+        timesch_new_file(timesch_file, rows),
+        {tournament_path, schedule_record_file, {}, files::text_file_bytes(schedule_record_lines(r)),
+         [record_path] { store::report_written({{record_path, stored::schedule().table, true, {}}}); }},
+        {tournament_path, timsch_file_name, {}, files::text_file_bytes(timsch_lines(s)),
+         [settings_path] { stored::schedule_settings_written(settings_path); }},
+    });
+}
+
 std::optional<schedule_record> read_schedule_record()
 {
     const std::string path = tournament_path + schedule_record_file;

@@ -176,6 +176,13 @@ std::optional<schedule_record> parse_schedule_record(const std::vector<std::stri
 void write_schedule_record(const schedule_record& r);
 std::optional<schedule_record> read_schedule_record();
 
+// Replaces the schedule file by one of `rows`, the record beside it by `r` and the settings
+// file by `s`, together (replace_files_together): the three new files are made beside the
+// old ones before any goes in place, so a failure or a kill before then leaves all three
+// as they were. Each is reported as written once the set is in place.
+void replace_schedule_files(const std::vector<timesch_row>& rows, const schedule_record& r,
+                            const schedule_settings& s);
+
 // An input that changed since a schedule was made.
 struct schedule_input_change {
     enum class what { days, settings, added, day, start_time, format, draw };

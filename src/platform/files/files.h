@@ -169,6 +169,10 @@ std::string read_bytes(std::string_view windows_path);
 // old file as it was.
 void write_lines(std::string_view windows_path, const std::vector<std::string>& lines);
 
+// The bytes write_lines writes for `lines`: a file made as part of a set of files (see
+// data/create.h) holds them.
+std::string text_file_bytes(const std::vector<std::string>& lines);
+
 // Writes bytes as the whole file, safely as write_lines.
 void write_bytes(std::string_view windows_path, std::string_view bytes);
 

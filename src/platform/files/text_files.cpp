@@ -157,11 +157,16 @@ std::vector<std::string> read_lines(std::string_view windows_path)
     return lines;
 }
 
+std::string text_file_bytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& l : lines) bytes += to_cp1252(l) + "\r\n";
+    return bytes;
+}
+
 void write_lines(std::string_view windows_path, const std::vector<std::string>& lines)
 {
-    text_writer w(windows_path);
-    for (const std::string& l : lines) w.line(l);
-    w.close();
+    write_bytes(windows_path, text_file_bytes(lines));
 }
 
 void write_bytes(std::string_view windows_path, std::string_view bytes)

@@ -389,8 +389,9 @@ void timeschedule::create_schedule()
         return;
     }
     // The settings the schedule is made with are saved with it, and what the run read is kept
-    // beside it. Every check before the first write: a save of the settings that would be
-    // refused stops the run with nothing written.
+    // beside it: the three files all or none. Every check before the first write: a save of
+    // the settings that would be refused stops the run with nothing written, and so does a
+    // name of the three that cannot be written.
     const std::string settings_file = tournament_path + timsch_file_name;
     const std::string record_path = tournament_path + schedule_record_file;
     if (const auto refusal = settings_save_refusal()) {
@@ -399,58 +400,20 @@ void timeschedule::create_schedule()
         return;
     }
     if (!ground_.may_write()) return;
-    std::optional<std::vector<timesch_row>> old_rows;
-    std::optional<std::string> old_record;
-    if (!ui::attempt(
-            [&] {
-                check_table_files_remade({schedule_path});
-                files::check_writable(settings_file);
-                files::check_writable(record_path);
-                old_rows = read_timesch_file(timesch_file);
-                if (files::exists(record_path)) old_record = files::read_bytes(record_path);
-            },
-            {}, "\nThe schedule was not saved; " + schedule_path + " is as it was."))
-        return;
     const schedule_record record{inputs_read(s, *days_of(s), input), schedule_rows_print(run.outcome.rows)};
-    int written = 0;  // 1: the schedule; 2: and what it was made from
     try {
-        replace_timesch_file(timesch_file, run.outcome.rows);
-        written = 1;
-        write_schedule_record(record);
-        written = 2;
-        store_settings(s);
+        replace_schedule_files(run.outcome.rows, record, s);
+    } catch (const files_partly_replaced&) {
+        // Its words name what is in place and what is not; the next start puts the rest.
+        ui::report_failure("The time schedule is only partly saved.\n", {});
+        return;
     } catch (...) {
-        if (written == 0) {
-            ui::report_failure({}, "\nThe schedule was not saved; " + schedule_path + " is as it was.");
-            return;
-        }
-        // What the run replaced is put back, so that it leaves nothing half made.
-        std::string back_failure;
-        try {
-            if (old_rows) {
-                replace_timesch_file(timesch_file, *old_rows);
-            } else {
-                files::remove_file(schedule_path);
-                store::report_written({{schedule_path, stored::schedule().table, true, {}}});
-            }
-            if (written == 2) {
-                if (old_record)
-                    files::write_bytes(record_path, *old_record);
-                else
-                    files::remove_file(record_path);
-            }
-        } catch (...) {
-            back_failure = ui::failure_text(std::current_exception());
-        }
-        const std::string what = written == 2 ? schedule_path + " and " + record_path : schedule_path;
-        if (back_failure.empty())
-            ui::report_failure({}, "\nThe schedule and its settings were not saved; " + what +
-                                       (written == 2 ? " are as they were." : " is as it was."));
-        else
-            ui::report_failure({}, "\nThe settings were not saved. The new schedule was written in " + what +
-                                       " and could not be taken back: " + back_failure);
+        ui::report_failure({}, "\nThe schedule and its settings were not saved; " + schedule_path + ", " +
+                                   record_path + " and " + settings_file + " are as they were.");
         return;
     }
+    saved_ = s;
+    file_found_ = true;
     // The schedule grid shows the new schedule before the messages: in its view when it
     // shows one, otherwise with the first-round matches where they were placed.
     ui::load_screen<tsgrid>().show_run(s, run.outcome.rows);

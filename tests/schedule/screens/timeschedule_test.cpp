@@ -438,15 +438,18 @@ TEST_F(timeschedule_screen, a_schedule_file_another_program_holds_is_named_and_l
         std::string told;
         std::function<void()> run;
     };
+    // The schedule goes with the record of what it was made from and its settings, all or none.
     const held_case cases[] = {
-        {schedule, "The schedule was not saved; ",
+        {schedule,
+         "The schedule and its settings were not saved; " + schedule + ", " + tournament_path + "timesch.inputs and " +
+             tournament_path + "timsch.txt are as they were.",
          [&] { ASSERT_TRUE(ui::choose_menu_item(&s, "create_schedule")); }},
-        {estimate, "The estimate was not saved; ", [&] { s.create_temp_schedule(); }},
+        {estimate, "The estimate was not saved; " + estimate + " is as it was.", [&] { s.create_temp_schedule(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         held_file held(c.file, file_hold::locked);
-        expect_message("The file " + c.file + " is in use by another program.\n" + c.told + c.file + " is as it was.");
+        expect_message("The file " + c.file + " is in use by another program.\n" + c.told);
         c.run();
         held.release();
         EXPECT_EQ(files::read_bytes(schedule), schedule_bytes);
@@ -748,7 +751,8 @@ TEST_F(timeschedule_screen, create_time_schedule_saves_its_settings_so_leaving_a
     for (const char* name : {"timsch.txt", "timesch.mdb"}) before[name] = files::read_bytes(tournament_path + name);
     QTest::mouseClick(again.Text1[2], Qt::LeftButton);
     ui::send_keys(again.Text1[2], "^a6");
-    expect_message_containing("The schedule was not saved; " + tournament_path + "timesch.mdb is as it was.");
+    expect_message_containing("The schedule and its settings were not saved; " + tournament_path +
+                              "timesch.mdb, " + inputs + " and " + tournament_path + "timsch.txt are as they were.");
     click_menu_bar(again, "create_schedule");
     EXPECT_NE(dialogs().history().back().text.find(inputs), std::string::npos) << dialogs().history().back().text;
     for (const auto& [name, bytes] : before) EXPECT_EQ(files::read_bytes(tournament_path + name), bytes) << name;
