@@ -49,8 +49,12 @@ membtype::membtype()
     sve->on_click(ui::guarded(busy_, [this] { save_type(); }));
     Exit->on_click([this] { close_screen(); });
 
+    // The typed work is every box but the lists, which show the types as stored: a line
+    // highlighted there only chooses the type a double click opens.
+    typed_.leave_out({List1, List2});
     show_edit_fields(false);
     fill_lists();
+    typed_.read();
     set_state(ui::window_state::maximised);
 }
 
@@ -64,11 +68,7 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
 {
     if (!made)
         return true;
-    {
-        // A type is found again by its code, whatever its description and amount now.
-        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
-        fill_lists();
-    }
+    list_types_again();
     if (!ui::is_shown(sve) || has_unsaved_type())
         return true;
     if (adding_) {
@@ -86,6 +86,19 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
     }
     close_edit_fields();
     return true;
+}
+
+void membtype::list_types_again()
+{
+    // A type is found again by its code, whatever its description and amount now.
+    const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
+    fill_lists();
+}
+
+void membtype::changed_under_typing(const ui::stored_change& c)
+{
+    list_types_again();
+    ui::stored_view::changed_under_typing(c);
 }
 
 std::string membtype::next_listed_code() const
@@ -152,8 +165,7 @@ void membtype::edit_row(int index)
 
 void membtype::remember_edit_fields()
 {
-    shown_description_ = Text2->text();
-    shown_amount_ = Text3->text();
+    typed_.read();
 }
 
 bool membtype::save_type()
@@ -195,11 +207,6 @@ bool membtype::save_type()
     close_edit_fields();
     fill_lists();
     return saved;
-}
-
-bool membtype::has_unsaved_type() const
-{
-    return ui::is_shown(sve) && (Text2->text() != shown_description_ || Text3->text() != shown_amount_);
 }
 
 bool membtype::query_close()
