@@ -626,7 +626,18 @@ void eventscr2::changed_under_typing(const ui::stored_change& c)
         if (p.meets(stored::settings())) settings = true;
     }
     if (events) fill_event_list();
-    if (settings) fill_days(true);
+    if (settings) {
+        // A day the director chose stays chosen by its name; a day he did not touch shows
+        // the day the screen read (the event's, or the first of a new one) as the
+        // tournament now names it.
+        const bool day_typed = typed_.changed_among({day2});
+        fill_days(true);
+        if (!day_typed) {
+            const int day = loaded() ? loaded()->day.value_or(-1) : 0;
+            day2->set_list_index(day >= 0 && day < day2->count() ? day : -1);
+            typed_.read({day2});
+        }
+    }
     // What the boxes were loaded from has changed: the caption says so, and Change
     // refuses to write over it (event_).
     if (loaded_event) ui::stored_view::changed_under_typing(c);
