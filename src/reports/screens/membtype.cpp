@@ -81,6 +81,8 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
             continue;
         Text2->set_text(row_description(row));
         Text3->set_text(row_amount(row));
+        read_description_ = row_description(row);
+        read_amount_ = row_amount(row);
         remember_edit_fields();
         return true;
     }
@@ -158,6 +160,8 @@ void membtype::edit_row(int index)
     show_edit_fields(true);
     Text2->set_text(row_description(row));
     Text3->set_text(row_amount(row));
+    read_description_ = row_description(row);
+    read_amount_ = row_amount(row);
     current_code_ = row_code(row);
     remember_edit_fields();
     Text2->setFocus();
@@ -194,8 +198,15 @@ bool membtype::save_type()
                                ui::buttons::ok, ui::icon::exclamation);
                     return false;
                 }
-            } else {
-                save_membership_type(current_code_, Text2->text(), Text3->text());
+            } else if (!change_membership_type(current_code_, read_description_, read_amount_, Text2->text(),
+                                               Text3->text())) {
+                // Changed or removed elsewhere since it was opened: what was typed is not
+                // written over it, and stays on the screen.
+                ui::msgbox("Membership type " + current_code_ +
+                               " has changed since this screen read it, so nothing is saved: what is stored stays "
+                               "as it is.\n\nOpen it again to work on what is stored now.",
+                           ui::buttons::ok, ui::icon::exclamation);
+                return false;
             }
         } catch (...) {
             ui::report_failure("The membership type was not saved.\n", {}, ui::icon::exclamation);

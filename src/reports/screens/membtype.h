@@ -62,6 +62,8 @@ private:
     void remember_edit_fields();
 
     std::string current_code_;
+    // The listed type opened, as it was read: a Save writes over it only while it is stored so.
+    std::string read_description_, read_amount_;
     bool adding_ = false;       // the edit fields hold a new type (Add), not a listed one
     bool types_listed_ = false; // the list holds the types as last read
     // Every control as it was when a type was opened, added, saved or closed.

@@ -591,4 +591,36 @@ TEST_F(membership_types, each_box_changed_alone_is_typed_work_a_write_elsewhere_
     EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
 }
 
+// A type changed elsewhere while its changes are typed here: Save writes nothing over it
+// and keeps the typing; opened again (the typing let go), it shows as stored and saves.
+TEST_F(membership_types, a_type_changed_elsewhere_under_typing_is_not_saved_over)
+{
+    membtype& s = open_types();
+    double_click_row(s.List1, 3);
+    ASSERT_EQ(s.current_code(), "04");
+    ui::send_keys(s.Text3, "^a70");
+    {
+        const ui::handler_scope other_window;
+        save_membership_type("04", "Changed Elsewhere", "61");
+    }
+    ui::do_events();
+    EXPECT_EQ(s.caption(), "Membership Types - changed elsewhere since it was read");
+    EXPECT_EQ(s.Text3->text(), "70");
+    expect_message("Membership type 04 has changed since this screen read it, so nothing is saved: what is stored "
+                   "stays as it is.\n\nOpen it again to work on what is stored now.");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    EXPECT_EQ(stored_types()[3], (type_row{"04", pad30("Changed Elsewhere"), "61"}));
+    EXPECT_EQ(s.Text3->text(), "70");
+    EXPECT_TRUE(s.has_unsaved_type());
+
+    expect_message("The membership type 04 has changes that are not saved.\n\nSave them first?", ui::answer::no);
+    double_click_row(s.List1, 3);
+    EXPECT_EQ(s.Text2->text(), pad30("Changed Elsewhere"));
+    ui::send_keys(s.Text3, "^a70");
+    expect_message("Information Saved");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    EXPECT_EQ(stored_types()[3], (type_row{"04", pad30("Changed Elsewhere"), "70"}));
+    EXPECT_EQ(s.caption(), "Membership Types");
+}
+
 }  // namespace
