@@ -141,6 +141,23 @@ void save_membership_type(std::string_view code, std::string_view description,
     write_membership_type(code, description, amount, false);
 }
 
+bool change_membership_type(std::string_view code, std::string_view read_description, std::string_view read_amount,
+                            std::string_view description, std::string_view amount)
+{
+    store::action act;
+    auto member = open_membership_types();
+    member_rs.seek("=", std::string(code));
+    if (member_rs.no_match()) return false;
+    const membership_row stored = read_membership_row(member_rs);
+    if (stored_description(stored.description) != stored_description(read_description) ||
+        stored_amount(stored.amount) != stored_amount(read_amount))
+        return false;
+    member_rs.edit();
+    write_membership_row(member_rs, {std::string(code), stored_description(description), stored_amount(amount)});
+    member_rs.update();
+    return true;
+}
+
 bool add_membership_type(std::string_view code, std::string_view description,
                          std::string_view amount)
 {

@@ -64,6 +64,11 @@ std::string stored_amount(std::string_view amount);
 // taken, as one action. The texts are stored in their stored forms.
 void save_membership_type(std::string_view code, std::string_view description,
                           std::string_view amount);
+// Rewrites the type under `code` only while it is stored as the screen read it
+// (`read_description`, `read_amount`, compared in their stored forms); false, with nothing
+// written, when it is gone or holds another description or amount.
+bool change_membership_type(std::string_view code, std::string_view read_description, std::string_view read_amount,
+                            std::string_view description, std::string_view amount);
 // Adds a new type under `code`; false, with nothing written, when a type is stored
 // under that code already (the list the code was proposed from was not the table's).
 bool add_membership_type(std::string_view code, std::string_view description,

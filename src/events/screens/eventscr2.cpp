@@ -55,6 +55,12 @@ eventscr2::eventscr2() : ui::screen("eventscr2", kind::child)
 {
     set_caption(screen_caption);
     build();
+    // The typed work is every control but the list to pick an event from (a line highlighted
+    // there is no change to an event), the number the screen gives, and the hidden boxes it
+    // keeps for itself; the limits the arrows step show in labels, compared as boxes are.
+    typed_.leave_out({list, number2, evformat, poformat, time2, price2});
+    for (ui::label* l : {max_games[0], max_games[1], max_games[2], advancers, seedout})
+        typed_.also(l->objectName().toStdString(), [l] { return l->caption(); });
     load_screen_data();
     remember_shown();
 }
@@ -620,7 +626,18 @@ void eventscr2::changed_under_typing(const ui::stored_change& c)
         if (p.meets(stored::settings())) settings = true;
     }
     if (events) fill_event_list();
-    if (settings) fill_days(true);
+    if (settings) {
+        // A day the director chose stays chosen by its name; a day he did not touch shows
+        // the day the screen read (the event's, or the first of a new one) as the
+        // tournament now names it.
+        const bool day_typed = typed_.changed_among({day2});
+        fill_days(true);
+        if (!day_typed) {
+            const int day = loaded() ? loaded()->day.value_or(-1) : 0;
+            day2->set_list_index(day >= 0 && day < day2->count() ? day : -1);
+            typed_.read({day2});
+        }
+    }
     // What the boxes were loaded from has changed: the caption says so, and Change
     // refuses to write over it (event_).
     if (loaded_event) ui::stored_view::changed_under_typing(c);
@@ -628,34 +645,9 @@ void eventscr2::changed_under_typing(const ui::stored_change& c)
 
 // ---- unsaved work ------------------------------------------------------------------------
 
-std::string eventscr2::shown_state() const
-{
-    std::string s;
-    const auto add = [&s](const std::string& part) {
-        s += part;
-        s += '\x1f';
-    };
-    add(name2->text());
-    add(std::to_string(day2->list_index()));
-    for (const ui::combo_box* c : {Combo1, Combo2, Combo3, Combo4, Combo5}) add(c->text());
-    for (auto limit : {event_limit::rr_games, event_limit::se_games, event_limit::points, event_limit::advancers,
-                       event_limit::seedouts, event_limit::max_entry})
-        add(limit_text(limit));
-    for (const ui::check_box* b : {rate0, age0, Check1, chk_disabled, team, dbls}) add(std::to_string(b->value()));
-    for (const ui::text_box* t : {rate2, rate4, age2}) add(t->text());
-    add(age1[1]->value() ? "under" : "over");
-    add(std::to_string(sex->list_index()));
-    return s;
-}
-
 void eventscr2::remember_shown()
 {
-    shown_state_ = shown_state();
-}
-
-bool eventscr2::has_unsaved_work() const
-{
-    return shown_state() != shown_state_;
+    typed_.read();
 }
 
 bool eventscr2::settle_unsaved_event()

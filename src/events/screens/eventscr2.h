@@ -4,6 +4,7 @@
 #include "data/event_row.h"
 #include "events/event_rules.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/controls_as_read.h"
 #include "data/stored_parts.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class eventscr2 : public ui::screen, public ui::stored_view {
 public:
@@ -32,8 +34,11 @@ public:
     // Asked before the screen closes (OK, the close box, the main window's close, File >
     // Exit): an event typed and not added, or a change to the loaded event, is asked about.
     bool query_close() override;
-    // True while a box shows something other than what was loaded, added or changed last.
-    bool has_unsaved_work() const;
+    // True while any box, pick or limit shows something other than what was loaded, added or
+    // changed last (or what the blank screen showed).
+    bool has_unsaved_work() const { return typed_.changed(); }
+    // What holds the typed work, by control name: for tests.
+    std::vector<std::string> typed_controls() const { return typed_.changed_names(); }
 
     // The controls, by their names on the screen.
     ui::text_box* number2;
@@ -138,14 +143,14 @@ private:
     time_boxes shown_time() const;
     int list_line_of(int eventnum) const;
 
-    // What the boxes show, as one text: a change of any box the user can change.
-    std::string shown_state() const;
-    // Takes what the boxes show now as the saved state.
+    // What every control shows now is the event as read (loaded, added, changed, or the
+    // blank screen).
     void remember_shown();
     // Asks about unsaved work: Yes adds or changes the event as the buttons do, No
     // drops it, Cancel stays. True when the screen may go on.
     bool settle_unsaved_event();
-    std::string shown_state_;
+    // Every control as it was when the screen last read, added, changed or cleared an event.
+    ui::controls_as_read typed_{this};
     // The loaded event as it was read; a Change writes over the stored row only while
     // it is still this one, and nothing has written it since.
     ui::read_record<event_row> event_{this};

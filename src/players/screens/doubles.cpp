@@ -1,6 +1,7 @@
 #include "players/screens/doubles.h"
 
 #include "platform/ui/kept_view.h"
+#include "platform/ui/unsaved_work.h"
 
 #include "data/stored_parts.h"
 
@@ -91,6 +92,13 @@ doubles::doubles()
     List1->set_sorted(true);
     List1->on_delete_key(ui::guarded(busy_, [this] { remove_pair_or_team(); }));
 
+    // The typed work is the members picked, each list's picks found by player number; the
+    // list of pairs and teams only chooses the line the Delete key removes.
+    typed_.leave_out({List1});
+    for (ui::list_box* list : player_lst)
+        typed_.compare_list(
+            list, [](std::string_view line) { return std::to_string(row_playernum(std::string(line))); },
+            ui::controls_as_read::list_work::picks);
     load_event(current_eventnum);
 }
 
@@ -100,6 +108,7 @@ void doubles::load_event(int eventnum)
         close_screen();
         return;
     }
+    typed_.read();
     Label3->set_caption(
         "To create a team highlight all players in each of the boxes and click create team."
         "  If any team members are missing select A Missing Player.");
@@ -180,14 +189,14 @@ void doubles::lay_out_lists()
     ui::screen::place(List1, pairs_list_left, 5400, std::clamp(List1->text_width(), least, most), 3150);
 }
 
-void doubles::create_pair_or_team()
+bool doubles::create_pair_or_team()
 {
     std::optional<pair_event> ev;
-    if (!ui::attempt([&] { ev = read_pair_event(event_.eventnum); })) return;
+    if (!ui::attempt([&] { ev = read_pair_event(event_.eventnum); })) return false;
     if (!ev) {
         ui::msgbox("Event " + std::to_string(event_.eventnum) +
                    " is no longer a doubles or team event.");
-        return;
+        return false;
     }
     const bool team = event_.mode == creation_mode::team;
 
@@ -197,7 +206,7 @@ void doubles::create_pair_or_team()
         while (team_name.empty()) {
             const auto typed = ui::current_dialogs().input_box(
                 {"Enter Team Name", ui::application_title(), ""});
-            if (!typed) return;
+            if (!typed) return false;
             team_name = typed_team_name(*typed);
         }
     }
@@ -214,7 +223,7 @@ void doubles::create_pair_or_team()
     // renamed, re-rated or taken from the event since the lists were read counts as stored.
     pair_lists stored_now;
     const std::string not_made = team ? "The team was not created.\n" : "The pair was not created.\n";
-    if (!ui::attempt([&] { stored_now = read_pair_lists(*ev); }, not_made)) return;
+    if (!ui::attempt([&] { stored_now = read_pair_lists(*ev); }, not_made)) return false;
     for (int i = 0; i < lists_in_use(); ++i) {
         const ui::list_box& list = *player_lst[static_cast<std::size_t>(i)];
         const int row = chosen_row(list);
@@ -246,19 +255,19 @@ void doubles::create_pair_or_team()
             if (p.members[static_cast<std::size_t>(i)] != 0 &&
                 p.members[static_cast<std::size_t>(i)] == p.members[static_cast<std::size_t>(j)]) {
                 ui::msgbox("There cannot be the same person selected in more than one list.");
-                return;
+                return false;
             }
 
     p.rating = combined_rating(ratings);
     if (combined_rating_too_high(ev->ety, ev->rcr, p.rating)) {
         ui::msgbox("Players combined rating is too high.");
-        return;
+        return false;
     }
     if (p.rating > max_team_rating) {
         ui::msgbox("The combined rating " + std::to_string(p.rating) +
                    " is more than a team rating can hold (" + std::to_string(max_team_rating) +
                    ").");
-        return;
+        return false;
     }
     const std::string pair = pair_name(short_names);
     p.name = team ? team_name : pair;
@@ -266,24 +275,24 @@ void doubles::create_pair_or_team()
     // Stored first, shown after: a refusal leaves the screen as it was, unless what it
     // showed of a member was no longer so, when it shows what is stored.
     pair_store_result stored;
-    if (!ui::attempt([&] { stored = store_pair_or_team(p); }, not_made)) return;
+    if (!ui::attempt([&] { stored = store_pair_or_team(p); }, not_made)) return false;
     const auto member = [&] { return member_names[static_cast<std::size_t>(std::max(stored.place, 0))]; };
     switch (stored.outcome) {
     case store_outcome::stored:
         break;
     case store_outcome::same_members:
         ui::msgbox("A team of these same players is already stored for this event.");
-        return;
+        return false;
     case store_outcome::name_taken:
         ui::msgbox("There is already a team named " + combined_name(p.name) + " in this event.");
-        return;
+        return false;
     case store_outcome::member_gone:
     case store_outcome::member_not_entered:
     case store_outcome::member_on_other:
         ui::msgbox(refused_member_message(stored.outcome, member(), stored.other, event_.mode),
                    ui::buttons::ok, ui::icon::exclamation);
         load_pair_lists();
-        return;
+        return false;
     }
 
     add_line(team ? stored_team_line(event_.mode, p.rating, team_name, member_names)
@@ -296,6 +305,9 @@ void doubles::create_pair_or_team()
         for (int k = list->count() - 1; k >= 0; --k)
             if (members.count(row_playernum(list->item_text(k)))) list->remove_item(k);
     lay_out_lists();
+    // The members picked are a pair or team now: what the lists still highlight is as read.
+    typed_.read();
+    return true;
 }
 
 void doubles::remove_pair_or_team()
@@ -366,9 +378,8 @@ void doubles::clear_event_pairs()
     if (!change_pairs("Clear Event removes the pairs and teams of " + event_label(event_.eventnum, event_.name) + ".",
                       [&] { ::clear_event_pairs(event_.eventnum); }))
         return;
-    List1->clear_items();
-    for (auto* list : player_lst) list->clear_items();
-    if (!set_up_mode(event_.eventnum)) close_screen();
+    // The members picked stay picked: every one of them is still free.
+    if (!relist_keeping_picks()) close_screen();
 }
 
 void doubles::select_event()
@@ -381,7 +392,15 @@ void open_pair_screen(int eventnum)
 {
     current_eventnum = eventnum;
     if (auto* open = ui::find_screen<doubles>()) {
-        if (open->eventnum() != current_eventnum) open->load_event(current_eventnum);
+        // The members picked for the event shown are asked about before another replaces it.
+        if (open->eventnum() != current_eventnum) {
+            if (!open->query_close()) {
+                current_eventnum = open->eventnum();
+                open->bring_forward();
+                return;
+            }
+            open->load_event(current_eventnum);
+        }
         if (!open->is_closing()) open->bring_forward();
         return;
     }
@@ -398,16 +417,60 @@ ui::stored_parts doubles::shown_parts() const
 bool doubles::show_as_stored(const ui::stored_change&, bool made)
 {
     if (!made) return true;
+    // Picks still held once a change asked about them was made were answered No: they go
+    // with it. Otherwise the members picked stay.
+    if (ui::drop_answered_typing() && holds_typed_work()) {
+        bool shown = false;
+        {
+            const ui::kept_list_view kept_line(List1, [](const ui::list_box& l, int i) { return l.item_text(i); });
+            shown = set_up_mode(event_.eventnum);
+        }
+        if (shown) typed_.read();
+        return shown;
+    }
+    return relist_keeping_picks();
+}
+
+bool doubles::relist_keeping_picks()
+{
     // The members picked, the pair or team line picked and each list's scroll stay, found
-    // again by player number and by line.
-    std::vector<std::unique_ptr<ui::kept_list_view>> kept;
-    for (ui::list_box* list : player_lst)
-        kept.push_back(std::make_unique<ui::kept_list_view>(list, [](const ui::list_box& l, int i) {
-            return std::to_string(row_playernum(l.item_text(i)));
-        }));
-    kept.push_back(std::make_unique<ui::kept_list_view>(
-        List1, [](const ui::list_box& l, int i) { return l.item_text(i); }));
-    return set_up_mode(event_.eventnum);
+    // again by player number and by line. Picks as read stay as read.
+    const bool picked = holds_typed_work();
+    bool shown = false;
+    {
+        std::vector<std::unique_ptr<ui::kept_list_view>> kept;
+        for (ui::list_box* list : player_lst)
+            kept.push_back(std::make_unique<ui::kept_list_view>(list, [](const ui::list_box& l, int i) {
+                return std::to_string(row_playernum(l.item_text(i)));
+            }));
+        kept.push_back(std::make_unique<ui::kept_list_view>(
+            List1, [](const ui::list_box& l, int i) { return l.item_text(i); }));
+        shown = set_up_mode(event_.eventnum);
+    }
+    if (shown && !picked) typed_.read();
+    return shown;
+}
+
+void doubles::changed_under_typing(const ui::stored_change& c)
+{
+    // The picks stay, and the lists show the entrants as stored: a member no longer free
+    // goes from them, which the picks then say. An event no longer of pairs or teams keeps
+    // the lists as they were, and the caption says it changed.
+    if (!relist_keeping_picks()) ui::stored_view::changed_under_typing(c);
+}
+
+bool doubles::query_close()
+{
+    if (!holds_typed_work()) return true;
+    const std::string question = event_.mode == creation_mode::team
+                                     ? "The team picked is not created.\n\nCreate it first?"
+                                     : "The pair picked is not created.\n\nCreate it first?";
+    return ui::settle_unsaved_work(
+        question, [this] { return create_pair_or_team(); },
+        [this] {
+            for (auto* list : player_lst) list->clearSelection();
+            typed_.read();
+        });
 }
 
 bool doubles::change_pairs(const std::string& note, const std::function<void()>& write)

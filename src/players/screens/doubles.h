@@ -3,6 +3,7 @@
 // lists) or the teams of a team event (five) out of the event's entrants, lists them,
 // removes one (Delete key on the list) or all of them ("Clear Event").
 #include "platform/ui/controls.h"
+#include "platform/ui/controls_as_read.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
@@ -36,7 +37,8 @@ public:
     // open); closes the screen when that event is neither a doubles nor a team event.
     void load_event(int eventnum);
 
-    void create_pair_or_team();
+    // True when the pair or team was stored.
+    bool create_pair_or_team();
     void remove_pair_or_team();   // the highlighted line of List1
     void clear_event_pairs();
     void select_event();
@@ -46,6 +48,16 @@ public:
     // no longer a doubles or team event.
     ui::stored_parts shown_parts() const override;
     bool show_as_stored(const ui::stored_change& c, bool made) override;
+    // The members picked and not yet made a pair or team: every pick changed in a member
+    // list since the lists were read. A write elsewhere lists the entrants again with the
+    // picks kept (one whose player is no longer free goes), and leaving asks first.
+    bool holds_typed_work() const override { return typed_.changed(); }
+    void changed_under_typing(const ui::stored_change& c) override;
+    // Asks about the members picked: Yes creates the pair or team, No lets the picks go,
+    // Cancel stays.
+    bool query_close() override;
+    // What holds the picks, by control name: for tests.
+    std::vector<std::string> typed_controls() const { return typed_.changed_names(); }
 
 private:
     // A removal of pairs or teams that every other screen showing them hears of
@@ -53,6 +65,10 @@ private:
     bool change_pairs(const std::string& note, const std::function<void()>& write);
     bool set_up_mode(int eventnum);
     void load_pair_lists();
+    // The lists read again from what is stored, the members picked, the line picked and
+    // each list's scroll kept.
+    // False (nothing changed) when the event is no longer a doubles or team event.
+    bool relist_keeping_picks();
     int lists_in_use() const;
     void lay_out_lists();
 
@@ -62,6 +78,8 @@ private:
     pair_event event_;
     std::vector<pair_identity> shown_;
     ui::busy_flag busy_;
+    // Every member list's picks as they were when the lists were read or a pair was made.
+    ui::controls_as_read typed_{this};
 };
 
 // Opens the pair and team screen on event `eventnum` (which becomes current_eventnum),

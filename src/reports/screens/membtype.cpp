@@ -49,8 +49,12 @@ membtype::membtype()
     sve->on_click(ui::guarded(busy_, [this] { save_type(); }));
     Exit->on_click([this] { close_screen(); });
 
+    // The typed work is every box but the lists, which show the types as stored: a line
+    // highlighted there only chooses the type a double click opens.
+    typed_.leave_out({List1, List2});
     show_edit_fields(false);
     fill_lists();
+    typed_.read();
     set_state(ui::window_state::maximised);
 }
 
@@ -64,11 +68,7 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
 {
     if (!made)
         return true;
-    {
-        // A type is found again by its code, whatever its description and amount now.
-        const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
-        fill_lists();
-    }
+    list_types_again();
     if (!ui::is_shown(sve) || has_unsaved_type())
         return true;
     if (adding_) {
@@ -81,11 +81,26 @@ bool membtype::show_as_stored(const ui::stored_change&, bool made)
             continue;
         Text2->set_text(row_description(row));
         Text3->set_text(row_amount(row));
+        read_description_ = row_description(row);
+        read_amount_ = row_amount(row);
         remember_edit_fields();
         return true;
     }
     close_edit_fields();
     return true;
+}
+
+void membtype::list_types_again()
+{
+    // A type is found again by its code, whatever its description and amount now.
+    const ui::kept_list_view kept(List1, [](const ui::list_box& list, int i) { return row_code(list.item_text(i)); });
+    fill_lists();
+}
+
+void membtype::changed_under_typing(const ui::stored_change& c)
+{
+    list_types_again();
+    ui::stored_view::changed_under_typing(c);
 }
 
 std::string membtype::next_listed_code() const
@@ -145,6 +160,8 @@ void membtype::edit_row(int index)
     show_edit_fields(true);
     Text2->set_text(row_description(row));
     Text3->set_text(row_amount(row));
+    read_description_ = row_description(row);
+    read_amount_ = row_amount(row);
     current_code_ = row_code(row);
     remember_edit_fields();
     Text2->setFocus();
@@ -152,8 +169,7 @@ void membtype::edit_row(int index)
 
 void membtype::remember_edit_fields()
 {
-    shown_description_ = Text2->text();
-    shown_amount_ = Text3->text();
+    typed_.read();
 }
 
 bool membtype::save_type()
@@ -182,8 +198,15 @@ bool membtype::save_type()
                                ui::buttons::ok, ui::icon::exclamation);
                     return false;
                 }
-            } else {
-                save_membership_type(current_code_, Text2->text(), Text3->text());
+            } else if (!change_membership_type(current_code_, read_description_, read_amount_, Text2->text(),
+                                               Text3->text())) {
+                // Changed or removed elsewhere since it was opened: what was typed is not
+                // written over it, and stays on the screen.
+                ui::msgbox("Membership type " + current_code_ +
+                               " has changed since this screen read it, so nothing is saved: what is stored stays "
+                               "as it is.\n\nOpen it again to work on what is stored now.",
+                           ui::buttons::ok, ui::icon::exclamation);
+                return false;
             }
         } catch (...) {
             ui::report_failure("The membership type was not saved.\n", {}, ui::icon::exclamation);
@@ -195,11 +218,6 @@ bool membtype::save_type()
     close_edit_fields();
     fill_lists();
     return saved;
-}
-
-bool membtype::has_unsaved_type() const
-{
-    return ui::is_shown(sve) && (Text2->text() != shown_description_ || Text3->text() != shown_amount_);
 }
 
 bool membtype::query_close()

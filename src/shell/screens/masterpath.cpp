@@ -149,6 +149,9 @@ masterpath::masterpath() : ui::screen("masterpath")
     settings_controls_ = {tname_, startdate_, enddate_, cutoff_, cal_start, cal_end, cal_cutoff,
                           frame1, frame2, frame3};
     settings_controls_.insert(settings_controls_.end(), fees_.begin(), fees_.end());
+    // The typed settings are every control but the drive and directory boxes, whose
+    // directories count apart (a path is saved on its own, not with the settings).
+    typed_.leave_out({drive1_, drive2_, dir1_, dir2_});
 
     auto* update = add<ui::command_button>("Command1", 240, 7080, 3495, 495);
     update->set_caption("Update Tournament Data");
@@ -235,7 +238,7 @@ bool masterpath::load_setup_screen()
     for (QWidget* w : settings_controls_)
         w->setEnabled(true);
     settings_read_ = true;
-    shown_ = fields();
+    typed_.read();
     return true;
 }
 
@@ -466,7 +469,7 @@ bool masterpath::update_tournament_data()
     }
     tournament_settings = r;
     settings_were_stored_ = true;
-    shown_ = fields();
+    typed_.read();
     if (ui::main_frame* frame = ui::main_window())
         frame->set_caption(r.tournament_name);
     ui::tell_done("Tournament data saved.");
@@ -478,7 +481,7 @@ bool masterpath::update_tournament_data()
 masterpath::unsaved_parts masterpath::unsaved() const
 {
     unsaved_parts u;
-    u.settings = settings_read_ && !(fields() == shown_);
+    u.settings = settings_read_ && typed_.changed();
     u.player_path = dir1_->path() != player_dir_shown_;
     u.tournament_path = dir2_->path() != tournament_dir_shown_;
     return u;
@@ -512,7 +515,7 @@ bool masterpath::settle(unsaved_parts parts)
         },
         [this, parts] {
             if (parts.settings)
-                shown_ = fields();
+                typed_.read();
             if (parts.player_path)
                 player_dir_shown_ = dir1_->path();
             if (parts.tournament_path)

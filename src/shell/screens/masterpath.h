@@ -5,6 +5,7 @@
 #include "data/stored_parts.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/controls_as_read.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
 
@@ -22,6 +23,8 @@ public:
     // The data directories, and the tournament settings read from utils.dat.
     ui::stored_parts shown_parts() const override { return {stored::settings()}; }
     bool holds_typed_work() const override { return unsaved().settings; }
+    // What holds the typed settings, by control name: for tests.
+    std::vector<std::string> typed_controls() const { return typed_.changed_names(); }
     // The settings read again, once what was typed over them was settled.
     bool show_as_stored(const ui::stored_change&, bool made) override;
     masterpath();
@@ -71,7 +74,8 @@ private:
     // configuration could not carry it.
     std::string checked_directory(const ui::directory_box* box);
 
-    setup_fields shown_;           // the settings as loaded or last stored
+    // Every settings control as it was when the settings were loaded or last stored.
+    ui::controls_as_read typed_{this};
     bool settings_read_ = false;
     bool settings_were_stored_ = false;  // utils.dat held a record when the settings loaded
     std::string player_dir_shown_, tournament_dir_shown_;

@@ -1393,3 +1393,69 @@ TEST_F(sescores_screen, a_later_round_whose_draw_is_made_again_with_fewer_rounds
     EXPECT_EQ(place_of(s, "First2 Last2"), std::make_pair(2, col_player2));
     EXPECT_EQ(place_of(s, "First5 Last5"), std::make_pair(0, 0));
 }
+
+namespace {
+
+// Each cell of a match row the director types on (every game of the best-of, Ret and
+// Def), changed alone, is typed work: a player of the round renamed elsewhere keeps it
+// (the caption says what changed), and leaving asks (Cancel stays with it). With nothing
+// typed, the rename shows at once and leaving asks nothing.
+TEST_F(sescores_screen, each_result_cell_changed_alone_is_typed_work_a_write_elsewhere_keeps)
+{
+    add_event(1, "MENS SINGLES", 1, 1);  // best of 5
+    entrants(8, "01");
+    std::vector<long> draw;
+    for (long k = 1; k <= 8; ++k) draw.push_back(k);
+    write_draw_file(1, draw, bye_form::six_digits);
+    const std::string question = "The scores typed for round 1 are not saved. Save them now?";
+    struct cell {
+        int col;
+        const char* keys;
+    };
+    std::vector<cell> cells;
+    for (int g = 0; g < 5; ++g) cells.push_back({col_game1 + g, "7"});
+    cells.push_back({col_ret, "1"});
+    cells.push_back({col_def, "2"});
+    int renames = 0;
+    for (const cell& c : cells) {
+        SCOPED_TRACE("column " + std::to_string(c.col));
+        sescores& s = open_screen();
+        pick(s, 0);
+        ASSERT_EQ(s.caption(), round_caption);
+        ASSERT_FALSE(s.has_unsaved_scores());
+        click_cell(s.MSFlexGrid1, 1, c.col);
+        ui::send_keys(s.MSFlexGrid1, c.keys);
+        const std::string typed = s.MSFlexGrid1->text_matrix(1, c.col);
+        ASSERT_EQ(text::trim(typed), c.keys);
+        EXPECT_TRUE(s.has_unsaved_scores());
+
+        // Player 4, of match 2, renamed elsewhere.
+        renamed_elsewhere(4, "Renamed", "Elsewhere" + std::to_string(++renames));
+        EXPECT_EQ(s.caption(), marked_caption);
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, c.col), typed);
+        EXPECT_TRUE(s.has_unsaved_scores());
+
+        expect_message(question, ui::answer::cancel);
+        ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<sescores>(), &s);
+        EXPECT_EQ(s.MSFlexGrid1->text_matrix(1, c.col), typed);
+        expect_message(question, ui::answer::no);
+        ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<sescores>(), nullptr);
+    }
+    EXPECT_EQ(score_rows(), 0);
+
+    sescores& s = open_screen();
+    pick(s, 0);
+    renamed_elsewhere(4, "Renamed", "Once More");
+    EXPECT_EQ(s.caption(), round_caption);
+    EXPECT_EQ(place_of(s, "Renamed Once More"), std::make_pair(2, col_player2));
+    EXPECT_FALSE(s.has_unsaved_scores());
+    ASSERT_TRUE(ui::choose_menu_item(&s, "exit_menu"));
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<sescores>(), nullptr);
+}
+
+}  // namespace

@@ -341,4 +341,52 @@ TEST_F(event_screen_stored, a_write_under_typing_keeps_it_marks_the_caption_and_
     EXPECT_EQ(stored(2).price.units, 30 * 10000);
 }
 
+// The tournament's start moved a day earlier by another window while the loaded event's
+// name is typed: a day the director did not touch shows the event's stored day as the
+// tournament now names it (Change keeps it), and a day he chose stays chosen by its name.
+TEST_F(event_screen_stored, a_moved_start_shows_the_untouched_day_as_stored_and_keeps_a_chosen_one)
+{
+    auto sat = sample_event(1, "SATURDAY");
+    sat.day = 1;
+    auto sat_too = sample_event(2, "SATURDAY TOO");
+    sat_too.day = 1;
+    store_events({sat, sat_too});
+    const auto start_thursday = [this] {
+        {
+            const ui::handler_scope elsewhere;
+            write_settings("SPRING OPEN", {2025, 3, 6}, {2025, 3, 9});
+        }
+        ui::do_events();
+    };
+    for (bool day_chosen : {false, true}) {
+        SCOPED_TRACE(day_chosen ? "the day chosen" : "the day untouched");
+        write_settings("SPRING OPEN", {2025, 3, 7}, {2025, 3, 9});
+        const int eventnum = day_chosen ? 2 : 1;
+        auto& s = open_screen();
+        double_click_row(s.list, line_of(s, eventnum));
+        ASSERT_EQ(s.day2->text(), "Sat.");
+        type_over(s.name2, "SATURDAY OPEN");
+        if (day_chosen) {
+            s.day2->choose_item(2);  // Sun.
+            ASSERT_EQ(s.day2->text(), "Sun.");
+        }
+        start_thursday();
+        ASSERT_EQ(days(s), (std::vector<std::string>{"Thu.", "Fri.", "Sat.", "Sun."}));
+        EXPECT_EQ(s.name2->text(), "SATURDAY OPEN");
+        if (day_chosen) {
+            EXPECT_EQ(s.day2->text(), "Sun.");
+            EXPECT_EQ(s.typed_controls(), (std::vector<std::string>{"name2", "day2"}));
+        } else {
+            EXPECT_EQ(s.day2->list_index(), 1);  // the event's day 1, now a Friday
+            EXPECT_EQ(s.typed_controls(), std::vector<std::string>{"name2"});
+        }
+        QTest::mouseClick(s.chg, Qt::LeftButton);
+        EXPECT_EQ(stored(eventnum).name, "SATURDAY OPEN");
+        EXPECT_EQ(stored(eventnum).day, day_chosen ? 3 : 1);
+        EXPECT_FALSE(s.has_unsaved_work());
+        s.close_screen();
+        ui::do_events();
+    }
+}
+
 }  // namespace

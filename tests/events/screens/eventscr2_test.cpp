@@ -12,6 +12,7 @@
 #include "shell/screens/create_tables.h"
 #include "support/qt/mouse.h"
 #include "events_fixture.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
@@ -1236,7 +1237,9 @@ TEST_F(event_screen, create_tables_asks_about_a_changed_event_it_would_erase_wit
     ui::do_events();
 }
 
-// Every box the user can change counts as typed work; loading another event asks first.
+// Every box, pick and limit the user can change counts as typed work, changed alone: a
+// write elsewhere to the events the screen lists keeps it, and leaving and loading another
+// event ask first.
 TEST_F(event_screen, every_box_counts_as_typed_work)
 {
     auto first = sample_event(1, "FIRST");
@@ -1246,6 +1249,7 @@ TEST_F(event_screen, every_box_counts_as_typed_work)
     struct change {
         const char* box;
         std::function<void(eventscr2&)> make;
+        const char* holds = nullptr;  // the control that shows the change, when not `box`
     };
     const change changes[] = {
         {"name2", [](eventscr2& e) { ui::send_keys(e.name2, "X"); }},
@@ -1255,11 +1259,11 @@ TEST_F(event_screen, every_box_counts_as_typed_work)
         {"Combo3", [](eventscr2& e) { e.Combo3->choose_item(1); }},
         {"Combo4", [](eventscr2& e) { ui::send_keys(e.Combo4->lineEdit(), "5"); }},
         {"Combo5", [](eventscr2& e) { e.Combo5->choose_item(0); }},
-        {"UpDown6", [](eventscr2& e) { QTest::mouseClick(e.UpDown6->up_arrow(), Qt::LeftButton); }},
-        {"UpDown4", [](eventscr2& e) { QTest::mouseClick(e.UpDown4->down_arrow(), Qt::LeftButton); }},
-        {"UpDown5", [](eventscr2& e) { QTest::mouseClick(e.UpDown5->up_arrow(), Qt::LeftButton); }},
-        {"UpDown2", [](eventscr2& e) { QTest::mouseClick(e.UpDown2->up_arrow(), Qt::LeftButton); }},
-        {"UpDown1", [](eventscr2& e) { QTest::mouseClick(e.UpDown1->up_arrow(), Qt::LeftButton); }},
+        {"UpDown6", [](eventscr2& e) { QTest::mouseClick(e.UpDown6->up_arrow(), Qt::LeftButton); }, "max_games(2)"},
+        {"UpDown4", [](eventscr2& e) { QTest::mouseClick(e.UpDown4->down_arrow(), Qt::LeftButton); }, "max_games(0)"},
+        {"UpDown5", [](eventscr2& e) { QTest::mouseClick(e.UpDown5->up_arrow(), Qt::LeftButton); }, "max_games(1)"},
+        {"UpDown2", [](eventscr2& e) { QTest::mouseClick(e.UpDown2->up_arrow(), Qt::LeftButton); }, "advancers"},
+        {"UpDown1", [](eventscr2& e) { QTest::mouseClick(e.UpDown1->up_arrow(), Qt::LeftButton); }, "seedout"},
         {"max_entry", [](eventscr2& e) {
              QTest::mouseClick(e.max_entry, Qt::LeftButton);
              ui::send_keys(e.max_entry, "9");
@@ -1276,11 +1280,43 @@ TEST_F(event_screen, every_box_counts_as_typed_work)
         {"team", [](eventscr2& e) { QTest::mouseClick(e.team, Qt::LeftButton); }},
         {"dbls", [](eventscr2& e) { QTest::mouseClick(e.dbls, Qt::LeftButton); }},
     };
+    // Another screen renames event 2, which the list shows.
+    const auto write_elsewhere = [](const std::string& name) {
+        {
+            const ui::handler_scope other_screen;
+            auto events = open_events();
+            events_rs.seek("=", 2);
+            event_row e = read_event_row(events_rs);
+            e.name = name;
+            events_rs.edit();
+            write_event_row(events_rs, e);
+            events_rs.update();
+        }
+        ui::do_events();
+    };
+    const std::string leaving = "Event 01 - FIRST has changes that are not saved.\n\nSave them first?";
     double_click_row(s.list, 0);
+    int renames = 0;
     for (const auto& c : changes) {
+        SCOPED_TRACE(c.box);
         ASSERT_FALSE(s.has_unsaved_work()) << c.box;
         c.make(s);
         EXPECT_TRUE(s.has_unsaved_work()) << c.box;
+        const std::vector<std::string> typed = s.typed_controls();
+        const std::string holds = c.holds ? c.holds : c.box;
+        EXPECT_NE(std::find(typed.begin(), typed.end(), holds), typed.end());
+        // A write elsewhere lists the event anew and leaves the typing as it was.
+        const std::string renamed = "SECOND " + std::to_string(++renames);
+        write_elsewhere(renamed);
+        EXPECT_EQ(s.list->item_text(1), "02 - " + renamed);
+        EXPECT_EQ(s.typed_controls(), typed);
+        EXPECT_EQ(s.number2->text(), "1");
+        // Leaving asks; Cancel stays with the typing.
+        expect_message(leaving, ui::answer::cancel);
+        QTest::mouseClick(s.exit, Qt::LeftButton);
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<eventscr2>(), &s);
+        EXPECT_EQ(s.typed_controls(), typed);
         // Loading the event again asks first; No drops the change.
         expect_message("Event 01 - FIRST has changes that are not saved.\n\nSave them first?", ui::answer::no);
         double_click_row(s.list, 0);

@@ -328,7 +328,9 @@ TEST_F(pair_screen, teams_take_a_typed_name_and_a_summed_rating)
     EXPECT_EQ(team_count(), 1);
     EXPECT_EQ(s.List1->count(), 1);
 
-    // The reloaded line names the members from the master list.
+    // The reloaded line names the members from the master list. Park, still picked for
+    // the team refused, is asked about on leaving, and let go.
+    expect_message("The team picked is not created.\n\nCreate it first?", ui::answer::no);
     s.close_screen();
     ui::do_events();
     doubles& again = open_on(12);
@@ -532,6 +534,78 @@ TEST_F(pair_screen, a_long_name_shows_whole_in_the_member_lists)
     // Five lists of a 46-character name do not fit side by side on this desktop.
     const QScreen* desk = QGuiApplication::primaryScreen();
     if (desk && desk->availableGeometry().width() < 1800) EXPECT_GT(tips, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each member list in use, a member picked in it alone, holds typed work: a write elsewhere
+// lists the entrants again with the pick kept, and leaving asks (Cancel stays with the
+// pick, No lets it go). A line picked in the list of pairs or teams is no typed work, and
+// with nothing picked leaving asks nothing.
+TEST_F(pair_screen, each_member_list_picked_alone_is_typed_work_a_write_elsewhere_keeps)
+{
+    add_entrant(9, "Ito", "Yuki", 1300, "0712");
+    long newcomer = 300;
+    const auto write_elsewhere = [&newcomer] {
+        {
+            const ui::handler_scope elsewhere;  // another window enters a player
+            add_entrant(++newcomer, "Newcomer", "N", 1200, "0712");
+        }
+        ui::do_events();
+    };
+    const struct {
+        int eventnum;
+        int lists;
+        const char* question;
+    } events[] = {
+        {7, 2, "The pair picked is not created.\n\nCreate it first?"},
+        {12, 5, "The team picked is not created.\n\nCreate it first?"},
+    };
+    for (const auto& ev : events) {
+        for (int i = 0; i < ev.lists; ++i) {
+            SCOPED_TRACE("event " + std::to_string(ev.eventnum) + ", list " + std::to_string(i + 1));
+            doubles& s = open_on(ev.eventnum);
+            ASSERT_FALSE(s.holds_typed_work());
+            ui::list_box* list = s.player_lst[static_cast<std::size_t>(i)];
+            choose(s, i, 9);
+            EXPECT_TRUE(s.holds_typed_work());
+            EXPECT_EQ(s.typed_controls(), std::vector<std::string>{list->objectName().toStdString()});
+
+            write_elsewhere();
+            ASSERT_NE(row_of(*list, newcomer), -1);  // read again
+            EXPECT_TRUE(list->selected(row_of(*list, 9)));
+            EXPECT_TRUE(s.holds_typed_work());
+
+            expect_message(ev.question, ui::answer::cancel);
+            QTest::mouseClick(s.Command2, Qt::LeftButton);  // Select Event
+            ui::do_events();
+            ASSERT_EQ(ui::find_screen<doubles>(), &s);
+            EXPECT_TRUE(list->selected(row_of(*list, 9)));
+            expect_message(ev.question, ui::answer::no);
+            QTest::mouseClick(s.Command2, Qt::LeftButton);
+            ui::do_events();
+            EXPECT_EQ(ui::find_screen<doubles>(), nullptr);
+            ASSERT_NE(ui::find_screen<predbl>(), nullptr);
+            ui::find_screen<predbl>()->close_screen();
+            ui::do_events();
+        }
+    }
+    EXPECT_EQ(team_count(), 0);
+
+    // A pair made, its line picked, a write elsewhere: nothing is asked.
+    doubles& s = open_on(7);
+    choose_pair(s, 9, 5);
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_FALSE(s.holds_typed_work());
+    click_row(s.List1, 0);
+    write_elsewhere();
+    EXPECT_FALSE(s.holds_typed_work());
+    QTest::mouseClick(s.Command2, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<doubles>(), nullptr);
 }
 
 }  // namespace

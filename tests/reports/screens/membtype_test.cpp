@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/failures.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/openers.h"
 #include "platform/ui/stored_change.h"
 #include "shell/screens/main_window.h"
@@ -523,6 +524,103 @@ TEST_F(membership_types, types_that_could_not_be_read_are_never_written_over)
     EXPECT_EQ(after, before);  // every row read before, field by field
     EXPECT_FALSE(add_membership_type("01", "Other", "1"));
     EXPECT_EQ(stored_types().front(), before.front());
+}
+
+// Each box of a type opened or added, changed alone, holds typed work: a save of another type
+// elsewhere lists the types anew and keeps it, and leaving asks (Cancel stays). A line
+// highlighted in the list is no change, and a screen without typing asks nothing.
+TEST_F(membership_types, each_box_changed_alone_is_typed_work_a_write_elsewhere_keeps)
+{
+    const auto elsewhere = [](const std::string& description) {
+        {
+            const ui::handler_scope other_window;
+            save_membership_type("02", description, "33");
+        }
+        ui::do_events();
+    };
+    struct way_in {
+        const char* name;
+        std::function<void(membtype&)> open;
+        const char* question;
+    };
+    const way_in ways[] = {
+        {"a listed type", [](membtype& s) { double_click_row(s.List1, 3); },
+         "The membership type 04 has changes that are not saved.\n\nSave them first?"},
+        {"a new type", [](membtype& s) { QTest::mouseClick(s.ad, Qt::LeftButton); },
+         "The new membership type 10 is not added.\n\nAdd it first?"},
+    };
+    int writes = 0;
+    for (const way_in& way : ways) {
+        for (const char* box : {"Text2", "Text3"}) {
+            SCOPED_TRACE(std::string(way.name) + ", " + box);
+            membtype& s = open_types();
+            way.open(s);
+            ASSERT_FALSE(s.has_unsaved_type());
+            auto* typed_in = s.control<ui::text_box>(box);
+            QTest::mouseClick(typed_in, Qt::LeftButton);
+            ui::send_keys(typed_in, "^a7");
+            const std::string typed = typed_in->text();
+            EXPECT_TRUE(s.has_unsaved_type());
+            const std::string other = "Written Elsewhere " + std::to_string(++writes);
+            elsewhere(other);
+            EXPECT_EQ(row_description(s.List1->item_text(1)), pad30(other));
+            EXPECT_EQ(typed_in->text(), typed);
+            EXPECT_TRUE(s.has_unsaved_type());
+            expect_message(way.question, ui::answer::cancel);
+            QTest::mouseClick(s.Exit, Qt::LeftButton);
+            ui::do_events();
+            ASSERT_EQ(ui::find_screen<membtype>(), &s);
+            EXPECT_EQ(typed_in->text(), typed);
+            expect_message(way.question, ui::answer::no);
+            QTest::mouseClick(s.Exit, Qt::LeftButton);
+            ui::do_events();
+            ASSERT_EQ(ui::find_screen<membtype>(), nullptr);
+        }
+    }
+    EXPECT_EQ(stored_types().size(), 9u);
+
+    // A type opened, another line highlighted, a write elsewhere: nothing to ask.
+    membtype& s = open_types();
+    double_click_row(s.List1, 3);
+    QTest::mouseClick(s.List1->viewport(), Qt::LeftButton, {}, s.List1->visualItemRect(s.List1->item(5)).center());
+    ASSERT_EQ(s.List1->list_index(), 5);
+    elsewhere("Once More");
+    EXPECT_FALSE(s.has_unsaved_type());
+    QTest::mouseClick(s.Exit, Qt::LeftButton);
+    ui::do_events();
+    EXPECT_EQ(ui::find_screen<membtype>(), nullptr);
+}
+
+// A type changed elsewhere while its changes are typed here: Save writes nothing over it
+// and keeps the typing; opened again (the typing let go), it shows as stored and saves.
+TEST_F(membership_types, a_type_changed_elsewhere_under_typing_is_not_saved_over)
+{
+    membtype& s = open_types();
+    double_click_row(s.List1, 3);
+    ASSERT_EQ(s.current_code(), "04");
+    ui::send_keys(s.Text3, "^a70");
+    {
+        const ui::handler_scope other_window;
+        save_membership_type("04", "Changed Elsewhere", "61");
+    }
+    ui::do_events();
+    EXPECT_EQ(s.caption(), "Membership Types - changed elsewhere since it was read");
+    EXPECT_EQ(s.Text3->text(), "70");
+    expect_message("Membership type 04 has changed since this screen read it, so nothing is saved: what is stored "
+                   "stays as it is.\n\nOpen it again to work on what is stored now.");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    EXPECT_EQ(stored_types()[3], (type_row{"04", pad30("Changed Elsewhere"), "61"}));
+    EXPECT_EQ(s.Text3->text(), "70");
+    EXPECT_TRUE(s.has_unsaved_type());
+
+    expect_message("The membership type 04 has changes that are not saved.\n\nSave them first?", ui::answer::no);
+    double_click_row(s.List1, 3);
+    EXPECT_EQ(s.Text2->text(), pad30("Changed Elsewhere"));
+    ui::send_keys(s.Text3, "^a70");
+    expect_message("Information Saved");
+    QTest::mouseClick(s.sve, Qt::LeftButton);
+    EXPECT_EQ(stored_types()[3], (type_row{"04", pad30("Changed Elsewhere"), "70"}));
+    EXPECT_EQ(s.caption(), "Membership Types");
 }
 
 }  // namespace

@@ -9,13 +9,19 @@
 #include "shell/screens/masterpath.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/failures.h"
 #include "platform/ui/file_boxes.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/keys.h"
 #include "shell/screens/startup.h"
 #include "support/qt/ways_out.h"
 
+#include <QComboBox>
 #include <QTest>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -713,6 +719,101 @@ TEST_F(setup_screen, a_record_that_reaches_an_empty_settings_file_while_open_is_
         EXPECT_EQ(box(s, "txt_button_desc(0)")->text(), "Program");
         EXPECT_EQ(box(s, "startdate")->text(), "12-5-2025");
     });
+}
+
+// Every settings control the director can change (each box, fee list, date and fee rule)
+// holds typed work when just it is changed: a write of the settings made elsewhere keeps
+// it, and leaving asks (Cancel stays). Unchanged, the screen shows the write and leaving
+// asks nothing.
+TEST_F(setup_screen, every_settings_control_changed_alone_is_typed_work_a_write_elsewhere_keeps)
+{
+    settings_record elsewhere = stored(quorvex);
+    elsewhere.tournament_name = text::pad_right("Elsewhere Cup", 35);
+    const auto write_elsewhere = [&elsewhere] {
+        {
+            const ui::handler_scope other_screen;
+            store_settings_record(elsewhere);
+        }
+        ui::do_events();
+    };
+    // What the control shows.
+    const auto shown = [](QWidget* w) -> std::string {
+        if (auto* b = qobject_cast<ui::text_box*>(w)) return b->text();
+        if (auto* c = qobject_cast<ui::combo_box*>(w)) return c->text();
+        if (auto* o = qobject_cast<ui::option_button*>(w)) return o->value() ? "on" : "off";
+        return "?";
+    };
+    // The Cal button of each date box, whose picker brings a day of the month shown.
+    const std::map<std::string, std::string> cal = {{"startdate", "Command2"}, {"enddate", "Command7"},
+                                                    {"cutoff", "Command3"}};
+    const auto change = [this, &cal](masterpath& s, QWidget* w) {
+        const std::string name = w->objectName().toStdString();
+        if (auto* o = qobject_cast<ui::option_button*>(w)) {
+            QTest::mouseClick(o, Qt::LeftButton);
+        } else if (cal.count(name)) {
+            expect_modal<Calendar>([](Calendar& c) {
+                const int n = cell_of_day(layout_of_month(c.shown().year, c.shown().month), 20);
+                c.day_picked((n - 1) / 7, (n - 1) % 7);
+            });
+            QTest::mouseClick(s.control<ui::command_button>(cal.at(name)), Qt::LeftButton);
+        } else {
+            w->setFocus();
+            ui::send_keys(w, "^a7");
+        }
+    };
+    // Every control of the settings, found on the screen rather than listed: the boxes (a
+    // combo box's own text box apart), the fee lists and the fee rule not chosen.
+    std::vector<std::string> names;
+    open([&names](masterpath& s) {
+        for (auto* b : s.findChildren<ui::text_box*>())
+            if (!qobject_cast<QComboBox*>(b->parentWidget())) names.push_back(b->objectName().toStdString());
+        for (auto* c : s.findChildren<ui::combo_box*>()) names.push_back(c->objectName().toStdString());
+        for (auto* o : s.findChildren<ui::option_button*>())
+            if (!o->value()) names.push_back(o->objectName().toStdString());
+    });
+    // The name, 3 dates, 3 fee lists, 2 x 10 fee table boxes, 3 x 10 button boxes, 1 rule.
+    ASSERT_EQ(names.size(), 58u);
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        open([&](masterpath& s) {
+            auto* w = s.control<QWidget>(name);
+            ASSERT_FALSE(s.holds_typed_work());
+            const std::string before = shown(w);
+            change(s, w);
+            const std::string typed = shown(w);
+            ASSERT_NE(typed, before);
+            EXPECT_TRUE(s.holds_typed_work());
+            // An option chosen takes its partner's choice away: both are the change.
+            const std::vector<std::string> changed =
+                qobject_cast<ui::option_button*>(w) ? std::vector<std::string>{"ev_fee(0)", "ev_fee(1)"}
+                                                    : std::vector<std::string>{name};
+            EXPECT_EQ(s.typed_controls(), changed);
+            write_elsewhere();
+            EXPECT_EQ(shown(w), typed);
+            EXPECT_EQ(box(s, "tname")->text(), name == "tname" ? typed : "Spring Open");
+            EXPECT_TRUE(s.holds_typed_work());
+            expect_message(settings_question, ui::answer::cancel);
+            QTest::mouseClick(s.control<ui::command_button>("Exit"), Qt::LeftButton);
+            ui::do_events();
+            ASSERT_EQ(ui::find_screen<masterpath>(), &s);
+            EXPECT_EQ(shown(w), typed);
+            expect_message(settings_question, ui::answer::no);
+        });
+        EXPECT_EQ(ui::find_screen<masterpath>(), nullptr);
+        EXPECT_EQ(text::rtrim(stored(quorvex).tournament_name), "Elsewhere Cup");
+        elsewhere.tournament_name = text::pad_right("Spring Open", 35);
+        store_settings_record(elsewhere);
+        elsewhere.tournament_name = text::pad_right("Elsewhere Cup", 35);
+    }
+
+    // Nothing changed: the write shows at once, and leaving asks nothing.
+    open([&](masterpath& s) {
+        write_elsewhere();
+        EXPECT_EQ(box(s, "tname")->text(), "Elsewhere Cup");
+        EXPECT_FALSE(s.holds_typed_work());
+    });
+    EXPECT_EQ(ui::find_screen<masterpath>(), nullptr);
 }
 
 }  // namespace
