@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
@@ -1372,6 +1373,13 @@ TEST_F(schedule_grid_test, the_other_view_shows_the_cell_the_director_stands_on)
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
         ASSERT_TRUE(grid->MSHFlexGrid1->cell_rect(1, 1).isEmpty());
     }
+    // The next day in the same view keeps the time of day in sight.
+    const int scrolled = bar->value();
+    const std::string day = grid->Label1->caption();
+    QTest::mouseClick(grid->UpDown1->up_arrow(), Qt::LeftButton);
+    ui::do_events();
+    EXPECT_NE(grid->Label1->caption(), day);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // A draw made again after the schedule was made is named like every input of the run: event
