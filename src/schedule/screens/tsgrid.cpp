@@ -109,6 +109,7 @@ void schedule_grid_screen::draw_run(const grid_data& d)
 
 bool schedule_grid_screen::draw_with(int mode, const schedule_settings& s)
 {
+    const int mode_before = shown_mode();
     set_view_captions(mode);
     const auto g = grid_settings_of(s, kind_);
     if (!g.settings) {
@@ -121,6 +122,10 @@ bool schedule_grid_screen::draw_with(int mode, const schedule_settings& s)
     grid_day = std::clamp(grid_day, 1, settings_->day_count);
     draw_day(mode);
     show_modeless();
+    // The other view has rows of another height: the cell the director stands on is brought
+    // into view, not the scroll of the last view kept, which in the summary lands hours past
+    // the first rows of the day. Another day in the same view keeps the time of day in sight.
+    if (mode != mode_before) MSHFlexGrid1->show_cell(MSHFlexGrid1->row(), MSHFlexGrid1->col());
     if (outside_ > 0) {
         ui::msgbox(outside_rows_message(outside_));
         // In front again once the message is gone, over the screen it was drawn from.

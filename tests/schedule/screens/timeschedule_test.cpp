@@ -32,8 +32,11 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -1326,6 +1329,61 @@ TEST_F(schedule_grid_test, view_schedules_draws_with_the_settings_typed_on_the_s
     QTest::mouseClick(grid->Command1, Qt::LeftButton);
     EXPECT_EQ(grid->caption(), "Time Schedule Grid  (Detailed View)");
     check(*grid, 2);
+}
+
+// The other view, from the grid's toggle or from View Schedules, shows the cell the director
+// stands on, however far the last view was scrolled: the summary's short rows under the
+// scroll of the detailed view would start hours past the day's first matches.
+TEST_F(schedule_grid_test, the_other_view_shows_the_cell_the_director_stands_on)
+{
+    auto& s = ui::show_screen<timeschedule>();
+    type_over(s.Text1[2], "4");
+    expect_message(finished());
+    click_menu_bar(s, "create_schedule");
+    ASSERT_TRUE(ui::choose_menu_item(&s, "view_menu"));
+    tsgrid* grid = ui::find_screen<tsgrid>();
+    ASSERT_NE(grid, nullptr);
+    grid->set_state(ui::window_state::normal);
+    grid->move_twips(0, 0, 6000, 5000);
+    ui::do_events();
+    click_cell(grid->MSHFlexGrid1, 1, 1);
+    // Scrolled with clicks on the scroll bar below its handle; the cell stays where it was.
+    QScrollBar* bar = grid->MSHFlexGrid1->verticalScrollBar();
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+    ASSERT_GT(bar->value(), 0);
+    ASSERT_TRUE(grid->MSHFlexGrid1->cell_rect(1, 1).isEmpty());
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        const char* caption;
+    } ways[] = {
+        {"the toggle", [&] { QTest::mouseClick(grid->Command1, Qt::LeftButton); }, "Time Schedule Grid  (Summary View)"},
+        {"the toggle back", [&] { QTest::mouseClick(grid->Command1, Qt::LeftButton); }, "Time Schedule Grid  (Detailed View)"},
+        {"View Summary Grid", [&] { ASSERT_TRUE(ui::choose_menu_item(&s, "view_summary_grid")); },
+         "Time Schedule Grid  (Summary View)"},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        w.act();
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<tsgrid>(), grid);
+        EXPECT_EQ(grid->caption(), w.caption);
+        EXPECT_EQ(grid->MSHFlexGrid1->row(), 1);
+        EXPECT_EQ(grid->MSHFlexGrid1->col(), 1);
+        EXPECT_FALSE(grid->MSHFlexGrid1->cell_rect(1, 1).isEmpty());
+        // Scrolled again before the next way.
+        for (int i = 0; i < 12; ++i)
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 4));
+        ASSERT_TRUE(grid->MSHFlexGrid1->cell_rect(1, 1).isEmpty());
+    }
+    // The next day in the same view keeps the time of day in sight.
+    const int scrolled = bar->value();
+    const std::string day = grid->Label1->caption();
+    QTest::mouseClick(grid->UpDown1->up_arrow(), Qt::LeftButton);
+    ui::do_events();
+    EXPECT_NE(grid->Label1->caption(), day);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 // A draw made again after the schedule was made is named like every input of the run: event
