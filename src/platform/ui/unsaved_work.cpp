@@ -18,7 +18,7 @@ erasing_saved_work::erasing_saved_work(stored_parts erased, std::string words)
 erasing_saved_work::~erasing_saved_work() { erasing = was_; }
 
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
-                         const std::function<void()>& drop, icon i, const stored_parts& saved_to)
+                         const std::function<void()>& drop, icon i, const stored_parts& saved_to, bool no_by_default)
 {
     if (drop_answered_typing()) {
         drop();
@@ -30,7 +30,7 @@ bool settle_unsaved_work(std::string_view question, const std::function<bool()>&
     // nothing more.
     const bool erased = erasing && parts_meet(saved_to, erasing->erased_);
     if (erased) text += " " + erasing->words_;
-    switch (msgbox(text, buttons::yes_no_cancel, i, {}, erased ? 2 : 1)) {
+    switch (msgbox(text, buttons::yes_no_cancel, i, {}, erased || no_by_default ? 2 : 1)) {
     case answer::yes: return save();
     case answer::no:
         if (!leaving && !drop_waits_for_change())

@@ -20,10 +20,11 @@ namespace ui {
 // (change_stored), the question begins with what the action does.
 // `saved_to`: the parts a Yes writes the typed work to. Where an action that erases some
 // of them asks (erasing_saved_work), the question says that what is saved is erased and
-// has No as its default.
+// has No as its default. `no_by_default`: No is the default however it is asked, where a
+// Yes by Enter would store what may not be meant as work at all.
 bool settle_unsaved_work(std::string_view question, const std::function<bool()>& save,
                          const std::function<void()>& drop, icon i = icon::question,
-                         const stored_parts& saved_to = {});
+                         const stored_parts& saved_to = {}, bool no_by_default = false);
 
 // Marks, for its lifetime, that the action asking the screens about their typed work
 // erases `erased` (Create Tables making a table again): work a Yes would save there goes
@@ -40,7 +41,7 @@ private:
     stored_parts erased_;
     std::string words_;
     friend bool settle_unsaved_work(std::string_view, const std::function<bool()>&, const std::function<void()>&,
-                                    icon, const stored_parts&);
+                                    icon, const stored_parts&, bool);
 };
 
 // Marks, for its lifetime, that every screen is asked before the program ends.

@@ -2,8 +2,10 @@
 // The print of a list screen: two title lines from column 30 (the tournament name with
 // the report's title, then the date and time), the header line, every row as listed and
 // the closing lines, in "Courier New". Rows that run past the foot of a page go on to
-// the next page; the titles stand on the first page only. A row wider than the paper is
-// printed smaller, or cut at the paper's edge (print::surface::cell_text).
+// the next page; the titles stand on the first page only. The header and the rows print
+// in one size, so that every column stands under its heading: where a row is wider than
+// the paper, all of them as much smaller as it needs, down to the smallest size a cell is
+// made, and a row still wider is cut at the paper's edge (print::surface::cell_text).
 #include <string>
 #include <vector>
 

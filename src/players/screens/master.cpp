@@ -320,6 +320,11 @@ bool master::settle_entry_work(unsaved_scope scope)
         question = std::string(entry ? "The player information and the entry of " : "The player information of ") +
                    entry_player_ + (entry ? " have" : " has") + " changes that are not saved.\n\nSave them first?";
     }
+    // Names alone on the blank screen while the look-up list shows players they match are
+    // as likely a look-up as a new player: Enter lets them go rather than adding a second
+    // of a player listed. Anything else typed makes them a new player's, Yes by default.
+    const bool only_a_look_up = current_playernum == 0 && ui::is_shown(List1) && List1->count() > 0 &&
+                                !has_unsaved_record_work(unsaved_scope::all_but_names);
     // Where a Yes writes: the new player's row, or the player's row and his entry.
     const ui::stored_parts saved_to =
         current_playernum == 0
@@ -348,7 +353,7 @@ bool master::settle_entry_work(unsaved_scope scope)
             remember_entry_state();
             remember_record_boxes();
         },
-        ui::icon::question, saved_to);
+        ui::icon::question, saved_to, only_a_look_up);
 }
 
 // ---- the entry ---------------------------------------------------------------------------

@@ -57,10 +57,11 @@ TEST_F(list_printing, a_long_list_runs_on_without_repeating_the_titles)
     EXPECT_EQ(rows, 150);
 }
 
-// A row wider than the paper keeps to it: the team list's row of four members with
-// names of 20-25 characters prints whole in a smaller size; five members of 46
-// characters, at the smallest size, are cut at the paper's edge. Rows that fit keep the
-// list's size.
+// A row wider than the paper keeps to it, and the header and the rows keep one size so
+// that their columns stand one under the other: with the team list's row of four members
+// with names of 20-25 characters, every row and the header print whole in the size that
+// row needs; with five members of 46 characters as well, all of them print at the
+// smallest size and that row is cut at the paper's edge.
 TEST_F(list_printing, a_row_wider_than_the_paper_is_made_smaller_or_cut_at_its_edge)
 {
     const std::string long_name = "Maximiliana-Josephine Vanderbergh-Oostenbrugge";
@@ -70,25 +71,42 @@ TEST_F(list_printing, a_row_wider_than_the_paper_is_made_smaller_or_cut_at_its_e
                                              "Wolfgang Mueller-Luedenscheidt", "Subramanian Ramaswamy", " "});
     const std::string longest = team_list_row(3, 2200, "Oostbrugge Table Tennis Vereni",
                                               {long_name, long_name, long_name, long_name, long_name});
+    const std::string shorter_row = "2 01980 Lee/Smith                      Ann Lee\\Bo Smith\\ \\ \\ ";
     list_report r;
     r.title = " - Team List ";
     r.header = team_list_header();
-    r.rows = {"2 01980 Lee/Smith                      Ann Lee\\Bo Smith\\ \\ \\ ", usual, longest};
+    r.rows = {shorter_row, usual};
     EXPECT_TRUE(print_list_report(r));
+    {
+        const print::recording& job = printed().last();
+        const print::text_item* header = job.find(text::left(team_list_header(), 10));
+        ASSERT_NE(header, nullptr);
+        EXPECT_LT(header->font_size, 10);
+        EXPECT_GE(header->font_size, print::smallest_cell_points);
+        for (const std::string& row : r.rows) {
+            const print::text_item* t = job.find(row.substr(0, 20));
+            ASSERT_NE(t, nullptr) << row;
+            EXPECT_EQ(t->text, row);  // whole
+            EXPECT_EQ(t->font_size, header->font_size) << row;
+            EXPECT_EQ(t->left_in, header->left_in) << row;
+            EXPECT_LE(print_boxes::box_of(*t).right, print::letter_printable_width_in + print_boxes::touch) << row;
+        }
+        // The titles keep the list's size.
+        EXPECT_EQ(job.find("Team List")->font_size, 10);
+    }
 
+    r.rows = {shorter_row, usual, longest};
+    EXPECT_TRUE(print_list_report(r));
     const print::recording& job = printed().last();
     for (const std::string& row : r.rows) {
         const print::text_item* t = job.find(row.substr(0, 20));
         ASSERT_NE(t, nullptr) << row;
+        EXPECT_EQ(t->font_size, print::smallest_cell_points) << row;
         EXPECT_LE(print_boxes::box_of(*t).right, print::letter_printable_width_in + print_boxes::touch) << t->text;
     }
-    const print::text_item* shorter = job.find(r.rows[0].substr(0, 20));
-    EXPECT_EQ(shorter->text, r.rows[0]);
-    EXPECT_EQ(shorter->font_size, 10);
+    EXPECT_EQ(job.find(text::left(team_list_header(), 10))->font_size, print::smallest_cell_points);
+    const print::text_item* shorter = job.find(shorter_row.substr(0, 20));
     const print::text_item* smaller = job.find(usual.substr(0, 20));
-    EXPECT_EQ(smaller->text, text::rtrim(usual));  // the blank of its empty place aside
-    EXPECT_LT(smaller->font_size, 10);
-    EXPECT_GE(smaller->font_size, print::smallest_cell_points);
     const print::text_item* cut = job.find(longest.substr(0, 20));
     EXPECT_EQ(cut->font_size, print::smallest_cell_points);
     EXPECT_EQ(longest.rfind(cut->text, 0), 0u);

@@ -927,6 +927,9 @@ INSTANTIATE_TEST_SUITE_P(held_files, player_not_loaded,
 // Names typed on the blank screen are typed work whatever the screen shows: with the
 // look-up list put away (Escape) or still showing, Clear and Exit ask whether to add the new
 // player. Cancel keeps the names, No lets them go and adds no one, Yes adds the player.
+// While the list shows a player they match, the names alone may be a look-up: No is the
+// default, so that Enter adds no second of a player listed; with the list away, or with
+// more typed than the names, Yes is.
 TEST_F(master_screen, names_typed_on_the_blank_screen_are_asked_about_on_leaving)
 {
     add_player_row(1, "Smith", "John");
@@ -959,6 +962,7 @@ TEST_F(master_screen, names_typed_on_the_blank_screen_are_asked_about_on_leaving
             ASSERT_EQ(ui::find_screen<master>(), m);
             EXPECT_EQ(m->name2->text(), "Smith");
             EXPECT_EQ(m->name3->text(), "Jo");
+            EXPECT_EQ(dialogs().history().back().default_button, list_away ? 1 : 2);
 
             expect_message(question, ui::answer::no);
             QTest::mouseClick(way, Qt::LeftButton);
@@ -973,13 +977,25 @@ TEST_F(master_screen, names_typed_on_the_blank_screen_are_asked_about_on_leaving
             EXPECT_EQ(players(), 1);
         }
     }
+    // A walk-in's address typed, then his last name put right: the list shows again, over
+    // a new player's work.
     m->name2->setFocus();
     ui::send_keys(m->name2, "Smith");
     m->name3->setFocus();
     ui::send_keys(m->name3, "Jo");
+    QTest::mouseClick(m->address1, Qt::LeftButton);
+    ASSERT_FALSE(ui::is_shown(m->List1));
+    QTest::keyClicks(m->address1, "9 Elm Rd");
+    m->name2->setFocus();
+    QTest::keyClick(m->name2, Qt::Key_End);
+    QTest::keyClick(m->name2, Qt::Key_Backspace);
+    QTest::keyClicks(m->name2, "h");
+    ASSERT_TRUE(ui::is_shown(m->List1));
+    ASSERT_EQ(m->List1->count(), 1);
     expect_message(question, ui::answer::yes);
     expect_message("Player Added.");
     QTest::mouseClick(m->Command2, Qt::LeftButton);
+    EXPECT_EQ(dialogs().history()[dialogs().history().size() - 2].default_button, 1);
     EXPECT_EQ(players(), 2);
 }
 

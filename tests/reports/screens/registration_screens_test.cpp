@@ -9,6 +9,7 @@
 #include "reports/registration.h"
 #include "shell/register.h"
 #include "shell/screens/view_forms.h"
+#include "support/print_boxes.h"
 #include "support/qt/mouse.h"
 
 namespace {
@@ -142,6 +143,23 @@ TEST_F(registration_screens, registration_report_lists_filters_reloads_settings_
     expected.push_back("");
     EXPECT_EQ(printed_lines(), expected);
     EXPECT_EQ(printed().last().find("Finance Report")->font_size, 10);
+    // A row runs past the paper's edge at the list's size (the player number at its end):
+    // the header and every row print in the one smaller size that fits the widest, from
+    // one left edge, so that each column stands under its heading.
+    {
+        const print::recording& job = printed().last();
+        const print::text_item* header = job.find("Rating   Total");
+        ASSERT_NE(header, nullptr);
+        EXPECT_LT(header->font_size, 10);
+        for (const auto& row : s.List->items()) {
+            const print::text_item* t = job.find(text::left(row, 30));
+            ASSERT_NE(t, nullptr) << row;
+            EXPECT_EQ(t->text, text::rtrim(row));
+            EXPECT_EQ(t->font_size, header->font_size) << row;
+            EXPECT_EQ(t->left_in, header->left_in) << row;
+            EXPECT_LE(print_boxes::box_of(*t).right, print::letter_printable_width_in + print_boxes::touch) << row;
+        }
+    }
 
     // An empty list prints its titles and header all the same.
     s.Command1->click();
