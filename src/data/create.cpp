@@ -111,7 +111,11 @@ bool usable(remake_names& n)
     const std::filesystem::file_status claim = status_of(n.claim_host);
     const bool claim_is_file = std::filesystem::is_regular_file(claim);
     if (!std::filesystem::exists(fresh)) return claim_is_file || !std::filesystem::exists(claim);
-    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file && same_file(n.fresh_host, n.claim_host);
+    // A file under the "~" name that shares its claim is the program's only beside a table in
+    // its place: with none there, it may be the table itself, set aside by the director under
+    // that name while a claim left by an earlier run was still a second name of it.
+    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file && same_file(n.fresh_host, n.claim_host) &&
+                 std::filesystem::exists(status_of(n.target_host));
     return n.leftover;
 }
 
@@ -377,7 +381,8 @@ std::vector<std::string> finish_journal_in(std::string_view directory)
 
 // Clears what runs cut short left beside the file `file_name` of `directory`: a claim that
 // is a second name of the file in its place, and a new file that never went in place with
-// its claim (no list names it: a set is listed only once all its new files are made).
+// its claim (no list names it: a set is listed only once all its new files are made) beside
+// a table in its place; with no table there, only the claim of that file goes.
 void sweep_beside(std::string_view directory, std::string_view file_name)
 {
     std::string name = "~" + std::string(file_name);
@@ -389,9 +394,20 @@ void sweep_beside(std::string_view directory, std::string_view file_name)
         if (!std::filesystem::is_regular_file(status_of(n.claim_host))) continue;
         clear_claim_of_placed(n);
         if (!std::filesystem::exists(status_of(n.claim_host))) continue;
-        if (!fresh_there || (std::filesystem::is_regular_file(status_of(n.fresh_host)) &&
-                             same_file(n.fresh_host, n.claim_host)))
+        if (!fresh_there) {
             drop_new_file(n);
+            continue;
+        }
+        if (!std::filesystem::is_regular_file(status_of(n.fresh_host)) || !same_file(n.fresh_host, n.claim_host))
+            continue;
+        if (std::filesystem::exists(status_of(n.target_host))) {
+            drop_new_file(n);
+            continue;
+        }
+        // With no table in its place, the file may be that table set aside by the director:
+        // only its claim goes (a second name), so that it never passes for the program's.
+        std::error_code ignored;
+        std::filesystem::remove(n.claim_host, ignored);
     }
 }
 
