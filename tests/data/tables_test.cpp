@@ -566,4 +566,45 @@ TEST_F(creation_chain, a_table_set_aside_beside_a_claim_left_on_it_is_kept_by_ev
     }
 }
 
+
+// A set that replaces the configuration together with the tables of another directory (a
+// new tournament there) is listed beside the configuration. Cut short before the
+// configuration went in place (here: a folder in its way), the next start, still on the
+// old directory, finds the list and puts the configuration in place; a list beside the new
+// tables alone would be found only once the program worked there, and put the set in place
+// over the tables in use.
+TEST_F(creation_chain, a_set_with_the_configuration_is_listed_beside_it_for_the_next_start)
+{
+    make_players_table();
+    files::write_bytes("c:\\quorvex\\quorvex.dat", "the old directory");
+    std::filesystem::create_directories(host("c:\\t2"));
+    store::release_connections();
+    store::set_written_hook([&](const store::written_tables& written) {
+        for (const store::written_table& w : written)
+            if (w.table == "tourny") {
+                std::filesystem::rename(host("c:\\quorvex\\quorvex.dat"), host("c:\\quorvex\\quorvex.old"));
+                std::filesystem::create_directories(host("c:\\quorvex\\quorvex.dat") / "kept");
+            }
+    });
+    try {
+        replace_files_together({{"c:\\quorvex\\", "quorvex.dat", {}, std::string("the new directory"), {}},
+                                table_new_file(table_file_of(tourny_table_def()), "c:\\t2\\")});
+        ADD_FAILURE() << "a set was reported whole";
+    } catch (const files_partly_replaced&) {
+    }
+    store::set_written_hook({});
+    EXPECT_TRUE(file_exists("c:\\quorvex\\~replacing.lst"));
+    EXPECT_FALSE(file_exists("c:\\t2\\~replacing.lst"));
+
+    // The folder goes; the program starts again on the old directory.
+    std::filesystem::remove_all(host("c:\\quorvex\\quorvex.dat"));
+    EXPECT_EQ(finish_cut_short_replacements(),
+              "The program was stopped while it put new files in place; they are now in place: "
+              "c:\\quorvex\\quorvex.dat.");
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\quorvex.dat"), "the new directory");
+    EXPECT_EQ(row_count("c:\\t2\\tourny.mdb", "tourny"), 0);
+    EXPECT_FALSE(file_exists("c:\\quorvex\\~replacing.lst"));
+    EXPECT_EQ(beside_tables(host("c:\\t2")), (std::map<std::string, std::string>{}));
+}
+
 }  // namespace
