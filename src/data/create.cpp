@@ -12,6 +12,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/text.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -111,7 +112,11 @@ bool usable(remake_names& n)
     const std::filesystem::file_status claim = status_of(n.claim_host);
     const bool claim_is_file = std::filesystem::is_regular_file(claim);
     if (!std::filesystem::exists(fresh)) return claim_is_file || !std::filesystem::exists(claim);
-    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file && same_file(n.fresh_host, n.claim_host);
+    // A file under the "~" name that shares its claim is the program's only beside a table in
+    // its place: with none there, it may be the table itself, set aside by the director under
+    // that name while a claim left by an earlier run was still a second name of it.
+    n.leftover = std::filesystem::is_regular_file(fresh) && claim_is_file && same_file(n.fresh_host, n.claim_host) &&
+                 std::filesystem::exists(status_of(n.target_host));
     return n.leftover;
 }
 
@@ -268,6 +273,18 @@ struct step {
 
 std::string journal_path(std::string_view directory) { return std::string(directory) + replacing_journal; }
 
+// The directory of the configuration (ending in "\\") and its file name.
+std::string configuration_directory()
+{
+    const std::string_view c = configuration_file;
+    return std::string(c.substr(0, c.find_last_of('\\') + 1));
+}
+std::string configuration_name()
+{
+    const std::string_view c = configuration_file;
+    return std::string(c.substr(c.find_last_of('\\') + 1));
+}
+
 std::vector<std::string> journal_lines(const std::vector<step>& steps)
 {
     std::vector<std::string> lines;
@@ -377,7 +394,8 @@ std::vector<std::string> finish_journal_in(std::string_view directory)
 
 // Clears what runs cut short left beside the file `file_name` of `directory`: a claim that
 // is a second name of the file in its place, and a new file that never went in place with
-// its claim (no list names it: a set is listed only once all its new files are made).
+// its claim (no list names it: a set is listed only once all its new files are made) beside
+// a table in its place; with no table there, only the claim of that file goes.
 void sweep_beside(std::string_view directory, std::string_view file_name)
 {
     std::string name = "~" + std::string(file_name);
@@ -389,9 +407,20 @@ void sweep_beside(std::string_view directory, std::string_view file_name)
         if (!std::filesystem::is_regular_file(status_of(n.claim_host))) continue;
         clear_claim_of_placed(n);
         if (!std::filesystem::exists(status_of(n.claim_host))) continue;
-        if (!fresh_there || (std::filesystem::is_regular_file(status_of(n.fresh_host)) &&
-                             same_file(n.fresh_host, n.claim_host)))
+        if (!fresh_there) {
             drop_new_file(n);
+            continue;
+        }
+        if (!std::filesystem::is_regular_file(status_of(n.fresh_host)) || !same_file(n.fresh_host, n.claim_host))
+            continue;
+        if (std::filesystem::exists(status_of(n.target_host))) {
+            drop_new_file(n);
+            continue;
+        }
+        // With no table in its place, the file may be that table set aside by the director:
+        // only its claim goes (a second name), so that it never passes for the program's.
+        std::error_code ignored;
+        std::filesystem::remove(n.claim_host, ignored);
     }
 }
 
@@ -414,6 +443,13 @@ void replace_files_together(const std::vector<new_file>& files, const std::vecto
     std::string journal_dir;
     if (!files.empty()) {
         journal_dir = files.back().directory;
+        // A set that replaces the configuration (a new tournament, maybe in another
+        // directory) is listed beside it: the next start reads the configuration there
+        // before it knows any other directory, and would never look in a directory the old
+        // configuration does not name, whose list a later run there would then finish over
+        // the tables in use.
+        for (const new_file& f : files)
+            if (f.directory + f.file_name == configuration_directory() + configuration_name()) journal_dir = f.directory;
     } else {
         journal_dir = moves.front().from.substr(0, moves.front().from.find_last_of('\\') + 1);
     }
@@ -498,8 +534,10 @@ void replace_files_together(const std::vector<new_file>& files, const std::vecto
 
 std::optional<std::string> finish_cut_short_replacements()
 {
-    std::vector<std::string> dirs{tournament_path};
-    if (player_path != tournament_path) dirs.push_back(player_path);
+    // The set that replaces the configuration is listed beside it: it goes first.
+    std::vector<std::string> dirs{configuration_directory()};
+    for (const std::string& dir : {tournament_path, player_path})
+        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
     std::vector<std::string> placed;
     std::optional<files_partly_replaced> left;
     for (const std::string& dir : dirs) {
@@ -515,9 +553,7 @@ std::optional<std::string> finish_cut_short_replacements()
         for (const char* name : {"utils.dat", schedule_file, schedule_estimate_file}) sweep_beside(dir, name);
     }
     // The configuration is made again beside itself by Create New Tournament.
-    const std::string configuration(configuration_file);
-    const std::size_t cut = configuration.find_last_of('\\') + 1;
-    sweep_beside(configuration.substr(0, cut), configuration.substr(cut));
+    sweep_beside(configuration_directory(), configuration_name());
     if (left) throw *left;
     if (placed.empty()) return std::nullopt;
     return "The program was stopped while it put new files in place; they are now in place: " +

@@ -286,6 +286,10 @@ TEST_F(creation_chain, stops_at_a_file_it_cannot_delete_or_make_and_names_it)
     // old file stands (the list keeps its player, tourny.mdb is still missing) and no new
     // file is left beside them.
     std::filesystem::remove(host("c:\\quorvex\\tourny.mdb"));
+    // With no tourny.mdb in its place, what is left under its "~" name and its claim may be
+    // the table set aside by the director: the program leaves it, so it goes here.
+    std::filesystem::remove(host("c:\\quorvex\\~tourny.mdb"));
+    std::filesystem::remove(host("c:\\quorvex\\~tourny.mdb.making"));
     std::optional<held_file> taken;
     store::set_written_hook([&](const store::written_tables& written) {
         for (const store::written_table& w : written)
@@ -513,6 +517,7 @@ TEST_F(creation_chain, a_start_clears_what_only_the_program_can_have_left_beside
     files::write_bytes("c:\\quorvex\\~events.mdb.making-journal", "its journal");
     files::write_bytes("c:\\quorvex\\~scores.mdb", "a new file never listed");
     link("c:\\quorvex\\~scores.mdb", "c:\\quorvex\\~scores.mdb.making");
+    files::write_bytes("c:\\quorvex\\quorvex.dat", "the configuration");
     files::write_bytes("c:\\quorvex\\~quorvex.dat", "a new configuration never listed");
     link("c:\\quorvex\\~quorvex.dat", "c:\\quorvex\\~quorvex.dat.making");
     files::write_bytes("c:\\quorvex\\~rrgroups.mdb", "my own copy");
@@ -528,6 +533,78 @@ TEST_F(creation_chain, a_start_clears_what_only_the_program_can_have_left_beside
     make_table_file(table_file_of(tourny_table_def()), tournament_path);
     EXPECT_EQ(files::read_bytes("c:\\quorvex\\~tourny.mdb"), tourny);
     EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
+}
+
+// A claim an earlier run left as a second name of the table in its place, and the director
+// sets the table aside under the "~" name before the program runs again: the table made
+// again, with a start before it or not, keeps the director's file with its rows.
+TEST_F(creation_chain, a_table_set_aside_beside_a_claim_left_on_it_is_kept_by_every_next_run)
+{
+    make_players_table();
+    plain_sql("c:\\quorvex\\tourny.mdb", "INSERT INTO tourny(Playernum) VALUES(1), (2), (3)");
+    store::release_connections();
+    const std::string tourny = files::read_bytes("c:\\quorvex\\tourny.mdb");
+    for (const bool start_first : {false, true}) {
+        SCOPED_TRACE(start_first ? "a start, then the table made again" : "the table made again");
+        std::filesystem::create_hard_link(host("c:\\quorvex\\tourny.mdb"), host("c:\\quorvex\\~tourny.mdb.making"));
+        std::filesystem::rename(host("c:\\quorvex\\tourny.mdb"), host("c:\\quorvex\\~tourny.mdb"));
+        if (start_first) {
+            EXPECT_EQ(finish_cut_short_replacements(), std::nullopt);
+            EXPECT_EQ(beside_tables(host("c:\\quorvex")), (std::map<std::string, std::string>{{"~tourny.mdb", tourny}}));
+        }
+        make_table_file(table_file_of(tourny_table_def()), tournament_path);
+        store::release_connections();
+        EXPECT_EQ(files::read_bytes("c:\\quorvex\\~tourny.mdb"), tourny);
+        EXPECT_EQ(row_count("c:\\quorvex\\~tourny.mdb", "tourny"), 3);
+        EXPECT_EQ(row_count("c:\\quorvex\\tourny.mdb", "tourny"), 0);
+        store::release_connections();
+        // The director puts the table back for the next road.
+        for (const auto& e : std::filesystem::directory_iterator(host("c:\\quorvex")))
+            if (e.path().filename().string().starts_with("~~")) std::filesystem::remove(e.path());
+        std::filesystem::remove(host("c:\\quorvex\\~tourny.mdb.making"));
+        std::filesystem::rename(host("c:\\quorvex\\~tourny.mdb"), host("c:\\quorvex\\tourny.mdb"));
+    }
+}
+
+
+// A set that replaces the configuration together with the tables of another directory (a
+// new tournament there) is listed beside the configuration. Cut short before the
+// configuration went in place (here: a folder in its way), the next start, still on the
+// old directory, finds the list and puts the configuration in place; a list beside the new
+// tables alone would be found only once the program worked there, and put the set in place
+// over the tables in use.
+TEST_F(creation_chain, a_set_with_the_configuration_is_listed_beside_it_for_the_next_start)
+{
+    make_players_table();
+    files::write_bytes("c:\\quorvex\\quorvex.dat", "the old directory");
+    std::filesystem::create_directories(host("c:\\t2"));
+    store::release_connections();
+    store::set_written_hook([&](const store::written_tables& written) {
+        for (const store::written_table& w : written)
+            if (w.table == "tourny") {
+                std::filesystem::rename(host("c:\\quorvex\\quorvex.dat"), host("c:\\quorvex\\quorvex.old"));
+                std::filesystem::create_directories(host("c:\\quorvex\\quorvex.dat") / "kept");
+            }
+    });
+    try {
+        replace_files_together({{"c:\\quorvex\\", "quorvex.dat", {}, std::string("the new directory"), {}},
+                                table_new_file(table_file_of(tourny_table_def()), "c:\\t2\\")});
+        ADD_FAILURE() << "a set was reported whole";
+    } catch (const files_partly_replaced&) {
+    }
+    store::set_written_hook({});
+    EXPECT_TRUE(file_exists("c:\\quorvex\\~replacing.lst"));
+    EXPECT_FALSE(file_exists("c:\\t2\\~replacing.lst"));
+
+    // The folder goes; the program starts again on the old directory.
+    std::filesystem::remove_all(host("c:\\quorvex\\quorvex.dat"));
+    EXPECT_EQ(finish_cut_short_replacements(),
+              "The program was stopped while it put new files in place; they are now in place: "
+              "c:\\quorvex\\quorvex.dat.");
+    EXPECT_EQ(files::read_bytes("c:\\quorvex\\quorvex.dat"), "the new directory");
+    EXPECT_EQ(row_count("c:\\t2\\tourny.mdb", "tourny"), 0);
+    EXPECT_FALSE(file_exists("c:\\quorvex\\~replacing.lst"));
+    EXPECT_EQ(beside_tables(host("c:\\t2")), (std::map<std::string, std::string>{}));
 }
 
 }  // namespace

@@ -61,13 +61,18 @@ void make_missing_tables()
 
 // New files a run cut short was putting in place go in place before anything is read, and
 // what such runs left beside the tables is cleared; the director is told either way.
-void finish_files_cut_short()
+// Returns whether a set was put in place.
+bool finish_files_cut_short()
 {
     try {
-        if (const std::optional<std::string> told = finish_cut_short_replacements()) ui::msgbox(*told);
+        if (const std::optional<std::string> told = finish_cut_short_replacements()) {
+            ui::msgbox(*told);
+            return true;
+        }
     } catch (...) {
         ui::report_failure();
     }
+    return false;
 }
 
 void offer_import()
@@ -117,7 +122,18 @@ bool start_up(const std::function<void()>& show_main_window)
             ui::msgbox(std::string(open_in_another_copy_message) + std::string(cannot_start));
             return false;
         }
-        finish_files_cut_short();
+        if (finish_files_cut_short()) {
+            // A new tournament put in place with its configuration is the one the program
+            // now works on: the configuration names its directory.
+            const configuration now = read_configuration();
+            const std::string tournament = read_path_half(now.tournament_half);
+            const std::string player = read_path_half(now.player_half);
+            if (!now.missing() && (tournament != tournament_path || player != player_path) &&
+                !use_data_paths(tournament, player)) {
+                ui::msgbox(std::string(open_in_another_copy_message) + std::string(cannot_start));
+                return false;
+            }
+        }
 
         if (files::exists(settings_file_path(tournament_path))) {
             load_settings_record(tournament_settings);
