@@ -89,7 +89,9 @@ std::string controls_as_read::content_of(QWidget* w) const
             if (l->item(i)->isSelected()) picks.insert(k);
             lines += k + unit;
         }
-        std::string s = rule != lists_.end() && rule->second.work == list_work::picks ? std::string() : lines;
+        const list_work work = rule != lists_.end() ? rule->second.work : list_work::lines_and_picks;
+        std::string s = work == list_work::picks ? std::string() : lines;
+        if (work == list_work::lines) return s;
         s += picked;
         for (const std::string& p : picks) s += p + unit;
         return s;

@@ -41,6 +41,7 @@ public:
     enum class list_work {
         lines_and_picks,  // the lines are the user's work (the events entered), and the picks
         picks,            // the screen fills the lines from what is stored; the picks are the user's
+        lines,            // the lines are the user's work; a line picked only shows where one stands
     };
     void compare_list(QWidget* list, line_key key, list_work work);
 

@@ -64,6 +64,9 @@ timeschedule::timeschedule() : ui::screen("timeschedule")
 {
     set_caption("Time Scheduling");
     build_controls();
+    typed_.leave_out({text3, List2});
+    // The block-out lines are the director's; a line picked there holds nothing.
+    typed_.compare_list(List1, {}, ui::controls_as_read::list_work::lines);
     // Load.
     grid_day = 1;
     try {
@@ -73,8 +76,13 @@ timeschedule::timeschedule() : ui::screen("timeschedule")
     } catch (...) {
         ui::report_failure();
     }
-    saved_ = settings();
+    typed_.read();
     loaded_ = true;
+}
+
+std::vector<QWidget*> timeschedule::block_out_boxes() const
+{
+    return {Combo1, Combo21, Combo22, Combo2, Combo3, Combo4, Text5, Text6};
 }
 
 std::vector<QWidget*> timeschedule::setting_controls() const
@@ -117,6 +125,8 @@ bool timeschedule::clear_settings()
 {
     List1->clear_items();
     List2->clear_items();
+    Text5->set_text("");
+    Text6->set_text("");
     std::vector<std::string> months;
     for (int m = 1; m <= 12; ++m) months.push_back(month_name(m));
     for (auto* b : {Combo1, Combo15, Combo18}) fill(b, months);
@@ -135,7 +145,7 @@ bool timeschedule::clear_settings()
     if (events.empty()) {
         ui::msgbox(no_events_message);
         // Nothing typed is left on the screen to ask about.
-        saved_ = settings();
+        typed_.read();
         close_screen();
         return false;
     }
@@ -208,7 +218,7 @@ void timeschedule::read_settings()
     // What a Read shows is the file as read (its leading blanks lost), so it is what the
     // screen holds saved; so is it after a load that could not read the file.
     if (loaded_ && (file || !held_file))
-        saved_ = settings();
+        typed_.read();
     // The settings shown stand on what is stored now: nothing changed under them since.
     ground_.read(typed_ground(),
                  "What Time Scheduling read of the events, their draws and " + tournament_path + timsch_file_name);
@@ -235,7 +245,7 @@ bool timeschedule::show_as_stored(const ui::stored_change&, bool)
         read_settings();
         show_stored_lists();
     }
-    saved_ = settings();
+    typed_.read();
     grids_follow_settings();
     return true;
 }
@@ -245,8 +255,7 @@ void timeschedule::changed_under_typing(const ui::stored_change& c)
     // The typing stays. What takes none shows as stored beside it: the days (also in what the
     // typing is measured against, as they are not typed), the event lists and the players.
     show_stored_days();
-    const schedule_settings shown = settings();
-    for (int i = setting::start_month; i <= setting::end_year; ++i) saved_[i] = shown[i];
+    typed_.read({Combo15, Combo16, Combo17, Combo18, Combo19, Combo20});
     const std::string lowest_rr = Combo5->text(), lowest = Combo6->text();
     fill_carpet_event_lists();
     Combo5->set_text(lowest_rr);
@@ -285,7 +294,7 @@ std::optional<std::string> timeschedule::settings_save_refusal() const
 void timeschedule::store_settings(const schedule_settings& s)
 {
     write_timsch_file(s);
-    saved_ = s;
+    typed_.read();
     file_found_ = true;
 }
 
@@ -308,8 +317,12 @@ bool timeschedule::save_settings()
 
 void timeschedule::clear_command()
 {
-    if (query_close())
+    if (query_close()) {
         clear_settings();
+        // The block-out boxes are in no file: after Clear they are as read, while the settings
+        // are measured against the file.
+        typed_.read(block_out_boxes());
+    }
 }
 
 void timeschedule::read_command()
@@ -320,7 +333,7 @@ void timeschedule::read_command()
 
 bool timeschedule::has_unsaved_settings() const
 {
-    return loaded_ && !(settings() == saved_);
+    return loaded_ && typed_.changed();
 }
 
 bool timeschedule::query_close()
@@ -412,7 +425,7 @@ void timeschedule::create_schedule()
                                    record_path + " and " + settings_file + " are as they were.");
         return;
     }
-    saved_ = s;
+    typed_.read();
     file_found_ = true;
     // The schedule grid shows the new schedule before the messages: in its view when it
     // shows one, otherwise with the first-round matches where they were placed.

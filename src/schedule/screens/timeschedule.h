@@ -3,6 +3,7 @@
 // the controls and in timsch.txt, Create Time Schedule, the grid views, the player search
 // list and the initial estimate (its menus hidden).
 #include "platform/ui/controls.h"
+#include "platform/ui/controls_as_read.h"
 #include "data/stored_parts.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stored_change.h"
@@ -68,9 +69,12 @@ public:
     schedule_settings settings() const;
     // Load has run through: the controls hold the screen's settings.
     bool settings_shown() const { return loaded_; }
-    // The settings differ from what the settings file holds as the screen last read or
-    // wrote it: they would be gone at the next opening.
+    // A box, pick or block-out line differs from what the screen last read from the
+    // settings file or wrote to it (the block-out boxes not yet added included): it would be
+    // gone at the next opening. Clear's defaults are measured against the file too.
     bool has_unsaved_settings() const;
+    // The object names of what has_unsaved_settings counts.
+    std::vector<std::string> typed_controls() const { return typed_.changed_names(); }
     // Asked before closing: settings not saved are settled (Yes is Settings > Save).
     bool query_close() override;
 
@@ -94,7 +98,8 @@ private:
     void grids_follow_settings();
     // Why Save may not write the settings file now, or nothing.
     std::optional<std::string> settings_save_refusal() const;
-    // Writes `s` to the settings file; they are the saved settings from then on.
+    // Writes `s`, the settings as the controls hold them, to the settings file; what the
+    // controls hold is what the screen read from then on.
     void store_settings(const schedule_settings& s);
     // The Start Day and End Day as the tournament settings (utils.dat) hold them; today's
     // date where they hold none.
@@ -107,7 +112,11 @@ private:
     // settings file (typed_ground), as last read.
     static ui::stored_parts typed_ground();
     ui::loaded_record ground_{this};
-    schedule_settings saved_;   // the settings as loaded or last saved
+    // What every control held when the settings were loaded, read or last saved; the player
+    // look-up and its list are no one's work.
+    ui::controls_as_read typed_{this};
+    // The boxes a block-out is typed in before Add: no setting of the file.
+    std::vector<QWidget*> block_out_boxes() const;
     bool loaded_ = false;       // Load has run through (the settings stand on the screen)
     bool file_read_ = false;    // the settings file was read (or is not there) when last read
     bool file_found_ = false;   // the settings file was there when last read or written

@@ -16,7 +16,8 @@
 namespace {
 
 // A screen with one control of every kind, a hidden quantity box, a box inside a frame, a
-// look-up list left out, and a list whose lines the screen fills (only its picks count).
+// look-up list left out, a list whose lines the screen fills (only its picks count) and a
+// list whose lines are the user's while a line picked there only shows where one stands.
 class typed_screen : public ui::screen {
 public:
     typed_screen() : ui::screen("typed_screen")
@@ -41,6 +42,7 @@ public:
         listing = add<ui::list_box>("listing", 2800, 900, 2500, 1500);
         listing->set_selection(ui::list_box::selection::simple);
         lookup = add<ui::list_box>("lookup", 5500, 900, 2500, 1500);
+        times = add<ui::list_box>("times", 5500, 2600, 2500, 1500);
         cells = add<ui::grid>("cells", 120, 2600, 4000, 1500);
         cells->set_rows(3);
         cells->set_cols(3);
@@ -51,13 +53,14 @@ public:
         });
         for (const char* line : {"01 - OPEN", "02 - U1800"}) entered->add_item(line);
         for (const char* line : {"03 - WOMEN", "04 - OVER 40"}) listing->add_item(line);
+        for (const char* line : {"3/ 5/ 2025   9:00 Am", "3/ 6/ 2025  10:00 Am"}) times->add_item(line);
     }
 
     ui::text_box *name, *quantity, *notes;
     ui::check_box* paid;
     ui::combo_box* sex;
     ui::frame* note_frame;
-    ui::list_box *entered, *listing, *lookup;
+    ui::list_box *entered, *listing, *lookup, *times;
     ui::grid* cells;
     std::string chosen_type = "0";  // a type chosen in a picker
 };
@@ -75,6 +78,7 @@ protected:
         typed->leave_out({s->lookup});
         typed->compare_list(s->entered, first_two, ui::controls_as_read::list_work::lines_and_picks);
         typed->compare_list(s->listing, first_two, ui::controls_as_read::list_work::picks);
+        typed->compare_list(s->times, {}, ui::controls_as_read::list_work::lines);
         typed->also("chosen type", [this] { return s->chosen_type; });
         typed->read();
     }
@@ -120,6 +124,9 @@ TEST_F(controls_as_read_test, every_control_changed_since_it_was_read_counts_and
         {"a line picked in a list the screen fills", [](typed_screen& t) { click_row(t.listing, 0); },
          [](typed_screen& t) { click_row(t.listing, 0); }, {"listing"}},
         {"a line of work gone", [](typed_screen& t) { t.entered->remove_item(0); }, {}, {"entered"}},
+        {"a line added to a list of lines", [](typed_screen& t) { t.times->add_item("3/ 6/ 2025  11:00 Am"); }, {},
+         {"times"}},
+        {"a line of a list of lines gone", [](typed_screen& t) { t.times->remove_item(1); }, {}, {"times"}},
         {"a grid cell typed",
          [](typed_screen& t) {
              QTest::mouseClick(t.cells->viewport(), Qt::LeftButton, {}, t.cells->cell_rect(1, 1).center());
@@ -130,6 +137,7 @@ TEST_F(controls_as_read_test, every_control_changed_since_it_was_read_counts_and
          [](typed_screen& t) { t.chosen_type = "0"; }, {"chosen type"}},
         // The screen's own work, none the user's:
         {"the look-up list filled", [](typed_screen& t) { t.lookup->add_item("OKAFOR ADA"); }, {}, {}},
+        {"a line picked in a list of lines", [](typed_screen& t) { click_row(t.times, 1); }, {}, {}},
         {"a line the screen adds to its listing", [](typed_screen& t) { t.listing->add_item("05 - JUNIORS"); }, {},
          {}},
         {"a mark on a line of work", [](typed_screen& t) {

@@ -617,6 +617,84 @@ TEST_F(timeschedule_screen, typed_settings_are_asked_about_on_every_way_out)
     EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
 }
 
+// Every box, pick and line of the screen the director changed since it read the settings is
+// asked about on leaving, the block-out boxes of a block-out not yet added included; the
+// player look-up, its list and a block-out line picked hold no one's work. The block-out
+// frame takes no keys, so its boxes are set as the program sets them; the rest is typed and
+// clicked.
+TEST_F(timeschedule_screen, every_box_changed_alone_is_asked_about_on_leaving_and_nothing_else)
+{
+    small_tournament();
+    const std::string question = "The time schedule settings have changes that are not saved.\n\nSave them first?";
+    // A saved block-out, so that the list holds a line to pick.
+    {
+        auto& s = ui::show_screen<timeschedule>();
+        s.Text5->set_text("1");
+        s.Text6->set_text("4");
+        s.add_block_out();
+        expect_message("Settings Saved");
+        ASSERT_TRUE(ui::choose_menu_item(&s, "savesettings_menu"));
+        s.frame_widget()->close();
+        ui::do_events();
+        ASSERT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    }
+    // The next choice of a combo box, whatever it shows now.
+    const auto next = [](ui::combo_box* b) { b->choose_item((b->list_index() + 1) % b->count()); };
+    struct change {
+        const char* what;
+        std::function<void(timeschedule&)> make;
+        std::vector<std::string> named;  // empty: nothing is asked
+    };
+    const std::vector<change> changes = {
+        {"nothing changed", [](timeschedule&) {}, {}},
+        {"the block-out month", [&](timeschedule& s) { next(s.Combo1); }, {"Combo1"}},
+        {"the block-out day", [&](timeschedule& s) { next(s.Combo21); }, {"Combo21"}},
+        {"the block-out year", [&](timeschedule& s) { next(s.Combo22); }, {"Combo22"}},
+        {"the block-out hour", [&](timeschedule& s) { next(s.Combo2); }, {"Combo2"}},
+        {"the block-out minute", [&](timeschedule& s) { next(s.Combo3); }, {"Combo3"}},
+        {"the block-out half of day", [&](timeschedule& s) { next(s.Combo4); }, {"Combo4"}},
+        {"the first table of a block-out", [](timeschedule& s) { s.Text5->set_text("2"); }, {"Text5"}},
+        {"the last table of a block-out", [](timeschedule& s) { s.Text6->set_text("6"); }, {"Text6"}},
+        {"a block-out line picked", [](timeschedule& s) { s.List1->set_list_index(0); }, {}},
+        {"a player looked up",
+         [](timeschedule& s) {
+             QTest::mouseClick(s.text3, Qt::LeftButton);
+             QTest::keyClicks(s.text3, "Al");
+             if (s.List2->count() > 0) click_row(s.List2, 0);
+         },
+         {}},
+        {"a table count typed",
+         [](timeschedule& s) {
+             QTest::mouseClick(s.Text1[0], Qt::LeftButton);
+             QTest::keyClick(s.Text1[0], Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(s.Text1[0], "3");
+         },
+         {"Text1(0)"}},
+    };
+    for (const change& c : changes) {
+        SCOPED_TRACE(c.what);
+        auto& s = ui::show_screen<timeschedule>();
+        ui::activate(&s);
+        ASSERT_EQ(s.List1->count(), 1);
+        ASSERT_FALSE(s.has_unsaved_settings());
+        c.make(s);
+        EXPECT_EQ(s.typed_controls(), c.named);
+        EXPECT_EQ(s.has_unsaved_settings(), !c.named.empty());
+        if (!c.named.empty()) {
+            // Cancel stays with the change as made; No drops it.
+            expect_message(question, ui::answer::cancel);
+            s.frame_widget()->close();
+            ui::do_events();
+            ASSERT_EQ(ui::find_screen<timeschedule>(), &s);
+            EXPECT_TRUE(s.has_unsaved_settings());
+            expect_message(question, ui::answer::no);
+        }
+        s.frame_widget()->close();
+        ui::do_events();
+        EXPECT_EQ(ui::find_screen<timeschedule>(), nullptr);
+    }
+}
+
 // Settings the screen could not read when it opened (the events held by another program
 // stop the load before timsch.txt is read) are never saved over: Save is refused, naming
 // the file, until Settings > Read has read it; every value saved before stays.
