@@ -98,7 +98,7 @@ void write_row(store::table& t, const timesch_row& r)
 new_file timesch_new_file(const std::string& file_name, const std::vector<timesch_row>& rows)
 {
     return {tournament_path, file_name,
-            [rows](store::database& db) {
+            [&rows](store::database& db) {
                 db.create_table(timesch_table_def());
                 store::table t = db.open_table("timesch");
                 for (const auto& r : rows) write_row(t, r);

@@ -62,6 +62,7 @@ void create_timesch_table(const std::string& path);
 // it), with nothing made.
 void replace_timesch_file(const std::string& file_name, const std::vector<timesch_row>& rows);
 // That new file, as one of a set replaced together with other files (replace_files_together).
+// It fills the file from `rows` itself, not a copy: `rows` must outlive it.
 new_file timesch_new_file(const std::string& file_name, const std::vector<timesch_row>& rows);
 
 // The rows of one day (the key's day) in key order, with their key and players only;
