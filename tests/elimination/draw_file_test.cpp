@@ -117,6 +117,23 @@ TEST_F(draw_files, a_new_draw_and_its_copy_are_written_together_or_not_at_all)
         EXPECT_TRUE(std::filesystem::is_directory(host(path) / "kept"));
         std::filesystem::remove_all(host(path));
     }
+
+    // The draw file's new file cannot be made once the copy's is (the system refuses it its
+    // name): the copy's new file goes too, and both old files stand.
+    files::write_bytes("c:\\quorvex\\SEevent05.idx", old_draw);
+    files::write_bytes("c:\\quorvex\\SEevent05.txt", old_draw);
+    const auto before = directory_now();
+    stop_rename = {host("c:\\quorvex\\~SEevent05.idx.making").string(), rename_stop::fail};
+    try {
+        write_new_draw(5, {102, 101, -1, -2}, bye_form::five_digits, true);
+        ADD_FAILURE() << "a draw was written without its file";
+    } catch (const creation_error& e) {
+        EXPECT_EQ(e.file(), "c:\\quorvex\\SEevent05.idx");
+        EXPECT_TRUE(std::string(e.what()).ends_with(" Nothing was replaced: the old files stand as they were."))
+            << e.what();
+    }
+    stop_rename = {};
+    EXPECT_EQ(directory_now(), before);
 }
 
 // The program stopped while it put a new draw and its copy in place (here: as the draw
