@@ -3,6 +3,7 @@
 #include "data/stored_parts.h"
 #include "data/stored_reads.h"
 
+#include "data/create.h"
 #include "data/elimination_draw_file.h"
 #include "data/keys.h"
 #include "data/paths.h"
@@ -103,39 +104,25 @@ void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form)
 
 void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, bool with_copy)
 {
-    const std::string copy_path = path_of(draw_copy_name(eventnum));
-    // Opening the writers checks both places (directory there, file writable) before
-    // anything is written; each writes beside its file until it is closed.
-    std::optional<files::text_writer> copy;
-    if (with_copy) copy.emplace(copy_path);
-    files::text_writer file(path_of(draw_file_name(eventnum)));
-    for (const std::string& l : lines_of(draw, form)) {
-        if (copy) copy->line(l);
-        file.line(l);
-    }
-    if (!copy) {
+    const std::string file_path = path_of(draw_file_name(eventnum));
+    if (!with_copy) {
+        // Opening the writer checks the place before anything is written; it writes beside
+        // the file until it is closed.
+        files::text_writer file(file_path);
+        for (const std::string& l : lines_of(draw, form)) file.line(l);
         file.close();
-        stored::draw_written(eventnum, path_of(draw_file_name(eventnum)));
+        stored::draw_written(eventnum, file_path);
         return;
     }
-    const std::optional<std::string> old_copy =
-        files::exists(copy_path) ? std::optional<std::string>(files::read_bytes(copy_path)) : std::nullopt;
-    copy->close();
-    try {
-        file.close();
-    } catch (...) {
-        // The copy goes back to what it was: it never holds a draw the file does not.
-        try {
-            if (old_copy)
-                files::write_bytes(copy_path, *old_copy);
-            else
-                files::remove_file(copy_path);
-        } catch (const files::error&) {
-            // The draw file's own failure is the one to tell.
-        }
-        throw;
-    }
-    stored::draw_written(eventnum, path_of(draw_file_name(eventnum)));
+    // The file and its copy are replaced together: both are made whole beside the old ones
+    // before either goes, so the copy never holds a draw the file does not, even when the
+    // program is stopped between the two.
+    const std::string bytes = files::text_file_bytes(lines_of(draw, form));
+    replace_files_together({
+        {tournament_path, draw_copy_name(eventnum), {}, bytes, {}},
+        {tournament_path, draw_file_name(eventnum), {}, bytes,
+         [eventnum, file_path] { stored::draw_written(eventnum, file_path); }},
+    });
 }
 
 void check_draw_files_writable(int eventnum, bool with_copy)

@@ -37,11 +37,14 @@ std::vector<long> read_draw_file(int eventnum);
 void write_draw_file(int eventnum, const std::vector<long>& draw, bye_form form);
 // Writes the copy SEevent<NN>.txt.
 void write_draw_copy(int eventnum, const std::vector<long>& draw, bye_form form);
-// Writes a newly made draw of the event: the copy SEevent<NN>.txt first when `with_copy`,
-// then the draw file, each written once with the draw's final order. Both places are
-// checked before either file is touched (files::error naming the one that cannot be
-// written); a failure after that leaves no part of the new draw behind: the draw file
-// and the copy are as they were before.
+// Writes a newly made draw of the event, each file written once with the draw's final
+// order. With `with_copy`, the draw file and its copy SEevent<NN>.txt are replaced together
+// (replace_files_together): both names are checked before either file is touched
+// (files::error naming the one that cannot be written, held_file_error for a file another
+// program holds); a failure while the new files are made (creation_error, files::error)
+// leaves both as they were, and a run cut short while putting them in place is finished by
+// the next start (files_partly_replaced names what is not in place yet). Without the copy
+// the draw file alone is written whole, its place checked first.
 void write_new_draw(int eventnum, const std::vector<long>& draw, bye_form form, bool with_copy);
 // Throws files::error naming the first of the event's draw files (the copy only when
 // `with_copy`) that cannot be written; writes neither.

@@ -2,7 +2,9 @@
 
 #include "data/held_numbers.h"
 
+#include "data/create.h"
 #include "data/entrants.h"
+#include "data/held_files.h"
 #include "data/event_row.h"
 #include "data/keys.h"
 #include "data/entry_row.h"
@@ -87,11 +89,21 @@ draw_load load_or_create_draw(int eventnum, const std::function<bool(const std::
             draw = reorder_draw(draw, tier_shuffle(static_cast<long>(draw.size()), uniform));
             form = bye_form::five_digits;
         }
+        const std::string not_made = "The draw of event " + event_code(eventnum) + " was not made: ";
         try {
             write_new_draw(eventnum, draw, form, drawn_by_lot);
+        } catch (const files_partly_replaced& e) {
+            // Its file and copy are made; the next start puts in place what is not yet.
+            out.message = "The draw of event " + event_code(eventnum) + " was not put in place whole.\n" + e.what();
+            return out;
         } catch (const files::error& e) {
-            out.message = std::string("The draw of event ") + event_code(eventnum) + " was not made: " + e.what() +
-                          "\nNo part of it was written.";
+            out.message = not_made + e.what() + "\nNo part of it was written.";
+            return out;
+        } catch (const creation_error& e) {
+            out.message = not_made + e.what() + "\nNo part of it was written.";
+            return out;
+        } catch (const held_file_error& e) {
+            out.message = not_made + e.what() + "\nNo part of it was written.";
             return out;
         }
     }

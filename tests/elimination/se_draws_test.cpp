@@ -8,6 +8,7 @@
 #include "roundrobin/match_result.h"
 #include "platform/files/files.h"
 #include "se_fixture.h"
+#include "stopped_rename.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -222,6 +223,41 @@ TEST_F(se_draws, a_draw_whose_copy_cannot_be_written_leaves_no_draw_file)
     EXPECT_THROW(initialize_draw(1), files::error);
     EXPECT_EQ(files::read_bytes(file), before);
     EXPECT_EQ(read_event_held(1).elimination_matches, 1);
+}
+
+// A draw whose file cannot take its name once its copy has (the system refuses the rename)
+// says what is in place and what is not, and lays out no draw; the next start puts the
+// draw file in place, and the file and its copy hold the same draw, which the next pick
+// loads as drawn.
+TEST_F(se_draws, a_draw_put_in_place_in_part_says_so_and_the_next_start_finishes_it)
+{
+    add_event(1, "MENS SINGLES", 1, 1);
+    for (int k = 1; k <= 8; ++k) {
+        add_player(k, 2000 - 10 * k, "F", "L" + std::to_string(k));
+        add_entry(k, "01");
+    }
+    const std::string copy = "c:\\quorvex\\SEevent01.txt";
+    const std::string file = "c:\\quorvex\\SEevent01.idx";
+    stop_rename = {files::host_path(file).string(), rename_stop::fail};
+    const draw_load cut = load_or_create_draw(1, never, uniform());
+    stop_rename = {};
+    EXPECT_TRUE(cut.draw.empty());
+    EXPECT_EQ(cut.message.rfind("The draw of event 01 was not put in place whole.\nIn place: " + copy +
+                                    ".\nNot in place: " + file + " (",
+                                0),
+              0u)
+        << cut.message;
+    EXPECT_TRUE(cut.message.ends_with(").\nThe list of what is left is kept in c:\\quorvex\\~replacing.lst; the next "
+                                      "start of the program puts them in place."))
+        << cut.message;
+    EXPECT_FALSE(draw_file_exists(1));
+
+    EXPECT_EQ(finish_cut_short_replacements(),
+              "The program was stopped while it put new files in place; they are now in place: " + file + ".");
+    EXPECT_EQ(files::read_bytes(file), files::read_bytes(copy));
+    const std::vector<long> drawn = read_draw_file(1);
+    EXPECT_EQ(load_or_create_draw(1, never, uniform()).draw, drawn);
+    EXPECT_EQ(files::read_bytes(file), files::read_bytes(copy));
 }
 
 // The question before a new group draw and the one before Initialize Draw count the same
