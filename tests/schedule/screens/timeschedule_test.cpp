@@ -1483,7 +1483,8 @@ TEST_F(schedule_grid_test, a_draw_made_again_is_named_over_the_open_grid_and_a_f
     click_menu_bar(s, "create_schedule");
     const auto groups_placed = [] {
         std::set<long> groups;
-        for (const timesch_row& r : *read_timesch_file(timesch_file))
+        const auto rows = read_timesch_file(timesch_file);
+        for (const timesch_row& r : *rows)
             if (r.event == 6 && r.player1 == -1) groups.insert(r.match);
         return groups;
     };
