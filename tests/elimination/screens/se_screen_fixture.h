@@ -15,6 +15,17 @@
 #include "support/qt/tournament_fixture.h"
 #include "support/qt/mouse.h"
 
+// A player's names changed in the master list, as Change Player stores them.
+inline void rename_player(long num, const std::string& fname, const std::string& lname)
+{
+    auto players = open_players();
+    players_rs.seek("=", num);
+    players_rs.edit();
+    players_rs.set("fname", fname);
+    players_rs.set("lname", lname);
+    players_rs.update();
+}
+
 class sescores_screen : public tournament_test {
 protected:
     void SetUp() override

@@ -1021,16 +1021,6 @@ namespace {
 
 const std::string long_first = "Maximiliana-Josephine", long_last = "Vanderbergh-Oostenbrugge";
 
-void rename_player(long num, const std::string& fname, const std::string& lname)
-{
-    auto players = open_players();
-    players_rs.seek("=", num);
-    players_rs.edit();
-    players_rs.set("fname", fname);
-    players_rs.set("lname", lname);
-    players_rs.update();
-}
-
 // Games 1 to 3 of a match row won by `side`, typed as the director types them: a click
 // on the cell, then the keys.
 void win_by_clicks(sescores& s, int row, int side)

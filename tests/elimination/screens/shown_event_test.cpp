@@ -72,15 +72,6 @@ public:
         }
         ui::do_events();
     }
-    static void rename(long num, const std::string& fname, const std::string& lname)
-    {
-        auto players = open_players();
-        players_rs.seek("=", num);
-        players_rs.edit();
-        players_rs.set("fname", fname);
-        players_rs.set("lname", lname);
-        players_rs.update();
-    }
     // Event `code` picked from the list, as the director double-clicks it.
     static void pick_code(sescores& s, const std::string& code)
     {
@@ -255,14 +246,14 @@ TEST_F(shown_event, the_swap_question_names_the_places_as_shown_now)
     pick_code(s, "01");
     key_on(s, top, col_player1, "S");
     elsewhere([] {
-        rename(1, "Anna", "CHEN-LI");
-        rename(2, "Dean", "DIAZ-ROS");
+        rename_player(1, "Anna", "CHEN-LI");
+        rename_player(2, "Dean", "DIAZ-ROS");
     });
     expect_message("Swap Player  Anna CHEN-LI with  Dean DIAZ-ROS?", ui::answer::no);
     key_on(s, bottom, col_player2, "X");
     EXPECT_EQ(read_draw_file(1), (std::vector<long>{1, 2, 3, 4}));
     key_on(s, top, col_player1, "S");
-    elsewhere([] { rename(2, "Dora", "DIAZ"); });
+    elsewhere([] { rename_player(2, "Dora", "DIAZ"); });
     expect_message("Swap Player  Anna CHEN-LI with  Dora DIAZ?", ui::answer::yes);
     expect_message("Players Swapped.");
     key_on(s, bottom, col_player2, "X");
@@ -353,8 +344,8 @@ TEST_F(shown_event, the_insert_list_follows_writes_elsewhere)
     ASSERT_GT(scroll_at_pick, 0);
 
     const std::vector<std::pair<const char*, std::function<void()>>> writes{
-        {"the picked player renamed", [] { rename(40, "Xavier", "ZIMMER40B"); }},
-        {"another player renamed", [] { rename(22, "Yves", "AARON"); }},
+        {"the picked player renamed", [] { rename_player(40, "Xavier", "ZIMMER40B"); }},
+        {"another player renamed", [] { rename_player(22, "Yves", "AARON"); }},
         {"a player entered", [] { add_entrant(70, "Zed", "ZIMMER39A", "02"); }},
         {"a player's entry removed",
          [] {
@@ -379,7 +370,7 @@ TEST_F(shown_event, the_insert_list_follows_writes_elsewhere)
     ui::send_keys(s.MSFlexGrid1, "7");
     ASSERT_TRUE(s.has_unsaved_scores());
     click_row(s.List, row_of(40));
-    elsewhere([] { rename(21, "Walt", "ABBOTT"); });
+    elsewhere([] { rename_player(21, "Walt", "ABBOTT"); });
     EXPECT_FALSE(s.List->isHidden());
     EXPECT_EQ(list_lines(s), stored_lines());
     EXPECT_EQ(s.List->currentRow(), row_of(40));
